@@ -1,0 +1,35 @@
+#include "core/AtomicFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "core/ProgramPaths.h"
+
+namespace core {
+
+bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error) {
+  const QString target = ResolvePath(path);
+  QSaveFile file(target);
+  file.setDirectWriteFallback(false);  // never write in place: the old file must survive
+  auto fail = [&](const QString& why) {
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(target, why);
+    file.cancelWriting();
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (file.write(data.data(), data.size()) != data.size()) return fail(file.errorString());
+  if (!file.commit()) {
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray& data) {
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  data = file.readAll();
+  return true;
+}
+
+}  // namespace core

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file writes that either replace the file completely or leave the old one untouched:
+// the data goes to a temporary file beside the target, which is then renamed over it.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace core {
+
+// Writes `data` as the whole content of `path` (resolved case-blind; a new file gets the
+// caller's spelling). On failure returns false, fills `error` with a readable reason and
+// leaves any existing file as it was.
+bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr);
+
+// Reads a whole file (resolved case-blind). False when it cannot be opened.
+bool ReadWholeFile(const QString& path, QByteArray& data);
+
+}  // namespace core

@@ -1,0 +1,173 @@
+#include "core/RegistryStore.h"
+
+#include <QFileInfo>
+
+#include "core/ProfileFile.h"
+#include "core/ProgramPaths.h"
+
+namespace core {
+namespace {
+
+QString ValueKey(const QString& name) { return name.isEmpty() ? QStringLiteral("@") : name; }
+
+QString CleanKey(const QString& key) {
+  QString k = key;
+  k.replace(u'/', u'\\');
+  while (k.contains(QStringLiteral("\\\\"))) k.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+  while (k.startsWith(u'\\')) k.remove(0, 1);
+  while (k.endsWith(u'\\')) k.chop(1);
+  return k;
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(const QString& filePath)
+    : filePath_(filePath), file_(std::make_unique<ProfileFile>(filePath.isEmpty() ? QString() : filePath)) {}
+
+RegistryStore::~RegistryStore() = default;
+
+QString RegistryStore::SectionName(RegistryRoot root, const QString& key) {
+  const QString rootName =
+      root == RegistryRoot::LocalMachine ? QStringLiteral("HKEY_LOCAL_MACHINE") : QStringLiteral("HKEY_CURRENT_USER");
+  const QString k = CleanKey(key);
+  return k.isEmpty() ? rootName : rootName + u'\\' + k;
+}
+
+bool RegistryStore::Save() {
+  if (filePath_.isEmpty()) return true;
+  const QString folder = QFileInfo(filePath_).path();
+  if (!DirectoryExists(folder) && !ForceDirectories(folder)) {
+    lastError_ = QStringLiteral("Cannot create the folder %1").arg(folder);
+    return false;
+  }
+  return file_->UpdateFile(&lastError_);
+}
+
+bool RegistryStore::KeyExists(RegistryRoot root, const QString& key) const {
+  return file_->SectionExists(SectionName(root, key));
+}
+
+int RegistryStore::OpenKey(RegistryRoot root, const QString& key, bool create) {
+  const QString section = SectionName(root, key);
+  if (file_->SectionExists(section)) return kRegDone;
+  if (!create) return kRegKeyNotOpened;
+  // An empty section: written as its header line alone.
+  file_->WriteString(section, QStringLiteral("@"), QString());
+  file_->DeleteKey(section, QStringLiteral("@"));
+  if (!file_->SectionExists(section)) return kRegKeyNotOpened;
+  return Save() ? kRegDone : kRegKeyNotOpened;
+}
+
+int RegistryStore::ReadRaw(RegistryRoot root, const QString& key, const QString& name, const QString& type,
+                           QString& data, bool createKey) {
+  const int open = OpenKey(root, key, createKey);
+  if (open != kRegDone) return open;
+  const QString section = SectionName(root, key);
+  if (!file_->ValueExists(section, ValueKey(name))) return kRegValueMissing;
+  const QString raw = file_->ReadString(section, ValueKey(name), QString());
+  const QString prefix = type + u':';
+  if (!raw.startsWith(prefix, Qt::CaseInsensitive)) return kRegValueMissing;
+  data = raw.mid(prefix.size());
+  return kRegDone;
+}
+
+int RegistryStore::WriteRaw(RegistryRoot root, const QString& key, const QString& name, const QString& typed) {
+  const QString section = SectionName(root, key);
+  file_->WriteString(section, ValueKey(name), typed);
+  return Save() ? kRegDone : kRegKeyNotOpened;
+}
+
+int RegistryStore::ReadString(RegistryRoot root, const QString& key, const QString& name, QString& value,
+                              bool createKey) {
+  QString data;
+  const int r = ReadRaw(root, key, name, QStringLiteral("sz"), data, createKey);
+  if (r == kRegDone) {
+    data.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    value = data;
+  }
+  return r;
+}
+
+int RegistryStore::ReadInteger(RegistryRoot root, const QString& key, const QString& name, qint32& value,
+                               bool createKey) {
+  QString data;
+  const int r = ReadRaw(root, key, name, QStringLiteral("dword"), data, createKey);
+  if (r != kRegDone) return r;
+  bool ok = false;
+  const quint32 v = data.trimmed().toUInt(&ok, 16);
+  if (!ok) return kRegValueMissing;
+  value = static_cast<qint32>(v);
+  return kRegDone;
+}
+
+int RegistryStore::ReadBinary(RegistryRoot root, const QString& key, const QString& name, QByteArray& value,
+                              bool createKey) {
+  QString data;
+  const int r = ReadRaw(root, key, name, QStringLiteral("hex"), data, createKey);
+  if (r != kRegDone) return r;
+  QByteArray out;
+  const QStringList parts = data.split(u',', Qt::SkipEmptyParts);
+  for (const QString& p : parts) {
+    bool ok = false;
+    const uint b = p.trimmed().toUInt(&ok, 16);
+    if (!ok || b > 255) return kRegValueMissing;
+    out.append(static_cast<char>(b));
+  }
+  value = out;
+  return kRegDone;
+}
+
+int RegistryStore::WriteString(RegistryRoot root, const QString& key, const QString& name, const QString& value) {
+  QString v = value;
+  v.replace(u'\r', QString()).replace(u'\n', QStringLiteral("\\n"));  // one line per value
+  return WriteRaw(root, key, name, QStringLiteral("sz:") + v);
+}
+
+int RegistryStore::WriteInteger(RegistryRoot root, const QString& key, const QString& name, qint32 value) {
+  return WriteRaw(root, key, name,
+                  QStringLiteral("dword:%1").arg(static_cast<quint32>(value), 8, 16, QLatin1Char('0')));
+}
+
+int RegistryStore::WriteBinary(RegistryRoot root, const QString& key, const QString& name, const QByteArray& value) {
+  QStringList bytes;
+  for (char c : value) bytes.append(QStringLiteral("%1").arg(static_cast<uchar>(c), 2, 16, QLatin1Char('0')));
+  return WriteRaw(root, key, name, QStringLiteral("hex:") + bytes.join(u','));
+}
+
+int RegistryStore::DeleteValue(RegistryRoot root, const QString& key, const QString& name) {
+  const QString section = SectionName(root, key);
+  if (!file_->SectionExists(section)) return kRegKeyNotOpened;
+  if (!file_->ValueExists(section, ValueKey(name))) return kRegValueMissing;
+  file_->DeleteKey(section, ValueKey(name));
+  return Save() ? kRegDone : kRegKeyNotOpened;
+}
+
+int RegistryStore::DeleteKey(RegistryRoot root, const QString& key) {
+  const QString section = SectionName(root, key);
+  if (!file_->SectionExists(section)) return kRegKeyNotOpened;
+  const QString prefix = section + u'\\';
+  for (const QString& s : file_->ReadSections())
+    if (s.compare(section, Qt::CaseInsensitive) == 0 || s.startsWith(prefix, Qt::CaseInsensitive))
+      file_->EraseSection(s);
+  return Save() ? kRegDone : kRegKeyNotOpened;
+}
+
+QStringList RegistryStore::ValueNames(RegistryRoot root, const QString& key) const {
+  QStringList names = file_->ReadSection(SectionName(root, key));
+  for (QString& n : names)
+    if (n == QStringLiteral("@")) n.clear();
+  return names;
+}
+
+QStringList RegistryStore::SubKeys(RegistryRoot root, const QString& key) const {
+  const QString prefix = SectionName(root, key) + u'\\';
+  QStringList out;
+  for (const QString& s : file_->ReadSections()) {
+    if (!s.startsWith(prefix, Qt::CaseInsensitive)) continue;
+    const QString child = s.mid(prefix.size()).section(u'\\', 0, 0);
+    if (!child.isEmpty() && !out.contains(child, Qt::CaseInsensitive)) out.append(child);
+  }
+  return out;
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#pragma once
+// Every message box and file chooser of the program goes through here, so tests answer
+// them from a script and read back what was shown.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+enum class MsgType { Warning, Error, Information, Confirmation, Custom };
+
+// Buttons of a message box (a set), and the answers, numbered as the platform numbers them.
+enum MsgButton : unsigned {
+  mbYes = 1u << 0,
+  mbNo = 1u << 1,
+  mbOK = 1u << 2,
+  mbCancel = 1u << 3,
+  mbAbort = 1u << 4,
+  mbRetry = 1u << 5,
+  mbIgnore = 1u << 6,
+};
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal message with a caption (empty: the program's title), a kind and buttons;
+  // the answer is the button pressed ("\r" in the text is a new line).
+  virtual int MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption = {}) = 0;
+  // The plain information box with an OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The box of an unhandled exception: its message under the program's title, stop icon, OK.
+  virtual void ShowException(const QString& message) = 0;
+  // File choosers; an empty result means the user cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+  virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
+};
+
+// "\r" of the program's texts as a new line for the toolkit.
+QString MessageText(const QString& text);
+
+}  // namespace platform

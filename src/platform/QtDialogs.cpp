@@ -1,0 +1,59 @@
+#include "platform/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+QString MessageText(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(u'\r', u'\n');
+  return t;
+}
+
+int QtDialogs::MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption) {
+  QMessageBox box(owner_);
+  box.setWindowTitle(caption.isEmpty() ? title_ : caption);
+  box.setText(MessageText(text));
+  switch (type) {
+    case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgType::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgType::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case MsgType::Custom: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  struct Map { unsigned flag; QMessageBox::StandardButton button; int result; };
+  static const Map kMap[] = {
+      {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
+      {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
+      {mbAbort, QMessageBox::Abort, mrAbort},   {mbRetry, QMessageBox::Retry, mrRetry},
+      {mbIgnore, QMessageBox::Ignore, mrIgnore}};
+  QMessageBox::StandardButtons set;
+  for (const Map& m : kMap)
+    if (buttons & m.flag) set |= m.button;
+  if (!set) set = QMessageBox::Ok;
+  box.setStandardButtons(set);
+  const int pressed = box.exec();
+  for (const Map& m : kMap)
+    if (pressed == m.button) return m.result;
+  return (buttons & mbCancel) ? mrCancel : mrNone;
+}
+
+void QtDialogs::ShowMessage(const QString& text) { MessageDlg(text, MsgType::Custom, mbOK, {}); }
+
+void QtDialogs::ShowException(const QString& message) { MessageDlg(message, MsgType::Error, mbOK, {}); }
+
+QString QtDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter) {
+  return QFileDialog::getOpenFileName(owner_, title, folder, filter);
+}
+
+QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& filter) {
+  return QFileDialog::getSaveFileName(owner_, title, folder, filter);
+}
+
+QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {
+  return QFileDialog::getExistingDirectory(owner_, title, folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+enum class PowerAction { Shutdown, Restart, Suspend, LogOff };
+
+// Facts about the machine and the few system actions the program offers. Actions that Linux
+// has no equivalent for answer false, so callers can tell the user.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual bool CtrlDown() const = 0;
+  virtual bool ShiftDown() const = 0;
+  virtual bool AltDown() const = 0;
+  virtual bool StartScreenSaver() = 0;
+  virtual bool SetScreenSaverActive(bool active) = 0;
+  virtual bool Power(PowerAction action) = 0;
+  virtual bool EjectDisc() = 0;
+  virtual QImage GrabScreen() = 0;
+  virtual int ColourDepth() const = 0;
+  virtual qint64 TotalMemoryBytes() const = 0;
+  virtual qint64 UptimeMilliseconds() const = 0;
+};
+
+}  // namespace platform

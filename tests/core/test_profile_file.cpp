@@ -1,0 +1,187 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "calendar/DateTimeBase.h"
+#include "core/ProfileFile.h"
+#include "core/RegistryStore.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ReadOnlyFolder.h"
+
+using namespace core;
+
+class ProfileFileTest : public testsupport::ProgramFolderTest {
+ protected:
+  QString Make(const QByteArray& bytes, const QString& name = "LX600.INI") {
+    const QString path = InProgramFolder(name);
+    WriteFile(path, bytes);
+    return path;
+  }
+};
+
+TEST_F(ProfileFileTest, NamesMatchWithoutCaseAndBlanksAtTheirEnds) {
+  ProfileFile ini(Make("[Settings]\r\nScheme Count: =7\r\n[ EURORATES ]\r\nUSD:=1.41\r\n  Indented = x y  \r\n"));
+  EXPECT_EQ(ini.ReadInteger(u"settings", u"Scheme Count:", 0), 7);
+  EXPECT_EQ(ini.ReadInteger(u"SETTINGS ", u"scheme count: ", 0), 7);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"EuroRates", u"USD: ", 0), 1.41);
+  EXPECT_EQ(ini.ReadString(u"eurorates", u"indented", "-"), "x y");
+  EXPECT_TRUE(ini.SectionExists(u"eurorates"));
+  EXPECT_EQ(ini.ReadSection(u"EURORATES"), (QStringList{"USD:", "Indented"}));
+}
+
+TEST_F(ProfileFileTest, ValuesOfEveryType) {
+  ProfileFile ini(Make("[S]\r\n"
+                       "dec=-42\r\nhex=0x1A\r\nHEX=0XfF\r\nbare0x=0x\r\ndollar=$10\r\nbig=99999999999\r\n"
+                       "junk=12abc\r\nempty=\r\nfloat=51.4779\r\nexp=1E-5\r\nnan=nan\r\ncomma=1,5\r\n"
+                       "yes=1\r\nno=0\r\ntwo=2\r\ndate=05/03/2009\r\nbaddate=31/02/2009\r\nquoted=\"a b\"\r\n"));
+  struct IntCase { const char16_t* key; int expected; };
+  const IntCase ints[] = {{u"dec", -42}, {u"hex", 26},   {u"bare0x", 5}, {u"dollar", 16}, {u"big", 5},
+                          {u"junk", 5},  {u"empty", 5},  {u"missing", 5}};
+  for (const IntCase& c : ints) EXPECT_EQ(ini.ReadInteger(u"S", c.key, 5), c.expected) << QString::fromUtf16(c.key).toStdString();
+  EXPECT_EQ(ini.ReadInteger(u"S", u"HEX", 0), 26);  // the first of two case-blind twins wins
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"S", u"float", 0), 51.4779);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"S", u"exp", 0), 1e-5);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"S", u"nan", 2.5), 2.5);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"S", u"comma", 2.5), 2.5);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat(u"S", u"empty", 2.5), 2.5);
+  EXPECT_TRUE(ini.ReadBool(u"S", u"yes", false));
+  EXPECT_FALSE(ini.ReadBool(u"S", u"no", true));
+  EXPECT_TRUE(ini.ReadBool(u"S", u"two", false));
+  EXPECT_TRUE(ini.ReadBool(u"S", u"missing", true));
+  EXPECT_DOUBLE_EQ(ini.ReadDate(u"S", u"date", 0), calendar::EncodeDate(2009, 3, 5));
+  EXPECT_DOUBLE_EQ(ini.ReadDate(u"S", u"baddate", 1.0), 1.0);
+  EXPECT_EQ(ini.ReadString(u"S", u"quoted", ""), "a b");
+  EXPECT_EQ(ini.ReadString(u"Nope", u"dec", "def"), "def");
+}
+
+TEST_F(ProfileFileTest, WritingKeepsUntouchedBytesAndTheKeyAsFirstWritten) {
+  const QByteArray original =
+      "; comment\r\n[Settings]\r\nScheme Count: =3\nOther=x\r\n\r\n[Colours]\r\nA=1\r\n";
+  const QString path = Make(original);
+  ProfileFile ini(path);
+  ini.WriteInteger(u"SETTINGS", u"Scheme Count:", 3);  // same value: nothing changes
+  EXPECT_FALSE(ini.IsDirty());
+  ini.WriteInteger(u"settings", u"scheme count:", 4);
+  ini.WriteString(u"Settings", u"New Key: ", "v");
+  ini.WriteBool(u"Pictures", u"User: ", true);
+  ini.WriteFloat(u"Colours", u"F", 0.1);
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ReadFile(path),
+            QByteArray("; comment\r\n[Settings]\r\nScheme Count: =4\nOther=x\r\nNew Key: =v\r\n\r\n[Colours]\r\nA=1\r\n"
+                       "F=0.1\r\n[Pictures]\r\nUser: =1\r\n"));
+  // Read back through a fresh object.
+  ProfileFile again(path);
+  EXPECT_EQ(again.ReadInteger(u"Settings", u"Scheme Count: ", 0), 4);
+  EXPECT_TRUE(again.ReadBool(u"pictures", u"user:", false));
+}
+
+TEST_F(ProfileFileTest, NewFileAndAFileWithoutItsLastLineEnd) {
+  ProfileFile fresh(InProgramFolder("new.ini"));
+  EXPECT_FALSE(fresh.Exists());
+  fresh.WriteString(u"A", u"k", "v");
+  ASSERT_TRUE(fresh.UpdateFile());
+  EXPECT_EQ(ReadFile(InProgramFolder("new.ini")), QByteArray("[A]\r\nk=v\r\n"));
+
+  const QString path = Make("[A]\r\nk=v", "tail.ini");
+  ProfileFile tail(path);
+  tail.WriteString(u"A", u"j", "w");
+  ASSERT_TRUE(tail.UpdateFile());
+  EXPECT_EQ(ReadFile(path), QByteArray("[A]\r\nk=v\r\nj=w\r\n"));
+}
+
+TEST_F(ProfileFileTest, FloatTexts) {
+  struct Case { double v; const char* text; };
+  const Case cases[] = {{0, "0"}, {1.5, "1.5"}, {-51.4779, "-51.4779"}, {0.1, "0.1"}, {1e-5, "0.00001"},
+                        {1e-6, "1E-6"}, {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {1.0 / 3, "0.333333333333333"}};
+  for (const Case& c : cases) EXPECT_EQ(FloatToProfileText(c.v), QString::fromLatin1(c.text)) << c.v;
+}
+
+TEST_F(ProfileFileTest, DamagedFilesReadWhatIsValid) {
+  // Truncated in the middle of a line, binary garbage, a section without its bracket.
+  static const char kDamaged[] =
+      "[Settings]\r\nGood=1\r\n\x00\xff\xfe=\x01\r\n[Broken\r\nKey=2\r\n=nokey\r\n[Settings]\r\nGood=9\r\nTrunc=12";
+  QByteArray bytes(kDamaged, sizeof kDamaged - 1);
+  bytes.append('\0');
+  for (int i = 0; i < 256; ++i) bytes.append(char(i));
+  ProfileFile ini(Make(bytes));
+  EXPECT_EQ(ini.ReadInteger(u"Settings", u"Good", 0), 1);
+  EXPECT_EQ(ini.ReadInteger(u"Broken", u"Key", 0), 2);
+  EXPECT_EQ(ini.ReadString(u"Settings", u"", "d"), "d");
+
+  // 10 MB of lines and noise: read without trouble, the value after it found.
+  QByteArray big;
+  big.reserve(11 * 1024 * 1024);
+  big += "[Big]\r\n";
+  for (int i = 0; big.size() < 10 * 1024 * 1024; ++i) big += "Key" + QByteArray::number(i) + "=" + QByteArray(40, char('a' + i % 26)) + "\r\n";
+  big += "[End]\r\nLast=77\r\n";
+  ProfileFile large(Make(big, "big.ini"));
+  EXPECT_EQ(large.ReadInteger(u"end", u"last", 0), 77);
+  EXPECT_EQ(large.ReadString(u"big", u"key3", "").size(), 40);
+}
+
+TEST_F(ProfileFileTest, ValuesAreCutAt2047Characters) {
+  ProfileFile ini(Make("[A]\r\nLong=" + QByteArray(3000, 'z') + "\r\n"));
+  EXPECT_EQ(ini.ReadString(u"A", u"Long", "").size(), ProfileFile::kMaxValueLength);
+}
+
+TEST_F(ProfileFileTest, AWriteIntoAReadOnlyFolderReportsAndKeepsTheOldFile) {
+  const QString folder = InProgramFolder("ro");
+  const QString path = folder + "/LX600.INI";
+  WriteFile(path, "[A]\r\nk=1\r\n");
+  ProfileFile ini(path);
+  ini.WriteInteger(u"A", u"k", 2);
+  QString error;
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(folder);
+    EXPECT_FALSE(ini.UpdateFile(&error));
+  }
+  EXPECT_TRUE(error.contains("LX600.INI"));
+  EXPECT_TRUE(ini.IsDirty());
+  EXPECT_EQ(ReadFile(path), QByteArray("[A]\r\nk=1\r\n"));
+}
+
+class RegistryStoreTest : public testsupport::ProgramFolderTest {};
+
+TEST_F(RegistryStoreTest, ResultCodesAndKeyCreation) {
+  const QString file = InProgramFolder("cfg/Orlenda/registry.ini");
+  RegistryStore reg(file);
+  QString text = "kept";
+  // A reader opens its key with creation allowed: the key now exists, the value does not.
+  EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, "Software\\Orlenda\\", "Path", text, true), kRegValueMissing);
+  EXPECT_EQ(text, "kept");
+  EXPECT_TRUE(reg.KeyExists(RegistryRoot::LocalMachine, "SOFTWARE\\orlenda"));
+  // Without creation a missing key is not opened.
+  EXPECT_EQ(reg.ReadString(RegistryRoot::CurrentUser, "Software\\Nothing", "X", text, false), kRegKeyNotOpened);
+  EXPECT_FALSE(reg.KeyExists(RegistryRoot::CurrentUser, "Software\\Nothing"));
+
+  EXPECT_EQ(reg.WriteString(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path", "/opt/Orlenda/"), kRegDone);
+  EXPECT_EQ(reg.WriteInteger(RegistryRoot::CurrentUser, "Software\\Orlenda", "Count", -2), kRegDone);
+  EXPECT_EQ(reg.WriteBinary(RegistryRoot::CurrentUser, "Software\\Orlenda\\Icons", "", QByteArray("\x00\x01\xff", 3)), kRegDone);
+
+  RegistryStore again(file);  // everything reached the file
+  EXPECT_EQ(again.ReadString(RegistryRoot::LocalMachine, "software\\ORLENDA", "path", text, false), kRegDone);
+  EXPECT_EQ(text, "/opt/Orlenda/");
+  qint32 n = 0;
+  EXPECT_EQ(again.ReadInteger(RegistryRoot::CurrentUser, "Software\\Orlenda", "Count", n, false), kRegDone);
+  EXPECT_EQ(n, -2);
+  QByteArray bin;
+  EXPECT_EQ(again.ReadBinary(RegistryRoot::CurrentUser, "Software\\Orlenda\\Icons", "", bin, false), kRegDone);
+  EXPECT_EQ(bin, QByteArray("\x00\x01\xff", 3));
+  // A value of another type reads as missing; machine and user keys are apart.
+  EXPECT_EQ(again.ReadInteger(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path", n, false), kRegValueMissing);
+  EXPECT_EQ(again.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", "Path", text, false), kRegValueMissing);
+  EXPECT_EQ(again.SubKeys(RegistryRoot::CurrentUser, "Software\\Orlenda"), QStringList{"Icons"});
+
+  EXPECT_EQ(again.DeleteValue(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path"), kRegDone);
+  EXPECT_EQ(again.DeleteValue(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path"), kRegValueMissing);
+  EXPECT_EQ(again.DeleteKey(RegistryRoot::CurrentUser, "Software\\Orlenda"), kRegDone);
+  EXPECT_FALSE(again.KeyExists(RegistryRoot::CurrentUser, "Software\\Orlenda\\Icons"));
+}
+
+TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {
+  const QString folder = InProgramFolder("cfg");
+  QDir().mkpath(folder);
+  RegistryStore reg(folder + "/registry.ini");
+  testsupport::ScopedReadOnlyFolder readOnly(folder);
+  EXPECT_EQ(reg.WriteString(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path", "x"), kRegKeyNotOpened);
+  EXPECT_FALSE(reg.LastError().isEmpty());
+}

@@ -1,0 +1,83 @@
+#include "support/Fakes.h"
+
+namespace testsupport {
+
+int FakeDialogs::MessageDlg(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption) {
+  int answer;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else if (buttons & platform::mbCancel) {
+    answer = platform::mrCancel;
+  } else if (buttons & platform::mbNo) {
+    answer = platform::mrNo;
+  } else {
+    answer = platform::mrOk;
+  }
+  messages_.push_back({text, type, buttons, caption, answer});
+  return answer;
+}
+
+void FakeDialogs::ShowMessage(const QString& text) { MessageDlg(text, platform::MsgType::Custom, platform::mbOK, {}); }
+
+void FakeDialogs::ShowException(const QString& message) {
+  exceptions_.append(message);
+  MessageDlg(message, platform::MsgType::Error, platform::mbOK, {});
+}
+
+namespace {
+QString Next(std::deque<QString>& q) {
+  if (q.empty()) return {};
+  QString s = q.front();
+  q.pop_front();
+  return s;
+}
+}  // namespace
+
+QString FakeDialogs::OpenFileName(const QString&, const QString&, const QString&) { return Next(fileNames_); }
+QString FakeDialogs::SaveFileName(const QString&, const QString&, const QString&) { return Next(fileNames_); }
+QString FakeDialogs::ChooseFolder(const QString&, const QString&) { return Next(fileNames_); }
+
+void FakeProcessExit::Exit(int code) {
+  codes_.push_back(code);
+  throw ProcessExitCalled{code};
+}
+
+void FakeRegistry::DenyKey(platform::RegistryRoot root, const QString& key) {
+  denied_.insert(QString::number(int(root)) + key.toLower());
+}
+
+bool FakeRegistry::Denied(platform::RegistryRoot root, const QString& key) const {
+  return denied_.contains(QString::number(int(root)) + key.toLower());
+}
+
+int FakeRegistry::OpenKey(platform::RegistryRoot root, const QString& key, bool create) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::OpenKey(root, key, create);
+}
+int FakeRegistry::ReadString(platform::RegistryRoot root, const QString& key, const QString& name, QString& value,
+                             bool createKey) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::ReadString(root, key, name, value, createKey);
+}
+int FakeRegistry::ReadInteger(platform::RegistryRoot root, const QString& key, const QString& name, qint32& value,
+                              bool createKey) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::ReadInteger(root, key, name, value, createKey);
+}
+int FakeRegistry::ReadBinary(platform::RegistryRoot root, const QString& key, const QString& name, QByteArray& value,
+                             bool createKey) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::ReadBinary(root, key, name, value, createKey);
+}
+int FakeRegistry::WriteString(platform::RegistryRoot root, const QString& key, const QString& name,
+                              const QString& value) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::WriteString(root, key, name, value);
+}
+int FakeRegistry::WriteInteger(platform::RegistryRoot root, const QString& key, const QString& name, qint32 value) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::WriteInteger(root, key, name, value);
+}
+int FakeRegistry::WriteBinary(platform::RegistryRoot root, const QString& key, const QString& name,
+                              const QByteArray& value) {
+  return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::WriteBinary(root, key, name, value);
+}
+
+FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launcher} {}
+
+}  // namespace testsupport

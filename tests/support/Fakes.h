@@ -1,0 +1,142 @@
+#pragma once
+// Fakes of the platform interfaces: they record what the program asked of the outside world
+// and answer from what the test set up.
+#include <QDateTime>
+#include <QSet>
+#include <QUrl>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/PlatformServices.h"
+
+namespace testsupport {
+
+class FakeClock final : public platform::Clock {
+ public:
+  explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0)), double offsetHours = 0)
+      : now_(std::move(now)), offsetHours_(offsetHours) {}
+  QDateTime Now() const override { return now_; }
+  double StandardOffsetHours(const QDateTime&) const override { return offsetHours_; }
+  bool IsDaylightTime(const QDateTime&) const override { return daylight_; }
+
+  void Set(const QDateTime& now) { now_ = now; }
+  void Advance(qint64 msecs) { now_ = now_.addMSecs(msecs); }
+  void SetOffsetHours(double hours) { offsetHours_ = hours; }
+  void SetDaylight(bool on) { daylight_ = on; }
+
+ private:
+  QDateTime now_;
+  double offsetHours_;
+  bool daylight_ = false;
+};
+
+// One message the program showed.
+struct ShownMessage {
+  QString text;
+  platform::MsgType type;
+  unsigned buttons;
+  QString caption;
+  int answer;
+};
+
+class FakeDialogs final : public platform::Dialogs {
+ public:
+  // Answers given in order; when none is left, a box answers Cancel when it has one, else No,
+  // else OK. File choosers answer from their own queue (empty: cancelled).
+  void QueueAnswer(int modalResult) { answers_.push_back(modalResult); }
+  void QueueFileName(const QString& name) { fileNames_.push_back(name); }
+
+  int MessageDlg(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption) override;
+  void ShowMessage(const QString& text) override;
+  void ShowException(const QString& message) override;
+  QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
+  QString SaveFileName(const QString& title, const QString& folder, const QString& filter) override;
+  QString ChooseFolder(const QString& title, const QString& folder) override;
+
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  const QStringList& Exceptions() const { return exceptions_; }
+  void Clear() { messages_.clear(); exceptions_.clear(); }
+
+ private:
+  std::deque<int> answers_;
+  std::deque<QString> fileNames_;
+  std::vector<ShownMessage> messages_;
+  QStringList exceptions_;
+};
+
+// What the fake process exit throws instead of ending the process, so a test sees the code
+// and the caller never continues past the exit.
+struct ProcessExitCalled {
+  int code;
+};
+
+class FakeProcessExit final : public platform::ProcessExit {
+ public:
+  [[noreturn]] void Exit(int code) override;
+  bool Called() const { return !codes_.empty(); }
+  int LastCode() const { return codes_.empty() ? -1 : codes_.back(); }
+  const std::vector<int>& Codes() const { return codes_; }
+
+ private:
+  std::vector<int> codes_;
+};
+
+// The registry in memory; keys named in DenyKey cannot be opened or created (code 2).
+class FakeRegistry final : public platform::StoreRegistry {
+ public:
+  FakeRegistry() : StoreRegistry(QString()) {}
+  void DenyKey(platform::RegistryRoot root, const QString& key);
+
+  int OpenKey(platform::RegistryRoot root, const QString& key, bool create) override;
+  int ReadString(platform::RegistryRoot root, const QString& key, const QString& name, QString& value,
+                 bool createKey) override;
+  int ReadInteger(platform::RegistryRoot root, const QString& key, const QString& name, qint32& value,
+                  bool createKey) override;
+  int ReadBinary(platform::RegistryRoot root, const QString& key, const QString& name, QByteArray& value,
+                 bool createKey) override;
+  int WriteString(platform::RegistryRoot root, const QString& key, const QString& name, const QString& value) override;
+  int WriteInteger(platform::RegistryRoot root, const QString& key, const QString& name, qint32 value) override;
+  int WriteBinary(platform::RegistryRoot root, const QString& key, const QString& name, const QByteArray& value) override;
+
+ private:
+  bool Denied(platform::RegistryRoot root, const QString& key) const;
+  QSet<QString> denied_;
+};
+
+class FakeLauncher final : public platform::Launcher {
+ public:
+  struct Started {
+    QString program;
+    QStringList arguments;
+    QString folder;
+  };
+  bool OpenUrl(const QUrl& url) override { urls.push_back(url); return answer; }
+  bool OpenFile(const QString& path) override { files.push_back(path); return answer; }
+  bool StartProgram(const QString& program, const QStringList& arguments, const QString& folder) override {
+    programs.push_back({program, arguments, folder});
+    return answer;
+  }
+  std::vector<QUrl> urls;
+  QStringList files;
+  std::vector<Started> programs;
+  bool answer = true;
+};
+
+// All fakes together, with the services struct the main window takes.
+class FakePlatform {
+ public:
+  FakePlatform();
+  platform::PlatformServices& Services() { return services_; }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeProcessExit exit;
+  FakeRegistry registry;
+  FakeLauncher launcher;
+
+ private:
+  platform::PlatformServices services_;
+};
+
+}  // namespace testsupport
