@@ -15,6 +15,13 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Raised by the calendar and astronomy routines for inputs outside the range their
+// algorithms are valid for, or searches that cannot converge.
+class E_OutOfAlgorithmRange : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // 1 January 0001 is day 1 of the proleptic Gregorian count; TDateTime 0 is day 693594.
 inline constexpr int kDateDelta = 693594;
 inline constexpr double kMSecsPerDay = 86400000.0;
