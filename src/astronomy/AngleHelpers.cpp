@@ -1,0 +1,54 @@
+#include "astronomy/AngleHelpers.h"
+
+#include <cmath>
+
+#include "calendar/DateTimeBase.h"
+
+namespace astronomy {
+
+long double DegreesToRadians(long double x) { return x / 180.0L * kPi; }
+long double RadiansToDegrees(long double x) { return x * 180.0L / kPi; }
+long double TangentRad(long double x) { return std::sin(x) / std::cos(x); }
+
+long double ArcTanQuadrant(long double y, long double x) {
+  if (x == 0.0L) return y > 0.0L ? kPi / 2.0L : (y < 0.0L ? -kPi / 2.0L : 0.0L);
+  long double r = std::atan(y / x);
+  if (x < 0.0L) r += kPi;
+  return r;
+}
+
+long double ArcSineRad(long double x) {
+  if (x >= 1.0L) return kPi / 2.0L;
+  if (x <= -1.0L) return -kPi / 2.0L;
+  return std::atan(x / std::sqrt(1.0L - x * x));
+}
+
+long double ReduceDegrees(long double x) {
+  // nint with halves to even: rint rounds exactly as nearbyint in the default rounding mode,
+  // without saving the floating-point environment (ten times faster in extended precision).
+  // The whole turns stay exact in extended precision, so no integer conversion is needed (and
+  // none can overflow).
+  long double r = x - 360.0L * std::rint(x / 360.0L);
+  if (r < 0.0L) r += 360.0L;
+  if (r >= 360.0L) r -= 360.0L;  // -0.0000...1 + 360 can round up to 360
+  return r;
+}
+
+long double SinDegrees(long double x) { return std::sin(DegreesToRadians(ReduceDegrees(x))); }
+long double CosDegrees(long double x) { return std::cos(DegreesToRadians(ReduceDegrees(x))); }
+long double TanDegrees(long double x) { return TangentRad(DegreesToRadians(ReduceDegrees(x))); }
+
+long double ArcTanQuadrantDegrees(long double y, long double x) {
+  return RadiansToDegrees(ArcTanQuadrant(y, x));
+}
+
+long double ArcSineDegrees(long double x) { return RadiansToDegrees(ArcSineRad(x)); }
+
+int WrapOneBased(int a, int b) {
+  if (b <= 0) throw calendar::E_OutOfAlgorithmRange("Out of range of the algorithm");
+  int r = a % b;  // sign of a, |r| < b
+  if (r < 1) r += b;
+  return r;
+}
+
+}  // namespace astronomy

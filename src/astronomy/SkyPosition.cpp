@@ -1,0 +1,138 @@
+#include "astronomy/SkyPosition.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "astronomy/AngleHelpers.h"
+#include "astronomy/AstroTimeBase.h"
+#include "astronomy/Vsop87.h"
+
+namespace astronomy {
+namespace {
+
+#include "astronomy/tables/MoonTerms.inc"
+#include "astronomy/tables/NutationTerms.inc"
+
+static_assert(std::size(kNutationMultipliers) == kNutationRowCount);
+static_assert(std::size(kMoonLongitudeCoefficients) == kMoonRowCount);
+static_assert(std::size(kMoonLatitudeCoefficients) == kMoonRowCount);
+
+// Sine and cosine of an angle in degrees for the terms of a series: the angle is reduced in
+// extended precision, the function taken in double (exact to 1e-16 of a coefficient, far below
+// the series' own truncation, and many times faster than the extended functions).
+double TermSin(long double degrees) {
+  return std::sin(static_cast<double>(DegreesToRadians(ReduceDegrees(degrees))));
+}
+double TermCos(long double degrees) {
+  return std::cos(static_cast<double>(DegreesToRadians(ReduceDegrees(degrees))));
+}
+
+// The Sun's eccentricity factor for a row whose multiplier of M is m.
+long double EccentricityFactor(int m, long double E) {
+  switch (std::abs(m)) {
+    case 1: return E;
+    case 2: return E * E;
+    default: return 1.0L;
+  }
+}
+
+}  // namespace
+
+void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
+                          calendar::TDateTime instant) {
+  const long double T = detail::JulianCenturiesOf(instant);
+  const long double T2 = T * T;
+  const long double T3 = T2 * T;
+  const long double args[5] = {
+      ReduceDegrees(297.85036L + 445267.11148L * T - 0.0019142L * T2 + T3 / 189474.0L),   // D
+      ReduceDegrees(357.52772L + 35999.05034L * T - 0.0001603L * T2 - T3 / 300000.0L),    // M
+      ReduceDegrees(134.96298L + 477198.867398L * T + 0.0086972L * T2 + T3 / 56250.0L),   // M'
+      ReduceDegrees(93.27191L + 483202.017538L * T - 0.0036825L * T2 + T3 / 327270.0L),   // F
+      ReduceDegrees(125.04452L - 1934.136261L * T + 0.0020708L * T2 + T3 / 450000.0L),    // Omega
+  };
+  long double dPsi = 0.0L;
+  long double dEps = 0.0L;
+  for (int row = 0; row < kNutationRowCount; ++row) {
+    long double a = 0.0L;
+    for (int j = 0; j < 5; ++j) a += kNutationMultipliers[row][j] * args[j];
+    dPsi += TermSin(a) * (kNutationLongitude[row][0] + 0.1L * kNutationLongitude[row][1] * T);
+    dEps += TermCos(a) * (kNutationObliquity[row][0] + 0.1L * kNutationObliquity[row][1] * T);
+  }
+  nutationInLongitude = dPsi * 0.0001L / 3600.0L;
+  trueObliquity = (84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3 + dEps * 0.0001L) / 3600.0L;
+}
+
+void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant) {
+  long double dPsi;
+  long double eps;
+  NutationAndObliquity(dPsi, eps, instant);
+  position.Longitude = ReduceDegrees(position.Longitude + dPsi);
+  const long double lambda = position.Longitude;
+  const long double beta = position.Latitude;
+  position.RightAscension = ArcTanQuadrantDegrees(
+      SinDegrees(lambda) * CosDegrees(eps) - TanDegrees(beta) * SinDegrees(eps), CosDegrees(lambda));
+  position.Declination = ArcSineDegrees(SinDegrees(beta) * CosDegrees(eps) +
+                                        CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
+}
+
+void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+  long double L;
+  long double B;
+  long double R;
+  EarthHeliocentric(instant, L, B, R);
+  long double lambda = L + 180.0L;
+  long double beta = -B;
+  const long double T = (detail::JulianDayOf(instant) - detail::kJ2000) / 365250.0L * 10.0L;
+  const long double lambdaPrime = lambda - 1.397L * T - 0.00031L * T * T;
+  // The geocentric FK5 step, on top of the heliocentric one inside EarthHeliocentric.
+  lambda -= 0.09033L / 3600.0L;
+  beta += 0.03916L / 3600.0L * (CosDegrees(lambdaPrime) - SinDegrees(lambdaPrime));
+  lambda -= 20.4898L / 3600.0L / R;  // aberration
+  position.Longitude = ReduceDegrees(lambda);
+  position.Latitude = beta;
+  position.Distance = R * kAstronomicalUnitKm;
+  EclipticToApparentEquatorial(position, instant);
+}
+
+void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+  const long double T = detail::JulianCenturiesOf(instant);
+  const long double T2 = T * T;
+  const long double T3 = T2 * T;
+  const long double T4 = T3 * T;
+  const long double Lp = 218.3164591L + 481267.88134236L * T - 0.0013268L * T2 + T3 / 538841.0L - T4 / 65194000.0L;
+  const long double D = 297.8502042L + 445267.1115168L * T - 0.00163L * T2 + T3 / 545868.0L - T4 / 113065000.0L;
+  const long double M = 357.5291092L + 35999.0502909L * T - 0.0001536L * T2 + T3 / 24490000.0L;
+  const long double Mp = 134.9634114L + 477198.8676313L * T + 0.008997L * T2 + T3 / 69699.0L - T4 / 14712000.0L;
+  const long double F = 93.2720993L + 483202.0175273L * T - 0.0034029L * T2 - T3 / 3526000.0L + T4 / 863310000.0L;
+  const long double A1 = 119.75L + 131.849L * T;
+  const long double A2 = 53.09L + 479264.29L * T;
+  const long double A3 = 313.45L + 481266.484L * T;
+  const long double E = 1.0L - 0.002516L * T - 0.0000074L * T2;
+
+  long double sumR = 0.0L;
+  long double sumL = 0.0L;
+  for (int row = 0; row < kMoonRowCount; ++row) {
+    const auto& m = kMoonLongitudeDistanceMultipliers[row];
+    const long double a = m[0] * D + m[1] * M + m[2] * Mp + m[3] * F;
+    const long double e = EccentricityFactor(m[1], E);
+    sumR += kMoonDistanceCoefficients[row] * TermCos(a) * e;
+    sumL += kMoonLongitudeCoefficients[row] * TermSin(a) * e;
+  }
+  long double sumB = 0.0L;
+  for (int row = 0; row < kMoonRowCount; ++row) {
+    const auto& m = kMoonLatitudeMultipliers[row];
+    const long double a = m[0] * D + m[1] * M + m[2] * Mp + m[3] * F;
+    sumB += kMoonLatitudeCoefficients[row] * TermSin(a) * EccentricityFactor(m[1], E);
+  }
+  sumL += 3958.0L * SinDegrees(A1) + 1962.0L * SinDegrees(Lp - F) + 318.0L * SinDegrees(A2);
+  sumB += -2235.0L * SinDegrees(Lp) + 382.0L * SinDegrees(A3) + 175.0L * SinDegrees(A1 - F) +
+          175.0L * SinDegrees(A1 + F) + 127.0L * SinDegrees(Lp - Mp) - 115.0L * SinDegrees(Lp + Mp);
+
+  position.Longitude = Lp + sumL / 1000000.0L;
+  position.Latitude = sumB / 1000000.0L;
+  position.Distance = 385000.56L + sumR / 1000.0L;
+  EclipticToApparentEquatorial(position, instant);
+}
+
+}  // namespace astronomy

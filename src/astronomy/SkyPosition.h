@@ -1,0 +1,31 @@
+#pragma once
+// Apparent geocentric positions of the Sun and the Moon, with the nutation in longitude and the
+// true obliquity of the ecliptic (IAU 1980, 31 rows). Instants are the astronomy time count read
+// as dynamical time; nothing here converts between time scales.
+#include "calendar/DateTimeBase.h"
+
+namespace astronomy {
+
+struct TSkyPositionRec {
+  long double Longitude = 0.0L;       // apparent ecliptic longitude, degrees [0, 360)
+  long double Latitude = 0.0L;        // ecliptic latitude, degrees
+  long double Distance = 0.0L;        // from the Earth's centre, km
+  long double RightAscension = 0.0L;  // apparent, degrees, in (-90, 270): not brought into [0, 360)
+  long double Declination = 0.0L;     // apparent, degrees
+};
+
+inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
+
+// Both in degrees.
+void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
+                          calendar::TDateTime instant);
+// Adds the nutation to Longitude and fills RightAscension and Declination.
+void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant);
+void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant);
+void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant);
+
+// The sizes of the coefficient tables, for their checks.
+inline constexpr int kNutationRowCount = 31;
+inline constexpr int kMoonRowCount = 60;
+
+}  // namespace astronomy

@@ -1,0 +1,93 @@
+#pragma once
+// VSOP87, version D (heliocentric ecliptic coordinates of the date): a series evaluator for any
+// body whose terms a descendant supplies, and the Earth's full series.
+#include <span>
+
+#include "calendar/DateTimeBase.h"
+
+namespace astronomy {
+
+// One term: A cos(B + C tau), A in 1e-8 rad (1e-8 AU for the radius vector), B in rad, C in
+// rad per Julian millennium. A record of three zeros marks the end of a series.
+struct TVSOPTermRec {
+  long double A = 0.0L;
+  long double B = 0.0L;
+  long double C = 0.0L;
+};
+
+// The packed form of a series kept in the tables.
+struct VsopRow {
+  double A;
+  double B;
+  double C;
+};
+
+enum class VsopCoordinate { Longitude, Latitude, Radius };
+
+class TVSOP {
+ public:
+  using TermGetter = void (TVSOP::*)(int index, int order, TVSOPTermRec& term) const;
+
+  virtual ~TVSOP() = default;
+
+  void SetDate(calendar::TDateTime instant) { instant_ = instant; }
+  calendar::TDateTime Date() const { return instant_; }
+  // Julian millennia from J2000.0.
+  long double JulianMillennia() const;
+
+  // The sum of a coordinate's series through its term getter, every step in extended
+  // precision; the reference that any descendant can use.
+  long double SumSeries(TermGetter getter) const;
+  // L and B in radians, R in astronomical units. A descendant with packed tables is summed
+  // from them directly (cosines in double, sums in extended precision).
+  long double Longitude() const;
+  long double Latitude() const;
+  long double Radius() const;
+  // Carries L and B (radians) from the dynamical ecliptic of VSOP87 to the FK5 frame.
+  void ToFK5(long double& L, long double& B) const;
+
+  // Term number index (from 0) of the series of the given order (0 to 5); a zero record for
+  // an index outside the series or an order without a series.
+  virtual void LongitudeTerm(int index, int order, TVSOPTermRec& term) const = 0;
+  virtual void LatitudeTerm(int index, int order, TVSOPTermRec& term) const = 0;
+  virtual void RadiusTerm(int index, int order, TVSOPTermRec& term) const = 0;
+
+ protected:
+  // The packed rows of one order of a coordinate's series; empty when the descendant has no
+  // packed tables (the sum then goes through the term getters).
+  virtual std::span<const VsopRow> PackedSeries(VsopCoordinate coordinate, int order) const;
+  // A getter over packed rows, for descendants.
+  static void TermFromRows(std::span<const VsopRow> rows, int index, TVSOPTermRec& term);
+
+ private:
+  long double SumPacked(VsopCoordinate coordinate, TermGetter getter) const;
+  calendar::TDateTime instant_ = 0.0;
+};
+
+// The Earth's VSOP87D series: 2425 terms.
+class TVSOPEarth : public TVSOP {
+ public:
+  void LongitudeTerm(int index, int order, TVSOPTermRec& term) const override;
+  void LatitudeTerm(int index, int order, TVSOPTermRec& term) const override;
+  void RadiusTerm(int index, int order, TVSOPTermRec& term) const override;
+
+ protected:
+  std::span<const VsopRow> PackedSeries(VsopCoordinate coordinate, int order) const override;
+};
+
+// The number of terms of a coordinate's series of one order (0 where there is none).
+int EarthSeriesTermCount(VsopCoordinate coordinate, int order);
+
+// Heliocentric coordinates of a body at an instant (dynamical time): L in degrees [0, 360), B in
+// degrees, R in astronomical units, carried to the FK5 frame.
+void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+                      long double& R);
+template <class TBody>
+void VSOPHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+  TBody body;
+  VSOPHeliocentric(body, instant, L, B, R);
+}
+
+void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R);
+
+}  // namespace astronomy
