@@ -4,7 +4,7 @@
 namespace platform {
 
 // The desktop through the XDG conventions: special folders from QStandardPaths, shortcuts
-// as .desktop entries, the trash of the freedesktop.org specification. The Windows folder is
+// as .desktop entries, the trash of the freedesktop.org standard. The Windows folder is
 // a stand-in folder (StandInFolders.h), optionally placed by the caller.
 class XdgShell final : public Shell {
  public:
@@ -29,7 +29,7 @@ class XdgShell final : public Shell {
 };
 
 // The Exec line of a desktop entry that starts `program` with `arguments`, each quoted as
-// the desktop entry specification asks where it needs it.
+// the freedesktop.org desktop entry rules ask where it needs it.
 QString DesktopExecLine(const QString& program, const QStringList& arguments);
 
 }  // namespace platform
