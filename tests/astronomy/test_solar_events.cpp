@@ -145,6 +145,17 @@ TEST(Eclipses, ExactSyzygyIsJudgedItself) {
   again = t + 1;
   EXPECT_EQ(EclipseAfter(again, true), TEclipseKind::None);
   EXPECT_NEAR(again - t, 29.5, 0.5);
+  // Full moons likewise: the first one after 1 January 2008 is that of 22 January (no eclipse),
+  // not the total eclipse a lunation later.
+  double full = At(2008, 1, 1);
+  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::None);
+  EXPECT_EQ(DateText(full), "2008-01-22");
+  full += 1;
+  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::Total);
+  EXPECT_NEAR(full, At(2008, 2, 21, 3, 26), 5 * kMinute);
+  again = full;
+  EXPECT_EQ(EclipseAfter(again, false), TEclipseKind::Total);
+  EXPECT_EQ(again, full);
 }
 
 TEST(Eclipses, TheNodeDistanceLimitDecidesBetweenMeanAndCorrectedInstant) {
