@@ -23,3 +23,16 @@ inline long double JulianCenturiesOf(calendar::TDateTime instant) {
 }
 
 }  // namespace astronomy::detail
+
+namespace astronomy::detail {
+
+// Year and month of an instant (the calendar date from the Gregorian reform on).
+inline void YearMonthOf(calendar::TDateTime instant, int& year, int& month) {
+  int day;
+  calendar::DecodeDate(instant, year, month, day);
+}
+
+// The message of a search that cannot give an instant (an invalid phase, or no convergence).
+inline constexpr const char* kNoInstantMessage = "No TDateTime possible";
+
+}  // namespace astronomy::detail
