@@ -11,8 +11,8 @@ namespace platform {
 // Where the entry lives.
 QString AutostartEntryPath();
 
-// One argument of a desktop entry's Exec line, quoted as the desktop-entry specification
-// asks: always in double quotes, with '"', '`', '$' and '\' escaped by a backslash and '%'
+// One argument of a desktop entry's Exec line, quoted by the freedesktop.org Desktop Entry
+// rules: always in double quotes, with '"', '`', '$' and '\' escaped by a backslash and '%'
 // doubled. The string-value escapes of the Exec key itself are applied by ExecLine.
 QString QuoteExecArgument(const QString& argument);
 

@@ -1,5 +1,7 @@
 // The first-run files, start-up's reads of them and Apply's write-back, end to end.
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
@@ -210,6 +212,28 @@ TEST_F(FirstRunAndApply, ApplyIntoAReadOnlyFolderReportsTheFailureAndKeepsTheOld
   // No half-written temporary file was left behind, and the program goes on with its values.
   EXPECT_EQ(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden).size(), kFirstRunFiles.size() - 1);
   EXPECT_EQ(s.Lx2005.ZoneMapSavedX, -150);
+}
+
+TEST_F(FirstRunAndApply, AFileThatCannotBeReadIsNotReplacedByApplysKeysAlone) {
+  WriteFirstRun();
+  TSettings s;
+  ReadAllStartupSettings(ProgramFolder(), s);
+  const QString lx2002 = InProgramFolder("LX2002.INI");
+  const QByteArray before = ReadFile(lx2002);
+  s.Lx2002.ShowSaints = true;
+  s.Lx2003.ShowQuotes = false;
+  ASSERT_TRUE(QFile::setPermissions(lx2002, QFileDevice::Permissions()));
+  {
+    // Gives up the right to read any file (also as root); the folder itself stays writable.
+    QTemporaryDir elsewhere;
+    testsupport::ScopedReadOnlyFolder noOverride(elsewhere.path());
+    EXPECT_FALSE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
+  }
+  QFile::setPermissions(lx2002, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(ReadFile(lx2002), before);  // its [Upgrade] flag is still there
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].text.contains("Cannot read " + lx2002));
+  EXPECT_FALSE(core::ProfileFile(InProgramFolder("LX2003.INI")).ReadBool(u"Prefs 2003", u"Show Quotes: ", true));
 }
 
 TEST_F(FirstRunAndApply, StartCounterWriteKeepsTheRestOfTheFileAndReportsAFailure) {
