@@ -7,10 +7,7 @@
 #include "core/AtomicFile.h"
 
 namespace platform {
-namespace {
-
-// The escapes every string value of a desktop entry goes through.
-QString EscapeStringValue(const QString& value) {
+QString DesktopEntryString(const QString& value) {
   QString out;
   out.reserve(value.size() + 8);
   for (QChar c : value) {
@@ -24,8 +21,6 @@ QString EscapeStringValue(const QString& value) {
   }
   return out;
 }
-
-}  // namespace
 
 QString AutostartEntryPath() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -47,7 +42,7 @@ QString QuoteExecArgument(const QString& argument) {
 QString ExecLine(const QString& program, const QStringList& arguments) {
   QString line = QuoteExecArgument(program);
   for (const QString& a : arguments) line += u' ' + QuoteExecArgument(a);
-  return EscapeStringValue(line);
+  return DesktopEntryString(line);
 }
 
 QByteArray AutostartEntryContents(const QString& program, const QStringList& arguments) {

@@ -11,6 +11,9 @@ namespace platform {
 // Where the entry lives.
 QString AutostartEntryPath();
 
+// A string value of a desktop entry: backslash and the control characters escaped.
+QString DesktopEntryString(const QString& value);
+
 // One argument of a desktop entry's Exec line, quoted by the freedesktop.org Desktop Entry
 // rules: always in double quotes, with '"', '`', '$' and '\' escaped by a backslash and '%'
 // doubled. The string-value escapes of the Exec key itself are applied by ExecLine.
