@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/CalendarRules.h"
+#include "calendar/ClockTexts.h"
 #include "calendar/DaylightSaving.h"
+#include "calendar/MonthGrid.h"
 
 namespace {
 
@@ -43,6 +45,30 @@ void BM_ApplyDaylightSavingForAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyDaylightSavingForAYear);
+
+// The old-style view and the printed one-year calendar of the changeover year.
+void BM_BuildMonthGridsOfAYear(benchmark::State& state) {
+  const int year = static_cast<int>(state.range(0));
+  calendar::TMonthGrid grid;
+  calendar::TWeekNumbers weeks;
+  for (auto _ : state) {
+    for (int m = 1; m <= 12; ++m) {
+      benchmark::DoNotOptimize(calendar::BuildMonthGrid(false, true, m, year, grid, weeks));
+      benchmark::ClobberMemory();
+    }
+  }
+}
+BENCHMARK(BM_BuildMonthGridsOfAYear)->Arg(1752)->Arg(1700);
+
+// The tick writes a few clock texts every second.
+void BM_FormatClockTime(benchmark::State& state) {
+  int minute = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar::FormatClockTime(17, minute, false));
+    minute = (minute + 1) % 60;
+  }
+}
+BENCHMARK(BM_FormatClockTime);
 
 }  // namespace
 
