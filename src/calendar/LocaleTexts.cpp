@@ -1,5 +1,7 @@
 #include "calendar/LocaleTexts.h"
 
+#include <cmath>
+
 #include "calendar/JulianDay.h"
 #include "core/DelphiFormat.h"
 #include "core/TextFile.h"
@@ -33,6 +35,8 @@ QString ShortMonthName(int month, int capacity) {
 QString LongMonthName(int month, int capacity) { return core::CutToSlot(core::LocaleMonthName(month, true), capacity); }
 
 QString FormatAstroDateTime(bool clock24Hour, TDateTime value, int capacity) {
+  // A search that found no event must not end the program through its caption.
+  if (!std::isfinite(value)) return core::CutToSlot(QStringLiteral("N/A"), capacity);
   const TDateTime shown = ToDisplayDateTime(value);
   const QString text = core::FormatDateTime(u"dddd, d mmmm yyyy", shown) + QStringLiteral(" at ") +
                        core::FormatDateTime(clock24Hour ? u"hh:nn" : u"h:nn am/pm", shown);

@@ -22,7 +22,8 @@ QString ShortMonthName(int month, int capacity = kSlotCapacity);
 QString LongMonthName(int month, int capacity = kSlotCapacity);
 
 // "Friday, 22 September 2006 at 11:40" (24-hour clock) or "... at 11:40 am", from a date-time
-// of the astronomy routines (a Julian-calendar date before the calendar change).
+// of the astronomy routines (a Julian-calendar date before the calendar change); "N/A" for a
+// value that is not a number.
 QString FormatAstroDateTime(bool clock24Hour, TDateTime value, int capacity = kSlotCapacity);
 
 }  // namespace calendar

@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <cmath>
 
 #include "CalendarTest.h"
 #include "calendar/ClockTexts.h"
@@ -158,4 +159,5 @@ TEST_F(Texts, AstronomicalEventTexts) {
   EXPECT_TRUE(FormatAstroDateTime(true, DateTimeOfCalendarDate(1582, 10, 4) + 0.5)
                   .endsWith(QStringLiteral(", 4 October 1582 at 12:00")));
   EXPECT_EQ(FormatAstroDateTime(true, event, 6), QStringLiteral("Friday"));
+  EXPECT_EQ(FormatAstroDateTime(false, std::nan("")), QStringLiteral("N/A"));
 }
