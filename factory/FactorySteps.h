@@ -38,4 +38,7 @@ bool WriteTips(const QString& folder, QString* error);
 // TIMESERVER.TXT, one time server per line.
 bool WriteTimeServers(const QString& folder, QString* error);
 
+// NOTICES.TXT: where the data of the folder comes from, with the attributions its licences ask for.
+bool WriteNotices(const QString& folder, QString* error);
+
 }  // namespace factory

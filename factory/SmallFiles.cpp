@@ -10,11 +10,13 @@ namespace {
 constexpr int kDiaryDays = 366;
 constexpr int kDiaryYears = 10;  // 2000 to 2009 in DIARY.TXT
 
-// A source of one entry per line (empty lines skipped) written as the same lines.
-bool WriteLineList(const QString& folder, const QString& source, const QString& target, QString* error) {
+// A source of one entry per line (empty lines skipped, or kept for a text to read) written
+// as the same lines.
+bool WriteLineList(const QString& folder, const QString& source, const QString& target, QString* error,
+                   bool keepEmptyLines = false) {
   QStringList lines;
   if (!ReadSource(source, lines, error)) return false;
-  lines.removeAll(QString());
+  if (!keepEmptyLines) lines.removeAll(QString());
   if (lines.isEmpty()) return Fail(error, source + QStringLiteral(" is empty"));
   return WriteDataFile(folder, target, lines, error);
 }
@@ -39,6 +41,10 @@ bool WriteTips(const QString& folder, QString* error) {
 
 bool WriteTimeServers(const QString& folder, QString* error) {
   return WriteLineList(folder, QStringLiteral("timeservers.txt"), QStringLiteral("TIMESERVER.TXT"), error);
+}
+
+bool WriteNotices(const QString& folder, QString* error) {
+  return WriteLineList(folder, QStringLiteral("notices.txt"), QStringLiteral("NOTICES.TXT"), error, true);
 }
 
 }  // namespace factory

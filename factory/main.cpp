@@ -27,6 +27,7 @@ const Step kSteps[] = {
     {"saints of the days", factory::WriteSaintTexts},
     {"tips of the day", factory::WriteTips},
     {"time servers", factory::WriteTimeServers},
+    {"data notices", factory::WriteNotices},
 };
 
 }  // namespace

@@ -154,7 +154,6 @@ def rule_date(rule, year):
 def best_rule(dates):
     """The rule that names the most of the dates (the whole list when it can), preferring
     a last weekday, then an nth weekday, then a fixed date."""
-    pref = {0: 0}
     counts = {}
     for d in dates:
         for r in rule_candidates(d):
@@ -231,6 +230,15 @@ def offset_text(hours):
 
 
 # ---- reading ---------------------------------------------------------------------------
+
+def tzdata_version():
+    try:
+        with open("/usr/share/zoneinfo/tzdata.zi", encoding="utf-8") as f:
+            first = f.readline().split()
+            return first[-1] if first[:2] == ["#", "version"] else "unknown"
+    except OSError:
+        return "unknown"
+
 
 def read_countries():
     names, continents = {}, {}
@@ -341,7 +349,7 @@ def main():
         f.write("# selected by region and population, coordinates rounded to 0.01 degree, names outside\n")
         f.write("# Windows-1252 replaced by GeoNames' ASCII name, one place kept per name and list.\n")
         f.write("# Standard offsets and daylight-saving rules: derived from the IANA time zone database\n")
-        f.write("# (public domain), Debian tzdata, for the years %d to %d.\n" % (YEARS[0], YEARS[-1]))
+        f.write("# (public domain), Debian tzdata %s, for the years %d to %d.\n" % (tzdata_version(), YEARS[0], YEARS[-1]))
         f.write("# The eight places of User Defined.TXT are our own picks with rounded coordinates.\n")
         f.write("#\n")
         if approx:

@@ -387,12 +387,14 @@ TEST(FactorySmallFiles, TipsAndTimeServersHaveOneEntryPerLine) {
     EXPECT_FALSE(s.contains(u' ')) << s.toStdString();
     EXPECT_TRUE(s.endsWith(".pool.ntp.org") || s == "pool.ntp.org") << s.toStdString();
   }
+  // The city data's licence asks for its attribution to travel with it.
+  EXPECT_TRUE(Lines("NOTICES.TXT").join(' ').contains("GeoNames"));
   EXPECT_TRUE(core::DirectoryExists(InFolder("Diagnostics")));
   EXPECT_TRUE(core::DirectoryExists(InFolder("SNAPSHOTS")));
 }
 
 TEST(FactoryTextFormat, TextFilesEndEveryLineWithCrLf) {
-  QStringList files{"TIPS.TXT", "TIMESERVER.TXT", "Data\\TimeZones.TXT", "Data\\Scheme601.TXT",
+  QStringList files{"TIPS.TXT", "TIMESERVER.TXT", "NOTICES.TXT", "Data\\TimeZones.TXT", "Data\\Scheme601.TXT",
                     "Data\\v6 Extra Events.TXT", "Data\\CONTACTS.TXT", "Data\\OTHISDAY.TXT",
                     "Data\\SAINTS.TXT", "Data\\DIARY_2010.TXT", "Data\\User Defined.TXT",
                     "Data\\Memorised Locations.TXT"};
