@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "factory/FactorySteps.h"
+#include "settings/FirstRunSettings.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ struct Step {
 
 // Every kind of file, one line each, in the order they are written.
 const Step kSteps[] = {
-    // >>> SETTINGS: the INI files with their first-run values come from the settings store:
-    // {"settings files", settings::WriteFirstRunSettingsFiles},
+    {"settings files", settings::WriteFirstRunSettingsFiles},
     {"working folders", factory::WriteProgramFolders},
     {"time zones and city files", factory::WriteCityFiles},
     {"event schemes", factory::WriteEventSchemes},

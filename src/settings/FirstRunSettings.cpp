@@ -94,12 +94,12 @@ TSettings FirstRunSettings(const QString& programFolder) {
   o.ContinentIndex = kFirstRunHomeRegion;
   o.MemLocation = kFirstRunHomeSlot;
   o.MemContinent = kFirstRunHomeRegion;
-  o.SchemeCount = 6;
+  // The program folder ships one event scheme, Great Britain's (Data\Scheme601.TXT).
+  o.SchemeCount = 1;
   o.SchemeChosen = 1;
   o.StartCounter = 0;
   o.ShowAtStartup = true;
-  const char* const schemeNames[] = {"Great Britain", "U.S.A.", "Australasia", "Europe", "Canada", "World"};
-  for (int n = 1; n <= 6; ++n) o.SchemeNames[n] = QString::fromLatin1(schemeNames[n - 1]);
+  o.SchemeNames[1] = QStringLiteral("Great Britain");
   o.PicturesWallpapersBy = QStringLiteral("Orlenda");
   o.EventsPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Seashore.JPG"));
   o.AstronomyPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Mars.JPG"));

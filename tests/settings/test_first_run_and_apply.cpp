@@ -74,10 +74,9 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   EXPECT_EQ(s.Lx600.MemLocation, kFirstRunHomeSlot);
   EXPECT_EQ(s.Lx600.ContinentIndex, kFirstRunHomeRegion);
   EXPECT_EQ(s.Lx600.LocationCode, kFirstRunHomeSlot - 1);
-  EXPECT_EQ(s.Lx600.SchemeCount, 6);
+  EXPECT_EQ(s.Lx600.SchemeCount, 1);  // the one scheme the program folder ships
   EXPECT_EQ(s.Lx600.SchemeChosen, 1);
   EXPECT_EQ(s.Lx600.SchemeNames[1], "Great Britain");
-  EXPECT_EQ(s.Lx600.SchemeNames[6], "World");
   EXPECT_TRUE(s.Lx600.ShowAtStartup);
   EXPECT_EQ(s.Lx600.WallpaperTheme, 1);
   EXPECT_TRUE(s.Lx600.EventsPicturePath.endsWith("/Backgrounds/Seashore.JPG"));
