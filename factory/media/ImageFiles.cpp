@@ -38,6 +38,9 @@ struct JpegError {
   char message[JMSG_LENGTH_MAX];
 };
 
+// Warnings (a truncated file, say) become the error's text only when decoding fails.
+void QuietJpegMessage(j_common_ptr) {}
+
 void OnJpegError(j_common_ptr info) {
   auto* err = reinterpret_cast<JpegError*>(info->err);
   (*info->err->format_message)(info, err->message);
@@ -93,6 +96,7 @@ bool DecodeJpeg(const QByteArray& data, QImage& image, QString& error) {
   JpegError err{};
   info.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = OnJpegError;
+  err.mgr.output_message = QuietJpegMessage;
   // Kept outside the jump's reach: the image is only assigned after a full decode.
   QImage* decoded = new QImage;
   if (setjmp(err.jump)) {

@@ -36,6 +36,7 @@ QStringList CheckedMediaFiles() {
     files << QStringLiteral("Backgrounds\\%1.BMP").arg(QLatin1String(moon));
   files << "Backgrounds\\NM3.BMP" << "Backgrounds\\FQ3.BMP" << "Backgrounds\\FM3.BMP"
         << "Backgrounds\\LQ3.BMP" << "Backgrounds\\Type-01.bmp";
+  files << "Backgrounds\\On This Day 2.jpg" << "Backgrounds\\Clouds.jpg" << "Backgrounds\\Planets.jpg";
   // The pictures of step 37 as the factory settings name them: the three fall-backs, the
   // month picture of the first theme (every month, since any month can be today), its
   // template, and the About picture.

@@ -1,7 +1,8 @@
 // Not a test: draws every generated picture onto one sheet for a person to look at.
 //   test_factory_media --gtest_also_run_disabled_tests --gtest_filter=*ContactSheet*
 // writes $ORLENDA_CONTACT_SHEET (default /tmp/contact.png); $ORLENDA_SHEET_FILTER keeps
-// only the pictures whose path contains it.
+// only the pictures whose path contains it, $ORLENDA_SHEET_BOX and $ORLENDA_SHEET_COLS set
+// the cell size and the columns, and $ORLENDA_MEDIA_FOLDER keeps the generated files there.
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
@@ -26,14 +27,15 @@ QImage LoadPicture(const QString& path) {
 }
 
 TEST(FactoryMediaSheet, DISABLED_ContactSheet) {
-  QTemporaryDir dir;
+  QTemporaryDir temporary;
+  const QString folder = qEnvironmentVariable("ORLENDA_MEDIA_FOLDER", temporary.path());
   QString error;
-  ASSERT_TRUE(factory::media::WriteAllMedia(dir.path(), error)) << error.toStdString();
+  ASSERT_TRUE(factory::media::WriteAllMedia(folder, error)) << error.toStdString();
   const QString filter = qEnvironmentVariable("ORLENDA_SHEET_FILTER");
   const int box = qEnvironmentVariableIntValue("ORLENDA_SHEET_BOX") > 0
                       ? qEnvironmentVariableIntValue("ORLENDA_SHEET_BOX") : 160;
   QStringList paths;
-  QDirIterator it(dir.path(), {"*.bmp", "*.BMP", "*.jpg", "*.JPG"}, QDir::Files,
+  QDirIterator it(folder, {"*.bmp", "*.BMP", "*.jpg", "*.JPG"}, QDir::Files,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString p = it.next();
