@@ -8,7 +8,7 @@
 
 #include "Drawing.h"
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -503,7 +503,7 @@ QImage BrushPattern(bool dense) {
 
 }  // namespace
 
-bool WriteBackgroundBitmaps(const QString& folder, QString& error) {
+bool MakeBackgroundBitmaps(const QString& folder, QString& error) {
   for (const auto& [name, glyph] : Categories())
     if (!WriteBmp(CategoryIcon(glyph), folder, "Backgrounds\\" + name + ".bmp", error)) return false;
   for (const Sample& s : kSamples)

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -24,7 +24,7 @@ bool Copy(const QString& from, const QString& folder, const QString& relative, Q
 
 }  // namespace
 
-bool WriteFonts(const QString& windowsFolder, QString& error) {
+bool MakeFonts(const QString& windowsFolder, QString& error) {
   const QString fonts = QString::fromLatin1(kFontFolder);
   return Copy(fonts + "DejaVuSans.ttf", windowsFolder, "FONTS\\LX5FONT.fon", error) &&
          Copy(fonts + "DejaVuSerif-Bold.ttf", windowsFolder, "FONTS\\BROADWAY.TTF", error) &&

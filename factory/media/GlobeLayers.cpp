@@ -4,7 +4,7 @@
 
 #include "ImageFiles.h"
 #include "MapData.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -77,7 +77,7 @@ const char* const kPlaceSource = "GeoNames cities15000, CC-BY-4.0 (geonames.org)
 
 }  // namespace
 
-bool WriteGlobeLayers(const QString& folder, QString& error) {
+bool MakeGlobeLayers(const QString& folder, QString& error) {
   const QList<GeoLine> land = LandPolygons();
   const QList<GeoLine> borders = Boundaries();
   const QList<Place> places = Places();

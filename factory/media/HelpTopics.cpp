@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -30,7 +30,7 @@ QString TitleOf(const QString& fragment) {
 
 }  // namespace
 
-bool WriteHelpTopics(const QString& folder, QString& error) {
+bool MakeHelpTopics(const QString& folder, QString& error) {
   const QDir root(QStringLiteral(":/media/help"));
   const QStringList manuals = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   if (manuals.isEmpty()) {

@@ -1,15 +1,40 @@
 #include "MediaFactory.h"
 
-#include <QDir>
+#include "Writers.h"
 
 namespace factory::media {
 
-bool WriteAllMedia(const QString& programFolder, QString& error) {
-  return WriteMoonPictures(programFolder, error) && WriteSeasonPictures(programFolder, error) &&
-         WriteBackgroundBitmaps(programFolder, error) && WritePagePictures(programFolder, error) &&
-         WriteWorldMaps(programFolder, error) && WriteSounds(programFolder, error) &&
-         WriteFonts(programFolder, error) && WriteHelpTopics(programFolder, error) &&
-         WriteGlobeLayers(programFolder, error);
+namespace {
+
+using Maker = bool (*)(const QString&, QString&);
+
+bool Run(std::initializer_list<Maker> makers, const QString& folder, QString* error) {
+  QString why;
+  for (Maker make : makers) {
+    if (!make(folder, why)) {
+      if (error) *error = why;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteMoonPictures(const QString& folder, QString* error) { return Run({MakeMoonPictures}, folder, error); }
+bool WriteSeasonPictures(const QString& folder, QString* error) { return Run({MakeSeasonPictures}, folder, error); }
+bool WriteBackgroundBitmaps(const QString& folder, QString* error) { return Run({MakeBackgroundBitmaps}, folder, error); }
+bool WritePagePictures(const QString& folder, QString* error) { return Run({MakePagePictures}, folder, error); }
+bool WriteWorldMaps(const QString& folder, QString* error) { return Run({MakeWorldMaps}, folder, error); }
+bool WriteSounds(const QString& folder, QString* error) { return Run({MakeSounds}, folder, error); }
+bool WriteFonts(const QString& windowsFolder, QString* error) { return Run({MakeFonts}, windowsFolder, error); }
+bool WriteHelpTopics(const QString& folder, QString* error) { return Run({MakeHelpTopics}, folder, error); }
+bool WriteGlobeLayers(const QString& folder, QString* error) { return Run({MakeGlobeLayers}, folder, error); }
+
+bool WriteAllMedia(const QString& programFolder, QString* error) {
+  return Run({MakeMoonPictures, MakeSeasonPictures, MakeBackgroundBitmaps, MakePagePictures, MakeWorldMaps,
+              MakeSounds, MakeFonts, MakeHelpTopics, MakeGlobeLayers},
+             programFolder, error);
 }
 
 QStringList CheckedMediaFiles() {

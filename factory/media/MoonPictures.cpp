@@ -5,7 +5,7 @@
 
 #include "Drawing.h"
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 #include "MoonFace.h"
 
 namespace factory::media {
@@ -92,7 +92,7 @@ QImage PhaseIcon(Phase phase) {
 
 }  // namespace
 
-bool WriteMoonPictures(const QString& folder, QString& error) {
+bool MakeMoonPictures(const QString& folder, QString& error) {
   // The lit Moon, the same Moon unlit (earthshine only) and the two masks.
   const double diameter = 101.0;
   const QPointF centre(51.0, 51.0);

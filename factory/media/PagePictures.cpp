@@ -7,7 +7,7 @@
 
 #include "Drawing.h"
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 #include "MoonFace.h"
 
 namespace factory::media {
@@ -335,7 +335,7 @@ QImage About() {
 
 }  // namespace
 
-bool WritePagePictures(const QString& folder, QString& error) {
+bool MakePagePictures(const QString& folder, QString& error) {
   return WriteJpeg(OnThisDay(), folder, "Backgrounds\\On This Day 2.jpg", error) &&
          WriteJpeg(Clouds(), folder, "Backgrounds\\Clouds.jpg", error) &&
          WriteJpeg(Planets(), folder, "Backgrounds\\Planets.jpg", error) &&

@@ -8,7 +8,7 @@
 
 #include "Drawing.h"
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -735,7 +735,7 @@ QImage Template(int set, const QImage months[12]) {
 
 }  // namespace
 
-bool WriteSeasonPictures(const QString& folder, QString& error) {
+bool MakeSeasonPictures(const QString& folder, QString& error) {
   for (int set = 1; set <= 3; ++set) {
     const QString dir = QStringLiteral("Seasons_Nature_%1\\").arg(set, 2, 10, QLatin1Char('0'));
     QImage months[12];

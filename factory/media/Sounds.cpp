@@ -9,7 +9,7 @@
 
 #include "Drawing.h"
 #include "ImageFiles.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -230,7 +230,7 @@ QByteArray Wav(Samples samples, bool silent = false) {
 
 }  // namespace
 
-bool WriteSounds(const QString& folder, QString& error) {
+bool MakeSounds(const QString& folder, QString& error) {
   const struct {
     const char* name;
     Samples (*make)();

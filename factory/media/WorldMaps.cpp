@@ -6,7 +6,7 @@
 #include "Drawing.h"
 #include "ImageFiles.h"
 #include "MapData.h"
-#include "MediaFactory.h"
+#include "Writers.h"
 
 namespace factory::media {
 
@@ -91,7 +91,7 @@ QImage ReadoutMap() {
 
 }  // namespace
 
-bool WriteWorldMaps(const QString& folder, QString& error) {
+bool MakeWorldMaps(const QString& folder, QString& error) {
   return WriteBmp(ZoneMap(), folder, "Backgrounds\\NewWorldZone5.bmp", error) &&
          WriteBmp(ReadoutMap(), folder, "Backgrounds\\World Map.bmp", error);
 }

@@ -30,7 +30,7 @@ TEST(FactoryMediaSheet, DISABLED_ContactSheet) {
   QTemporaryDir temporary;
   const QString folder = qEnvironmentVariable("ORLENDA_MEDIA_FOLDER", temporary.path());
   QString error;
-  ASSERT_TRUE(factory::media::WriteAllMedia(folder, error)) << error.toStdString();
+  ASSERT_TRUE(factory::media::WriteAllMedia(folder, &error)) << error.toStdString();
   const QString filter = qEnvironmentVariable("ORLENDA_SHEET_FILTER");
   const int box = qEnvironmentVariableIntValue("ORLENDA_SHEET_BOX") > 0
                       ? qEnvironmentVariableIntValue("ORLENDA_SHEET_BOX") : 160;

@@ -26,7 +26,7 @@ class FactoryMediaTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
-    ok_ = factory::media::WriteAllMedia(dir_->path(), error_);
+    ok_ = factory::media::WriteAllMedia(dir_->path(), &error_);
   }
   static void TearDownTestSuite() { delete dir_; }
   void SetUp() override { ASSERT_TRUE(ok_) << error_.toStdString(); }
@@ -283,8 +283,10 @@ TEST_F(FactoryMediaTest, HelpHasATopicForEveryPageAndButton) {
     EXPECT_FALSE(Bytes(t).isEmpty()) << t;
   // The contents page links every topic of its manual.
   const QByteArray index = Bytes("Help\\LXMANUAL\\index.html");
-  for (const QString& t : topics)
-    if (t != "index") EXPECT_TRUE(index.contains((t + ".html").toUtf8())) << t.toStdString();
+  for (const QString& t : topics) {
+    if (t == "index") continue;
+    EXPECT_TRUE(index.contains((t + ".html").toUtf8())) << t.toStdString();
+  }
 }
 
 // Reads a layer file: its header values, and checks that each object has the points it says.
