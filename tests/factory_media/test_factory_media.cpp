@@ -82,7 +82,10 @@ TEST(FactoryProgramFolder, HoldsEveryCheckedFileAfterTheBuild) {
   if (!core::FileExists(folder + "LX600.INI")) GTEST_SKIP() << "the factory has not written " << folder.toStdString();
   const QStringList media = CheckedMediaFiles();
   QStringList all;
-  all << media.mid(0, 9) << "Data\\QUOTES.DAT" << media.mid(9, 25) << "KELMIRA_32B.DLL";
+  all << media.mid(0, 9) << "Data\\QUOTES.DAT" << media.mid(9, 25);
+#ifdef ORLENDA_EXPECT_ASTROLIB
+  all << "KELMIRA_32B.DLL";
+#endif
   for (const char* ini : {"LX600.INI", "LX2002.INI", "LX2003.INI", "VE2004.INI", "LX2005.INI", "LX2006.INI",
                           "LX2003UP.INI", "Data\\SCHEMES.INI", "CONTRAST.INI", "LXCLOCK.INI", "ruve2007.ini",
                           "OLDNEWS7.INI", "TIMEMEMO.INI", "TIMESERVER.TXT"})
