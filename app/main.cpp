@@ -1,17 +1,19 @@
 // Orlenda: the application object, the platform services, the main window and the event loop.
-#include <QApplication>
 #include <QDir>
 
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/LinuxSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
 #include "platform/Registry.h"
+#include "platform/XdgShell.h"
+#include "shell/OrlendaApplication.h"
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  OrlendaApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
 
@@ -20,12 +22,19 @@ int main(int argc, char* argv[]) {
   platform::LinuxProcessExit exit;
   platform::StoreRegistry registry(platform::StoreRegistry::DefaultFilePath());
   platform::DesktopLauncher launcher;
+  platform::LinuxSystem system;
+  platform::XdgShell shell;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
+  services.system = &system;
+  services.shell = &shell;
 
   TForm1 form(services);
   dialogs.SetOwner(&form);
   exit.SetShutdownHook([&form] { form.hide(); });
-  form.FormCreate();
+  // From here on no exception crosses the event loop: it ends the program through the
+  // form's exception exit, start-up included.
+  app.SetMainForm(&form);
+  form.RunGuarded([&form] { form.FormCreate(); });
   form.show();
   return app.exec();
 }

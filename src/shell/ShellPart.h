@@ -2,10 +2,19 @@
 // The main window's own part: its page control and sheets, its two timers and the
 // program-wide state of start-up, the tick and the services.
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <exception>
+#include <utility>
 
+class QLibrary;
 class QMainWindow;
 class QTimer;
 class TForm1;
+
+namespace platform {
+struct PlatformServices;
+}
 
 namespace widgets {
 class TPageControl;
@@ -67,8 +76,83 @@ class ShellPart {
   // Set by every exit before anything else; the window is not shown again while it is set.
   bool ClosingDown = false;
 
+  // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,
+  // FormUtilities.cpp; the plain pieces are in ShellUtilities.h) ----
+
+  // The outside astronomy library, when start-up loaded it; the form owns the handle.
+  bool AstroLibLoaded = false;
+  QLibrary* AstroLibHandle = nullptr;
+  // Start-up writes its run log only while this is set.
+  bool DiagnosticsOn = false;
+  // Used share of each fixed drive of the last drive report, in percent; 128: no drive.
+  std::array<quint8, 26> DriveUsagePercent = [] {
+    std::array<quint8, 26> none;
+    none.fill(128);
+    return none;
+  }();
+
+  // The exits that end the program because something went wrong. Each sets ClosingDown,
+  // stops both timers, tells the user, appends to the error log where it says so, releases
+  // the astronomy library and ends the process with code 1; none of them returns then.
+  // FileError guards a required file: nothing happens when the file exists.
+  void FileError(const QString& fileName);
+  // Missing user pictures are replaced in memory by their fall-backs; a missing fall-back
+  // ends the program like FileError, naming the user's picture.
+  void FileError2(QString& moonPhasePicturePath, QString& astronomyPicturePath, QString& eventsPicturePath);
+  // An exception no handler caught: its message in the exception box, then the exit.
+  [[noreturn]] void AppException(const QString& message);
+  // The common error exit: `message` in an error box (or the exception box), one line for
+  // `loggedFile` in the error log when given, the library released, exit code 1.
+  enum class ExitBox { ErrorMessage, ExceptionBox };
+  [[noreturn]] void ErrorExit(const QString& message, const QString* loggedFile = nullptr,
+                              ExitBox box = ExitBox::ErrorMessage);
+  // The steps every exit shares: first ClosingDown and the timers, last the library and
+  // the process (the user's own exit ends with code 0).
+  void BeginClosingDown();
+  void FreeAstroLib();
+  [[noreturn]] void EndProcess(int exitCode);
+  // Runs a slot body (or an event's delivery) so that no exception leaves it: whatever
+  // escapes ends the program through AppException. An exit already under way passes on.
+  template <class Body>
+  void RunGuarded(Body&& body) {
+    try {
+      std::forward<Body>(body)();
+    } catch (...) {
+      HandleEscapedException(std::current_exception());
+    }
+  }
+  void HandleEscapedException(std::exception_ptr error);
+
+  // Appends a start-up checkpoint to the run log while DiagnosticsOn is set (0 starts a new log).
+  void WriteRunLog(int checkpoint);
+
+  // Registry strings of machine-wide (RegRead) and per-user (RegRead2) keys; `code` 0 read,
+  // 1 value missing, 2 key not opened; `text` is left alone unless the value exists.
+  void RegRead(const QString& key, const QString& name, QString& text, int& code);
+  void RegRead2(const QString& key, const QString& name, QString& text, int& code);
+  // Modifier keys held right now (false when the system service is missing).
+  bool CtrlKeyDown();
+  bool ShiftKeyDown();
+  bool AltKeyDown();
+  // The Windows folder stand-in, with a trailing '/'.
+  void WindowsFolderPath(QString& text);
+  // The local zone's standard offset from UTC in hours, east positive, without daylight saving.
+  void LocalZoneOffsetHours(double& hours);
+  // The drive report lines for the disk-space list; fills DriveUsagePercent.
+  QStringList FillDriveSpaceReport();
+  // Opens an http: or https: address in the default browser; anything else is refused with
+  // a message. Failures are told to the user.
+  void OpenWebSite(const QString& url);
+
  protected:
   ShellPart() = default;
+  ~ShellPart();
   void BuildShellPart(QMainWindow& window);
   TForm1& Form();
+
+ private:
+  void LogTermination(const QString& fileName);
+  void ShowExitMessage(const QString& message, ExitBox box);
+  platform::PlatformServices& Services();
+  bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
 };

@@ -15,6 +15,7 @@ int FakeDialogs::MessageDlg(const QString& text, platform::MsgType type, unsigne
     answer = platform::mrOk;
   }
   messages_.push_back({text, type, buttons, caption, answer});
+  if (onMessage) onMessage(messages_.back());
   return answer;
 }
 
@@ -40,6 +41,7 @@ QString FakeDialogs::ChooseFolder(const QString&, const QString&) { return Next(
 
 void FakeProcessExit::Exit(int code) {
   codes_.push_back(code);
+  if (onExit) onExit(code);
   throw ProcessExitCalled{code};
 }
 
@@ -78,6 +80,9 @@ int FakeRegistry::WriteBinary(platform::RegistryRoot root, const QString& key, c
   return Denied(root, key) ? core::kRegKeyNotOpened : StoreRegistry::WriteBinary(root, key, name, value);
 }
 
-FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launcher} {}
+FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launcher} {
+  services_.system = &system;
+  services_.shell = &shell;
+}
 
 }  // namespace testsupport

@@ -2,9 +2,12 @@
 // Fakes of the platform interfaces: they record what the program asked of the outside world
 // and answer from what the test set up.
 #include <QDateTime>
+#include <QImage>
 #include <QSet>
 #include <QUrl>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,6 +61,9 @@ class FakeDialogs final : public platform::Dialogs {
   const QStringList& Exceptions() const { return exceptions_; }
   void Clear() { messages_.clear(); exceptions_.clear(); }
 
+  // Called while each box is "open", so a test can look at the program's state at that moment.
+  std::function<void(const ShownMessage&)> onMessage;
+
  private:
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
@@ -77,6 +83,9 @@ class FakeProcessExit final : public platform::ProcessExit {
   bool Called() const { return !codes_.empty(); }
   int LastCode() const { return codes_.empty() ? -1 : codes_.back(); }
   const std::vector<int>& Codes() const { return codes_; }
+
+  // Called with the code just before the exit throws: the state the process would end in.
+  std::function<void(int)> onExit;
 
  private:
   std::vector<int> codes_;
@@ -123,6 +132,73 @@ class FakeLauncher final : public platform::Launcher {
   bool answer = true;
 };
 
+// Modifier keys and machine facts as the test sets them; the system actions are recorded and
+// answer `answer`.
+class FakeSystem final : public platform::System {
+ public:
+  bool CtrlDown() const override { return ctrl; }
+  bool ShiftDown() const override { return shift; }
+  bool AltDown() const override { return alt; }
+  bool StartScreenSaver() override { ++screenSaverStarts; return answer; }
+  bool SetScreenSaverActive(bool active) override { screenSaverActive.push_back(active); return answer; }
+  bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
+  bool EjectDisc() override { ++discEjects; return answer; }
+  QImage GrabScreen() override { return screen; }
+  int ColourDepth() const override { return colourDepth; }
+  qint64 TotalMemoryBytes() const override { return totalMemory; }
+  qint64 UptimeMilliseconds() const override { return uptime; }
+
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  bool answer = true;
+  int screenSaverStarts = 0;
+  std::vector<bool> screenSaverActive;
+  std::vector<platform::PowerAction> powerActions;
+  int discEjects = 0;
+  QImage screen;
+  int colourDepth = 32;
+  qint64 totalMemory = qint64(8) << 30;
+  qint64 uptime = 3600000;
+};
+
+// Special folders from `folders` (empty when not set); shortcuts, trash moves, copies and the
+// autostart entry are recorded and answer `answer`.
+class FakeShell final : public platform::Shell {
+ public:
+  struct Shortcut {
+    QString entryPath, name, program;
+    QStringList arguments;
+    QString icon;
+  };
+  QString FolderPath(platform::SpecialFolder folder) const override {
+    const auto it = folders.find(folder);
+    return it == folders.end() ? QString() : it->second;
+  }
+  bool CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
+                      const QStringList& arguments, const QString& icon) override {
+    shortcuts.push_back({entryPath, name, program, arguments, icon});
+    return answer;
+  }
+  bool SetAutostart(bool on, const QString&, const QStringList&) override {
+    if (answer) autostart = on;
+    return answer;
+  }
+  bool AutostartEnabled() const override { return autostart; }
+  bool MoveToTrash(const QString& path) override { trashed.append(path); return answer; }
+  bool CopyFolder(const QString& from, const QString& to) override {
+    copies.push_back({from, to});
+    return answer;
+  }
+
+  std::map<platform::SpecialFolder, QString> folders;
+  std::vector<Shortcut> shortcuts;
+  QStringList trashed;
+  std::vector<std::pair<QString, QString>> copies;
+  bool autostart = false;
+  bool answer = true;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -134,6 +210,8 @@ class FakePlatform {
   FakeProcessExit exit;
   FakeRegistry registry;
   FakeLauncher launcher;
+  FakeSystem system;
+  FakeShell shell;
 
  private:
   platform::PlatformServices services_;

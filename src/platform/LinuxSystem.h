@@ -1,0 +1,30 @@
+#pragma once
+#include <QByteArray>
+
+#include "platform/System.h"
+
+namespace platform {
+
+// Facts about this machine and the modifier keys, from the window system, sysinfo() and
+// /proc. The system actions (screen saver, power, disc tray, screen grab) are not offered
+// by this adapter yet and answer false or an empty picture.
+class LinuxSystem final : public System {
+ public:
+  bool CtrlDown() const override;
+  bool ShiftDown() const override;
+  bool AltDown() const override;
+  bool StartScreenSaver() override { return false; }
+  bool SetScreenSaverActive(bool) override { return false; }
+  bool Power(PowerAction) override { return false; }
+  bool EjectDisc() override { return false; }
+  QImage GrabScreen() override { return {}; }
+  int ColourDepth() const override;
+  qint64 TotalMemoryBytes() const override;
+  qint64 UptimeMilliseconds() const override;
+};
+
+// The time since boot in milliseconds from the text of /proc/uptime ("12345.67 54321.00");
+// -1 when the text is not of that form.
+qint64 ParseProcUptime(const QByteArray& text);
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Linux has no Windows folder and no drive A:. What the program keeps there (its fonts check,
+// its backups) goes to folders of its own under the user's data folder instead; each can be
+// moved elsewhere by a setting and is made when first asked for.
+#include <QString>
+
+namespace platform {
+
+inline constexpr char16_t kWindowsFolderStandIn[] = u"Windows";
+inline constexpr char16_t kDriveAStandIn[] = u"Drive A";
+
+// The folder `configured` names, or (when it is empty) the folder `name` under the
+// program's data folder (QStandardPaths::AppDataLocation); created when missing. No
+// trailing '/'. Empty only when the folder cannot be made.
+QString StandInFolder(const QString& configured, const QString& name);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/XdgShell.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/AtomicFile.h"
+#include "core/ProgramPaths.h"
+#include "platform/Autostart.h"
+#include "platform/StandInFolders.h"
+
+namespace platform {
+
+namespace {
+
+QString Writable(QStandardPaths::StandardLocation location) {
+  QString path = QStandardPaths::writableLocation(location);
+  while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+QString XdgShell::FolderPath(SpecialFolder folder) const {
+  switch (folder) {
+    case SpecialFolder::Desktop: return Writable(QStandardPaths::DesktopLocation);
+    case SpecialFolder::Programs: return Writable(QStandardPaths::ApplicationsLocation);
+    case SpecialFolder::Startup: return Writable(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    case SpecialFolder::Documents: return Writable(QStandardPaths::DocumentsLocation);
+    case SpecialFolder::Favorites: return StandInFolder({}, QStringLiteral("Favorites"));
+    case SpecialFolder::AppData: return Writable(QStandardPaths::GenericDataLocation);
+    case SpecialFolder::Temp: return Writable(QStandardPaths::TempLocation);
+    case SpecialFolder::Windows: return StandInFolder(windowsFolder_, QString::fromUtf16(kWindowsFolderStandIn));
+  }
+  return {};
+}
+
+bool XdgShell::CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
+                              const QStringList& arguments, const QString& icon) {
+  const QString path = core::ResolvePath(entryPath);
+  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
+  QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
+  entry += QStringLiteral("Name=") + DesktopEntryString(name) + u'\n';
+  entry += QStringLiteral("Exec=") + ExecLine(program, arguments) + u'\n';
+  if (!icon.isEmpty()) entry += QStringLiteral("Icon=") + DesktopEntryString(icon) + u'\n';
+  entry += QStringLiteral("Terminal=false\n");
+  if (!core::WriteFileAtomically(path, entry.toUtf8())) return false;
+  QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+  return true;
+}
+
+bool XdgShell::SetAutostart(bool on, const QString& program, const QStringList& arguments) {
+  return on ? WriteAutostartEntry(program, arguments) : RemoveAutostartEntry();
+}
+
+bool XdgShell::AutostartEnabled() const { return AutostartEntryExists(); }
+
+bool XdgShell::MoveToTrash(const QString& path) {
+  const QString resolved = core::ResolvePath(path);
+  return !resolved.isEmpty() && QFile::moveToTrash(resolved);
+}
+
+bool XdgShell::CopyFolder(const QString& from, const QString& to) {
+  const QString source = core::ResolvePath(from);
+  const QString target = core::ResolvePath(to);
+  if (!QFileInfo(source).isDir() || !QDir().mkpath(target)) return false;
+  const QDir sourceDir(source);
+  QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString entry = it.next();
+    const QFileInfo info = it.fileInfo();
+    const QString copy = target + u'/' + sourceDir.relativeFilePath(entry);
+    if (info.isDir() && !info.isSymLink()) {
+      if (!QDir().mkpath(copy)) return false;
+    } else if (info.isFile()) {
+      if (QFileInfo::exists(copy) && !QFile::remove(copy)) return false;
+      if (!QFile::copy(entry, copy)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "platform/LinuxSystem.h"
+#include "platform/StandInFolders.h"
+#include "platform/XdgShell.h"
+#include "support/ProgramFolderFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class XdgShellTest : public testsupport::ProgramFolderTest {
+ protected:
+  static QString Env(const char* name) { return qEnvironmentVariable(name); }
+  XdgShell shell;
+};
+
+TEST_F(XdgShellTest, SpecialFoldersFollowXdgAndStandInsAreMadeOnFirstUse) {
+  EXPECT_EQ(shell.FolderPath(SpecialFolder::Programs), Env("XDG_DATA_HOME") + QStringLiteral("/applications"));
+  EXPECT_EQ(shell.FolderPath(SpecialFolder::Startup), Env("XDG_CONFIG_HOME") + QStringLiteral("/autostart"));
+  EXPECT_EQ(shell.FolderPath(SpecialFolder::AppData), Env("XDG_DATA_HOME"));
+
+  const QString windows = shell.FolderPath(SpecialFolder::Windows);
+  EXPECT_EQ(windows, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Windows"));
+  EXPECT_TRUE(windows.startsWith(Env("XDG_DATA_HOME")));
+  EXPECT_TRUE(QFileInfo(windows).isDir());
+
+  // A configured place is used as given, made when missing.
+  XdgShell placed(InProgramFolder(QStringLiteral("My Windows/")));
+  EXPECT_EQ(placed.FolderPath(SpecialFolder::Windows), InProgramFolder(QStringLiteral("My Windows")));
+  EXPECT_TRUE(QFileInfo(InProgramFolder(QStringLiteral("My Windows"))).isDir());
+  const QString driveA = StandInFolder({}, QString::fromUtf16(kDriveAStandIn));
+  EXPECT_TRUE(driveA.endsWith(QStringLiteral("/Drive A")));
+  EXPECT_TRUE(QFileInfo(driveA).isDir());
+}
+
+TEST_F(XdgShellTest, ShortcutIsADesktopEntry) {
+  const QString entry = shell.FolderPath(SpecialFolder::Programs) + QStringLiteral("/Orlenda/orlenda.desktop");
+  ASSERT_TRUE(shell.CreateShortcut(entry, QStringLiteral("Orlenda Calendar"), QStringLiteral("/opt/orlenda/orlenda"),
+                                   {QStringLiteral("-d"), QStringLiteral("C:\\x")}, QStringLiteral("/opt/orlenda/icon.png")));
+  EXPECT_EQ(ReadFile(entry), QByteArray("[Desktop Entry]\nType=Application\nVersion=1.0\n"
+                                        "Name=Orlenda Calendar\n"
+                                        "Exec=\"/opt/orlenda/orlenda\" \"-d\" \"C:\\\\\\\\x\"\n"
+                                        "Icon=/opt/orlenda/icon.png\nTerminal=false\n"));
+  EXPECT_TRUE(QFileInfo(entry).permissions() & QFile::ExeOwner);
+}
+
+TEST_F(XdgShellTest, CopyFolderReplacesFilesAndDoesNotFollowLinkedFolders) {
+  const QString from = InProgramFolder(QStringLiteral("Data"));
+  const QString to = InProgramFolder(QStringLiteral("Backup/Data"));
+  WriteFile(from + QStringLiteral("/LX600.INI"), "new");
+  WriteFile(from + QStringLiteral("/Sub/Deep/a.txt"), "a");
+  WriteFile(to + QStringLiteral("/LX600.INI"), "old");
+  WriteFile(to + QStringLiteral("/Other.txt"), "kept");
+  ASSERT_TRUE(QFile::link(from, from + QStringLiteral("/Sub/loop")));
+
+  ASSERT_TRUE(shell.CopyFolder(from, to));
+  EXPECT_EQ(ReadFile(to + QStringLiteral("/LX600.INI")), "new");
+  EXPECT_EQ(ReadFile(to + QStringLiteral("/Sub/Deep/a.txt")), "a");
+  EXPECT_EQ(ReadFile(to + QStringLiteral("/Other.txt")), "kept");
+  EXPECT_FALSE(QFileInfo::exists(to + QStringLiteral("/Sub/loop")));
+
+  EXPECT_FALSE(shell.CopyFolder(InProgramFolder(QStringLiteral("Missing")), to));
+}
+
+TEST_F(XdgShellTest, MoveToTrashKeepsTheFileInTheTrash) {
+  const QString file = InProgramFolder(QStringLiteral("Autorun/old.desktop"));
+  WriteFile(file, "entry");
+  ASSERT_TRUE(shell.MoveToTrash(file));
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_FALSE(shell.MoveToTrash(file));
+}
+
+TEST(LinuxSystem, MachineFactsFromSixtyFourBitSources) {
+  EXPECT_EQ(ParseProcUptime("350735.47 234388.90\n"), 350735470);
+  EXPECT_EQ(ParseProcUptime("5000000000.00 1.00"), qint64(5000000000) * 1000);  // past 32 bits
+  EXPECT_EQ(ParseProcUptime("garbage"), -1);
+  EXPECT_EQ(ParseProcUptime(""), -1);
+
+  LinuxSystem system;
+  EXPECT_GT(system.TotalMemoryBytes(), 0);
+  EXPECT_GT(system.UptimeMilliseconds(), 0);
+  EXPECT_FALSE(system.CtrlDown());  // no keyboard in the offscreen session
+}
+
+}  // namespace
