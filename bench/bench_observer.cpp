@@ -1,5 +1,5 @@
 // The observer model as the Planets tab uses it: one day's sunrise and sunset (the Sun's place,
-// RiseSet and the sidereal times turned into local time).
+// RiseSet and the sidereal times turned into local time), and all eight planets at one instant.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,6 +40,20 @@ void BM_SunRiseSetOfADay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SunRiseSetOfADay)->Unit(benchmark::kMicrosecond);
+
+void BM_AllPlanetsAtOneInstant(benchmark::State& state) {
+  TAstronomy a = LondonObserver();
+  a.SetDate(calendar::EncodeDate(2026, 6, 21));
+  a.SetLocalCivilTime(0.9);
+  for (auto _ : state) {
+    for (int planet = 0; planet < astronomy::kPlanetCount; ++planet) {
+      astronomy::TPlanetLocRec position;
+      a.PlanetPosition(planet, position);
+      benchmark::DoNotOptimize(position.Equatorial.LonAngle);
+    }
+  }
+}
+BENCHMARK(BM_AllPlanetsAtOneInstant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -164,7 +164,15 @@ void TAstronomy::SetLocation(const TCoordRec& location) {
 }
 
 void TAstronomy::CalcNutation() {
-  NutationComponents(NutLongitude, NutObliquity, meanObliquity_, GetDate());
+  // The series is the costly part of a planet's position, and every planet of one date asks
+  // for the same values.
+  const calendar::TDateTime date = GetDate();
+  if (date != nutationDate_) {
+    NutationComponents(nutationInLongitude_, nutationInObliquity_, meanObliquity_, date);
+    nutationDate_ = date;
+  }
+  NutLongitude = nutationInLongitude_;
+  NutObliquity = nutationInObliquity_;
 }
 
 void TAstronomy::CalcObliquity() {

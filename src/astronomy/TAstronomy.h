@@ -191,6 +191,10 @@ class TAstronomy {
   // Julian centuries since the epoch at the object's date and universal time, in dynamical time.
   long double DynamicalCenturies() const;
 
+  // The nutation series' results for nutationDate_.
+  calendar::TDateTime nutationDate_ = -1.0e300;
+  long double nutationInLongitude_ = 0.0L;
+  long double nutationInObliquity_ = 0.0L;
   long double meanObliquity_ = 0.0L;
 };
 

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ObserverTestSupport.h"
 #include "astronomy/TAstronomy.h"
 
 using namespace astronomy;
 using calendar::EncodeDate;
+using observer_test::HoursApart;
+using observer_test::ReadReferenceRows;
 
 namespace {
 
@@ -19,28 +20,6 @@ double D(long double x) { return static_cast<double>(x); }
 
 TAstronomy MakeObserver() {
   return TAstronomy([] { return EncodeDate(2026, 1, 1); });
-}
-
-// The data lines (not comments) of a reference file, split at blanks.
-std::vector<std::vector<std::string>> ReadReference(const std::string& name) {
-  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/" + name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::vector<std::string>> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::vector<std::string> row;
-    for (std::string f; fields >> f;) row.push_back(f);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-double HoursApart(double a, double b) {
-  double d = std::fmod(a - b, 24.0);
-  if (d > 12) d -= 24;
-  if (d < -12) d += 24;
-  return d;
 }
 
 struct RiseSetResult {
@@ -153,7 +132,7 @@ TEST(SunPosition, HoursForEquatorialAndHourAngleAndFollowsTheTime) {
 }
 
 TEST(SunPosition, AgreesWithEphem) {
-  for (const auto& row : ReadReference("observer_sun_position.txt")) {
+  for (const auto& row : ReadReferenceRows("observer_sun_position.txt")) {
     ASSERT_EQ(row.size(), 6u);
     const double instant = EncodeDate(std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2])) + std::stod(row[3]) / 24;
     TAstronomy a = MakeObserver();
@@ -167,7 +146,7 @@ TEST(SunPosition, AgreesWithEphem) {
 }
 
 TEST(SunRiseSet, AgreesWithEphemOnTheSolsticesAndEquinoxesOf2026) {
-  const auto rows = ReadReference("observer_sun_rise_set.txt");
+  const auto rows = ReadReferenceRows("observer_sun_rise_set.txt");
   ASSERT_EQ(rows.size(), 16u);
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), 9u);

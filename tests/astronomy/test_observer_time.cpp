@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "ObserverTestSupport.h"
 #include "astronomy/TAstronomy.h"
 
 using namespace astronomy;
 using calendar::EncodeDate;
 using calendar::EncodeTime;
+using observer_test::HoursApart;
 
 namespace {
 
@@ -31,14 +33,6 @@ double IauSiderealHours(double ut) {
   s = std::fmod(s, 86400.0);
   if (s < 0) s += 86400.0;
   return s / 3600.0;
-}
-
-// Hours apart on a 24-hour circle.
-double HoursApart(double a, double b) {
-  double d = std::fmod(a - b, 24.0);
-  if (d > 12) d -= 24;
-  if (d < -12) d += 24;
-  return d;
 }
 
 }  // namespace
