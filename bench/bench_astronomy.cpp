@@ -1,8 +1,10 @@
-// The astronomy series as the searches use them: one Earth series evaluation, the apparent
-// Sun and Moon.
+// The astronomy series as the searches use them (one Earth series evaluation, the apparent
+// Sun and Moon), and the searches themselves: all phases of a year, the next eclipse.
 #include <benchmark/benchmark.h>
 
+#include "astronomy/MoonPhases.h"
 #include "astronomy/SkyPosition.h"
+#include "astronomy/SolarEvents.h"
 #include "astronomy/Vsop87.h"
 
 namespace {
@@ -34,6 +36,36 @@ void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositi
 }
 BENCHMARK_CAPTURE(BM_Position, ApparentSun, &astronomy::ApparentSun)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Position, ApparentMoon, &astronomy::ApparentMoon)->Unit(benchmark::kMicrosecond);
+
+// Every instant of all eight phases in a year, as a year's moon calendar needs them.
+void BM_AllPhasesOfAYear(benchmark::State& state) {
+  for (auto _ : state) {
+    int count = 0;
+    for (astronomy::TMoonPhase n = 0; n < 8; ++n) {
+      double t = 44197.0;  // 1 January 2021
+      while ((t = astronomy::MoonPhaseAfter(n, t)) < 44562.0) {
+        ++count;
+        t += 1.0;
+      }
+    }
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_AllPhasesOfAYear)->Unit(benchmark::kMillisecond);
+
+// The next solar and the next lunar eclipse after a date, walking from syzygy to syzygy.
+void BM_NextEclipses(benchmark::State& state) {
+  double from = 44197.0;
+  for (auto _ : state) {
+    for (bool solar : {true, false}) {
+      double t = from;
+      while (astronomy::EclipseAfter(t, solar) == astronomy::TEclipseKind::None) t += 1.0;
+      benchmark::DoNotOptimize(t);
+    }
+    from += 37.0;  // a different date each time
+  }
+}
+BENCHMARK(BM_NextEclipses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

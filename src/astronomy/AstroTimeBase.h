@@ -1,16 +1,13 @@
 #pragma once
-// The astronomy routines' time count: a continuous day count equal to the Julian day minus
-// 2415018.5, the same as calendar::TDateTime from the Gregorian calendar on.
-//
-// Kept private to the astronomy library and in this one place until the calendar library
-// provides its Julian-day conversions; then these forward to those.
-#include "calendar/DateTimeBase.h"
+// The astronomy routines' time count: the calendar's astronomy date-time (Julian day minus
+// JDOffset), with the few shorthands the series use in their inner loops.
+#include "calendar/JulianDay.h"
 
 namespace astronomy::detail {
 
-inline constexpr long double kJulianDayOffset = 2415018.5L;
-inline constexpr double kEpoch2000 = 36526.0;  // 1 January 2000, 0:00
-inline constexpr double kEpoch1999 = 36161.0;  // 1 January 1999, 0:00
+inline constexpr long double kJulianDayOffset = calendar::JDOffset;
+inline constexpr double kEpoch2000 = calendar::Epoch2000;  // 1 January 2000, 0:00
+inline constexpr double kEpoch1999 = calendar::Epoch1999;  // 1 January 1999, 0:00
 inline constexpr long double kJ2000 = 2451545.0L;  // 1 January 2000, 12:00 TD
 
 inline long double JulianDayOf(calendar::TDateTime instant) { return instant + kJulianDayOffset; }
@@ -21,5 +18,19 @@ inline calendar::TDateTime DateTimeOfJulianDayValue(long double jd) {
 inline long double JulianCenturiesOf(calendar::TDateTime instant) {
   return (JulianDayOf(instant) - kJ2000) / 36525.0L;
 }
+
+}  // namespace astronomy::detail
+
+namespace astronomy::detail {
+
+// Year and month of an instant (a Julian-calendar date before the calendar change).
+inline void YearMonthOf(calendar::TDateTime instant, int& year, int& month) {
+  const calendar::TCalendarDate date = calendar::CalendarDateOfDateTime(instant);
+  year = date.Year;
+  month = date.Month;
+}
+
+// The message of a search that cannot give an instant (an invalid phase, or no convergence).
+inline constexpr const char* kNoInstantMessage = "No TDateTime possible";
 
 }  // namespace astronomy::detail

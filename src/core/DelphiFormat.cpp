@@ -190,6 +190,8 @@ DateTimeParts Decode(calendar::TDateTime value) {
 }  // namespace
 
 QString FormatDateTime(QStringView pattern, calendar::TDateTime value) {
+  // Outside 1 January 0001 to 31 December 9999 (NaN included) there is no date to show.
+  if (!(value > -693594.0 && value < 2958466.0)) return QStringLiteral("N/A");
   QString out;
   out.reserve(pattern.size() + 16);
   AppendPattern(out, pattern.isEmpty() ? QStringView(u"c") : pattern, Decode(value), 0);

@@ -39,7 +39,7 @@ QString LocaleMonthName(int month, bool fullName);
 //   c  t  tt                    short date and long time (time left off at midnight), short time, long time
 //   /  :                        the date and the time separator
 //   '...' "..."                 copied as they are; any other character is copied too
-// An empty pattern is "c".
+// An empty pattern is "c". A value outside years 1 to 9999, or not a number, gives "N/A".
 QString FormatDateTime(QStringView pattern, calendar::TDateTime value);
 
 // Short date, a blank and the long time; the time is left off at exactly midnight.

@@ -8,6 +8,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/ProgramPaths.h"
+#include "platform/Autostart.h"
 #include "platform/StandInFolders.h"
 
 namespace platform {
@@ -20,50 +21,7 @@ QString Writable(QStandardPaths::StandardLocation location) {
   return path;
 }
 
-// A value of a desktop entry's string type: backslash and the control characters escaped.
-QString EntryString(const QString& text) {
-  QString out;
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case u'\\': out += QStringLiteral("\\\\"); break;
-      case u'\n': out += QStringLiteral("\\n"); break;
-      case u'\t': out += QStringLiteral("\\t"); break;
-      case u'\r': out += QStringLiteral("\\r"); break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// One word of an Exec line: quoted when it holds a reserved character, '%' doubled so it is
-// not read as a field code.
-QString ExecWord(const QString& word) {
-  static const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-  bool quote = word.isEmpty();
-  for (QChar c : word)
-    if (kReserved.contains(c)) quote = true;
-  QString out;
-  if (quote) out += u'"';
-  for (QChar c : word) {
-    if (quote && (c == u'"' || c == u'`' || c == u'$' || c == u'\\')) out += u'\\';
-    out += c;
-    if (c == u'%') out += u'%';
-  }
-  if (quote) out += u'"';
-  return out;
-}
-
-// Stub until the autostart entry of the settings work arrives: the lead replaces these two
-// with platform::SetAutostartEntry and its reader from platform/Autostart.h.
-bool AutostartStub() { return false; }
-
 }  // namespace
-
-QString DesktopExecLine(const QString& program, const QStringList& arguments) {
-  QStringList words{ExecWord(program)};
-  for (const QString& argument : arguments) words.append(ExecWord(argument));
-  return words.join(u' ');
-}
 
 QString XdgShell::FolderPath(SpecialFolder folder) const {
   switch (folder) {
@@ -84,18 +42,20 @@ bool XdgShell::CreateShortcut(const QString& entryPath, const QString& name, con
   const QString path = core::ResolvePath(entryPath);
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
   QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-  entry += QStringLiteral("Name=") + EntryString(name) + u'\n';
-  entry += QStringLiteral("Exec=") + EntryString(DesktopExecLine(program, arguments)) + u'\n';
-  if (!icon.isEmpty()) entry += QStringLiteral("Icon=") + EntryString(icon) + u'\n';
+  entry += QStringLiteral("Name=") + DesktopEntryString(name) + u'\n';
+  entry += QStringLiteral("Exec=") + ExecLine(program, arguments) + u'\n';
+  if (!icon.isEmpty()) entry += QStringLiteral("Icon=") + DesktopEntryString(icon) + u'\n';
   entry += QStringLiteral("Terminal=false\n");
   if (!core::WriteFileAtomically(path, entry.toUtf8())) return false;
   QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
   return true;
 }
 
-bool XdgShell::SetAutostart(bool, const QString&, const QStringList&) { return AutostartStub(); }
+bool XdgShell::SetAutostart(bool on, const QString& program, const QStringList& arguments) {
+  return on ? WriteAutostartEntry(program, arguments) : RemoveAutostartEntry();
+}
 
-bool XdgShell::AutostartEnabled() const { return AutostartStub(); }
+bool XdgShell::AutostartEnabled() const { return AutostartEntryExists(); }
 
 bool XdgShell::MoveToTrash(const QString& path) {
   const QString resolved = core::ResolvePath(path);

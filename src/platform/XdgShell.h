@@ -28,8 +28,4 @@ class XdgShell final : public Shell {
   QString windowsFolder_;
 };
 
-// The Exec line of a desktop entry that starts `program` with `arguments`, each quoted as
-// the freedesktop.org desktop entry rules ask where it needs it.
-QString DesktopExecLine(const QString& program, const QStringList& arguments);
-
 }  // namespace platform

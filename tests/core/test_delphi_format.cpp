@@ -71,6 +71,14 @@ TEST(FormatDateTime, PatternLetters) {
   }
 }
 
+TEST(FormatDateTime, NoDateGivesNA) {
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300,
+                     2958466.0, -693594.0})
+    EXPECT_EQ(FormatDateTime(u"dd/mm/yyyy hh:nn", bad), QStringLiteral("N/A")) << bad;
+  EXPECT_EQ(FormatDateTime(u"dd/mm/yyyy", 2958465.5), QStringLiteral("31/12/9999"));
+  EXPECT_EQ(FormatDateTime(u"dd/mm/yyyy hh:nn", -693593.5), QStringLiteral("01/01/0001 12:00"));
+}
+
 TEST(FormatDateTime, DateTimeToStrLeavesTheTimeOffAtMidnight) {
   EXPECT_EQ(core::DateTimeToStr(EncodeDate(2006, 9, 22)), QStringLiteral("22/09/2006"));
   EXPECT_EQ(core::DateTimeToStr(Sep22(0, 0, 1)), QStringLiteral("22/09/2006 00:00:01"));

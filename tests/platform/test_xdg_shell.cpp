@@ -38,30 +38,13 @@ TEST_F(XdgShellTest, SpecialFoldersFollowXdgAndStandInsAreMadeOnFirstUse) {
   EXPECT_TRUE(QFileInfo(driveA).isDir());
 }
 
-TEST(DesktopEntry, ExecLineQuotesWhatTheShellWouldReadOtherwise) {
-  struct Case {
-    const char* program;
-    QStringList arguments;
-    const char* line;
-  };
-  const Case cases[] = {
-      {"/usr/bin/orlenda", {QStringLiteral("-s")}, "/usr/bin/orlenda -s"},
-      {"/opt/My Apps/orlenda", {}, "\"/opt/My Apps/orlenda\""},
-      {"/usr/bin/orlenda", {QStringLiteral("a\"b$c`d\\e")}, "/usr/bin/orlenda \"a\\\"b\\$c\\`d\\\\e\""},
-      {"/usr/bin/orlenda", {QStringLiteral("50%"), QString()}, "/usr/bin/orlenda 50%% \"\""},
-      {"/usr/bin/orlenda", {QStringLiteral("x; rm -rf ~")}, "/usr/bin/orlenda \"x; rm -rf ~\""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(DesktopExecLine(QString::fromLatin1(c.program), c.arguments), QString::fromLatin1(c.line)) << c.line;
-}
-
 TEST_F(XdgShellTest, ShortcutIsADesktopEntry) {
   const QString entry = shell.FolderPath(SpecialFolder::Programs) + QStringLiteral("/Orlenda/orlenda.desktop");
   ASSERT_TRUE(shell.CreateShortcut(entry, QStringLiteral("Orlenda Calendar"), QStringLiteral("/opt/orlenda/orlenda"),
                                    {QStringLiteral("-d"), QStringLiteral("C:\\x")}, QStringLiteral("/opt/orlenda/icon.png")));
   EXPECT_EQ(ReadFile(entry), QByteArray("[Desktop Entry]\nType=Application\nVersion=1.0\n"
                                         "Name=Orlenda Calendar\n"
-                                        "Exec=/opt/orlenda/orlenda -d \"C:\\\\\\\\x\"\n"
+                                        "Exec=\"/opt/orlenda/orlenda\" \"-d\" \"C:\\\\\\\\x\"\n"
                                         "Icon=/opt/orlenda/icon.png\nTerminal=false\n"));
   EXPECT_TRUE(QFileInfo(entry).permissions() & QFile::ExeOwner);
 }

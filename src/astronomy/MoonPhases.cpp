@@ -1,0 +1,278 @@
+#include "astronomy/MoonPhases.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "astronomy/AngleHelpers.h"
+#include "astronomy/AstroTimeBase.h"
+#include "astronomy/DeltaT.h"
+#include "astronomy/GoldenSection.h"
+#include "astronomy/SkyPosition.h"
+#include "astronomy/Vsop87.h"
+
+namespace astronomy {
+namespace {
+
+#include "astronomy/tables/LunarApsisTerms.inc"
+
+static_assert(std::size(kPerigeeCoefficients) == kPerigeeRowCount);
+static_assert(std::size(kApogeeCoefficients) == kApogeeRowCount);
+
+using calendar::E_OutOfAlgorithmRange;
+using calendar::TDateTime;
+
+// Searches step from lunation to lunation (or year to year); none needs more than a handful of
+// steps, so a search that has not ended after this many was given an impossible instant.
+constexpr int kSearchStepCap = 16;
+constexpr int kIterationCap = 60;
+
+// Corrections of the principal phases: multipliers of M', M, F, Omega, the power of E, and the
+// coefficients for the new moon, the full moon and the quarters (days).
+struct PhaseTerm {
+  std::int8_t mPrime, m, f, omega, ePower;
+  double newMoon, fullMoon, quarter;
+};
+constexpr PhaseTerm kPhaseTerms[] = {
+    {1, 0, 0, 0, 0, -0.40720, -0.40614, -0.62801},
+    {0, 1, 0, 0, 1, +0.17241, +0.17302, +0.17172},
+    {1, 1, 0, 0, 1, -0.00514, -0.00515, -0.01183},
+    {2, 0, 0, 0, 0, +0.01608, +0.01614, +0.00862},
+    {0, 0, 2, 0, 0, +0.01039, +0.01043, +0.00804},
+    {1, -1, 0, 0, 1, +0.00739, +0.00734, +0.00454},
+    {0, 2, 0, 0, 2, +0.00208, +0.00209, +0.00204},
+    {1, 0, -2, 0, 0, -0.00111, -0.00111, -0.00180},
+    {1, 0, 2, 0, 0, -0.00057, -0.00057, -0.00070},
+    {3, 0, 0, 0, 0, -0.00042, -0.00042, -0.00040},
+    {2, -1, 0, 0, 1, -0.00024, -0.00024, -0.00034},
+    {0, 1, 2, 0, 1, +0.00042, +0.00042, +0.00032},
+    {0, 1, -2, 0, 1, +0.00038, +0.00038, +0.00032},
+    {1, 2, 0, 0, 0, -0.00007, -0.00007, 0.0},
+    {1, 2, 0, 0, 2, 0.0, 0.0, -0.00028},
+    {2, 1, 0, 0, 1, +0.00056, +0.00056, +0.00027},
+    {0, 0, 0, 1, 0, -0.00017, -0.00017, -0.00017},
+    {1, -1, -2, 0, 0, -0.00002, -0.00002, -0.00005},
+    {2, 0, 2, 0, 0, +0.00003, +0.00003, +0.00004},
+    {1, 1, 2, 0, 0, -0.00003, -0.00003, -0.00004},
+    {1, -2, 0, 0, 0, 0.0, 0.0, +0.00004},
+    {1, 1, -2, 0, 0, +0.00003, +0.00003, +0.00003},
+    {0, 3, 0, 0, 0, +0.00004, +0.00004, +0.00003},
+    {2, 0, -2, 0, 0, +0.00004, +0.00004, +0.00002},
+    {1, -1, 2, 0, 0, +0.00003, +0.00003, +0.00002},
+    {3, 1, 0, 0, 0, -0.00002, -0.00002, -0.00002},
+    {4, 0, 0, 0, 0, +0.00002, +0.00002, 0.0},
+};
+
+// The planetary arguments of the principal phases: A = a0 + a1 k + a2 T^2, and the coefficient.
+struct PlanetaryTerm {
+  double a0, a1, a2, coefficient;
+};
+constexpr PlanetaryTerm kPlanetaryTerms[] = {
+    {299.77, 0.107408, -0.009173, 0.000325}, {251.88, 0.016321, 0, 0.000165},
+    {251.83, 26.651886, 0, 0.000164},        {349.42, 36.412478, 0, 0.000126},
+    {84.66, 18.206239, 0, 0.000110},         {141.74, 53.303771, 0, 0.000062},
+    {207.14, 2.453732, 0, 0.000060},         {154.84, 7.30686, 0, 0.000056},
+    {34.52, 27.261239, 0, 0.000047},         {207.19, 0.121824, 0, 0.000042},
+    {291.34, 1.844379, 0, 0.000040},         {161.72, 24.198154, 0, 0.000037},
+    {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
+};
+
+// A clock instant of a Julian Ephemeris Day.
+TDateTime ClockTimeOfJDE(long double jde) {
+  return DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
+}
+
+// The Moon's age at an instant of dynamical time.
+long double AgeAtDynamical(TDateTime dynamical) {
+  TSkyPositionRec moon;
+  TSkyPositionRec sun;
+  ApparentMoon(moon, dynamical);
+  ApparentSun(sun, dynamical);
+  return ReduceDegrees(moon.Longitude - sun.Longitude) / 360.0L * kSynodicMonth;
+}
+
+// Probes from x - step on in steps of step until next(probe) lies at or beyond x: the first
+// result at or after x for a positive step, the last at or before x for a negative one. The
+// step must be shorter than the cycle, so that no occurrence is stepped over.
+template <class Next>
+TDateTime SearchFrom(TDateTime x, double step, Next next) {
+  if (!std::isfinite(x)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+  TDateTime probe = x - step;
+  TDateTime candidate = x - step;
+  for (int steps = 0; step > 0 ? candidate < x : candidate > x; ++steps) {
+    if (steps == kSearchStepCap || std::isnan(candidate)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    candidate = next(probe);
+    probe += step;
+  }
+  return candidate;
+}
+
+// The phase's instant near a probe; an invalid phase has none.
+TDateTime PhaseCandidate(TMoonPhase phase, TDateTime probe) {
+  const TDateTime candidate = MoonPhaseTime(phase, probe);
+  if (candidate == 0.0) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+  return candidate;
+}
+
+// The sum of the periodic terms of the perigee or the apogee.
+template <std::size_t N>
+long double ApsisCorrection(const std::int8_t (&multipliers)[N][3], const std::int32_t (&coefficients)[N][2],
+                            long double D, long double F, long double M, long double T) {
+  long double S = 0.0L;
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto& m = multipliers[i];
+    S += SinDegrees(m[0] * D + m[1] * F + m[2] * M) * (coefficients[i][0] * 0.0001L + coefficients[i][1] * 0.00001L * T);
+  }
+  return S;
+}
+
+// The extreme of the Earth-Sun distance within a few days of an instant (dynamical time): the
+// minimum, or the maximum when largest is set. The distance has a single extreme there (the
+// yearly curvature outweighs the monthly wobble of the Earth about the Earth-Moon centre), so
+// a golden-section search finds it.
+TDateTime EarthDistanceExtreme(TDateTime centre, bool largest) {
+  auto value = [largest](TDateTime t) {
+    TVSOPEarth earth;
+    earth.SetDate(t);
+    const long double r = earth.Radius();
+    return largest ? -r : r;
+  };
+  constexpr double kHalfWindow = 4.0;  // days; the mean orbit's instant is at most 1.6 days off
+  // 45 steps shrink the window below a tenth of a second.
+  return detail::GoldenSectionMinimum(centre - kHalfWindow, centre + kHalfWindow, 45, value);
+}
+
+}  // namespace
+
+LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
+  LunationArgumentsRec r;
+  const long double Td = (static_cast<long double>(instant) - detail::kEpoch2000) / 36525.0L;
+  r.k = std::nearbyint(Td * 1236.85L) + phase / 8.0L;
+  const long double k = r.k;
+  const long double T = k / 1236.85L;
+  const long double T2 = T * T;
+  const long double T3 = T2 * T;
+  const long double T4 = T3 * T;
+  r.JDE = 2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 + 0.00000000073L * T4;
+  r.M = 2.5534L + 29.10535669L * k - 0.0000218L * T2 - 0.00000011L * T3;
+  r.MPrime = 201.5643L + 385.81693528L * k + 0.0107438L * T2 + 0.00001239L * T3 - 0.000000058L * T4;
+  r.F = 160.7108L + 390.67050274L * k - 0.0016341L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
+  r.Omega = 124.7746L - 1.5637558L * k + 0.0020691L * T2 + 0.00000215L * T3;
+  // The eccentricity factor from the lunation's own T, so that every probe of one lunation gives
+  // bit for bit the same instant (the searches accept an instant equal to the one asked from).
+  r.E = 1.0L - 0.002516L * T - 0.0000074L * T2;
+  return r;
+}
+
+TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
+  if (phase != 0 && phase != 2 && phase != 4 && phase != 6) throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
+  const LunationArgumentsRec a = LunationArguments(phase, instant);
+  const long double E = a.E;
+  long double C = 0.0L;
+  for (const PhaseTerm& t : kPhaseTerms) {
+    const double coefficient = phase == 0 ? t.newMoon : (phase == 4 ? t.fullMoon : t.quarter);
+    if (coefficient == 0.0) continue;
+    const long double e = t.ePower == 1 ? E : (t.ePower == 2 ? E * E : 1.0L);
+    C += coefficient * e * SinDegrees(t.mPrime * a.MPrime + t.m * a.M + t.f * a.F + t.omega * a.Omega);
+  }
+  if (phase == 2 || phase == 6) {
+    const long double W = 0.00306L - 0.00038L * E * CosDegrees(a.M) + 0.00026L * CosDegrees(a.MPrime) -
+                          0.00002L * CosDegrees(a.MPrime - a.M) + 0.00002L * CosDegrees(a.MPrime + a.M) +
+                          0.00002L * CosDegrees(2.0L * a.F);
+    C += phase == 2 ? W : -W;
+  }
+  const long double T = a.k / 1236.85L;
+  long double P = 0.0L;
+  for (const PlanetaryTerm& t : kPlanetaryTerms) P += t.coefficient * SinDegrees(t.a0 + t.a1 * a.k + t.a2 * T * T);
+  return ClockTimeOfJDE(a.JDE + C + P);
+}
+
+TDateTime IntermediatePhaseTime(TMoonPhase phase, TDateTime instant) {
+  const long double target = phase * kSynodicMonth / 8.0L;
+  TDateTime t = UniversalToDynamical(instant);
+  for (int i = 0;; ++i) {
+    if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    long double d = AgeAtDynamical(t) - target;
+    // Only a difference above half a month is folded: a large negative one moves the
+    // iteration forward into the current lunation's occurrence.
+    if (d > kHalfSynodicMonth) d -= kSynodicMonth;
+    t = static_cast<TDateTime>(t - d);
+    if (std::fabs(d) < 0.0000001L) break;
+    if (std::isnan(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+  }
+  return DynamicalToUniversal(t);
+}
+
+TDateTime MoonPhaseTime(TMoonPhase phase, TDateTime instant) {
+  if (phase >= 8) return 0.0;
+  if (phase % 2 == 1) return IntermediatePhaseTime(phase, instant);
+  return PrincipalPhaseTime(phase, instant);
+}
+
+TDateTime MoonPhaseBefore(TMoonPhase phase, TDateTime instant) {
+  return SearchFrom(instant, -28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+}
+
+TDateTime MoonPhaseAfter(TMoonPhase phase, TDateTime instant) {
+  return SearchFrom(instant, 28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+}
+
+long double LunarAgeDays(TDateTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
+
+long double EarthSunDistanceAU(TDateTime instant) {
+  TSkyPositionRec sun;
+  ApparentSun(sun, UniversalToDynamical(instant));
+  return sun.Distance / kAstronomicalUnitKm;
+}
+
+long double EarthMoonDistanceKm(TDateTime instant) {
+  TSkyPositionRec moon;
+  ApparentMoon(moon, UniversalToDynamical(instant));
+  return moon.Distance;
+}
+
+TDateTime LunarApsisTime(bool apogee, TDateTime instant) {
+  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch1999) / 365.25L - 0.97L) * 13.2555L);
+  if (apogee) k += 0.5L;
+  const long double T = k / 1325.55L;
+  const long double T2 = T * T;
+  const long double T3 = T2 * T;
+  const long double T4 = T3 * T;
+  const long double jde = 2451534.6698L + 27.55454988L * k - 0.0006886L * T2 - 0.000001098L * T3 + 0.0000000052L * T4;
+  const long double D = 171.9179L + 335.9106046L * k - 0.010025L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
+  const long double M = 347.3477L + 27.1577721L * k - 0.0008323L * T2 - 0.000001L * T3;
+  const long double F = 316.6109L + 364.5287911L * k - 0.0125131L * T2 - 0.0000148L * T3;
+  const long double S = apogee ? ApsisCorrection(kApogeeMultipliers, kApogeeCoefficients, D, F, M, T)
+                               : ApsisCorrection(kPerigeeMultipliers, kPerigeeCoefficients, D, F, M, T);
+  return ClockTimeOfJDE(jde + S);
+}
+
+// The anomalistic month is 27.55 days: a probe step of 28 days could step over a perigee.
+constexpr double kApsisProbeStep = 27.0;
+
+TDateTime PerigeeAfter(TDateTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(false, probe); });
+}
+
+TDateTime ApogeeAfter(TDateTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(true, probe); });
+}
+
+TDateTime EarthApsisTime(bool aphelion, TDateTime instant) {
+  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch2000) / 365.25L - 0.01L) * 0.99997L);
+  if (aphelion) k += 0.5L;
+  // The mean orbit's instant (of the Earth-Moon centre), then the Earth's own extreme near it.
+  const long double meanJde = 2451547.507L + 365.2596358L * k + 0.0000000158L * k * k;
+  const TDateTime extreme = EarthDistanceExtreme(detail::DateTimeOfJulianDayValue(meanJde), aphelion);
+  return DynamicalToUniversal(extreme);
+}
+
+TDateTime PerihelionAfter(TDateTime instant) {
+  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(false, probe); });
+}
+
+TDateTime AphelionAfter(TDateTime instant) {
+  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(true, probe); });
+}
+
+}  // namespace astronomy

@@ -1,0 +1,199 @@
+#include "astronomy/SolarEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astronomy/AngleHelpers.h"
+#include "astronomy/AstroTimeBase.h"
+#include "astronomy/DeltaT.h"
+#include "astronomy/GoldenSection.h"
+#include "astronomy/MoonPhases.h"
+#include "astronomy/SkyPosition.h"
+
+namespace astronomy {
+namespace {
+
+using calendar::E_OutOfAlgorithmRange;
+using calendar::TDateTime;
+
+// The longitude search gains a factor of thirty per step and the sign and eclipse walks move a
+// month per step: these caps are far above what any real instant needs.
+constexpr int kIterationCap = 60;
+constexpr int kSearchStepCap = 16;
+
+long double ApparentSunLongitude(TDateTime dynamical) {
+  TSkyPositionRec sun;
+  ApparentSun(sun, dynamical);
+  return sun.Longitude;
+}
+
+// Steps month by month from the month of x (forward, or backward when step is -1) until
+// accept(t) holds for the month's sign entry t.
+template <class Accept>
+TDateTime WalkSignEntries(TDateTime x, int step, Accept accept) {
+  int year;
+  int month;
+  detail::YearMonthOf(x, year, month);
+  for (int steps = 0; steps < kSearchStepCap; ++steps) {
+    const TDateTime t = SolarLongitudeTime(year, SignEntryTermIndex(month));
+    if (accept(t)) return t;
+    month += step;
+    if (month > 12) {
+      month = 1;
+      ++year;
+    } else if (month < 1) {
+      month = 12;
+      --year;
+    }
+  }
+  throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+}
+
+// Umbral and penumbral magnitudes of a lunar eclipse at its greatest phase near an instant
+// (dynamical time): the Moon's least distance from the shadow's axis, from the apparent Sun and
+// Moon, against the radii of the Earth's shadow enlarged by Danjon's rule, as the published
+// eclipse catalogues compute them. The mean-syzygy constants decide borderline eclipses wrongly
+// (2015 April 4, umbral magnitude 1.0008, came out partial).
+struct LunarMagnitudes {
+  long double umbral;
+  long double penumbral;
+};
+
+LunarMagnitudes LunarEclipseMagnitudes(TDateTime nearGreatest) {
+  struct Geometry {
+    long double separation, moonParallax, moonRadius, sunRadius, sunParallax;
+  };
+  auto geometry = [](TDateTime t) {
+    TSkyPositionRec sun;
+    TSkyPositionRec moon;
+    ApparentSun(sun, t);
+    ApparentMoon(moon, t);
+    // The shadow's axis points away from the Sun.
+    const long double axisLongitude = sun.Longitude + 180.0L;
+    const long double axisLatitude = -sun.Latitude;
+    const long double cosSeparation =
+        SinDegrees(moon.Latitude) * SinDegrees(axisLatitude) +
+        CosDegrees(moon.Latitude) * CosDegrees(axisLatitude) * CosDegrees(moon.Longitude - axisLongitude);
+    const long double au = sun.Distance / kAstronomicalUnitKm;
+    return Geometry{RadiansToDegrees(std::acos(std::clamp(cosSeparation, -1.0L, 1.0L))),
+                    ArcSineDegrees(6378.14L / moon.Distance), ArcSineDegrees(1737.4L / moon.Distance),
+                    959.63L / 3600.0L / au, 8.794L / 3600.0L / au};
+  };
+  // Greatest eclipse: the least separation within a few hours of the instant (it has a single
+  // minimum there); 30 steps shrink the window of 0.3 day below a second.
+  const double greatest = detail::GoldenSectionMinimum(nearGreatest - 0.15, nearGreatest + 0.15, 30,
+                                                       [&](double t) { return geometry(t).separation; });
+  const Geometry g = geometry(greatest);
+  // Danjon: the Earth's radius enlarged by 1/85 (with its flattening, the factor 1.01).
+  const long double umbraRadius = 1.01L * g.moonParallax - g.sunRadius + g.sunParallax;
+  const long double penumbraRadius = 1.01L * g.moonParallax + g.sunRadius + g.sunParallax;
+  return {(umbraRadius - g.separation + g.moonRadius) / (2.0L * g.moonRadius),
+          (penumbraRadius - g.separation + g.moonRadius) / (2.0L * g.moonRadius)};
+}
+
+}  // namespace
+
+long double SignedAngleDiff(long double a, long double b) {
+  const long double c = ReduceDegrees(a - b);
+  return c > 180.0L ? c - 360.0L : c;
+}
+
+TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
+  const long double target = 15.0L * n;
+  // About 21 March for the 0-degree point, then n twenty-fourths of a year on; the points of
+  // January to March (n from 19) are counted from the year before so they fall in this year.
+  const double guess = 80.0 + 15.218424583333333 * n;
+  TDateTime t = guess > 365.0 ? calendar::EncodeDate(year - 1, 1, 1) + guess : calendar::EncodeDate(year, 1, 1) + guess;
+  long double lambda = ApparentSunLongitude(t);
+  for (int i = 0; std::fabs(SignedAngleDiff(target, lambda)) > 0.0000000003L; ++i) {
+    if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    t = static_cast<TDateTime>(t + 58.0L * SinDegrees(target - lambda));
+    lambda = ApparentSunLongitude(t);
+  }
+  return DynamicalToUniversal(t);
+}
+
+std::uint8_t SignEntryTermIndex(int month) { return static_cast<std::uint8_t>((2 * month + 18) % 24); }
+
+TDateTime SignEntryAfter(TDateTime instant) {
+  return WalkSignEntries(instant, 1, [instant](TDateTime t) { return t >= instant; });
+}
+
+TDateTime SignEntryBefore(TDateTime instant) {
+  return WalkSignEntries(instant, -1, [instant](TDateTime t) { return t < instant; });
+}
+
+TEclipseKind EclipseAtSyzygy(TDateTime& instant, bool solar) {
+  const LunationArgumentsRec a = LunationArguments(solar ? 0 : 4, instant);
+  const long double k = a.k;
+  const long double T = k / 1236.85L;
+  const long double E = a.E;
+  const long double M = a.M;
+  const long double Mp = a.MPrime;
+  const long double F = a.F;
+  const long double Omega = a.Omega;
+  if (std::fabs(SinDegrees(F)) > 0.36L) {
+    instant = DynamicalToUniversal(detail::DateTimeOfJulianDayValue(a.JDE));
+    return TEclipseKind::None;
+  }
+  const long double F1 = F - 0.02665L * SinDegrees(Omega);
+  const long double A1 = 299.77L + 0.107408L * k - 0.009173L * T * T;
+
+  long double jde = a.JDE;
+  jde += solar ? -0.4075L * SinDegrees(Mp) + 0.1721L * E * SinDegrees(M)
+               : -0.4065L * SinDegrees(Mp) + 0.1727L * E * SinDegrees(M);
+  jde += 0.0161L * SinDegrees(2 * Mp) - 0.0097L * SinDegrees(2 * F1) + 0.0073L * E * SinDegrees(Mp - M) -
+         0.0050L * E * SinDegrees(Mp + M) - 0.0023L * SinDegrees(Mp - 2 * F1) + 0.0021L * E * SinDegrees(2 * M) +
+         0.0012L * SinDegrees(Mp + 2 * F1) + 0.0006L * E * SinDegrees(2 * Mp + M) - 0.0004L * SinDegrees(3 * Mp) -
+         0.0003L * E * SinDegrees(M + 2 * F1) + 0.0003L * SinDegrees(A1) - 0.0002L * E * SinDegrees(M - 2 * F1) -
+         0.0002L * E * SinDegrees(2 * Mp - M) - 0.0002L * SinDegrees(Omega);
+
+  const long double P = 0.2070L * E * SinDegrees(M) + 0.0024L * E * SinDegrees(2 * M) - 0.0392L * SinDegrees(Mp) +
+                        0.0116L * SinDegrees(2 * Mp) - 0.0073L * E * SinDegrees(Mp + M) +
+                        0.0067L * E * SinDegrees(Mp - M) + 0.0118L * SinDegrees(2 * F1);
+  const long double Q = 5.2207L - 0.0048L * E * CosDegrees(M) + 0.0020L * E * CosDegrees(2 * M) -
+                        0.3299L * CosDegrees(Mp) - 0.0060L * E * CosDegrees(Mp + M) + 0.0041L * E * CosDegrees(Mp - M);
+  const long double W = std::fabs(CosDegrees(F1));
+  const long double gamma = (P * CosDegrees(F1) + Q * SinDegrees(F1)) * (1.0L - 0.0048L * W);
+  const long double u = 0.0059L + 0.0046L * E * CosDegrees(M) - 0.0182L * CosDegrees(Mp) +
+                        0.0004L * CosDegrees(2 * Mp) - 0.0005L * CosDegrees(M + Mp);
+  const long double absGamma = std::fabs(gamma);
+
+  instant = DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
+  if (solar) {
+    if (absGamma < 0.9972L) {
+      if (u < 0.0L) return TEclipseKind::Total;
+      if (u > 0.0047L) return TEclipseKind::Annular;
+      return u < 0.00464L * std::sqrt(1.0L - gamma * gamma) ? TEclipseKind::AnnularTotal : TEclipseKind::Annular;
+    }
+    if (absGamma > 1.5433L + u) return TEclipseKind::None;
+    if (absGamma < 0.9972L + std::fabs(u)) return TEclipseKind::NonCentral;
+    return TEclipseKind::Partial;
+  }
+  const LunarMagnitudes magnitudes = LunarEclipseMagnitudes(detail::DateTimeOfJulianDayValue(jde));
+  if (magnitudes.umbral >= 1.0L) return TEclipseKind::Total;
+  if (magnitudes.umbral > 0.0L) return TEclipseKind::Partial;
+  if (magnitudes.penumbral > 0.0L) return TEclipseKind::Penumbral;
+  return TEclipseKind::None;
+}
+
+TEclipseKind EclipseAfter(TDateTime& instant, bool solar) {
+  if (!std::isfinite(instant)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+  // The probes advance by 28 days, less than a lunation, from 28 days back: each probe's
+  // syzygy is the same as the last one's or the next, so none is stepped over. (Stepping on
+  // from the syzygy found instead would skip a full moon: the full moon of the lunation "near"
+  // an instant lies up to five weeks after it.)
+  TDateTime probe = instant - 28.0;
+  TDateTime syzygy = probe;
+  TEclipseKind kind = TEclipseKind::None;
+  for (int steps = 0; syzygy < instant; ++steps) {
+    if (steps == kSearchStepCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    syzygy = probe;
+    kind = EclipseAtSyzygy(syzygy, solar);
+    probe += 28.0;
+  }
+  instant = syzygy;
+  return kind;
+}
+
+}  // namespace astronomy

@@ -1,0 +1,211 @@
+#include "settings/FirstRunSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "calendar/DateTimeBase.h"
+#include "settings/SaveBatch.h"
+#include "settings/SettingsIo.h"
+#include "settings/SettingsStore.h"
+
+namespace settings {
+namespace {
+
+using detail::Writer;
+
+// Windows colour values (blue in the high byte).
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kNavy = 0x800000;
+constexpr int kSilver = 0xC0C0C0;
+constexpr int kBlack = 0;
+
+const QString kFontName = QStringLiteral("DejaVu Sans");  // installed with every Qt desktop
+
+// The date of the release the shipped news file describes.
+constexpr int kReleaseDay = 1, kReleaseMonth = 10, kReleaseYear = 2007;
+
+// Units per euro of the 35 currencies of the rates page, in the page's order. The first
+// three agree with kBuiltInCurrencyRates.
+struct RateLine {
+  const char* code;
+  const char* rate;
+};
+constexpr RateLine kEuroRates[] = {
+    {"USD", "1.0850"},  {"JPY", "162.50"},  {"CYP", "0.585274"}, {"CZK", "25.30"},  {"DKK", "7.4600"},
+    {"EEK", "15.6466"}, {"GBP", "0.8450"},  {"HUF", "395.00"},   {"LTL", "3.4528"}, {"LVL", "0.702804"},
+    {"MTL", "0.429300"}, {"PLN", "4.3000"}, {"SEK", "11.200"},   {"SIT", "239.640"}, {"SKK", "30.1260"},
+    {"CHF", "0.9500"},  {"ISK", "150.00"},  {"NOK", "11.600"},   {"BGN", "1.9558"}, {"HRK", "7.5345"},
+    {"RON", "4.9700"},  {"RUB", "100.00"},  {"TRY", "35.000"},   {"AUD", "1.6500"}, {"CAD", "1.4800"},
+    {"CNY", "7.8500"},  {"HKD", "8.4700"},  {"IDR", "17500.00"}, {"KRW", "1480.00"}, {"MYR", "5.0500"},
+    {"NZD", "1.8000"},  {"PHP", "62.000"},  {"SGD", "1.4600"},   {"THB", "38.500"}, {"ZAR", "20.000"}};
+constexpr const char* kRatesDate = "02/01/2025";
+
+QString InFolder(const QString& programFolder, const QString& relative) {
+  return QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath() + u'/' + relative);
+}
+
+TAlarmTimeRec FirstAlarmTime() {
+  TAlarmTimeRec t;
+  t.Day = 1;
+  t.Month = 1;
+  t.Year = 2000;
+  t.Hours = 7;
+  return t;
+}
+
+void WriteNewsDate(Writer& w, QStringView section) {
+  w.Int(section, u"Day: ", kReleaseDay);
+  w.Int(section, u"Month: ", kReleaseMonth);
+  w.Int(section, u"Year: ", kReleaseYear);
+}
+
+}  // namespace
+
+TSettings FirstRunSettings(const QString& programFolder) {
+  TSettings s;
+  const QString site = QStringView(kProgramWebSite).toString();
+
+  TNewsFileSettings& news = s.News;
+  for (const QString& key : WebLinkKeys()) news.WebLinks[key] = site + u'/' + key.toLower();
+  news.LatestVersion = QStringLiteral("1.03");
+  news.LatestBuild = QStringLiteral("1");
+  news.LatestDate = QStringLiteral("1st October 2007");
+  news.CurrencyRates = kBuiltInCurrencyRates;
+  news.RatesDate = QString::fromLatin1(kRatesDate);
+
+  TVe2004Settings& ve = s.Ve2004;
+  ve.CityLabelsShown = true;
+  ve.SundialBrightness = 128;
+  ve.HolidayLocation = 1;
+  ve.Reform1752 = true;  // Great Britain changed its calendar in 1752
+  for (int k = 1; k <= kAlarmCount; ++k) {
+    ve.AlarmTimes[k] = FirstAlarmTime();
+    ve.AlarmTexts[k].ByTime = true;
+  }
+
+  TAppearanceSettings& ring = s.Appearance;
+  ring.AppearancePosition = 1;  // nothing saved yet
+  ring.AppearanceSlots[kAppearanceSlotCount - 1] = {kFontName, 10, kWhite, kNavy, kBlack, kSilver};
+  ring.AppearanceSlots[kAppearanceSlotCount] = {QStringLiteral("CurrentPosition"), 1, 0, 0, 0, 0};
+
+  TLx600Settings& o = s.Lx600;
+  o.WallpaperTheme = 1;
+  o.LocationCode = kFirstRunHomeSlot - 1;
+  o.ContinentIndex = kFirstRunHomeRegion;
+  o.MemLocation = kFirstRunHomeSlot;
+  o.MemContinent = kFirstRunHomeRegion;
+  // The program folder ships one event scheme, Great Britain's (Data\Scheme601.TXT).
+  o.SchemeCount = 1;
+  o.SchemeChosen = 1;
+  o.StartCounter = 0;
+  o.ShowAtStartup = true;
+  o.SchemeNames[1] = QStringLiteral("Great Britain");
+  o.PicturesWallpapersBy = QStringLiteral("Orlenda");
+  o.EventsPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Seashore.JPG"));
+  o.AstronomyPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Mars.JPG"));
+  o.MoonPhasePicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Lunar Surface.JPG"));
+  o.StatisticsUseToday = true;
+  o.StatisticsDate = calendar::EncodeDate(2000, 1, 1);
+  o.ChimeChoice = 2;  // no hourly chime until the user picks one
+
+  s.Lx2003.SolarEvent = true;
+  s.Lx2003.AutoDetectNews = true;
+  s.Lx2003.NightDayIcon = true;
+  s.Lx2003.ClockFace = 0;
+  s.Lx2003.ClockHands = 4;
+  s.Lx2003.ClockDigits = true;
+  s.Lx2003.ClockText = true;
+  s.Lx2003.RestartPrompt = true;
+  s.Lx2003.ShowQuotes = true;
+  s.Lx2003.ContactFilter = 2;
+  s.Lx2003.FavouriteReport = 1;
+  s.Lx2003.SingleAlarmTime = FirstAlarmTime();
+  s.Lx2003.SingleAlarmByTime = true;
+  for (int n = 1; n <= kCatalogTypeCount; ++n) {
+    s.Lx2003.CatalogTypeSettings[n] = {QStringLiteral("0.75"), QStringLiteral("0.75"), kFontName, 8};
+    s.Lx2006.CatalogCentre[n] = true;
+  }
+  s.Lx2003.PrintDPI = 300;
+
+  s.Lx2006.AutoBackups = true;
+  s.Lx2006.NewsServer = site;
+  s.Lx2006.RatesServer = site;
+  return s;
+}
+
+bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
+  const TSettings s = FirstRunSettings(programFolder);
+  using namespace detail;
+  SaveBatch batch(programFolder);
+
+  batch.Create(kLx600File, [&](Writer& w) {
+    VisitLx600Settings(w, s.Lx600);
+    VisitSchemeNames(w, s.Lx600, kSchemeSlots);
+    for (int n = 1; n <= kAppearanceSlotCount; ++n) VisitAppearanceSlot(w, n, s.Appearance.AppearanceSlots[n]);
+    VisitLx600Pictures(w, s.Lx600);
+    VisitLx600MsInfo(w, s.Lx600);
+    VisitLx600Statistics(w, s.Lx600);
+    VisitLx600Chimes(w, s.Lx600);
+  });
+  batch.Create(kLx2002File, [&](Writer& w) {
+    VisitLx2002Options(w, s.Lx2002);
+    VisitLx2002Upgrade(w, s.Lx2002);
+  });
+  batch.Create(kLx2003File, [&](Writer& w) {
+    VisitPrefs2003(w, s.Lx2003);
+    VisitSingleAlarm(w, s.Lx2003);
+    VisitPrintPreview(w, s.Lx2003);
+    VisitPrintDpi(w, s.Lx2003);
+  });
+  batch.Create(kLx2003UpFile, [&](Writer& w) { w.Bool(u"Upgrade", u"Copy Data: ", false); });
+  batch.Create(kVe2004File, [&](Writer& w) { VisitVe2004(w, s.Ve2004); });
+  batch.Create(kLx2005File, [&](Writer& w) { VisitLx2005(w, s.Lx2005); });
+  batch.Create(kLx2006File, [&](Writer& w) {
+    VisitPrintSelection(w, s.Lx2006);
+    VisitLx2006Options(w, s.Lx2006);
+    VisitServers(w, s.Lx2006);
+  });
+  batch.Create(kSchemesFile, [&](Writer& w) {
+    VisitSchemesLocationForWriting(w, s.Lx600);
+    VisitSchemeNames(w, s.Lx600, kSchemeSlots);
+  });
+  batch.Create(kContrastFile, [&](Writer& w) { VisitContrast(w, s.Contrast); });
+  batch.Create(kDeskClockFile, [&](Writer& w) {
+    // The desk clock's own keys, in the order it writes them.
+    w.Int(u"Settings", u"Clock Size: ", s.DeskClock.ClockSize);
+    w.Int(u"Settings", u"X: ", 0);
+    w.Int(u"Settings", u"Y: ", 0);
+    w.Bool(u"Settings", u"On Top: ", false);
+    w.Str(u"Settings", u"Font Name: ", kFontName);
+    w.Int(u"Settings", u"Font Size: ", 24);
+    w.Int(u"Settings", u"Position: ", 1);
+    w.Int(u"Settings", u"Foreground: ", kWhite);
+    w.Int(u"Settings", u"Background: ", kBlack);
+    w.Bool(u"Settings", u"Opened: ", s.DeskClock.DeskClockOpened);
+  });
+  batch.Create(kTimeMemoFile, [&](Writer& w) {
+    w.Int(u"Default", u"RefRate", 15);
+    w.Int(u"Default", u"SyncEvery", 60);
+    w.Float(u"Default", u"MinSync", 0.1);
+    w.Float(u"Default", u"MaxSync", 3600);
+    w.Str(u"Default", u"NTPhost", QStringLiteral("pool.ntp.org"));
+    w.Str(u"Default", u"FileName", QStringLiteral("TIMEMEMO.TXT"));
+    w.Bool(u"Default", u"RecFile", true);
+    w.Bool(u"Default", u"AutoSync", true);
+  });
+  batch.Create(kNewsFile, [&](Writer& w) {
+    VisitNewsFile(w, s.News);
+    WriteNewsDate(w, u"News");
+  });
+  batch.Create(kOldNewsFile, [&](Writer& w) { WriteNewsDate(w, u"Updates"); });
+
+  // The rates file as the rates download writes it: "[EURORATES]", then "USD:=1.0850" and so on.
+  QByteArray rates = "[EURORATES]\r\n";
+  for (const RateLine& line : kEuroRates) rates += QByteArray(line.code) + ":=" + line.rate + "\r\n";
+  batch.WriteNew(kEuroRateFile, rates);
+
+  if (!batch.Failures().isEmpty() && error) *error = batch.Failures().join(u'\n');
+  return batch.Failures().isEmpty();
+}
+
+}  // namespace settings

@@ -1,0 +1,59 @@
+#pragma once
+// One batch of settings-file writes. Each file is rewritten atomically; a file that cannot
+// be written (or that exists but cannot be read, so that rewriting it would lose what it
+// holds) is left exactly as it was and noted, and the batch goes on with the next file.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "core/ProfileFile.h"
+#include "core/ProgramPaths.h"
+#include "settings/SettingsIo.h"
+
+namespace platform {
+class Dialogs;
+}
+
+namespace settings::detail {
+
+class SaveBatch {
+ public:
+  explicit SaveBatch(QString folder) : folder_(std::move(folder)) {}
+
+  // Changes the values that `fill` writes in an existing file (or a new one), keeping
+  // everything else of the file byte for byte.
+  template <class Fill>
+  void Update(QStringView name, Fill&& fill) {
+    const QString path = core::JoinPath(folder_, name);
+    core::ProfileFile file(path);
+    if (!file.Exists() && core::FileExists(path)) {
+      AddFailure(QStringLiteral("Cannot read %1").arg(path));
+      return;
+    }
+    Writer writer(file);
+    fill(writer);
+    QString error;
+    if (!file.UpdateFile(&error)) AddFailure(error);
+  }
+
+  // Writes a file anew with exactly what `fill` writes, creating its folder when needed.
+  template <class Fill>
+  void Create(QStringView name, Fill&& fill) {
+    core::ProfileFile file{QStringLiteral("/dev/null")};  // starts empty; written below by its real name
+    Writer writer(file);
+    fill(writer);
+    WriteNew(name, file.Contents());
+  }
+  void WriteNew(QStringView name, const QByteArray& contents);
+
+  void AddFailure(const QString& what) { failures_.append(what); }
+  const QStringList& Failures() const { return failures_; }
+  // True when everything was written; otherwise one error message lists the failures.
+  bool Report(platform::Dialogs& dialogs) const;
+
+ private:
+  QString folder_;
+  QStringList failures_;
+};
+
+}  // namespace settings::detail

@@ -1,0 +1,168 @@
+#include "settings/SettingsStore.h"
+
+#include "core/ProfileFile.h"
+#include "core/ProgramPaths.h"
+#include "platform/Autostart.h"
+#include "platform/Dialogs.h"
+#include "settings/SaveBatch.h"
+#include "settings/SettingsIo.h"
+
+namespace settings {
+namespace {
+
+using detail::Reader;
+
+// One batch of reads from one file: the file object lives only for the batch.
+template <class Fill>
+void ReadFile(const QString& folder, QStringView name, QStringList* missing, Fill&& fill) {
+  const core::ProfileFile file(core::JoinPath(folder, name));
+  Reader reader(file, name.toString(), missing);
+  fill(reader);
+}
+
+}  // namespace
+
+void ReadNewsMapAndWorldSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kNewsFile, missing, [&](Reader& r) { detail::VisitNewsFile(r, s.News); });
+  ReadFile(folder, kLx2005File, missing, [&](Reader& r) { detail::VisitLx2005(r, s.Lx2005); });
+  s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
+  s.Lx2005.ZoneMapSavedY = s.Lx2005.ZoneMapY;
+  ReadFile(folder, kVe2004File, missing, [&](Reader& r) { detail::VisitVe2004(r, s.Ve2004); });
+}
+
+void ReadAppearanceRing(const QString& folder, TSettings& s, QStringList* missing) {
+  TAppearanceSettings& a = s.Appearance;
+  ReadFile(folder, kLx600File, missing, [&](Reader& r) {
+    r.Int(u"Fonts", detail::NumberedKey(u"Font Size: ", kAppearanceSlotCount), a.AppearancePosition, 1,
+          kAppearanceRingSize);
+    for (int n = 1; n <= kAppearanceSlotCount - 1; ++n) detail::VisitAppearanceSlot(r, n, a.AppearanceSlots[n]);
+  });
+  if (a.AppearancePosition < 1 || a.AppearancePosition > kAppearanceRingSize) a.AppearancePosition = 1;
+}
+
+void ReadOptionSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  TLx600Settings& o = s.Lx600;
+  ReadFile(folder, kLx600File, missing, [&](Reader& r) { detail::VisitLx600Settings(r, o); });
+  ReadFile(folder, kLx2002File, missing, [&](Reader& r) {
+    detail::VisitLx2002Options(r, s.Lx2002);
+    detail::VisitLx2002Upgrade(r, s.Lx2002);
+  });
+  ReadFile(folder, kSchemesFile, missing, [&](Reader& r) {
+    detail::VisitSchemesLocationForReading(r, o);
+    detail::VisitSchemeNames(r, o, o.SchemeCount);
+  });
+  // A stored daylight type 1 is used as 0, and page 9 is never the page opened at start.
+  if (o.DaylightType == 1) o.DaylightType = 0;
+  if (o.StartPageIndex == 9) o.StartPageIndex = 0;
+}
+
+void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  const core::ProfileFile lx600(core::JoinPath(folder, kLx600File));
+  const core::ProfileFile lx2003(core::JoinPath(folder, kLx2003File));
+  const core::ProfileFile lx2006(core::JoinPath(folder, kLx2006File));
+  Reader r600(lx600, QStringView(kLx600File).toString(), missing);
+  Reader r2003(lx2003, QStringView(kLx2003File).toString(), missing);
+  Reader r2006(lx2006, QStringView(kLx2006File).toString(), missing);
+  detail::VisitLx600Pictures(r600, s.Lx600);
+  detail::VisitLx600MsInfo(r600, s.Lx600);
+  detail::VisitPrintPreview(r2003, s.Lx2003);
+  detail::VisitPrintSelection(r2006, s.Lx2006);
+  detail::VisitLx2006Options(r2006, s.Lx2006);
+  detail::VisitServers(r2006, s.Lx2006);
+  detail::VisitPrintDpi(r2003, s.Lx2003);
+  detail::VisitLx600Statistics(r600, s.Lx600);
+}
+
+void ReadChimeSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kLx600File, missing, [&](Reader& r) { detail::VisitLx600Chimes(r, s.Lx600); });
+}
+
+void ReadContrastSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kContrastFile, missing, [&](Reader& r) { detail::VisitContrast(r, s.Contrast); });
+}
+
+void ReadPrefs2003Settings(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kLx2003File, missing, [&](Reader& r) {
+    detail::VisitPrefs2003(r, s.Lx2003);
+    detail::VisitSingleAlarm(r, s.Lx2003);
+  });
+  s.Lx2003.AutoDetectNews = true;
+}
+
+void ReadSchemeNamesAgain(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kLx600File, missing,
+           [&](Reader& r) { detail::VisitSchemeNames(r, s.Lx600, s.Lx600.SchemeCount); });
+}
+
+void ReadDeskClockStart(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadFile(folder, kDeskClockFile, missing, [&](Reader& r) { detail::VisitDeskClockStart(r, s.DeskClock); });
+}
+
+void ReadAllStartupSettings(const QString& folder, TSettings& s, QStringList* missing) {
+  ReadNewsMapAndWorldSettings(folder, s, missing);
+  ReadAppearanceRing(folder, s, missing);
+  ReadOptionSettings(folder, s, missing);
+  ReadPictureAndPrintSettings(folder, s, missing);
+  ReadChimeSettings(folder, s, missing);
+  ReadContrastSettings(folder, s, missing);
+  ReadPrefs2003Settings(folder, s, missing);
+  ReadSchemeNamesAgain(folder, s, missing);
+  ReadDeskClockStart(folder, s, missing);
+}
+
+bool WriteStartCounter(const QString& folder, const TSettings& s, platform::Dialogs& dialogs) {
+  detail::SaveBatch batch(folder);
+  batch.Update(kLx600File, [&](detail::Writer& w) { w.Int(u"Settings", u"Times LX Used: ", s.Lx600.StartCounter); });
+  return batch.Report(dialogs);
+}
+
+bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, const QString& programFile,
+                   platform::Dialogs& dialogs) {
+  using detail::Writer;
+  const TSettings& c = s;
+  detail::SaveBatch batch(folder);
+  batch.Update(kLx600File, [&](Writer& w) {
+    detail::VisitLx600Settings(w, c.Lx600);
+    detail::VisitLx600Pictures(w, c.Lx600);
+    detail::VisitLx600Statistics(w, c.Lx600);
+    detail::VisitLx600Chimes(w, c.Lx600);
+  });
+  batch.Update(kLx2002File, [&](Writer& w) { detail::VisitLx2002Options(w, c.Lx2002); });
+  batch.Update(kLx2003File, [&](Writer& w) {
+    detail::VisitPrefs2003(w, c.Lx2003);
+    detail::VisitSingleAlarm(w, c.Lx2003);
+  });
+  batch.Update(kSchemesFile, [&](Writer& w) { detail::VisitSchemesLocationForWriting(w, c.Lx600); });
+  batch.Update(kVe2004File, [&](Writer& w) { detail::VisitVe2004(w, c.Ve2004); });
+  batch.Update(kLx2005File, [&](Writer& w) { detail::VisitLx2005(w, c.Lx2005); });
+  batch.Update(kContrastFile, [&](Writer& w) { detail::VisitContrast(w, c.Contrast); });
+  batch.Update(kLx2006File, [&](Writer& w) { detail::VisitLx2006Options(w, c.Lx2006); });
+
+  s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
+  s.Lx2005.ZoneMapSavedY = s.Lx2005.ZoneMapY;
+
+  if (startWithDesktop) {
+    QString error;
+    if (!platform::WriteAutostartEntry(programFile, {}, &error)) batch.AddFailure(error);
+  } else {
+    platform::RemoveAutostartEntry();
+  }
+  return batch.Report(dialogs);
+}
+
+QString LastBackupText(const QString& windowsFolder) {
+  const QString path = core::JoinPath(windowsFolder, u"\\LX2003 BACKUP\\DATA.INI");
+  if (!core::FileExists(path)) return QStringLiteral("Last Backup: Not Known");
+  const core::ProfileFile record(path);
+  return QStringLiteral("Last Backup: ") + record.ReadString(u"Data Backup", u"Date: ", QString()) +
+         QStringLiteral(" - ") + record.ReadString(u"Data Backup", u"Time: ", QString());
+}
+
+void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCount>& unitsPerEuro) {
+  const core::ProfileFile file(core::JoinPath(folder, kEuroRateFile));
+  unitsPerEuro[0] = file.ReadFloat(u"EURORATES", u"USD: ", unitsPerEuro[0]);
+  unitsPerEuro[1] = file.ReadFloat(u"EURORATES", u"GBP: ", unitsPerEuro[1]);
+  unitsPerEuro[2] = file.ReadFloat(u"EURORATES", u"JPY: ", unitsPerEuro[2]);
+}
+
+}  // namespace settings

@@ -1,0 +1,104 @@
+#pragma once
+// Reading and writing the settings files of the program folder.
+//
+// Start-up reads the files in batches between its other steps; each Read function below is
+// one batch, to be called in the order listed (ReadAllStartupSettings runs them all). Every
+// value is read with the variable's present value as its default, so a missing key, a
+// value that is not a number and a count or table index outside its table all leave the
+// variable as it was. `missing`, when given, collects "FILE [Section] key" for every key
+// that was not found.
+//
+// Apply (the Preferences page's Apply button) writes every option back; each file is
+// rewritten atomically, a file that cannot be written keeps its old contents, the other
+// files are still written, and one message names what failed. The program goes on.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "settings/Settings.h"
+
+namespace platform {
+class Dialogs;
+}
+
+namespace settings {
+
+// The settings files, relative to the program folder.
+inline constexpr char16_t kLx600File[] = u"LX600.INI";
+inline constexpr char16_t kLx2002File[] = u"LX2002.INI";
+inline constexpr char16_t kLx2003File[] = u"LX2003.INI";
+inline constexpr char16_t kLx2003UpFile[] = u"LX2003UP.INI";
+inline constexpr char16_t kVe2004File[] = u"VE2004.INI";
+inline constexpr char16_t kLx2005File[] = u"LX2005.INI";
+inline constexpr char16_t kLx2006File[] = u"LX2006.INI";
+inline constexpr char16_t kSchemesFile[] = u"Data\\SCHEMES.INI";
+inline constexpr char16_t kContrastFile[] = u"CONTRAST.INI";
+inline constexpr char16_t kDeskClockFile[] = u"LXCLOCK.INI";
+inline constexpr char16_t kNewsFile[] = u"ruve2007.ini";
+inline constexpr char16_t kOldNewsFile[] = u"OLDNEWS7.INI";
+inline constexpr char16_t kTimeMemoFile[] = u"TIMEMEMO.INI";
+inline constexpr char16_t kEuroRateFile[] = u"EURORATE.INI";
+
+// Start-up's batches, in the order start-up reads them.
+
+// The first batch (after the required files are checked): ruve2007.ini, LX2005.INI (the
+// time-zone map position is also kept as the saved position), VE2004.INI.
+void ReadNewsMapAndWorldSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX600.INI [Fonts] and [Colours]: the ring position ("Font Size: 12"), then slots 1 to 11.
+// A position outside 1 to 10 keeps the present one, and 0 becomes 1.
+void ReadAppearanceRing(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX600.INI [Settings], LX2002.INI, then Data\SCHEMES.INI [Location] (its values win) and
+// its [Events] scheme names 1 to SchemeCount. A stored DaylightType of 1 becomes 0 and a
+// stored StartPageIndex of 9 becomes 0.
+void ReadOptionSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX600.INI [Pictures] and [MSINFO], the catalog print settings of LX2003.INI and
+// LX2006.INI, LX2006.INI's other values, "DPI:", and LX600.INI [Statistics].
+void ReadPictureAndPrintSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX600.INI [Chimes].
+void ReadChimeSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// CONTRAST.INI.
+void ReadContrastSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX2003.INI [Prefs 2003] and [Alarm Clock]; AutoDetectNews is then true whatever the
+// file said.
+void ReadPrefs2003Settings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LX600.INI [Events] scheme names 1 to SchemeCount, read again: a name there wins over the
+// one of Data\SCHEMES.INI.
+void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// LXCLOCK.INI "Opened: " and "Clock Size: ".
+void ReadDeskClockStart(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// All of the above, in order.
+void ReadAllStartupSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+
+// Start-up's own write of the start count (LX600.INI [Settings] "Times LX Used: "). A
+// failure is shown and the program goes on.
+bool WriteStartCounter(const QString& programFolder, const TSettings& s, platform::Dialogs& dialogs);
+
+// The Apply button's write-back, after the caller has shown the busy cursor, played the
+// snap sound and set RefreshNeeded: LX600.INI, LX2002.INI, LX2003.INI, Data\SCHEMES.INI,
+// VE2004.INI, LX2005.INI, CONTRAST.INI, LX2006.INI, each key in its fixed order; then the
+// time-zone map position becomes the saved position, and the autostart entry is written
+// (startWithDesktop: the "Run at Startup" box is checked; `programFile` is the running
+// program's absolute path) or removed (a failed removal is not reported). True when
+// everything was written; otherwise one error message lists the failures.
+bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop, const QString& programFile,
+                   platform::Dialogs& dialogs);
+
+// The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
+// record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.
+QString LastBackupText(const QString& windowsFolder);
+
+// EURORATE.INI [EURORATES] "USD: ", "GBP: ", "JPY: " (units per euro), each with the
+// present value as default. The file's lines are written "USD:=1.41": the key matches
+// because blanks around key names do not count.
+void ReadEuroRatesFile(const QString& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
+
+}  // namespace settings

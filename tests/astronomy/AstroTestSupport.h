@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers of the astronomy tests: instants from dates and back, and the fixture files.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/DateTimeBase.h"
+
+namespace astrotest {
+
+inline double At(int y, int m, int d, int h = 0, int min = 0) {
+  return calendar::EncodeDate(y, m, d) + (h * 60.0 + min) / 1440.0;
+}
+
+inline std::string DateText(double instant) {
+  int y, m, d;
+  calendar::DecodeDate(instant, y, m, d);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+  return buf;
+}
+
+inline std::string DateTimeText(double instant) {
+  int h, min, s, ms;
+  calendar::DecodeTime(instant, h, min, s, ms);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", h, min, s);
+  return DateText(instant) + buf;
+}
+
+// The lines of a fixture under tests/astronomy/data, without its comment lines.
+inline std::vector<std::string> FixtureLines(const std::string& name) {
+  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/" + name);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+}  // namespace astrotest

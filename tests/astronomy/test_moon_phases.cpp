@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "AstroTestSupport.h"
+#include "astronomy/DeltaT.h"
+#include "astronomy/MoonPhases.h"
+
+using namespace astronomy;
+using namespace astrotest;
+
+namespace {
+
+template <class F>
+std::string MessageOf(F f) {
+  try {
+    f();
+  } catch (const calendar::E_OutOfAlgorithmRange& e) {
+    return e.what();
+  }
+  return "(nothing raised)";
+}
+
+// The distance of an age from 0 around the lunation.
+double AgeFromConjunction(long double age) {
+  const double a = static_cast<double>(age);
+  return std::min(a, static_cast<double>(kSynodicMonth) - a);
+}
+
+}  // namespace
+
+TEST(MoonPhases, PrincipalPhases2000To2030AgreeWithEphemWithinTwoMinutes) {
+  const auto lines = FixtureLines("ephem_moon_phases.txt");
+  ASSERT_GT(lines.size(), 1500u);
+  double worst = 0;
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    int phase;
+    std::string text;
+    double reference;
+    in >> phase >> text >> reference;
+    const double ours = MoonPhaseAfter(static_cast<TMoonPhase>(phase), reference - 3.0);
+    worst = std::max(worst, std::fabs(ours - reference));
+    ASSERT_NEAR(ours, reference, 2 * kMinute) << line << " ours " << DateTimeText(ours);
+    // The search back finds the same instant.
+    ASSERT_EQ(MoonPhaseBefore(static_cast<TMoonPhase>(phase), reference + 3.0), ours) << line;
+  }
+  RecordProperty("worst_seconds", static_cast<int>(worst * 86400));
+}
+
+TEST(MoonPhases, EightPhasesFollowEachOtherAtTheirAges) {
+  double newMoon = MoonPhaseAfter(0, At(2008, 1, 1));
+  for (int lunation = 0; lunation < 13; ++lunation) {
+    double previous = newMoon;
+    for (TMoonPhase n = 1; n < 8; ++n) {
+      const double t = MoonPhaseAfter(n, newMoon);
+      EXPECT_GT(t, previous) << DateTimeText(newMoon) << " phase " << int(n);
+      previous = t;
+      if (n % 2 == 1) {  // the intermediate phases are where the age is n eighths
+        EXPECT_NEAR(static_cast<double>(LunarAgeDays(t)), n * 29.530589 / 8, 1e-6) << int(n);
+      }
+    }
+    const double next = MoonPhaseAfter(0, newMoon + 1);
+    EXPECT_GT(next, previous);
+    EXPECT_NEAR(next - newMoon, 29.53, 0.3);
+    newMoon = next;
+  }
+}
+
+TEST(MoonPhases, SearchesAcceptAnInstantEqualToThePhase) {
+  const double newMoon = MoonPhaseAfter(0, At(2008, 2, 1));
+  EXPECT_EQ(DateTimeText(newMoon).substr(0, 16), DateTimeText(At(2008, 2, 7, 3, 44)).substr(0, 16));
+  EXPECT_EQ(MoonPhaseBefore(0, newMoon), newMoon);
+  EXPECT_EQ(MoonPhaseAfter(0, newMoon), newMoon);
+  // Just after it: the same new moon before, the next one after.
+  EXPECT_EQ(MoonPhaseBefore(0, newMoon + kMinute), newMoon);
+  EXPECT_NEAR(MoonPhaseAfter(0, newMoon + kMinute) - newMoon, 29.5, 0.3);
+  // Just before it: the previous one before.
+  EXPECT_NEAR(newMoon - MoonPhaseBefore(0, newMoon - kMinute), 29.5, 0.3);
+}
+
+TEST(MoonPhases, InvalidPhasesRaiseTheirMessages) {
+  const double x = At(2008, 2, 1);
+  EXPECT_EQ(MessageOf([&] { PrincipalPhaseTime(3, x); }), "Invalid TMoonPhase");
+  EXPECT_EQ(MessageOf([&] { PrincipalPhaseTime(8, x); }), "Invalid TMoonPhase");
+  EXPECT_EQ(MessageOf([&] { MoonPhaseAfter(9, x); }), "No TDateTime possible");
+  EXPECT_EQ(MessageOf([&] { MoonPhaseBefore(255, x); }), "No TDateTime possible");
+  EXPECT_EQ(MoonPhaseTime(8, x), 0.0);
+  // An instant no search can work from ends in the error too, never in an endless loop.
+  EXPECT_EQ(MessageOf([&] { MoonPhaseAfter(1, std::nan("")); }), "No TDateTime possible");
+  EXPECT_EQ(MessageOf([&] { MoonPhaseAfter(0, std::nan("")); }), "No TDateTime possible");
+}
+
+TEST(LunarAgeDays, ZeroAtConjunctionAndAFullLunationJustBefore) {
+  const double newMoon = MoonPhaseAfter(0, At(2010, 6, 1));
+  // The mean-cycle formula and the series agree on the conjunction within a minute.
+  EXPECT_LT(AgeFromConjunction(LunarAgeDays(newMoon)), 0.001);
+  const double next = MoonPhaseAfter(0, newMoon + 1);
+  EXPECT_GT(LunarAgeDays(next - 0.01), 29.5);
+  EXPECT_LT(LunarAgeDays(next - 0.01), kSynodicMonth);
+  EXPECT_LT(LunarAgeDays(next + 0.01), 0.05);
+  for (double t = At(2000, 1, 1); t < At(2030, 1, 1); t += 17.3) {
+    const long double age = LunarAgeDays(t);
+    ASSERT_GE(age, 0.0L);
+    ASSERT_LT(age, kSynodicMonth);
+  }
+}
+
+TEST(Distances, SunAndMoonAtKnownInstants) {
+  EXPECT_NEAR(static_cast<double>(EarthSunDistanceAU(At(2008, 1, 3))), 0.98328, 0.00001);
+  EXPECT_NEAR(static_cast<double>(EarthMoonDistanceKm(At(2008, 2, 1))), 404100, 10);
+}
+
+TEST(LunarApsides, ApogeeOfTheWorkedExampleOf1988October) {
+  // Published: apogee at JDE 2447442.3543 (1988 October 7, 20:30 TD), 406 783 km.
+  const double tt = 2447442.3543 - 2415018.5;
+  EXPECT_NEAR(LunarApsisTime(true, At(1988, 10, 1)), DynamicalToUniversal(tt), kMinute);
+}
+
+TEST(LunarApsides, AfterSearchesFindTheNearestExtremeOfTheDistance) {
+  // Probing in steps of 28 days would step over this one (the anomalistic month is shorter).
+  EXPECT_NEAR(PerigeeAfter(At(2020, 1, 1)), At(2020, 1, 13, 20, 20), 15 * kMinute);
+  double t = At(2020, 1, 1);
+  for (int i = 0; i < 14; ++i) {
+    const double perigee = PerigeeAfter(t);
+    const double apogee = ApogeeAfter(t);
+    ASSERT_GE(perigee, t);
+    ASSERT_GE(apogee, t);
+    EXPECT_LT(perigee - t, 28.0);
+    EXPECT_LT(apogee - t, 28.0);
+    // Within the hour of the true extremes of the distance.
+    EXPECT_LT(EarthMoonDistanceKm(perigee), EarthMoonDistanceKm(perigee - 0.05));
+    EXPECT_LT(EarthMoonDistanceKm(perigee), EarthMoonDistanceKm(perigee + 0.05));
+    EXPECT_GT(EarthMoonDistanceKm(apogee), EarthMoonDistanceKm(apogee - 0.05));
+    EXPECT_GT(EarthMoonDistanceKm(apogee), EarthMoonDistanceKm(apogee + 0.05));
+    // At a perigee, that perigee; just after it, the next one.
+    EXPECT_EQ(PerigeeAfter(perigee), perigee);
+    EXPECT_NEAR(PerigeeAfter(perigee + kMinute) - perigee, 27.55, 2.5);
+    t = perigee + 3.0;
+  }
+}
+
+TEST(EarthApsides, TrueInstantsOfTheEarthSunDistance) {
+  // Perihelion 2009: 4 January near 15:30 UT (the mean orbit alone says 3 January 08:14).
+  const double perihelion = PerihelionAfter(At(2009, 1, 1));
+  EXPECT_NEAR(perihelion, At(2009, 1, 4, 15, 30), 5 * kMinute) << DateTimeText(perihelion);
+  EXPECT_LT(EarthSunDistanceAU(perihelion), EarthSunDistanceAU(perihelion - 0.1));
+  EXPECT_LT(EarthSunDistanceAU(perihelion), EarthSunDistanceAU(perihelion + 0.1));
+  // After the year's perihelion: next year's (2010: 3 January).
+  const double next = PerihelionAfter(perihelion + kMinute);
+  EXPECT_EQ(DateText(next), "2010-01-03");
+  EXPECT_EQ(PerihelionAfter(perihelion), perihelion);
+  const double aphelion = AphelionAfter(At(2009, 1, 1));
+  EXPECT_NEAR(aphelion, At(2009, 7, 4, 1, 40), 5 * kMinute) << DateTimeText(aphelion);
+  EXPECT_GT(EarthSunDistanceAU(aphelion), EarthSunDistanceAU(aphelion - 0.1));
+  EXPECT_GT(EarthSunDistanceAU(aphelion), EarthSunDistanceAU(aphelion + 0.1));
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "AstroTestSupport.h"
+#include "astronomy/DeltaT.h"
+#include "astronomy/MoonPhases.h"
+#include "astronomy/SkyPosition.h"
+#include "astronomy/SolarEvents.h"
+
+using namespace astronomy;
+using namespace astrotest;
+
+namespace {
+
+long double SunLongitudeAt(double universal) {
+  TSkyPositionRec sun;
+  ApparentSun(sun, UniversalToDynamical(universal));
+  return sun.Longitude;
+}
+
+}  // namespace
+
+TEST(SignedAngleDiff, FoldsIntoHalfTurns) {
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(10, 350)), 20, 1e-12);
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(350, 10)), -20, 1e-12);
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(180, 0)), 180, 1e-12);
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(0, 180)), 180, 1e-12);
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(-725, 0)), -5, 1e-12);
+}
+
+TEST(SolarLongitudeTime, EquinoxesAndSolstices2000To2030AgreeWithEphemWithinTwoMinutes) {
+  const auto lines = FixtureLines("ephem_seasons.txt");
+  ASSERT_EQ(lines.size(), 124u);
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    int year, n;
+    std::string text;
+    double reference;
+    in >> year >> n >> text >> reference;
+    const double ours = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+    EXPECT_NEAR(ours, reference, 2 * kMinute) << line << " ours " << DateTimeText(ours);
+  }
+}
+
+TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
+  for (int year : {1990, 2008, 2024, 2100}) {
+    double previous = 0;
+    for (int n = 0; n < 24; ++n) {
+      const double t = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+      int y, m, d;
+      calendar::DecodeDate(t, y, m, d);
+      EXPECT_EQ(y, year) << n;
+      if (n >= 19) {  // from about 5 January to 5 March
+        EXPECT_LE(m, 3) << n;
+      } else {
+        EXPECT_GT(t, previous) << n;
+        previous = t;
+      }
+      EXPECT_NEAR(static_cast<double>(SignedAngleDiff(SunLongitudeAt(t), 15.0L * n)), 0.0, 1e-8) << year << " " << n;
+    }
+  }
+  // The March equinox and June solstice of 2008 (UT).
+  EXPECT_NEAR(SolarLongitudeTime(2008, 0), At(2008, 3, 20, 5, 48), 2 * kMinute);
+  EXPECT_NEAR(SolarLongitudeTime(2008, 6), At(2008, 6, 20, 23, 59), 2 * kMinute);
+}
+
+TEST(SignEntries, TermIndexPerMonth) {
+  const int expected[13] = {0, 20, 22, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+  for (int month = 1; month <= 12; ++month) EXPECT_EQ(SignEntryTermIndex(month), expected[month]) << month;
+}
+
+TEST(SignEntries, AfterAcceptsTheEntryItselfBeforeStepsToThePreviousOne) {
+  const double entry = SignEntryAfter(At(2008, 1, 1));
+  EXPECT_NEAR(entry, At(2008, 1, 20, 16, 43), 2 * kMinute);  // 300 degrees
+  EXPECT_EQ(SignEntryAfter(entry), entry);
+  const double before = SignEntryBefore(entry);
+  EXPECT_NEAR(static_cast<double>(SignedAngleDiff(SunLongitudeAt(before), 270)), 0, 1e-8);
+  EXPECT_EQ(DateText(before), "2007-12-22");  // early January steps back into December
+  EXPECT_EQ(SignEntryBefore(At(2008, 1, 1)), before);
+  // Early March: the entry of February before, the equinox after.
+  EXPECT_EQ(DateText(SignEntryBefore(At(2008, 3, 1))), "2008-02-19");
+  EXPECT_EQ(SignEntryAfter(At(2008, 3, 1)), SolarLongitudeTime(2008, 0));
+}
+
+namespace {
+
+TEclipseKind KindOfCatalogueType(bool solar, const std::string& type) {
+  static const std::map<std::string, TEclipseKind> solarKinds = {
+      {"P", TEclipseKind::Partial}, {"An", TEclipseKind::NonCentral}, {"A", TEclipseKind::Annular},
+      {"H", TEclipseKind::AnnularTotal}, {"T", TEclipseKind::Total}};
+  static const std::map<std::string, TEclipseKind> lunarKinds = {
+      {"P", TEclipseKind::Partial}, {"T", TEclipseKind::Total}, {"N", TEclipseKind::Penumbral}};
+  return (solar ? solarKinds : lunarKinds).at(type);
+}
+
+// Walks from syzygy to syzygy as the live texts do and lists the eclipses found.
+std::vector<std::pair<std::string, TEclipseKind>> EclipsesFound(bool solar, double from, double to) {
+  std::vector<std::pair<std::string, TEclipseKind>> found;
+  double t = from;
+  while (true) {
+    const TEclipseKind kind = EclipseAfter(t, solar);
+    if (t >= to) break;
+    if (kind != TEclipseKind::None) found.emplace_back(DateText(t), kind);
+    t += 1.0;
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(Eclipses, KindsOf2000To2020AsThePublishedCataloguesGiveThem) {
+  for (bool solar : {true, false}) {
+    std::vector<std::pair<std::string, TEclipseKind>> expected;
+    for (const std::string& line : FixtureLines("eclipses_2000_2020.txt")) {
+      std::istringstream in(line);
+      std::string body, date, type;
+      in >> body >> date >> type;
+      if ((body == "S") == solar) expected.emplace_back(date, KindOfCatalogueType(solar, type));
+    }
+    ASSERT_EQ(expected.size(), solar ? 48u : 49u);
+    const auto found = EclipsesFound(solar, At(2000, 1, 1), At(2021, 1, 1));
+    std::ostringstream diff;
+    for (std::size_t i = 0; i < std::max(found.size(), expected.size()); ++i) {
+      const auto f = i < found.size() ? found[i] : std::make_pair(std::string("-"), TEclipseKind::None);
+      const auto e = i < expected.size() ? expected[i] : std::make_pair(std::string("-"), TEclipseKind::None);
+      if (f != e)
+        diff << (solar ? "solar " : "lunar ") << "found " << f.first << " " << int(f.second) << ", catalogue "
+             << e.first << " " << int(e.second) << "\n";
+    }
+    EXPECT_EQ(diff.str(), "");
+  }
+}
+
+TEST(Eclipses, ExactSyzygyIsJudgedItself) {
+  double t = At(2006, 9, 1);
+  EXPECT_EQ(EclipseAfter(t, true), TEclipseKind::Annular);
+  EXPECT_NEAR(t, At(2006, 9, 22, 11, 40), 5 * kMinute);
+  double again = t;
+  EXPECT_EQ(EclipseAfter(again, true), TEclipseKind::Annular);
+  EXPECT_EQ(again, t);
+  // One call judges one syzygy: the new moon after it is not an eclipse.
+  again = t + 1;
+  EXPECT_EQ(EclipseAfter(again, true), TEclipseKind::None);
+  EXPECT_NEAR(again - t, 29.5, 0.5);
+  // Full moons likewise: the first one after 1 January 2008 is that of 22 January (no eclipse),
+  // not the total eclipse a lunation later.
+  double full = At(2008, 1, 1);
+  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::None);
+  EXPECT_EQ(DateText(full), "2008-01-22");
+  full += 1;
+  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::Total);
+  EXPECT_NEAR(full, At(2008, 2, 21, 3, 26), 5 * kMinute);
+  again = full;
+  EXPECT_EQ(EclipseAfter(again, false), TEclipseKind::Total);
+  EXPECT_EQ(again, full);
+}
+
+TEST(Eclipses, TheNodeDistanceLimitDecidesBetweenMeanAndCorrectedInstant) {
+  // Find syzygies just either side of |sin F| = 0.36 and compare their instants with the mean
+  // syzygy of their lunation.
+  bool above = false, below = false;
+  for (double t = At(2000, 1, 1); t < At(2100, 1, 1) && !(above && below); t += 29.530589) {
+    for (bool solar : {true, false}) {
+      const LunationArgumentsRec a = LunationArguments(solar ? 0 : 4, t);
+      const double s = std::fabs(std::sin(static_cast<double>(a.F) * M_PI / 180));
+      const double mean = DynamicalToUniversal(static_cast<double>(a.JDE - 2415018.5L));
+      double x = t;
+      if (s > 0.36 && s < 0.365) {
+        EXPECT_EQ(EclipseAtSyzygy(x, solar), TEclipseKind::None);
+        EXPECT_EQ(x, mean);
+        above = true;
+      } else if (s < 0.36 && s > 0.355) {
+        EclipseAtSyzygy(x, solar);
+        EXPECT_NE(x, mean);
+        EXPECT_NEAR(x, mean, 1.0);
+        below = true;
+      }
+    }
+  }
+  EXPECT_TRUE(above && below);
+}
