@@ -96,12 +96,14 @@ QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
   QImage picture;
   QString reason;
   if (shell::LoadPictureFile(path, picture, &reason)) return picture;
+  const QString fallBackPath = core::JoinPath(ProgramFolder, fallBack);
+  if (core::ResolvePath(path) == fallBackPath) DamagedFileError(path);
   // The user's picture is there but cannot be shown: the standard picture takes its place
   // in memory, as for a missing one, and the user is told why.
   Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show the picture\r\r") + path + QStringLiteral("\r\r") +
                                     reason + QStringLiteral("\r\rThe standard picture is shown instead."),
                                 platform::MsgType::Warning, platform::mbOK);
-  path = core::JoinPath(ProgramFolder, fallBack);
+  path = fallBackPath;
   return LoadRequiredPicture(fallBack);
 }
 

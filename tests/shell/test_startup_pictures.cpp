@@ -211,6 +211,20 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   EXPECT_EQ(fakes.dialogs.Messages()[1].type, platform::MsgType::Warning);
 }
 
+// The shipped picture chosen and damaged: there is nothing to fall back to.
+TEST_F(StartupPicturesTest, DamagedFallBackInUseStopsAtOnce) {
+  WriteUserPictureFiles(1);
+  WriteFile(InProgramFolder(shell::EventsFallBackFile()), "\xFF\xD8 damaged");
+  QString moon = core::JoinPath(ProgramFolder(), shell::MoonPhaseFallBackFile());
+  QString astronomy = core::JoinPath(ProgramFolder(), shell::AstronomyFallBackFile());
+  QString events = core::JoinPath(ProgramFolder(), u"BACKGROUNDS\\seashore.jpg");
+  TForm1::MonthPictureChoice choice;
+  choice.wallpaperTheme = 1;
+  EXPECT_EQ(ExitCodeOf([&] { form->LoadUserPictures(moon, astronomy, events, 3, choice); }), 1);
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(Shown(0).startsWith(QStringLiteral("Orlenda file damaged! \r\r") + events + u'\r'));
+}
+
 TEST_F(StartupPicturesTest, MonthPictureIsTheUsersOwnOrTheThemesByHemisphere) {
   WriteUserPictureFiles(2);
   const QString myMonth = InProgramFolder(QStringLiteral("My Pictures/month.jpg"));
