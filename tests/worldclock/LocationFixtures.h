@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "core/Cp1252.h"
+#include "worldclock/LocationRecords.h"
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -41,6 +42,16 @@ inline QByteArray Bytes(const QStringList& lines) {
   QByteArray out;
   for (const QString& l : lines) out += core::EncodeCp1252(l) + "\r\n";
   return out;
+}
+
+// An eight-slot file in memory holding the records in slots 1, 2, ...
+inline worldclock::TSlotFile Slots(const QList<QStringList>& records) {
+  worldclock::TSlotFile file;
+  for (const QStringList& r : records) {
+    worldclock::TLocationRec& rec = file.Slots[++file.Count];
+    for (int f = 0; f < worldclock::TLocationRec::kFieldCount; ++f) rec.Field(f) = r.value(f);
+  }
+  return file;
 }
 
 // A zone list whose line k has the offset of `offsets[k - 1]`.

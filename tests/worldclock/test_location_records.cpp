@@ -138,15 +138,6 @@ TEST_F(CityFiles, AnEightSlotFileGivesAtMostEightSlots) {
   EXPECT_EQ(ReadSlotFile(InProgramFolder("Data/none.TXT")).Count, 0);
 }
 
-TSlotFile Slots(const QList<QStringList>& records) {
-  TSlotFile file;
-  for (const QStringList& r : records) {
-    TLocationRec& rec = file.Slots[++file.Count];
-    for (int f = 0; f < TLocationRec::kFieldCount; ++f) rec.Field(f) = r.value(f);
-  }
-  return file;
-}
-
 TEST(SortSlots, ByCityInByteOrderTakingWholeRecordsAlong) {
   TSlotFile two = Slots({WithAge(kParis, "8"), WithAge(City("Oslo", "Norway", "59.91", "N", "10.75", "E", 17,
                                                            "Yes 0 6 3 0 6 10"), "3")});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LocationFixtures.h"
+#include "core/ProgramPaths.h"
 #include "settings/FirstRunSettings.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
@@ -47,14 +48,6 @@ class Favourites : public ::testing::Test {
                              "Yes 2 6 3 1 6 11", "1"),
                         City("Sydney", "Australia", "33.87", "S", "151.21", "E", 2, "Yes 1 6 10 1 6 4", "5"),
                         City("Tokyo", "Japan", "35.69", "N", "139.69", "E", 3, "No", "2")});
-  }
-  static TSlotFile Slots(const QList<QStringList>& records) {
-    TSlotFile file;
-    for (const QStringList& r : records) {
-      TLocationRec& rec = file.Slots[++file.Count];
-      for (int f = 0; f < TLocationRec::kFieldCount; ++f) rec.Field(f) = r.value(f);
-    }
-    return file;
   }
 
   TLocationState state;
@@ -192,7 +185,12 @@ class ReadHomeLocation : public testsupport::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    CopyFactoryFolder();
+    // The shipped zone list and city files (the rest of the program folder is not read here).
+    const QString shipped = QStringLiteral(ORLENDA_PROGRAM_DIR "/");
+    QStringList files{core::JoinPath(shipped, kTimeZonesFile)};
+    for (int region = kFirstRegion; region <= kFavouritesRegion; ++region)
+      files << ContinentFileName(shipped, region);
+    for (const QString& file : files) WriteFile(InProgramFolder(file.mid(shipped.size())), ReadFile(file));
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
     settings = settings::FirstRunSettings(ProgramFolder());
