@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "factory/FactorySteps.h"
+#include "media/MediaFactory.h"
 #include "settings/FirstRunSettings.h"
 
 namespace {
@@ -28,6 +29,15 @@ const Step kSteps[] = {
     {"tips of the day", factory::WriteTips},
     {"time servers", factory::WriteTimeServers},
     {"data notices", factory::WriteNotices},
+    {"moon pictures", factory::media::WriteMoonPictures},
+    {"month pictures", factory::media::WriteSeasonPictures},
+    {"background bitmaps", factory::media::WriteBackgroundBitmaps},
+    {"page pictures", factory::media::WritePagePictures},
+    {"world maps", factory::media::WriteWorldMaps},
+    {"sounds", factory::media::WriteSounds},
+    {"fonts", factory::media::WriteFonts},
+    {"help topics", factory::media::WriteHelpTopics},
+    {"map layers", factory::media::WriteGlobeLayers},
 };
 
 }  // namespace

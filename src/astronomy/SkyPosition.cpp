@@ -39,8 +39,8 @@ long double EccentricityFactor(int m, long double E) {
 
 }  // namespace
 
-void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          calendar::TDateTime instant) {
+void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
+                        long double& meanObliquity, calendar::TDateTime instant) {
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -60,7 +60,16 @@ void NutationAndObliquity(long double& nutationInLongitude, long double& trueObl
     dEps += TermCos(a) * (kNutationObliquity[row][0] + 0.1L * kNutationObliquity[row][1] * T);
   }
   nutationInLongitude = dPsi * 0.0001L / 3600.0L;
-  trueObliquity = (84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3 + dEps * 0.0001L) / 3600.0L;
+  nutationInObliquity = dEps * 0.0001L / 3600.0L;
+  meanObliquity = (84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3) / 3600.0L;
+}
+
+void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
+                          calendar::TDateTime instant) {
+  long double nutationInObliquity;
+  long double meanObliquity;
+  NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
+  trueObliquity = meanObliquity + nutationInObliquity;
 }
 
 void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant) {

@@ -16,6 +16,9 @@ struct TSkyPositionRec {
 
 inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
 
+// Nutation in longitude and in obliquity and the mean obliquity of the ecliptic, all in degrees.
+void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
+                        long double& meanObliquity, calendar::TDateTime instant);
 // Both in degrees.
 void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
                           calendar::TDateTime instant);

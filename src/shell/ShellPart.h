@@ -1,11 +1,17 @@
 #pragma once
 // The main window's own part: its page control and sheets, its two timers and the
 // program-wide state of start-up, the tick and the services.
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <exception>
 #include <utility>
+
+#include "shell/Diary.h"
+#include "shell/OneBasedArray.h"
+#include "shell/StartupFiles.h"
 
 class QLibrary;
 class QMainWindow;
@@ -144,6 +150,93 @@ class ShellPart {
   // a message. Failures are told to the user.
   void OpenWebSite(const QString& url);
 
+  // ---- Start-up pictures, fonts, picture brightness and the diary (FormPictures.cpp,
+  // DiaryFiles.cpp; the plain pieces are in StartupFiles.h, Brightness.h,
+  // DisplayRoutines.h and Diary.h) ----
+
+  // The pictures the whole run keeps, made by start-up.
+  std::array<QImage, shell::kEventCategoryCount> EventCategoryBitmaps;  // by event category
+  shell::OneBasedArray<QImage, 4> MoonSpriteBitmaps;  // 24-bit sources of the composed moon
+  shell::OneBasedArray<QImage, 2> MoonWorkBitmaps;    // 24-bit 103 x 103 work buffers
+  shell::OneBasedArray<QImage, 8> MoonBackBitmaps;    // backgrounds of the moon-phase displays
+  shell::OneBasedArray<QImage, 4> PhaseIconBitmaps;   // new moon, first quarter, full moon, last quarter
+  QImage CatalogSampleBitmap, ZoneMapBitmap, AboutFadeBitmap;
+  // The JPEG pictures. The theme thumbnails and the month thumbnail show MoonPhaseJpeg,
+  // EventsJpeg, SunMoonJpeg and MonthPictureJpeg themselves, not copies.
+  QImage OnThisDayJpeg, CloudsJpeg, PlanetsJpeg, MoonPhaseJpeg, EventsJpeg, SunMoonJpeg, MonthPictureJpeg,
+      CatalogJpeg, AboutJpeg;
+  int MonthPictureMonth = 0;  // the month MonthPictureJpeg shows
+  int ZoneMapWidth = 0, ZoneMapHeight = 0;
+
+  // Picture brightness: the untouched 24-bit sources and the positions of their sliders
+  // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).
+  QImage EventsSourceBitmap, MoonPhaseSourceBitmap, SunMoonSourceBitmap;
+  int TrackBar1Position = 0, TrackBar3Position = 0, TrackBar4Position = 0;
+
+  // What the picture controls show, by control name; their pages draw from here.
+  struct TPictureViews {
+    QImage PreviewImg, OnThisDayImg, CloudsImg, PlanetsImg, Image7;
+    QImage MoonPhaseImage, EventsImage, SunAndMoonImage, StarSignImage, CatalogImg, AboutImg;
+    QImage ThumbNail0, ThumbNail1, Thumbnail2, Thumbnail3;
+    bool UserImageCheckBox = false;  // the month picture is the user's own
+    QString dxfLabel14;              // the picture theme's name
+  };
+  TPictureViews Views;
+
+  // The diary of 2000 to 2009 and of 2010.
+  shell::TDiaryTable DiaryTable;
+  shell::TDiary2010 Diary2010;
+
+  // The month-picture settings that the month picture is chosen by.
+  struct MonthPictureChoice {
+    int wallpaperTheme = 0;
+    double homeLatitude = 0;
+    bool userMonthPicture = false;
+    QString userMonthPicturePath;
+  };
+
+  // Start-up's picture steps, in the order start-up runs them. Each checks its files in
+  // the order of the required-file lists (StartupFiles.h), one before each load: a missing
+  // file stops through FileError, a required picture that cannot be read through
+  // DamagedFileError.
+  // The two brightness sources before any picture is chosen: mid-grey, `size` pixels.
+  void CreateBrightnessSources(QSize size);
+  // The event-category pictures, the moon sprites and the moon work bitmaps.
+  void LoadCategoryAndMoonPictures();
+  // The time-zone map, shown in Image7; its size is kept.
+  void LoadZoneMapPicture();
+  // The groups of files start-up checks without loading them (settings and sounds, ...).
+  void CheckRequiredFiles(shell::StartupCheck group);
+  // The program's fonts in the Windows folder: a missing one ends the program with its own
+  // message; found ones are made known to the window toolkit.
+  void CheckFonts();
+  // Moon backgrounds, phase icons, the catalog sample and three JPEG pictures.
+  void LoadSecondPictures();
+  // The user's three page pictures (with their fall-backs, FileError2), their brightness
+  // pictures, the month picture of `month`, the catalog template and the About picture.
+  // A page picture that cannot be read is replaced (in memory) by its fall-back with a
+  // message, like a missing one.
+  void LoadUserPictures(QString& moonPhasePicturePath, QString& astronomyPicturePath, QString& eventsPicturePath,
+                        int month, const MonthPictureChoice& choice);
+  // The month picture of `month` from the theme (checked), or the user's own picture when
+  // chosen; a user's picture that cannot be read gives a message and the theme's picture.
+  void LoadMonthPicture(int month, const MonthPictureChoice& choice);
+  // A required file that exists but cannot be read: the stop of FileError with its own
+  // message and the same log line.
+  [[noreturn]] void DamagedFileError(const QString& fileName);
+
+  // Rebuild each shown picture from its source and its slider's position.
+  void BrightenEventsImage();
+  void BrightenMoonPhaseImage();
+  void BrightenSunAndMoonImage();
+
+  // Fills DiaryTable and Diary2010 from their files; a missing DIARY_2010.TXT stops through
+  // FileError, a missing DIARY.TXT gives an empty 2000 to 2009.
+  void ReadDiaryFiles();
+  // Writes both diary files atomically in their layouts; a failure is told to the user and
+  // keeps the old files. False when a file could not be written.
+  bool SaveDiaryFiles();
+
  protected:
   ShellPart() = default;
   ~ShellPart();
@@ -153,6 +246,8 @@ class ShellPart {
  private:
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
+  QImage LoadRequiredPicture(const QString& relativePath);
+  QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
 };

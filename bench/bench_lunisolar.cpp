@@ -1,0 +1,30 @@
+// The Chinese calendar as the organiser uses it: a few calls each time it builds the event list
+// of a year. Every call runs new-moon and solar-term searches on the full Sun and Moon series.
+#include <benchmark/benchmark.h>
+
+#include "calendar/ChineseCalendar.h"
+#include "calendar/DateTimeBase.h"
+
+namespace {
+
+// 21 September 2006 lies in a leap month late in its solstice year: the month walk back to the
+// solstice is at its longest. 7 February 2008 is a New Year's Day in a common year.
+void BM_ChineseDateOfDateTime(benchmark::State& state) {
+  const calendar::TDateTime date = state.range(0) == 0 ? calendar::EncodeDate(2006, 9, 21) : calendar::EncodeDate(2008, 2, 7);
+  calendar::TChineseDateRec rec;
+  for (auto _ : state) {
+    calendar::ChineseDateOfDateTime(rec, date);
+    benchmark::DoNotOptimize(rec);
+  }
+}
+BENCHMARK(BM_ChineseDateOfDateTime)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ChineseNewYear(benchmark::State& state) {
+  const auto year = static_cast<std::uint16_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(calendar::ChineseNewYear(year));
+}
+BENCHMARK(BM_ChineseNewYear)->Arg(2008)->Arg(2034)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// The observer model as the Planets tab uses it: one day's sunrise and sunset (the Sun's place,
+// RiseSet and the sidereal times turned into local time), and all eight planets at one instant.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "astronomy/TAstronomy.h"
+#include "calendar/DateTimeBase.h"
+
+namespace {
+
+using astronomy::TAstronomy;
+
+TAstronomy LondonObserver() {
+  TAstronomy a([] { return calendar::EncodeDate(2026, 6, 21); });
+  a.SetLocation({-0.1278L, 51.5074L, 0});
+  return a;
+}
+
+void BM_SunRiseSetOfADay(benchmark::State& state) {
+  TAstronomy a = LondonObserver();
+  double date = calendar::EncodeDate(2026, 1, 1);
+  for (auto _ : state) {
+    a.SetDate(date);
+    a.SetLocalCivilTime(0.5);
+    astronomy::TSunPositionRec sun;
+    a.SunPosition(sun);
+    long double riseAzimuth, setAzimuth, rise, transit, set;
+    std::string status, text;
+    a.RiseSet({sun.AppEquatorial.LonAngle * 15, sun.AppEquatorial.LatAngle, 3}, 8, 50.0L / 60, riseAzimuth,
+              setAzimuth, rise, transit, set, status);
+    double riseLocal, setLocal;
+    astronomy::ConvertTimeKind(a, astronomy::kTimeLocalSidereal, astronomy::kTimeLocal,
+                               static_cast<double>(rise / 24), false, text, riseLocal);
+    astronomy::ConvertTimeKind(a, astronomy::kTimeLocalSidereal, astronomy::kTimeLocal,
+                               static_cast<double>(set / 24), false, text, setLocal);
+    benchmark::DoNotOptimize(riseLocal);
+    benchmark::DoNotOptimize(setLocal);
+    date += 1.0;
+  }
+}
+BENCHMARK(BM_SunRiseSetOfADay)->Unit(benchmark::kMicrosecond);
+
+void BM_AllPlanetsAtOneInstant(benchmark::State& state) {
+  TAstronomy a = LondonObserver();
+  a.SetDate(calendar::EncodeDate(2026, 6, 21));
+  a.SetLocalCivilTime(0.9);
+  for (auto _ : state) {
+    for (int planet = 0; planet < astronomy::kPlanetCount; ++planet) {
+      astronomy::TPlanetLocRec position;
+      a.PlanetPosition(planet, position);
+      benchmark::DoNotOptimize(position.Equatorial.LonAngle);
+    }
+  }
+}
+BENCHMARK(BM_AllPlanetsAtOneInstant)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

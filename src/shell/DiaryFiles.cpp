@@ -1,0 +1,48 @@
+// The diary files of the program folder: read once at start-up, written back when the
+// diary is saved.
+#include "core/ProgramPaths.h"
+#include "platform/PlatformServices.h"
+#include "shell/Diary.h"
+#include "shell/ShellPart.h"
+#include "shell/TForm1.h"
+
+namespace {
+const char16_t kDiaryFile[] = u"DATA\\DIARY.TXT";
+const char16_t kDiary2010File[] = u"DATA\\DIARY_2010.TXT";
+}  // namespace
+
+void ShellPart::ReadDiaryFiles() {
+  shell::ClearDiaryTable(DiaryTable);
+  // 2000 to 2009 are optional: without the file the diary of those years starts empty.
+  shell::ReadDiaryTableFile(core::JoinPath(ProgramFolder, kDiaryFile), DiaryTable);
+  const QString file2010 = core::JoinPath(ProgramFolder, kDiary2010File);
+  FileError(file2010);
+  shell::ReadDiary2010File(file2010, Diary2010);
+  shell::AddContinuationRecords(DiaryTable);
+}
+
+bool ShellPart::SaveDiaryFiles() {
+  struct Target {
+    const char16_t* name;
+    bool (*write)(const ShellPart&, const QString&, QString*);
+  };
+  static const Target kTargets[] = {
+      {kDiaryFile, [](const ShellPart& p, const QString& path, QString* error) {
+         return shell::WriteDiaryTableFile(path, p.DiaryTable, error);
+       }},
+      {kDiary2010File, [](const ShellPart& p, const QString& path, QString* error) {
+         return shell::WriteDiary2010File(path, p.Diary2010, error);
+       }},
+  };
+  bool saved = true;
+  for (const Target& target : kTargets) {
+    const QString path = core::JoinPath(ProgramFolder, target.name);
+    QString error;
+    if (target.write(*this, path, &error)) continue;
+    saved = false;
+    Services().dialogs.MessageDlg(QStringLiteral("Orlenda could not save the diary.\r\r") + path + QStringLiteral("\r\r") +
+                                      error + QStringLiteral("\r\rThe file keeps its earlier texts."),
+                                  platform::MsgType::Error, platform::mbOK);
+  }
+  return saved;
+}

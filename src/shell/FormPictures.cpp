@@ -1,0 +1,169 @@
+// Start-up's pictures and fonts, and the brightness of the three page pictures.
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "core/ProgramPaths.h"
+#include "platform/PlatformServices.h"
+#include "shell/Brightness.h"
+#include "shell/DisplayRoutines.h"
+#include "shell/ShellPart.h"
+#include "shell/ShellUtilities.h"
+#include "shell/StartupFiles.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+constexpr int kMoonSpriteSize = 103;
+
+QImage To24Bit(const QImage& picture) { return shell::BrightnessSource(picture); }
+
+}  // namespace
+
+void ShellPart::DamagedFileError(const QString& fileName) {
+  ErrorExit(QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
+            &fileName);
+}
+
+QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
+  const QString path = core::JoinPath(ProgramFolder, relativePath);
+  FileError(path);
+  QImage picture;
+  if (!shell::LoadPictureFile(path, picture)) DamagedFileError(path);
+  return picture;
+}
+
+void ShellPart::CreateBrightnessSources(QSize size) {
+  QImage grey(size, QImage::Format_RGB888);
+  grey.fill(QColor(128, 128, 128));
+  EventsSourceBitmap = grey;
+  MoonPhaseSourceBitmap = grey;
+  BrightenEventsImage();
+  BrightenMoonPhaseImage();
+}
+
+void ShellPart::LoadCategoryAndMoonPictures() {
+  const QStringList categories = shell::EventCategoryPictureFiles();
+  for (int i = 0; i < shell::kEventCategoryCount; ++i) EventCategoryBitmaps[std::size_t(i)] = LoadRequiredPicture(categories[i]);
+  const QStringList sprites = shell::MoonSpriteFiles();
+  for (int i = 1; i <= MoonSpriteBitmaps.size(); ++i) MoonSpriteBitmaps[i] = To24Bit(LoadRequiredPicture(sprites[i - 1]));
+  for (QImage& work : MoonWorkBitmaps) {
+    work = QImage(kMoonSpriteSize, kMoonSpriteSize, QImage::Format_RGB888);
+    work.fill(Qt::black);
+  }
+}
+
+void ShellPart::LoadZoneMapPicture() {
+  Views.Image7 = LoadRequiredPicture(shell::ZoneMapFile());
+  ZoneMapWidth = Views.Image7.width();
+  ZoneMapHeight = Views.Image7.height();
+}
+
+void ShellPart::CheckRequiredFiles(shell::StartupCheck group) {
+  for (const QString& file : shell::RequiredFiles(group)) FileError(core::JoinPath(ProgramFolder, file));
+}
+
+void ShellPart::CheckFonts() {
+  QString windows;
+  WindowsFolderPath(windows);
+  const QString missing = shell::MissingProgramFont(windows, shell::OsVersionCode());
+  if (!missing.isEmpty())
+    ErrorExit(QStringLiteral("Orlenda fonts missing! \r\r") + missing + QStringLiteral("\r\rPlease re-install Orlenda."),
+              &missing);
+  // Fonts are made known to this program only; a file the toolkit cannot read as a font is
+  // passed over (the labels then use a substitute).
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    for (const QString& font : shell::ProgramFontFiles(windows, shell::OsVersionCode()))
+      QFontDatabase::addApplicationFont(font);
+}
+
+void ShellPart::LoadSecondPictures() {
+  const QStringList backs = shell::MoonBackgroundFiles();
+  for (int i = 1; i <= MoonBackBitmaps.size(); ++i) MoonBackBitmaps[i] = LoadRequiredPicture(backs[i - 1]);
+  ZoneMapBitmap = QImage();
+  const QStringList icons = shell::PhaseIconFiles();
+  for (int i = 1; i <= PhaseIconBitmaps.size(); ++i) PhaseIconBitmaps[i] = LoadRequiredPicture(icons[i - 1]);
+  CatalogSampleBitmap = LoadRequiredPicture(shell::CatalogSampleFile());
+  Views.PreviewImg = CatalogSampleBitmap;
+  OnThisDayJpeg = LoadRequiredPicture(shell::OnThisDayPictureFile());
+  Views.OnThisDayImg = OnThisDayJpeg;
+  CloudsJpeg = LoadRequiredPicture(shell::CloudsPictureFile());
+  Views.CloudsImg = CloudsJpeg;
+  PlanetsJpeg = LoadRequiredPicture(shell::PlanetsPictureFile());
+  Views.PlanetsImg = PlanetsJpeg;
+}
+
+QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
+  QImage picture;
+  QString reason;
+  if (shell::LoadPictureFile(path, picture, &reason)) return picture;
+  const QString fallBackPath = core::JoinPath(ProgramFolder, fallBack);
+  if (core::ResolvePath(path) == fallBackPath) DamagedFileError(path);
+  // The user's picture is there but cannot be shown: the standard picture takes its place
+  // in memory, as for a missing one, and the user is told why.
+  Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show the picture\r\r") + path + QStringLiteral("\r\r") +
+                                    reason + QStringLiteral("\r\rThe standard picture is shown instead."),
+                                platform::MsgType::Warning, platform::mbOK);
+  path = fallBackPath;
+  return LoadRequiredPicture(fallBack);
+}
+
+void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astronomyPicturePath,
+                                 QString& eventsPicturePath, int month, const MonthPictureChoice& choice) {
+  FileError2(moonPhasePicturePath, astronomyPicturePath, eventsPicturePath);
+
+  MoonPhaseJpeg = LoadPagePicture(moonPhasePicturePath, shell::MoonPhaseFallBackFile());
+  MoonPhaseSourceBitmap = To24Bit(MoonPhaseJpeg);
+  BrightenMoonPhaseImage();
+  Views.ThumbNail1 = MoonPhaseJpeg;
+
+  EventsJpeg = LoadPagePicture(eventsPicturePath, shell::EventsFallBackFile());
+  EventsSourceBitmap = To24Bit(EventsJpeg);
+  BrightenEventsImage();
+  Views.Thumbnail2 = EventsJpeg;
+
+  SunMoonJpeg = LoadPagePicture(astronomyPicturePath, shell::AstronomyFallBackFile());
+  SunMoonSourceBitmap = To24Bit(SunMoonJpeg);
+  BrightenSunAndMoonImage();
+  Views.Thumbnail3 = SunMoonJpeg;
+
+  LoadMonthPicture(month, choice);
+
+  CatalogJpeg = LoadRequiredPicture(shell::CatalogTemplateFile(choice.wallpaperTheme));
+  Views.CatalogImg = CatalogJpeg;
+  Views.dxfLabel14 = shell::ThemeName(choice.wallpaperTheme);
+
+  AboutJpeg = LoadRequiredPicture(shell::AboutPictureFile());
+  Views.AboutImg = AboutJpeg;
+  AboutFadeBitmap = AboutJpeg;
+}
+
+void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
+  QString relative;
+  shell::MonthBackgroundPath(choice.wallpaperTheme, choice.homeLatitude, month, relative);
+  const QString themePath = core::JoinPath(ProgramFolder, u'\\' + relative);
+  MonthPictureMonth = month;
+  FileError(themePath);
+
+  QImage picture;
+  QString reason;
+  if (choice.userMonthPicture && !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason))
+    Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show your month picture\r\r") +
+                                      choice.userMonthPicturePath + QStringLiteral("\r\r") + reason +
+                                      QStringLiteral("\r\rThe picture of the month is shown instead."),
+                                  platform::MsgType::Warning, platform::mbOK);
+  if (picture.isNull() && !shell::LoadPictureFile(themePath, picture)) DamagedFileError(themePath);
+  MonthPictureJpeg = picture;
+  Views.UserImageCheckBox = choice.userMonthPicture;
+  Views.StarSignImage = MonthPictureJpeg;
+  Views.ThumbNail0 = MonthPictureJpeg;
+}
+
+void ShellPart::BrightenEventsImage() { Views.EventsImage = shell::BrightenedPicture(EventsSourceBitmap, TrackBar1Position); }
+
+void ShellPart::BrightenMoonPhaseImage() {
+  Views.MoonPhaseImage = shell::BrightenedPicture(MoonPhaseSourceBitmap, TrackBar3Position);
+}
+
+void ShellPart::BrightenSunAndMoonImage() {
+  Views.SunAndMoonImage = shell::BrightenedPicture(SunMoonSourceBitmap, TrackBar4Position);
+}

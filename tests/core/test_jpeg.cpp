@@ -1,0 +1,173 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include "core/Jpeg.h"
+
+namespace {
+
+// A picture with a flat colour in each quarter, so that JPEG's losses stay small.
+QImage Quarters(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool right = x >= width / 2, bottom = y >= height / 2;
+      image.setPixel(x, y, !right && !bottom ? qRgb(200, 30, 30)
+                           : right && !bottom ? qRgb(30, 200, 30)
+                           : !right           ? qRgb(30, 30, 200)
+                                              : qRgb(240, 240, 240));
+    }
+  return image;
+}
+
+void ExpectNear(QRgb actual, QRgb expected, int tolerance) {
+  EXPECT_NEAR(qRed(actual), qRed(expected), tolerance);
+  EXPECT_NEAR(qGreen(actual), qGreen(expected), tolerance);
+  EXPECT_NEAR(qBlue(actual), qBlue(expected), tolerance);
+}
+
+QByteArray Encoded(const QImage& image) {
+  QByteArray data;
+  EXPECT_TRUE(core::EncodeJpeg(image, 90, data));
+  return data;
+}
+
+class JpegTest : public ::testing::Test {
+ protected:
+  QString Path(const QString& name) const { return dir.path() + u'/' + name; }
+  QTemporaryDir dir;
+};
+
+TEST_F(JpegTest, SavedPictureLoadsBackAs24BitWithItsColours) {
+  const QString path = Path(QStringLiteral("Backgrounds/Seashore.JPG"));
+  QDir().mkpath(dir.path() + QStringLiteral("/Backgrounds"));
+  QString error;
+  ASSERT_TRUE(core::SaveJpeg(Quarters(64, 48), path, 90, &error)) << error.toStdString();
+
+  QImage loaded;
+  // Found as the program spells it: other letter case, Windows separators.
+  ASSERT_TRUE(core::LoadJpeg(dir.path() + QStringLiteral("\\BACKGROUNDS\\seashore.jpg"), loaded, &error))
+      << error.toStdString();
+  EXPECT_EQ(loaded.size(), QSize(64, 48));
+  EXPECT_EQ(loaded.format(), QImage::Format_RGB888);
+  ExpectNear(loaded.pixel(8, 8), qRgb(200, 30, 30), 6);
+  ExpectNear(loaded.pixel(56, 8), qRgb(30, 200, 30), 6);
+  ExpectNear(loaded.pixel(8, 40), qRgb(30, 30, 200), 6);
+  ExpectNear(loaded.pixel(56, 40), qRgb(240, 240, 240), 6);
+}
+
+TEST_F(JpegTest, GreyPictureLoadsAsRgb) {
+  QImage grey(16, 16, QImage::Format_Grayscale8);
+  grey.fill(77);
+  QImage loaded;
+  ASSERT_TRUE(core::DecodeJpeg(Encoded(grey), loaded));
+  EXPECT_EQ(loaded.format(), QImage::Format_RGB888);
+  ExpectNear(loaded.pixel(5, 5), qRgb(77, 77, 77), 2);
+}
+
+// libjpeg itself writes a CMYK file the way print programs do (with the Adobe marker,
+// inverted), which must come out in its RGB colours.
+TEST_F(JpegTest, CmykPictureIsConvertedToRgb) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = 16;
+  cinfo.image_height = 16;
+  cinfo.input_components = 4;
+  cinfo.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 95, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  // Inverted CMYK of red: no cyan, full magenta and yellow, no black.
+  unsigned char row[16 * 4];
+  for (int x = 0; x < 16; ++x) {
+    row[x * 4 + 0] = 255;
+    row[x * 4 + 1] = 0;
+    row[x * 4 + 2] = 0;
+    row[x * 4 + 3] = 255;
+  }
+  JSAMPROW rows[1] = {row};
+  while (cinfo.next_scanline < cinfo.image_height) jpeg_write_scanlines(&cinfo, rows, 1);
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  const QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  free(buffer);
+
+  QImage loaded;
+  ASSERT_TRUE(core::DecodeJpeg(data, loaded));
+  ExpectNear(loaded.pixel(8, 8), qRgb(255, 0, 0), 4);
+}
+
+TEST_F(JpegTest, DamagedFilesFailWithAReasonAndNeverEndTheProgram) {
+  const QByteArray good = Encoded(Quarters(32, 32));
+  // The frame header's height and width (big-endian, after the SOF0 marker, length and
+  // precision) claim 60000 x 60000 pixels.
+  QByteArray huge = good;
+  const qsizetype sof = huge.indexOf("\xFF\xC0");
+  ASSERT_GT(sof, 0);
+  huge[sof + 5] = char(0xEA);
+  huge[sof + 6] = char(0x60);
+  huge[sof + 7] = char(0xEA);
+  huge[sof + 8] = char(0x60);
+
+  const struct {
+    const char* what;
+    QByteArray data;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"not a JPEG", QByteArray("BM this is no picture at all")},
+      {"start marker and noise", QByteArray("\xFF\xD8\xFF\x00\x13\x37garbage", 14)},
+      {"cut inside the headers", good.left(120)},
+      {"size of gigabytes", huge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage image(4, 4, QImage::Format_RGB888);
+    QString error;
+    EXPECT_FALSE(core::DecodeJpeg(c.data, image, &error));
+    EXPECT_TRUE(image.isNull());
+    EXPECT_FALSE(error.isEmpty());
+  }
+
+  QImage image;
+  QString error;
+  EXPECT_FALSE(core::LoadJpeg(Path(QStringLiteral("missing.jpg")), image, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(JpegTest, PictureCutShortInItsDataShowsWhatWasRead) {
+  QImage noisy = Quarters(256, 256);
+  for (int y = 128; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) noisy.setPixel(x, y, qRgb((x * 37) & 255, (y * 91) & 255, (x * y) & 255));
+  const QByteArray good = Encoded(noisy);
+  QImage image;
+  QString error;
+  ASSERT_TRUE(core::DecodeJpeg(good.left(good.size() * 2 / 3), image, &error)) << error.toStdString();
+  EXPECT_EQ(image.size(), QSize(256, 256));
+  ExpectNear(image.pixel(8, 8), qRgb(200, 30, 30), 6);
+}
+
+TEST_F(JpegTest, FailedSaveKeepsTheOldFile) {
+  const QString path = Path(QStringLiteral("snapshot.jpg"));
+  ASSERT_TRUE(core::SaveJpeg(Quarters(8, 8), path, 80));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray before = f.readAll();
+  f.close();
+
+  QString error;
+  EXPECT_FALSE(core::SaveJpeg(QImage(), path, 80, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(core::SaveJpeg(Quarters(8, 8), Path(QStringLiteral("no such folder/x.jpg")), 80, &error));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A main window on fake platform services with a temporary program folder, as start-up
+// leaves it once the program folder is known.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <functional>
+#include <ostream>
+#include <memory>
+
+#include "core/Jpeg.h"
+#include "shell/TForm1.h"
+#include "support/Fakes.h"
+#include "support/ProgramFolderFixture.h"
+
+// Texts in test failures as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace shelltest {
+
+class FormTest : public testsupport::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    NewForm();
+  }
+
+  void NewForm() {
+    form = std::make_unique<TForm1>(fakes.Services());
+    form->ProgramFolder = ProgramFolder();
+  }
+
+  // Runs `action`, which must end the process, and gives the exit code.
+  static int ExitCodeOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const testsupport::ProcessExitCalled& e) {
+      return e.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+  }
+
+  // A small picture of one colour; a JPEG when the name says so, else a BMP.
+  static void WritePicture(const QString& path, QRgb colour, QSize size = QSize(6, 4)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(path).path());
+    if (path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
+      ASSERT_TRUE(core::SaveJpeg(image, path, 95)) << path.toStdString();
+    else
+      ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
+  }
+
+  QString ErrorLog() const { return InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT")); }
+
+  testsupport::FakePlatform fakes;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace shelltest
