@@ -1,5 +1,33 @@
 #include "worldclock/WorldClockPart.h"
 
+#include "core/ProgramPaths.h"
+#include "settings/Settings.h"
 #include "shell/TForm1.h"
+#include "worldclock/TimeZoneList.h"
 
 TForm1& WorldClockPart::Form() { return static_cast<TForm1&>(*this); }
+
+void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
+  using namespace worldclock;
+  TForm1& form = Form();
+  const settings::TLx600Settings& options = settings.Lx600;
+
+  const QString zones = core::JoinPath(form.ProgramFolder, kTimeZonesFile);
+  form.FileError(zones);
+  ReadTimeZoneList(zones, Locations.TimeZones);
+
+  const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
+  form.FileError(favourites);
+  const QDateTime now = form.Services().clock.Now();
+  LoadFavourites(Locations, ReadSlotFile(favourites), options.MemLocation, options.DaylightType, now);
+  Locations.ChosenLocation = Locations.HomeLocation;
+  const TCoordinates chosen = LocationCoordinates(Locations.ChosenLocation);
+  Locations.ChosenLatitude = chosen.Latitude;
+  Locations.ChosenLongitude = chosen.Longitude;
+
+  // The Location tab opens on this region's city list.
+  const QString cityFile = ContinentFileName(form.ProgramFolder, options.ContinentIndex);
+  if (!cityFile.isEmpty()) form.FileError(cityFile);
+
+  SetHomeFromFavourite(Locations, options.MemLocation, options.DaylightType, settings.Lx2005.ShowDms, now);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A place's daylight-saving rule, the days of the year on which its period starts and ends,
+// and whether daylight saving is in force. The switch is at 2 o'clock standard time on both
+// days; the mode (DaylightType) holds for the whole program: 0 by the rule's dates, 1 the
+// hour added all year, 2 or more never.
+class QDateTime;
+
+namespace platform {
+class Clock;
+}
+
+namespace worldclock {
+
+struct TLocationRec;
+
+inline constexpr int kFixedDateWeekday = 7;
+
+// The six numbers of a rule: start day, weekday and month, end day, weekday and month, coded
+// as in the city records (day 0 = last, 1 to 4 = nth given weekday; weekday 7 = the fixed
+// date day/month).
+struct TDSTRule {
+  int StartDay = 0;
+  int StartWeekday = 0;
+  int StartMonth = 0;
+  int EndDay = 0;
+  int EndWeekday = 0;
+  int EndMonth = 0;
+  bool operator==(const TDSTRule&) const = default;
+};
+
+// A boundary the calendar can place: month 1 to 12, weekday 0 to 7, and a day of 0 to 4 for a
+// weekday, or a day of that month (29 February allowed) for a fixed date. The "not
+// applicable" choices of the rule lists (day 32, weekday 7 with no date, month 13) are not.
+bool ValidDaylightBoundary(int day, int weekday, int month);
+bool ValidDaylightRule(const TDSTRule& rule);
+
+// The rule fields 9 to 14 of a record as numbers (texts that are not numbers read as 0).
+TDSTRule RuleOfRecord(const TLocationRec& record);
+// Whether the record keeps daylight saving: "Yes" and a valid rule.
+bool HasDaylightRule(const TLocationRec& record);
+
+// The day of the year (1 to 366) of a boundary in a year: the fixed date's day number, or the
+// last, first, second, third or fourth such weekday of the month. 0 for a boundary that is
+// not valid, which no period starts or ends on.
+int DaylightDayOfYear(int day, int weekday, int month, int year);
+
+struct TDaylightDays {
+  int Start = 0;
+  int End = 0;
+  bool operator==(const TDaylightDays&) const = default;
+};
+// Both boundaries of a rule in a year (0 and 0 for a rule that is not valid).
+TDaylightDays DaylightDaysOfRule(const TDSTRule& rule, int year);
+
+// Whether daylight saving is in force at an hour of a date, for a period from `startDay` to
+// `endDay` (0 = none) under `daylightType`.
+bool DaylightInForceAt(int startDay, int endDay, int daylightType, int hour, int day, int month, int year);
+// The same at a local date-time (its date and its hour).
+bool DaylightInForceAt(int startDay, int endDay, int daylightType, const QDateTime& local);
+// The same now, by the PC clock's date and hour.
+bool DaylightInForce(const platform::Clock& clock, int startDay, int endDay, int daylightType);
+
+}  // namespace worldclock
