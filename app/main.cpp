@@ -7,6 +7,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtTray.h"
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
 #include "shell/OrlendaApplication.h"
@@ -24,17 +25,24 @@ int main(int argc, char* argv[]) {
   platform::DesktopLauncher launcher;
   platform::LinuxSystem system;
   platform::XdgShell shell;
+  platform::QtTray tray;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
   services.system = &system;
   services.shell = &shell;
+  services.tray = &tray;
 
   TForm1 form(services);
+  // The program folder is this program's folder unless the registry's "Path" names another.
+  form.ProgramFile = QCoreApplication::applicationFilePath();
   dialogs.SetOwner(&form);
-  exit.SetShutdownHook([&form] { form.hide(); });
+  exit.SetShutdownHook([&form, &tray] {
+    form.hide();
+    tray.Hide(form.TrayIconData.Id);
+  });
   // From here on no exception crosses the event loop: it ends the program through the
   // form's exception exit, start-up included.
   app.SetMainForm(&form);
+  // Start-up shows the window or leaves the program in the tray, as the settings say.
   form.RunGuarded([&form] { form.FormCreate(); });
-  form.show();
   return app.exec();
 }

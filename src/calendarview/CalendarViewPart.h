@@ -1,10 +1,38 @@
 #pragma once
 // The Calendar tab: the shown date, its month grid, mini calendars and side panels.
+class QDateEdit;
 class TForm1;
 
 class CalendarViewPart {
+ public:
+  // The shown date, 1 January 1753 to 31 December 2150; DateTimePicker1Change makes its
+  // date the chosen date. DateTimePicker3 is the compact view's.
+  QDateEdit* DateTimePicker1 = nullptr;
+  QDateEdit* DateTimePicker3 = nullptr;
+
+  // The date the calendar view shows.
+  int ChosenYear = 0;
+  int ChosenMonth = 0;
+  int ChosenDay = 0;
+  // The old-style view: the cell of the changeover and the month and year it shows.
+  int JulianCell = 0;
+  int JulianMonth = 0;
+  int JulianYear = 0;
+  // The next date view also redraws the Preferences tab's preview grid.
+  bool RefreshPreview = false;
+
+  // The one road of a shown date: takes DateTimePicker1's date as the chosen date. The
+  // views that show it join here as they are built.
+  void DateTimePicker1Change();
+  // The calendar tab's side panel: the mini calendars, the month's moon phases (mode 0) and
+  // the diary day and week views (modes 3 and 4). Nothing to show yet.
+  void CalcMiniCalendar() {}
+  void ToolButton56Click() {}
+  void ToolButton55Click() {}
+  void ToolButton58Click() {}
+
  protected:
   CalendarViewPart() = default;
-  void BuildCalendarViewPart() {}
+  void BuildCalendarViewPart();
   TForm1& Form();
 };

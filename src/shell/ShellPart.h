@@ -12,9 +12,17 @@
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
 #include "shell/StartupFiles.h"
+#include "platform/Tray.h"
+#include "settings/Settings.h"
 
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
 class QLibrary;
 class QMainWindow;
+class QMenu;
 class QTimer;
 class TForm1;
 
@@ -81,6 +89,88 @@ class ShellPart {
   QString ProgramFolder;
   // Set by every exit before anything else; the window is not shown again while it is set.
   bool ClosingDown = false;
+
+  // ---- Start-up and the program-wide state it sets (FormCreate.cpp, ShellControls.cpp;
+  // the plain rules are in StartupRules.h) ----
+
+  // Every setting of the settings files: the one copy the whole program reads and Apply writes.
+  settings::TSettings Settings;
+  // The running program's file; the program folder is its folder unless the registry's
+  // "Path" names another.
+  QString ProgramFile;
+  QString HelpFile;  // the manual
+  bool OutlookInstalled = false;
+  bool RefreshNeeded = false;       // the next tick runs its once-a-minute blocks
+  double LastTickTime = 0;          // the moment of the previous tick (a date-time value)
+  double PreviousDate = 0;          // the start moment
+  int SmallScreenOffset = 0;        // moves the centred window down on a small screen
+  int HomeDSTStartDayFlag = 0;      // passed to the astronomy library
+  double SundialBaseTime = 0;
+  bool SundialRefreshDue = false;
+  bool WindowHidden = false;        // the close button hid the window
+  bool NewsCheckedThisRun = false;
+  bool NewsUpToDate = false;
+  bool NewVersionShown = false;     // the new-version notice is up
+  bool TitleClock = false;          // the caption shows the date and time
+  bool ScreenSaverAllowed = false;  // false while the program keeps the screen saver off
+  QString LastBackupText;           // "Last Backup: ..." of the backup record
+  QString OnThisDayFileName;        // today's On This Day file, relative to "On This Day\"
+  // Windows made on first use.
+  bool AtomicFormFirstUse = false;
+  bool AtomicSyncBusy = false;
+  bool TipFormFirstUse = false;
+  bool BackupFormFirstUse = false;
+
+  // The main tray icon.
+  struct TTrayIconData {
+    int Id = 0;
+    QString Tip;
+    bool Added = false;
+  };
+  TTrayIconData TrayIconData;
+
+  // Controls start-up fills. The tray menu, the month menu and the tools menu (whose items
+  // the version code hides); the version, backup and start-count lines of the Help and
+  // About pages; the new-version notice; the option lists of the Preferences page.
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Details1 = nullptr;
+  QMenu* MonthSelector = nullptr;
+  shell::OneBasedArray<QAction*, 12> MonthSelectorItems{};  // January1 .. December1
+  QMenu* MainMenu1 = nullptr;
+  QLabel* Help15 = nullptr;
+  QLabel* Help19 = nullptr;
+  QLabel* Help526 = nullptr;
+  QLabel* Label371 = nullptr;
+  QLabel* About83 = nullptr;
+  QLabel* About651 = nullptr;
+  QLabel* dxfLabel11 = nullptr;
+  QLabel* Label369 = nullptr;
+  QFrame* Shape31 = nullptr;
+  QComboBox* DaylightCombo = nullptr;
+  QComboBox* PageSelector = nullptr;
+  QComboBox* ChimeComboBox = nullptr;
+  QComboBox* ComboBox9 = nullptr;
+  QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
+
+  // The tick; it does nothing yet.
+  void Timer1Timer() {}
+  // Shows the window (not while the program is closing down).
+  void Details1Click();
+  // A click on a tray icon: the right button opens the tray menu, the left (a double click
+  // unless "One Click" is on) shows the window.
+  void TrayIconClick(int id, platform::TrayClick click);
+  // A tools-menu item by name; null when the menu has none.
+  QAction* MainMenuItem(const QString& name) const;
+
+  // Services of the shell that start-up calls before their own pages are built; they do
+  // nothing yet: the appearance of the ring's current slot, the first-run, upgrade and
+  // reminder steps, the alarm editor's first alarm and the backup window's backup.
+  void ApplyCurrentAppearance() {}
+  void FirstRun() {}
+  void Upgrade() {}
+  void StartMessages(bool /*upgradeDone*/) {}
+  void Alarm1ButtonClick() {}
+  void Form5Button2Click() {}
 
   // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,
   // FormUtilities.cpp; the plain pieces are in ShellUtilities.h) ----
@@ -241,6 +331,7 @@ class ShellPart {
   ShellPart() = default;
   ~ShellPart();
   void BuildShellPart(QMainWindow& window);
+  void BuildShellControls();
   TForm1& Form();
 
  private:

@@ -1,5 +1,7 @@
 #include "shell/TForm1.h"
 
+#include "widgets/TabSheets.h"
+
 TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Orlenda"));
@@ -10,9 +12,18 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildWorldClockPart();
   BuildPrintingPart();
   BuildToolsPart();
-  resize(576, 454 + 30);
+  BuildShellControls();
+  resize(kClientWidth, kClientHeight + 30);
 }
 
-TForm1::~TForm1() = default;
+// Nothing is written here: only the tray icon leaves with the window.
+TForm1::~TForm1() {
+  if (services_.tray && TrayIconData.Added) services_.tray->Hide(TrayIconData.Id);
+}
 
-void TForm1::FormCreate() {}
+void TForm1::showEvent(QShowEvent* event) {
+  // The compact view has its own small width; every other page the full one.
+  const bool compact = PageControl1->ActivePageIndex() == kCompactPage;
+  resize(compact ? kCompactClientWidth : kClientWidth, height());
+  QMainWindow::showEvent(event);
+}

@@ -26,9 +26,42 @@ class TForm1 : public QMainWindow,
 
   platform::PlatformServices& Services() { return services_; }
 
-  // Start-up: everything the window needs before it is first shown.
+  // Start-up: everything the window needs before it is first shown, ending with the first
+  // date shown and the window shown or left in the tray. A missing required file, a system
+  // date before 2000 or missing fonts end the program from inside it.
   void FormCreate();
 
+  // The full-size client area of the pages, and the compact view's width.
+  static constexpr int kClientWidth = 576;
+  static constexpr int kClientHeight = 454;
+  static constexpr int kCompactClientWidth = 260;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // The steps of FormCreate, in their order; each ends at a run-log checkpoint.
+  void StartPickersAndLists();
+  void StartDiagnosticsAndFolder();
+  void StartFirstUseState();
+  void StartWindowAndMenus();
+  void StartTrayAndLibrary();
+  void StartToday();
+  void StartSettings();
+  void StartFontsAndCount();
+  void StartOptionControls();
+  void StartPicturesAndSounds();
+  void StartLocationsAndPrefs();
+  void StartQuotationsAndScheme();
+  void StartFirstTick();
+  void StartEventsDiaryAndDate();
+  void StartNoticesAndMessages();
+  void StartGlobeAndBackup();
+
+  // The program folder by its rule (the registry's "Path", else the program's own folder).
+  QString WorkOutProgramFolder();
+  void MakeProgramFolderCurrent();
+
   platform::PlatformServices& services_;
+  bool upgradeDone_ = false;  // the upgrade steps ran on this start
 };

@@ -3,6 +3,13 @@
 class TForm1;
 
 class ToolsPart {
+ public:
+  // Significant digits of the conversion results.
+  int ConversionPrecision = 0;
+  // Windows made on first use: the finance calculator and the conversion window.
+  bool FinanceFormFirstUse = false;
+  bool ConversionFormFirstUse = false;
+
  protected:
   ToolsPart() = default;
   void BuildToolsPart() {}

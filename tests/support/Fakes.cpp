@@ -83,6 +83,7 @@ int FakeRegistry::WriteBinary(platform::RegistryRoot root, const QString& key, c
 FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launcher} {
   services_.system = &system;
   services_.shell = &shell;
+  services_.tray = &tray;
 }
 
 }  // namespace testsupport

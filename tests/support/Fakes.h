@@ -199,6 +199,52 @@ class FakeShell final : public platform::Shell {
   bool answer = true;
 };
 
+// The notification area as the test sets it (`available`); every icon's state is kept, and
+// Click delivers a click to the handler the program set.
+class FakeTray final : public platform::Tray {
+ public:
+  struct Icon {
+    QIcon icon;
+    QString tip;
+    bool shown = false;
+    int showCount = 0;
+  };
+  struct Balloon {
+    int id;
+    QString title, text;
+    platform::BalloonIcon icon;
+    int msecs;
+  };
+  bool Available() const override { return available; }
+  void Show(int id, const QIcon& icon, const QString& tip) override {
+    Icon& i = icons[id];
+    i.icon = icon;
+    i.tip = tip;
+    i.shown = true;
+    ++i.showCount;
+  }
+  void SetIcon(int id, const QIcon& icon) override { icons[id].icon = icon; }
+  void SetTip(int id, const QString& tip) override { icons[id].tip = tip; }
+  void Hide(int id) override { icons[id].shown = false; }
+  void ShowBalloon(int id, const QString& title, const QString& text, platform::BalloonIcon icon, int msecs) override {
+    balloons.push_back({id, title, text, icon, msecs});
+  }
+  void SetClickHandler(std::function<void(int, platform::TrayClick)> handler) override { handler_ = std::move(handler); }
+  // A click on icon `id`, as the desktop would deliver it; false when no handler is set.
+  bool Click(int id, platform::TrayClick click) {
+    if (!handler_) return false;
+    handler_(id, click);
+    return true;
+  }
+
+  bool available = true;
+  std::map<int, Icon> icons;
+  std::vector<Balloon> balloons;
+
+ private:
+  std::function<void(int, platform::TrayClick)> handler_;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -212,6 +258,7 @@ class FakePlatform {
   FakeLauncher launcher;
   FakeSystem system;
   FakeShell shell;
+  FakeTray tray;
 
  private:
   platform::PlatformServices services_;

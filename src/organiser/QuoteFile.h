@@ -1,0 +1,43 @@
+#pragma once
+// The quotation file Data\QUOTES.DAT: fixed records of 768 bytes, each three texts of a length
+// byte and up to 255 Windows-1252 characters (quotation, author, category). The program opens
+// it at start-up and keeps it open for the whole run.
+#include <QFile>
+#include <QString>
+
+namespace organiser {
+
+inline constexpr int kQuoteFieldBytes = 256;
+inline constexpr int kQuoteRecordBytes = 3 * kQuoteFieldBytes;
+
+struct TQuoteRecord {
+  QString Quotation;
+  QString Author;
+  QString Category;
+  friend bool operator==(const TQuoteRecord&, const TQuoteRecord&) = default;
+};
+
+// One record from its 768 bytes; a length byte past the field's end reads the whole field.
+TQuoteRecord DecodeQuoteRecord(QByteArrayView bytes);
+QByteArray EncodeQuoteRecord(const TQuoteRecord& record);
+
+class TQuoteFile {
+ public:
+  // Names the file without opening it.
+  void Bind(const QString& path) { file_.setFileName(path); }
+  QString FileName() const { return file_.fileName(); }
+  // Opens the bound file for reading and writing (reading only when it is read-only), or
+  // creates it empty when it does not exist. `created` tells which. False when neither works.
+  bool OpenOrCreate(bool& created);
+  bool IsOpen() const { return file_.isOpen(); }
+  void Close() { file_.close(); }
+  // Whole records in the file; a short tail is not a record.
+  int Count() const;
+  // Record `index` (0 first); false when it is not in the file.
+  bool Read(int index, TQuoteRecord& record);
+
+ private:
+  QFile file_;
+};
+
+}  // namespace organiser

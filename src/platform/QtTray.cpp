@@ -1,0 +1,58 @@
+#include "platform/QtTray.h"
+
+#include <QSystemTrayIcon>
+
+namespace platform {
+
+QtTray::QtTray() = default;
+QtTray::~QtTray() = default;
+
+bool QtTray::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+QSystemTrayIcon* QtTray::Icon(int id) {
+  std::unique_ptr<QSystemTrayIcon>& icon = icons_[id];
+  if (!icon) {
+    icon = std::make_unique<QSystemTrayIcon>();
+    QObject::connect(icon.get(), &QSystemTrayIcon::activated, this, [this, id](QSystemTrayIcon::ActivationReason why) {
+      if (!handler_) return;
+      switch (why) {
+        case QSystemTrayIcon::Trigger: handler_(id, TrayClick::Left); break;
+        case QSystemTrayIcon::DoubleClick: handler_(id, TrayClick::Double); break;
+        case QSystemTrayIcon::Context: handler_(id, TrayClick::Right); break;
+        case QSystemTrayIcon::MiddleClick: handler_(id, TrayClick::Middle); break;
+        case QSystemTrayIcon::Unknown: break;
+      }
+    });
+  }
+  return icon.get();
+}
+
+void QtTray::Show(int id, const QIcon& icon, const QString& tip) {
+  QSystemTrayIcon* tray = Icon(id);
+  tray->setIcon(icon);
+  tray->setToolTip(tip);
+  tray->show();
+}
+
+void QtTray::SetIcon(int id, const QIcon& icon) { Icon(id)->setIcon(icon); }
+void QtTray::SetTip(int id, const QString& tip) { Icon(id)->setToolTip(tip); }
+
+void QtTray::Hide(int id) {
+  const auto it = icons_.find(id);
+  if (it != icons_.end()) it->second->hide();
+}
+
+void QtTray::ShowBalloon(int id, const QString& title, const QString& text, BalloonIcon icon, int msecs) {
+  QSystemTrayIcon::MessageIcon kind = QSystemTrayIcon::NoIcon;
+  switch (icon) {
+    case BalloonIcon::None: kind = QSystemTrayIcon::NoIcon; break;
+    case BalloonIcon::Information: kind = QSystemTrayIcon::Information; break;
+    case BalloonIcon::Warning: kind = QSystemTrayIcon::Warning; break;
+    case BalloonIcon::Error: kind = QSystemTrayIcon::Critical; break;
+  }
+  Icon(id)->showMessage(title, text, kind, msecs);
+}
+
+void QtTray::SetClickHandler(std::function<void(int, TrayClick)> handler) { handler_ = std::move(handler); }
+
+}  // namespace platform

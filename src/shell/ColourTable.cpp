@@ -1,0 +1,32 @@
+#include "shell/ColourTable.h"
+
+namespace shell {
+namespace {
+
+const ColourTableEntry kColours[kColourTableSize] = {
+    {qRgb(0, 0, 0), "Black"},          {qRgb(128, 0, 0), "Maroon"},      {qRgb(0, 128, 0), "Green"},
+    {qRgb(128, 128, 0), "Olive"},      {qRgb(0, 0, 128), "Navy"},        {qRgb(128, 0, 128), "Purple"},
+    {qRgb(0, 128, 128), "Teal"},       {qRgb(128, 128, 128), "Grey"},    {qRgb(192, 192, 192), "Silver"},
+    {qRgb(255, 0, 0), "Red"},          {qRgb(0, 255, 0), "Lime"},        {qRgb(255, 255, 0), "Yellow"},
+    {qRgb(0, 0, 255), "Blue"},         {qRgb(255, 0, 255), "Fuchsia"},   {qRgb(0, 255, 255), "Aqua"},
+    {qRgb(255, 255, 255), "White"},    {qRgb(192, 220, 192), "Money Green"}, {qRgb(166, 202, 240), "Sky Blue"},
+    {qRgb(255, 251, 240), "Cream"},    {qRgb(160, 160, 164), "Medium Grey"}, {qRgb(255, 128, 0), "Orange"},
+    {qRgb(128, 64, 0), "Brown"},
+};
+
+}  // namespace
+
+const ColourTableEntry* ColourTable() { return kColours; }
+
+QRgb ColourTableColour(int index) {
+  return index >= 0 && index < kColourTableSize ? kColours[index].colour : qRgb(0, 0, 0);
+}
+
+QStringList ColourTableNames() {
+  QStringList names;
+  names.reserve(kColourTableSize);
+  for (const ColourTableEntry& entry : kColours) names.append(QString::fromLatin1(entry.name));
+  return names;
+}
+
+}  // namespace shell

@@ -1,0 +1,163 @@
+// The controls start-up fills, the tray menu and the tools menu, the showing of the window
+// and the tray icon's clicks.
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/PlatformServices.h"
+#include "shell/ShellPart.h"
+#include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+QLabel* NewLabel(QWidget* page, const char* name, QRect geometry) {
+  auto* label = new QLabel(page);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  return label;
+}
+
+QComboBox* NewComboBox(QWidget* page, const char* name, QRect geometry, const QStringList& items = {}) {
+  auto* box = new QComboBox(page);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(geometry);
+  box->addItems(items);
+  return box;
+}
+
+QAction* NewMenuItem(QMenu* menu, const char* name, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+}  // namespace
+
+void ShellPart::BuildShellControls() {
+  TForm1& form = Form();
+
+  // The tray menu.
+  PopupMenu1 = new QMenu(&form);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Details1 = NewMenuItem(PopupMenu1, "Details1", QStringLiteral("Show Orlenda"));
+  QObject::connect(Details1, &QAction::triggered, &form, [&form] { form.RunGuarded([&form] { form.Details1Click(); }); });
+
+  // The month menu of the calendar's title; start-up gives its items the locale's names.
+  MonthSelector = new QMenu(&form);
+  MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
+  static const char* const kMonthItems[12] = {"January1", "February1", "March1",     "April1",   "May1",      "June1",
+                                              "July1",    "August1",   "September1", "October1", "November1", "December1"};
+  for (int month = 1; month <= 12; ++month)
+    MonthSelectorItems[month] = NewMenuItem(MonthSelector, kMonthItems[month - 1], QString());
+
+  // The tools menu: the items whose presence depends on the system's version.
+  MainMenu1 = new QMenu(&form);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  static const Item kToolsItems[] = {
+      {"Scandisk1", "Check Disk"},           {"ScanDisk2", "Check Disk"},
+      {"MSConfig321", "System Configuration"}, {"MicrosoftConfig321", "System Configuration"},
+      {"SystemRestore1", "System Restore"},  {"Backup1", "Backup"},
+      {"SaveDesktop1", "Save Desktop Icons"}, {"RestoreDesktop1", "Restore Desktop Icons"},
+      {"N12", "-"},                          {"VolumeControl1", "Volume Control"},
+      {"Test2", "Test Sound"},               {"AutorunMenu", "Deactivate Autorun CD"},
+      {"DeactivateAutorunCD1", "Deactivate Autorun CD"}, {"HideDesktopIconsInMenu", "Hide Desktop Icons"},
+      {"HideDesktopIcons1", "Hide Desktop Icons"}, {"RestartWindows3", "Restart Computer"},
+      {"TurnOffComputer3", "Turn Off Computer"},
+  };
+  for (const Item& item : kToolsItems) {
+    QAction* action = NewMenuItem(MainMenu1, item.name, QString::fromLatin1(item.caption));
+    if (QByteArrayView(item.caption) == "-") action->setSeparator(true);
+  }
+
+  // The Help and About pages: version, backup and start-count lines.
+  Help19 = NewLabel(HelpTabSheet, "Help19", QRect(8, 8, 560, 18));
+  Help15 = NewLabel(HelpTabSheet, "Help15", QRect(8, 30, 560, 18));
+  Help526 = NewLabel(HelpTabSheet, "Help526", QRect(8, 52, 560, 18));
+  Label371 = NewLabel(HelpTabSheet, "Label371", QRect(8, 74, 560, 18));
+  About83 = NewLabel(AboutTabSheet, "About83", QRect(300, 8, 265, 18));
+  About651 = NewLabel(AboutTabSheet, "About651", QRect(8, 30, 560, 18));
+  dxfLabel11 = NewLabel(AboutTabSheet, "dxfLabel11", QRect(8, 52, 560, 18));
+
+  // The new-version notice of the calendar page, shown only when a later release is out.
+  Shape31 = new QFrame(CalendarTabSheet);
+  Shape31->setObjectName(QStringLiteral("Shape31"));
+  Shape31->setFrameShape(QFrame::Box);
+  Shape31->setGeometry(4, 300, 552, 28);
+  Shape31->hide();
+  Label369 = NewLabel(CalendarTabSheet, "Label369", QRect(10, 305, 540, 18));
+  Label369->hide();
+
+  // The Preferences page's lists that start-up sets.
+  DaylightCombo = NewComboBox(PreferencesTabSheet, "DaylightCombo", QRect(8, 8, 260, 24),
+                              {QStringLiteral("Daylight Saving By Location"), QStringLiteral("Daylight Saving All Year"),
+                               QStringLiteral("No Daylight Saving")});
+  QStringList pages;
+  for (int page = 0; page < PageControl1->PageCount(); ++page) pages << PageControl1->Sheet(page)->Caption();
+  PageSelector = NewComboBox(PreferencesTabSheet, "PageSelector", QRect(8, 40, 260, 24), pages);
+  ChimeComboBox = NewComboBox(PreferencesTabSheet, "ChimeComboBox", QRect(8, 72, 260, 24),
+                              {QStringLiteral("Chime"), QStringLiteral("Cuckoo"), QStringLiteral("None"),
+                               QStringLiteral("Your Own Sound File"), QStringLiteral("Random")});
+  ComboBox9 = NewComboBox(PreferencesTabSheet, "ComboBox9", QRect(8, 104, 260, 24),
+                          {QStringLiteral("Notify"), QStringLiteral("Drum"), QStringLiteral("Your Own Sound File"),
+                           QStringLiteral("None")});
+
+  DateTimePicker2 = new QDateEdit(ReportsTabSheet);
+  DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
+  DateTimePicker2->setGeometry(8, 8, 140, 24);
+
+  // Lists of the clock and location pages, made here until those pages are laid out.
+  form.ComboBox8 = NewComboBox(ClockFacesTabSheet, "ComboBox8", QRect(8, 8, 160, 24));
+  form.ComboBox20 = NewComboBox(ClockFacesTabSheet, "ComboBox20", QRect(176, 8, 160, 24));
+  const char* const kRuleLists[4] = {"DSTStartWeekCombo", "DSTEndWeekCombo", "DSTStartMonthCombo", "DSTEndMonthCombo"};
+  QComboBox** const ruleLists[4] = {&form.DSTStartWeekCombo, &form.DSTEndWeekCombo, &form.DSTStartMonthCombo,
+                                    &form.DSTEndMonthCombo};
+  for (int i = 0; i < 4; ++i) {
+    *ruleLists[i] = NewComboBox(LocationTabSheet, kRuleLists[i], QRect(8 + 130 * i, 8, 124, 24));
+    (*ruleLists[i])->hide();  // they belong to the location editor
+  }
+
+  // The tick runs from the first turn of the event loop on.
+  QObject::connect(Timer1, &QTimer::timeout, &form, [&form] { form.RunGuarded([&form] { form.Timer1Timer(); }); });
+  Timer1->start();
+}
+
+QAction* ShellPart::MainMenuItem(const QString& name) const {
+  return MainMenu1 ? MainMenu1->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ShellPart::Details1Click() {
+  if (ClosingDown) return;
+  WindowHidden = false;
+  // The sundial redraws when the window comes back after some minutes away.
+  const double now = platform::ToDateTimeValue(Services().clock.Now());
+  if (std::fabs(now - SundialBaseTime) > 0.0027) SundialRefreshDue = true;
+  TForm1& form = Form();
+  form.showNormal();
+  form.raise();
+  form.activateWindow();
+}
+
+void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
+  if (id != TrayIconData.Id) return;
+  if (click == platform::TrayClick::Right) {
+    if (!ClosingDown && PopupMenu1) {
+      Form().activateWindow();
+      PopupMenu1->popup(QCursor::pos());
+    }
+    return;
+  }
+  const platform::TrayClick shows =
+      Settings.Lx600.TrayOneClick ? platform::TrayClick::Left : platform::TrayClick::Double;
+  if (click == shows) Details1Click();
+}

@@ -1,0 +1,110 @@
+#include "shell/StartupRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "calendar/CalendarRules.h"
+#include "core/ProgramPaths.h"
+#include "shell/StartupFiles.h"
+
+namespace shell {
+
+QString VersionLine() {
+  return QString::fromUtf16(kProgramVersion) + QStringLiteral(" (Build ") + QString::fromUtf16(kProgramBuild) +
+         QStringLiteral("), ") + QString::fromUtf16(kProgramDate);
+}
+
+QString VersionLineWithSystem(const QString& systemName) {
+  return QString::fromUtf16(kProgramVersion) + QStringLiteral(" (Build ") + QString::fromUtf16(kProgramBuild) +
+         QStringLiteral("), ") + systemName + QStringLiteral(", ") + QString::fromUtf16(kProgramDate);
+}
+
+namespace {
+
+struct OnThisDayMonth {
+  const char* folder;
+  const char* code;
+  int firstNumber;  // leap-year day number of the 1st
+};
+
+const OnThisDayMonth kOnThisDayMonths[12] = {
+    {"001 - 031 January", "JAN", 1},    {"032 - 060 February", "FEB", 32}, {"061 - 091 March", "MAR", 61},
+    {"092 - 121 April", "APR", 92},     {"122 - 152 May", "MAY", 122},     {"153 - 182 June", "JUN", 153},
+    {"183 - 213 July", "JUL", 183},     {"214 - 244 August", "AUG", 214},  {"245 - 274 September", "SEP", 245},
+    {"275 - 305 October", "OCT", 275},  {"306 - 335 November", "NOV", 306}, {"336 - 366 December", "DEC", 336}};
+
+}  // namespace
+
+QString OnThisDayFileName(int year, int month, int day) {
+  int number = calendar::DayNumberOfDate(day, month, year);
+  if (!calendar::LeapYearWithReform(year) && number >= 60) ++number;
+  int m = 11;
+  while (m > 0 && number < kOnThisDayMonths[m].firstNumber) --m;
+  const OnThisDayMonth& entry = kOnThisDayMonths[m];
+  return QString::fromLatin1(entry.folder) + u'\\' + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) +
+         QLatin1String(entry.code) + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+}
+
+MenuItemsByVersion HiddenMenuItems(int v, bool cdAutorunEnabled) {
+  MenuItemsByVersion items;
+  QStringList& hidden = items.hidden;
+  if (v > 3) hidden << QStringLiteral("Scandisk1") << QStringLiteral("ScanDisk2") << QStringLiteral("MSConfig321")
+                    << QStringLiteral("MicrosoftConfig321");
+  if (v > 6) {
+    hidden << QStringLiteral("SystemRestore1") << QStringLiteral("Backup1") << QStringLiteral("SaveDesktop1")
+           << QStringLiteral("RestoreDesktop1");
+    if (v < 11) hidden << QStringLiteral("VolumeControl1") << QStringLiteral("Test2");
+  }
+  hidden << QStringLiteral("AutorunMenu") << QStringLiteral("DeactivateAutorunCD1");
+  if (v < 1) hidden << QStringLiteral("VolumeControl1") << QStringLiteral("Test2");
+  if (v < 3)
+    items.autorunCaption =
+        cdAutorunEnabled ? QStringLiteral("Deactivate Autorun CD") : QStringLiteral("Activate Autorun CD");
+  hidden.removeDuplicates();
+  return items;
+}
+
+QStringList MenuItemsShownAgain(int v, int screenHeight) {
+  QStringList shown;
+  if (v > 3 && screenHeight > 600) {
+    if (v != 11) shown << QStringLiteral("SaveDesktop1") << QStringLiteral("RestoreDesktop1");
+    shown << QStringLiteral("N12");
+  }
+  return shown;
+}
+
+bool NewVersionAvailable(const QString& latestVersion, const QString& latestBuild) {
+  const QString latest = u'v' + latestVersion;
+  const QString ours = QString::fromUtf16(kProgramVersion);
+  const int order = QString::compare(latest, ours, Qt::CaseSensitive);
+  return order > 0 || (order == 0 && QString::compare(latestBuild, QString::fromUtf16(kProgramBuild)) > 0);
+}
+
+QString NewVersionNotice(const QString& latestVersion, const QString& latestBuild, const QString& latestDate) {
+  return QStringLiteral("New version of Orlenda ready for download - v") + latestVersion + QStringLiteral(" (Build ") +
+         latestBuild + QStringLiteral("), ") + latestDate;
+}
+
+bool InstallProgramFonts(const QString& programFolder, const QString& windowsFolder, int osVersionCode,
+                         QStringList* installed, QString* error) {
+  bool ok = true;
+  for (const QString& target : ProgramFontFiles(windowsFolder, osVersionCode)) {
+    if (core::FileExists(target)) continue;
+    const QString source = core::JoinPath(programFolder, QStringLiteral("FONTS/") + QFileInfo(target).fileName());
+    if (!core::FileExists(source)) continue;
+    const QString folder = QFileInfo(target).path();
+    // A half-copied font would pass the check and fail later: copy beside it, then rename.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!core::ForceDirectories(folder) || !QFile::copy(source, partial) || !QFile::rename(partial, target)) {
+      QFile::remove(partial);
+      if (error) *error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
+      ok = false;
+      continue;
+    }
+    if (installed) installed->append(target);
+  }
+  return ok;
+}
+
+}  // namespace shell
