@@ -1,0 +1,119 @@
+// Start-up as the user waits for it: the main window made and its start-up run on a copy of
+// the program folder the build makes, up to the first date shown (and the few steps after
+// it). Nothing is shown on screen and no message may come up: a message fails the run.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "core/ProgramPaths.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessExit.h"
+#include "platform/Registry.h"
+#include "platform/XdgShell.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+// Answers every message with its first button and counts them.
+class CountingDialogs final : public platform::Dialogs {
+ public:
+  int MessageDlg(const QString& text, platform::MsgType, unsigned, const QString&) override {
+    ++count;
+    last = text;
+    return platform::mrOk;
+  }
+  void ShowMessage(const QString& text) override { MessageDlg(text, platform::MsgType::Custom, platform::mbOK, {}); }
+  void ShowException(const QString& message) override { ShowMessage(message); }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString ChooseFolder(const QString&, const QString&) override { return {}; }
+  int count = 0;
+  QString last;
+};
+
+// An exit during start-up is a failed run, not the end of the benchmark program.
+struct StartupEnded {
+  int code;
+};
+class ThrowingExit final : public platform::ProcessExit {
+ public:
+  [[noreturn]] void Exit(int code) override { throw StartupEnded{code}; }
+};
+
+bool CopyFolder(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = to + QDir(from).relativeFilePath(source);
+    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) return false;
+  }
+  return true;
+}
+
+struct Machine {
+  Machine() : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
+    folder = temp.path() + QStringLiteral("/Orlenda/");
+    ok = CopyFolder(QStringLiteral(ORLENDA_PROGRAM_DIR), folder);
+    // Until the build makes the astronomy library, a stand-in file passes its check.
+    if (!core::FileExists(folder + QStringLiteral("KELMIRA_32B.DLL")))
+      ok = ok && QFile(folder + QStringLiteral("KELMIRA_32B.DLL")).open(QIODevice::WriteOnly);
+    services.shell = &shell;
+  }
+  QTemporaryDir temp;
+  QString folder;
+  bool ok = false;
+  platform::SystemClockTime clock;
+  CountingDialogs dialogs;
+  ThrowingExit exit;
+  platform::StoreRegistry registry;
+  platform::DesktopLauncher launcher;
+  platform::XdgShell shell;
+  platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
+};
+
+void BM_StartupToFirstShownDate(benchmark::State& state) {
+  Machine machine;
+  if (!machine.ok) {
+    state.SkipWithError("the build's program folder could not be copied");
+    return;
+  }
+  const QString startFolder = QDir::currentPath();
+  for (auto _ : state) {
+    auto form = std::make_unique<TForm1>(machine.services);
+    form->ProgramFile = machine.folder + QStringLiteral("orlenda");
+    try {
+      form->FormCreate();
+    } catch (const StartupEnded&) {
+      state.SkipWithError(("start-up ended: " + machine.dialogs.last).toStdString().c_str());
+      break;
+    }
+    if (machine.dialogs.count != 0) {
+      state.SkipWithError(("start-up showed a message: " + machine.dialogs.last).toStdString().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(form->ChosenDay);
+    state.PauseTiming();
+    form.reset();
+    state.ResumeTiming();
+  }
+  QDir::setCurrent(startFolder);
+}
+BENCHMARK(BM_StartupToFirstShownDate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

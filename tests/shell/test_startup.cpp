@@ -1,0 +1,350 @@
+// Start-up on a copy of the program folder the build makes, with fake platform services.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "calendar/CalendarRules.h"
+#include "core/ProfileFile.h"
+#include "core/ProgramPaths.h"
+#include "core/TextFile.h"
+#include "settings/RegistryValues.h"
+#include "shell/StartupFiles.h"
+#include "shell/StartupRules.h"
+#include "shell/TForm1.h"
+#include "support/Fakes.h"
+#include "support/ProgramFolderFixture.h"
+#include "widgets/TabSheets.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using testsupport::ProcessExitCalled;
+
+constexpr int kNoExit = -1;
+
+QString MissingFileMessage(const QString& path) {
+  return QStringLiteral("Orlenda file missing! \r\r") + path + QStringLiteral("\r\rPlease re-install Orlenda.");
+}
+
+class StartupTest : public testsupport::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    CopyFactoryFolder();
+    // Until the build makes the astronomy library, a stand-in file passes its check.
+    if (!core::FileExists(InProgramFolder(QStringLiteral("KELMIRA_32B.DLL"))))
+      WriteFile(InProgramFolder(QStringLiteral("KELMIRA_32B.DLL")), QByteArray());
+    savedFolder_ = QDir::currentPath();
+    ASSERT_TRUE(windows_.isValid());
+    NewForm();
+  }
+
+  void TearDown() override {
+    form.reset();
+    fakes.reset();
+    QDir::setCurrent(savedFolder_);
+    ProgramFolderTest::TearDown();
+  }
+
+  // Fresh fakes and a fresh form, as a new start of the program: 5 March 2026 (a common
+  // year), the Windows folder a temporary one, a notification area present.
+  void NewForm() {
+    form.reset();
+    fakes = std::make_unique<testsupport::FakePlatform>();
+    fakes->clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    fakes->shell.folders[platform::SpecialFolder::Windows] = windows_.path();
+    form = std::make_unique<TForm1>(fakes->Services());
+    form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+  }
+
+  // Runs start-up; the exit code when it ended the program, else kNoExit.
+  int Start() {
+    try {
+      form->FormCreate();
+    } catch (const ProcessExitCalled& e) {
+      return e.code;
+    }
+    return kNoExit;
+  }
+
+  void SetIni(const QString& file, const QString& section, const QString& key, int value) {
+    core::ProfileFile ini(InProgramFolder(file));
+    ini.WriteInteger(section, key, value);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  int IniValue(const QString& file, const QString& section, const QString& key) {
+    return core::ProfileFile(InProgramFolder(file)).ReadInteger(section, key, -1);
+  }
+
+  QStringList Messages() const {
+    QStringList texts;
+    for (const testsupport::ShownMessage& m : fakes->dialogs.Messages()) texts << m.text;
+    return texts;
+  }
+
+  QString WindowsFolder() const { return windows_.path() + u'/'; }
+  QString ErrorLog() const { return InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT")); }
+
+  std::unique_ptr<testsupport::FakePlatform> fakes;
+  std::unique_ptr<TForm1> form;
+
+ private:
+  QTemporaryDir windows_;
+  QString savedFolder_;
+  // Start-up sets the calendar's module switches; later tests get theirs back.
+  calendar::ScopedCalendarSwitches switches_{false, false};
+};
+
+TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->ProgramFolder, ProgramFolder());
+  EXPECT_EQ(QDir::current(), QDir(ProgramFolder()));
+
+  // The first date view shows today and made it the chosen date.
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2026, 3, 5));
+  EXPECT_EQ(form->DateTimePicker1->minimumDate(), QDate(1753, 1, 1));
+  EXPECT_EQ(form->DateTimePicker1->maximumDate(), QDate(2150, 12, 31));
+  EXPECT_EQ(form->DateTimePicker1->displayFormat(), "dd MMMM yyyy");
+  EXPECT_EQ(form->OnThisDayPicker->displayFormat(), "dd   MMMM   yyyy");
+  EXPECT_EQ(std::tuple(form->ChosenYear, form->ChosenMonth, form->ChosenDay), std::tuple(2026, 3, 5));
+
+  // Shown ("Show At Startup: " is on) and in the tray; the tick runs.
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->WindowHidden);
+  ASSERT_TRUE(fakes->tray.icons.count(0));
+  EXPECT_TRUE(fakes->tray.icons[0].shown);
+  EXPECT_EQ(fakes->tray.icons[0].tip, "Orlenda");
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_FALSE(form->RefreshNeeded);
+
+  // The first start is counted and stored; every start-up list is filled.
+  EXPECT_EQ(form->Settings.Lx600.StartCounter, 1);
+  EXPECT_EQ(IniValue(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: ")), 1);
+  EXPECT_EQ(form->EventFileName, core::JoinPath(ProgramFolder(), u"Data/Scheme601.TXT"));
+  EXPECT_EQ(form->SchemeBox->currentText(), "Great Britain");
+  EXPECT_EQ(form->ComboBox4->count(), 22);
+  EXPECT_EQ(form->ComboBox4->currentIndex(), 4);
+  EXPECT_EQ(form->DSTStartWeekCombo->count(), 8);
+  EXPECT_EQ(form->DSTStartWeekCombo->itemText(0), "Monday");
+  EXPECT_EQ(form->DSTStartWeekCombo->itemText(6), "Sunday");
+  EXPECT_EQ(form->DSTEndMonthCombo->count(), 13);
+  EXPECT_EQ(form->DSTEndMonthCombo->itemText(12), "N/A");
+  EXPECT_EQ(form->MonthSelectorItems[3]->text(), "March");
+
+  // The quotation file stays open; its first record is the quotation shown.
+  ASSERT_TRUE(form->QuoteFile.IsOpen());
+  const qint64 quoteBytes = QFileInfo(InProgramFolder(QStringLiteral("Data/QUOTES.DAT"))).size();
+  EXPECT_EQ(form->Label333->text(), QStringLiteral("1/%1").arg(quoteBytes / 768));
+  EXPECT_FALSE(form->QuoteIsNew);
+  EXPECT_FALSE(form->EditorQuote.Quotation.isEmpty());
+  EXPECT_EQ(form->Label109->text(), QStringLiteral("\"") + form->EditorQuote.Quotation + QStringLiteral("\""));
+  EXPECT_EQ(form->Label102->text(), form->EditorQuote.Author);
+
+  // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
+  EXPECT_EQ(form->OnThisDayFileName, "061 - 091 March\\065MAR05");
+  EXPECT_TRUE(form->Memo1->toPlainText().startsWith(u"5 March")) << form->Memo1->toPlainText().toStdString();
+
+  // The version line of the About page ends at x = 565.
+  EXPECT_EQ(form->About83->text(), "v1.03 (Build 1), 1st October 2007");
+  EXPECT_EQ(form->About83->geometry().right() + 1, 565);
+  EXPECT_TRUE(form->Help19->text().startsWith(u"v1.03 (Build 1), "));
+  EXPECT_EQ(form->Help526->text(), "Last Backup: Not Known");
+  EXPECT_FALSE(form->Label369->isVisible());
+  EXPECT_FALSE(form->NewVersionShown);
+
+  // The fonts were put into the Windows folder, as an installer would have.
+  EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
+  EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/BROADWAY.TTF")));
+  // The first-use windows wait for their first use; the comparison window was made.
+  EXPECT_TRUE(form->AtomicFormFirstUse);
+  EXPECT_TRUE(form->DeskClockFirstUse);
+  EXPECT_FALSE(form->CompareFormFirstUse);
+  EXPECT_EQ(form->CompareSlot, 5);
+  EXPECT_EQ(form->ConversionPrecision, 8);
+  EXPECT_TRUE(form->EventsSortedByName);
+}
+
+// Every file start-up checks stops it, when missing, with that file's message and code 1.
+TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
+  for (const QString& file : shell::RequiredFileManifest()) {
+    const QString path = core::JoinPath(ProgramFolder(), file);
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away"))) << file.toStdString();
+    NewForm();
+    const QString expected = core::JoinPath(ProgramFolder(), file);
+    EXPECT_EQ(Start(), 1) << file.toStdString();
+    EXPECT_EQ(Messages(), QStringList{MissingFileMessage(expected)})
+        << file.toStdString();
+    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_FALSE(form->Timer1->isActive());
+    QStringList log;
+    core::ReadTextLines(ErrorLog(), log);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().endsWith(QStringLiteral(", ") + expected)) << log.last().toStdString();
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
+  }
+}
+
+TEST_F(StartupTest, SystemDateBefore2000EndsTheProgramBeforeAnySettingIsRead) {
+  fakes->clock.Set(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0)));
+  fakes->exit.onExit = [this](int) {
+    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Timer2->isActive());
+  };
+  EXPECT_EQ(Start(), 1);
+  ASSERT_EQ(fakes->dialogs.Messages().size(), 1u);
+  EXPECT_EQ(fakes->dialogs.Messages()[0].text,
+            "Your PC System date is before 2000 AD! \rPlease change your system date to the correct year!\r\r"
+            "Orlenda will now close down.");
+  EXPECT_EQ(fakes->dialogs.Messages()[0].type, platform::MsgType::Error);
+  EXPECT_FALSE(QFile::exists(ErrorLog()));
+  EXPECT_EQ(form->Settings.Lx600.SchemeCount, 0);
+  EXPECT_EQ(form->ChosenYear, 1999);
+}
+
+std::vector<int> Checkpoints(const QStringList& log) {
+  std::vector<int> numbers;
+  for (int i = 2; i < log.size(); ++i) numbers.push_back(log[i].toInt());
+  return numbers;
+}
+
+TEST_F(StartupTest, RunLogCheckpointsIncreaseAndTheSwitchCoversOneStart) {
+  const QString key = QString::fromUtf16(settings::kProgramKey);
+  const QString value = QString::fromUtf16(settings::kDiagnosticsValue);
+  const QString runLog = InProgramFolder(QStringLiteral("Diagnostics/LXRUNLOG.TXT"));
+  fakes->registry.WriteString(core::RegistryRoot::LocalMachine, key, value, QStringLiteral("1"));
+  ASSERT_EQ(Start(), kNoExit);
+  QStringList log;
+  ASSERT_TRUE(core::ReadTextLines(runLog, log));
+  ASSERT_GE(log.size(), 4);
+  EXPECT_EQ(log[0], "05/03/2026 14:02:11");
+  EXPECT_EQ(log[1], "");
+  const std::vector<int> numbers = Checkpoints(log);
+  EXPECT_EQ(numbers.front(), 0);
+  EXPECT_EQ(numbers.back(), 700);
+  EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) == numbers.end());
+  QString switchValue;
+  fakes->registry.ReadString(core::RegistryRoot::LocalMachine, key, value, switchValue, false);
+  EXPECT_EQ(switchValue, "0");
+
+  // The next start writes no log; a switched-on start that fails shows where it stopped:
+  // the time zones are checked in step 38, after checkpoint 370.
+  QFile::remove(runLog);
+  NewForm();
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_FALSE(QFile::exists(runLog));
+  QFile::remove(InProgramFolder(QStringLiteral("Data/TimeZones.TXT")));
+  NewForm();
+  fakes->registry.WriteString(core::RegistryRoot::LocalMachine, key, value, QStringLiteral("1"));
+  ASSERT_EQ(Start(), 1);
+  ASSERT_TRUE(core::ReadTextLines(runLog, log));
+  EXPECT_EQ(Checkpoints(log).back(), 370);
+}
+
+TEST_F(StartupTest, StoredDaylightTypeOneAndPageNineOpenAsZero) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Daylight Type: "), 1);
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Page Index: "), 9);
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->Settings.Lx600.DaylightType, 0);
+  EXPECT_EQ(form->DaylightCombo->currentIndex(), 0);
+  EXPECT_EQ(form->PageSelector->currentIndex(), 0);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
+  EXPECT_TRUE(form->PageControl1->MultiLine());
+}
+
+TEST_F(StartupTest, CompactViewOpensWithTabsInOneRow) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Page Index: "), 12);
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Daylight Type: "), 2);
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kCompactPage);
+  EXPECT_FALSE(form->PageControl1->MultiLine());
+  EXPECT_EQ(form->DaylightCombo->currentIndex(), 2);
+  EXPECT_EQ(form->width(), TForm1::kCompactClientWidth);
+}
+
+TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Show At Startup: "), 0);
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(fakes->tray.icons[0].shown);
+  // "One Click" is off: a single click does nothing, a double click shows the window.
+  fakes->tray.Click(0, platform::TrayClick::Left);
+  EXPECT_FALSE(form->isVisible());
+  fakes->tray.Click(0, platform::TrayClick::Double);
+  EXPECT_TRUE(form->isVisible());
+  // Once the program is closing down, nothing shows it again.
+  form->hide();
+  form->ClosingDown = true;
+  fakes->tray.Click(0, platform::TrayClick::Double);
+  form->Details1Click();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(StartupTest, HiddenStartWithoutANotificationAreaShowsTheWindow) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Show At Startup: "), 0);
+  fakes->tray.available = false;
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(StartupTest, EveryTwentyFirstStartBacksUp) {
+  for (const auto& [stored, backs] : {std::pair(20, true), std::pair(40, false), std::pair(41, true)}) {
+    SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), stored);
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit);
+    EXPECT_EQ(form->Settings.Lx600.StartCounter, stored + 1);
+    EXPECT_EQ(form->Label371->text(), QString::number(stored + 1));
+    // The backup window was made (its first use) for the backup.
+    EXPECT_EQ(form->BackupFormFirstUse, !backs) << stored;
+  }
+}
+
+TEST_F(StartupTest, SchemeZeroStopsOnTheDataFolder) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Scheme Chosen: "), 0);
+  SetIni(QStringLiteral("Data/SCHEMES.INI"), QStringLiteral("Location"), QStringLiteral("Scheme Chosen: "), 0);
+  EXPECT_EQ(Start(), 1);
+  const QString folder = core::JoinPath(ProgramFolder(), u"Data\\");
+  EXPECT_EQ(Messages(), QStringList{MissingFileMessage(folder)});
+}
+
+TEST_F(StartupTest, FontsMissingEverywhereStopWithTheFontsMessage) {
+  QFile::remove(InProgramFolder(QStringLiteral("FONTS/BROADWAY.TTF")));
+  EXPECT_EQ(Start(), 1);
+  const QString font = core::JoinPath(WindowsFolder(), u"FONTS/BROADWAY.TTF");
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Orlenda fonts missing! \r\r") + font + QStringLiteral("\r\rPlease re-install Orlenda.")});
+  // The font the program folder had was installed all the same.
+  EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
+}
+
+TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
+  core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
+  news.WriteString(u"Latest", u"Version", QStringLiteral("1.10"));
+  news.WriteString(u"Latest", u"Build", QStringLiteral("3"));
+  news.WriteString(u"Latest", u"Date", QStringLiteral("1st March 2008"));
+  ASSERT_TRUE(news.UpdateFile());
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(form->NewVersionShown);
+  EXPECT_TRUE(form->Label369->isVisible());
+  EXPECT_TRUE(form->Shape31->isVisible());
+  EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
+}
+
+TEST_F(StartupTest, MissingDayFileOfOnThisDayLeavesThePageEmpty) {
+  QFile::remove(InProgramFolder(QStringLiteral("On This Day/061 - 091 March/065MAR05.TXT")));
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+}
+
+}  // namespace
