@@ -58,7 +58,7 @@ extern "C" {
  * Sun:  0 it rises and/or sets (a missing one has hour 88);
  *       1 it neither rises nor sets and stays ABOVE the horizon all day (above = 1);
  *       2 it neither rises nor sets and stays BELOW the horizon all day (above = 0).
- * Moon: 0 rise first, then set (transit anywhere after the rise);
+ * Moon: 0 the rise comes first (the set, if any, after it) and the transit, if any, after it;
  *       1 neither rises nor sets: up or down all day, above tells which;
  *       2 sets before it rises: the first event is the set;
  *       3 transits before the first event (which is the rise);
@@ -118,16 +118,20 @@ typedef struct AstroLibDate {
 /* Rise, transit and set of the Sun (body 1) or the Moon (body 0) on one local clock day.
  * weekday, dstStartDayFlag and the two reserved values are accepted and not used (the switch
  * hour is always 2 o'clock standard time). inDaylightSaving: the date is in daylight saving;
- * dstStartDay / dstEndDay: it is the day the period starts / ends (before / from 2 o'clock
- * standard time the clock is not ahead). With daylightType ALL_YEAR the hour is added all day.
- * Results: hour and minute of the first event, the transit and the second event (see the
- * statuses above; for the Sun the first event is always the rise and the second the set),
- * the nine extras, a note shown after the transit time ("(altitude 62.3°)", empty without a
- * transit), the status and whether the body is above the horizon at the start of the day (for
- * the all-day statuses: all day). Heights are those of the rising and setting rule: the Sun's
- * centre 50' below the horizon, the Moon's upper limb 34' below it, seen from the Earth's
- * surface. A day or month outside the calendar, or a latitude outside -90..90, reports every
- * event missing (hour 88, minute 0), status 0, above 0, extras 0 and an empty note. */
+ * dstStartDay: the period starts on it (the clock is ahead only from 2 o'clock standard time);
+ * dstEndDay: the period ends on it (ahead only until 2 o'clock standard time, whether or not
+ * inDaylightSaving is set, since the program judges a date by its noon). With daylightType
+ * ALL_YEAR the clock is ahead all day whenever inDaylightSaving is set.
+ * Results: hour and minute of the first event, the transit (the upper one, above the horizon
+ * or not) and the second event (see the statuses above; for the Sun the first event is always
+ * the rise and the second the set), the nine extras, a note shown after the transit time
+ * ("(altitude 62.3°)", empty without a transit), the status and whether the body is above the
+ * horizon at the start of the day (for the all-day statuses: all day). Rising and setting
+ * follow the almanac rule: the Sun's centre 50' below the horizon, the Moon's upper limb 34'
+ * below it, seen from the Earth's surface. Days past the month's end count on as in GregToJul.
+ * A body other than 0 and 1, a date before JD 0, a latitude outside -90..90 or a non-finite
+ * longitude or a zone outside -24..24 reports every event missing (hour 88, minute 0), status 0, above 0,
+ * extras 0 and an empty note. */
 typedef void (*RiseAndSetProc)(int32_t body, int32_t weekday, int32_t dstStartDayFlag, int32_t day, int32_t month,
                                int32_t year, double latitude, double longitude, double zone, int32_t reserved1,
                                uint16_t daylightType, uint8_t inDaylightSaving, uint8_t dstStartDay,

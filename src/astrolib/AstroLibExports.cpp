@@ -52,12 +52,12 @@ void Put(T* target, V value) {
   if (target) *target = static_cast<T>(value);
 }
 
-template <std::size_t N>
-void PutText(char (*target)[N], const std::string& text) {
-  if (!target) return;
-  const std::size_t n = std::min(text.size(), N - 1);
-  std::memcpy(*target, text.data(), n);
-  (*target)[n] = '\0';
+// A NUL-terminated copy cut to the caller's capacity.
+void PutText(char* target, std::size_t capacity, const std::string& text) {
+  if (!target || capacity == 0) return;
+  const std::size_t n = std::min(text.size(), capacity - 1);
+  std::memcpy(target, text.data(), n);
+  target[n] = '\0';
 }
 
 bool ValidLatitude(double latitude) { return latitude >= -90.0 && latitude <= 90.0; }
@@ -100,7 +100,7 @@ void RiseAndSet(int32_t body, int32_t /*weekday*/, int32_t /*dstStartDayFlag*/, 
     for (int32_t* hour : {firstHour, transitHour, secondHour}) Put(hour, kNoEventHour);
     for (int32_t* minute : {firstMinute, transitMinute, secondMinute}) Put(minute, 0);
     if (extras) std::fill(std::begin(*extras), std::end(*extras), 0.0);
-    PutText(transitNote, std::string());
+    if (transitNote) PutText(*transitNote, ASTROLIB_NOTE_CAPACITY, std::string());
     Put(status, 0);
     Put(above, 0);
     if (body != ASTROLIB_BODY_SUN && body != ASTROLIB_BODY_MOON) return;
@@ -126,7 +126,7 @@ void RiseAndSet(int32_t body, int32_t /*weekday*/, int32_t /*dstStartDayFlag*/, 
       e[ASTROLIB_EXTRA_DISTANCE_KM] = events->distanceKm;
       e[ASTROLIB_EXTRA_BODY_EXTRA] = events->momentJulianDay;
     }
-    PutText(transitNote, events->transitNote);
+    if (transitNote) PutText(*transitNote, ASTROLIB_NOTE_CAPACITY, events->transitNote);
     Put(status, events->status);
     Put(above, events->above ? 1 : 0);
   });
@@ -200,13 +200,9 @@ void CalcNextMoonPhases(int32_t /*dstStartDayFlag*/, int32_t month, int32_t year
       if (kinds) (*kinds)[slot] = phase.kind;
       if (hours) (*hours)[slot] = clock.hour;
       if (minutes) (*minutes)[slot] = clock.minute;
-      if (timeTexts) {
-        const std::string text = PhaseTimeText(clock.hour, clock.minute, clock24Hour != 0);
-        char* target = (*timeTexts)[slot];
-        const std::size_t n = std::min<std::size_t>(text.size(), ASTROLIB_PHASE_TEXT_CAPACITY - 1);
-        std::memcpy(target, text.data(), n);
-        target[n] = '\0';
-      }
+      if (timeTexts)
+        PutText((*timeTexts)[slot], ASTROLIB_PHASE_TEXT_CAPACITY,
+                PhaseTimeText(clock.hour, clock.minute, clock24Hour != 0));
       return clock;
     };
     const int n = std::min<int>(static_cast<int>(phases->inMonth.size()), ASTROLIB_PHASE_SLOTS - 1);

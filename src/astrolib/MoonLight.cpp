@@ -8,11 +8,6 @@ namespace {
 
 constexpr double kRad = 3.14159265358979323846 / 180.0;
 
-double Wrap360(double x) {
-  x = std::fmod(x, 360.0);
-  return x < 0 ? x + 360.0 : x;
-}
-
 }  // namespace
 
 MoonLight MoonLightFrom(const SkyPoint& sun, const SkyPoint& moon) {

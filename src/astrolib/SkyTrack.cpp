@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astrolib/ClockDay.h"
+#include "astronomy/AngleHelpers.h"
 #include "astronomy/DeltaT.h"
 #include "astronomy/SkyPosition.h"
 
@@ -13,12 +15,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
 constexpr double kEarthRadiusKm = 6378.14;
 constexpr double kJ2000 = 2451545.0;
-constexpr double kJulianDayOffset = 2415018.5;
-
-double Wrap360(double x) {
-  x = std::fmod(x, 360.0);
-  return x < 0 ? x + 360.0 : x;
-}
 
 double Wrap180(double x) {
   x = Wrap360(x);
@@ -26,6 +22,12 @@ double Wrap180(double x) {
 }
 
 }  // namespace
+
+double Wrap360(double degrees) {
+  // A long double just under 360 would round up to it as a double.
+  const double r = static_cast<double>(astronomy::ReduceDegrees(degrees));
+  return r >= 360.0 ? 0.0 : r;
+}
 
 SkyPoint PositionAt(Body body, double universalInstant) {
   astronomy::TSkyPositionRec rec;

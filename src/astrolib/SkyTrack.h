@@ -9,6 +9,9 @@ namespace astrolib {
 
 enum class Body { Sun, Moon };
 
+// An angle brought into [0, 360).
+double Wrap360(double degrees);
+
 // Apparent geocentric position, degrees and kilometres.
 struct SkyPoint {
   double rightAscension = 0.0;

@@ -50,7 +50,7 @@ std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoi
 }  // namespace shell
 
 void ShellPart::LoadAstroLib() {
-  AstroLibLoaded = false;
+  FreeAstroLib();  // clears AstroLibLoaded; a second load never leaks the first
   astroLibEntries_ = {};
   const QString path = shell::AstroLibPath(ProgramFolder);
   FileError(path);

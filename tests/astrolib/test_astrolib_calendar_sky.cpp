@@ -12,7 +12,7 @@
 namespace astrolibtest {
 namespace {
 
-using LibraryTest = LoadedAstroLibTest;
+using AstroLibCalls = LoadedAstroLibTest;
 
 constexpr double kJulianDayOffset = 2415018.5;
 
@@ -43,7 +43,7 @@ std::vector<std::pair<double, int>> OwnPhases(int year, int month, double zone, 
   return phases;
 }
 
-TEST_F(LibraryTest, MoonPhasesOfEachMonthShowTheProgramsOwnMinute) {
+TEST_F(AstroLibCalls, MoonPhasesOfEachMonthShowTheProgramsOwnMinute) {
   std::set<int> counts;
   for (double zone : {1.0, -5.0}) {
     for (int year : {2018, 2025, 2026}) {  // February 2018 has three
@@ -79,7 +79,7 @@ TEST_F(LibraryTest, MoonPhasesOfEachMonthShowTheProgramsOwnMinute) {
   EXPECT_EQ(counts, (std::set<int>{3, 4, 5}));
 }
 
-TEST_F(LibraryTest, DecemberPhasesLeadIntoJanuaryAndTheTimeTextsReadBack) {
+TEST_F(AstroLibCalls, DecemberPhasesLeadIntoJanuaryAndTheTimeTextsReadBack) {
   for (bool clock24 : {true, false}) {
     const MonthPhases december = CallCalcNextMoonPhases(Lib(), 12, 2026, 0.0, clock24);
     ASSERT_GE(december.count, 3);
@@ -108,7 +108,7 @@ TEST_F(LibraryTest, DecemberPhasesLeadIntoJanuaryAndTheTimeTextsReadBack) {
   EXPECT_EQ(CallCalcNextMoonPhases(Lib(), 13, 2026, 0.0).count, 0);
 }
 
-TEST_F(LibraryTest, SeasonStartsAreTheProgramsOwnInStandardTime) {
+TEST_F(AstroLibCalls, SeasonStartsAreTheProgramsOwnInStandardTime) {
   for (double zone : {0.0, 5.5, -8.0}) {
     for (int season = 0; season < 4; ++season) {
       for (uint16_t type : {uint16_t(ASTROLIB_DAYLIGHT_BY_PERIOD), uint16_t(ASTROLIB_DAYLIGHT_ALL_YEAR)}) {
@@ -126,7 +126,7 @@ TEST_F(LibraryTest, SeasonStartsAreTheProgramsOwnInStandardTime) {
   EXPECT_EQ(std::tuple(day, month, year, hour, minute), std::tuple(-1, -1, -1, -1, -1));
 }
 
-TEST_F(LibraryTest, DateDifferenceIsTheSecondDateMinusTheFirst) {
+TEST_F(AstroLibCalls, DateDifferenceIsTheSecondDateMinusTheFirst) {
   struct Case {
     int d1, m1, y1, d2, m2, y2, days;
   };
@@ -143,7 +143,7 @@ TEST_F(LibraryTest, DateDifferenceIsTheSecondDateMinusTheFirst) {
   }
 }
 
-TEST_F(LibraryTest, JulianDatesBothWays) {
+TEST_F(AstroLibCalls, JulianDatesBothWays) {
   struct Case {
     int month, year;
     double day, jd;
@@ -168,7 +168,7 @@ TEST_F(LibraryTest, JulianDatesBothWays) {
   EXPECT_EQ(jd, 0.0);
 }
 
-TEST_F(LibraryTest, EarthDistanceInEveryUnit) {
+TEST_F(AstroLibCalls, EarthDistanceInEveryUnit) {
   // London to New York by the haversine on the 6371 km sphere.
   const double rad = M_PI / 180;
   const double p1 = 51.5074 * rad, p2 = 40.7128 * rad, dl = (74.0060 - 0.1278) * rad;
@@ -188,7 +188,7 @@ TEST_F(LibraryTest, EarthDistanceInEveryUnit) {
   EXPECT_EQ(d, 0);
 }
 
-TEST_F(LibraryTest, PositionsNowAgreeWithEphem) {
+TEST_F(AstroLibCalls, PositionsNowAgreeWithEphem) {
   const auto rows = FixtureRows("sky_now.txt");
   ASSERT_EQ(rows.size(), 20u);
   for (const auto& r : rows) {
@@ -217,7 +217,7 @@ TEST_F(LibraryTest, PositionsNowAgreeWithEphem) {
   }
 }
 
-TEST_F(LibraryTest, ExtrasGiveTheDistancesAtTheDaysMoment) {
+TEST_F(AstroLibCalls, ExtrasGiveTheDistancesAtTheDaysMoment) {
   const DayEvents moon = CallRiseAndSet(Lib(), ASTROLIB_BODY_MOON, 2026, 3, 14, {51.5074, 0.1278, 0});
   const double moment = moon.extras[ASTROLIB_EXTRA_BODY_EXTRA];
   EXPECT_NEAR(moon.extras[ASTROLIB_EXTRA_DISTANCE_KM],

@@ -35,9 +35,9 @@ QByteArray WithoutEntryPoint(QByteArray library, const char* name) {
   return library;
 }
 
-using AstroLibLoaderTest = AstroLibTest;
+using AstroLibLoader = AstroLibTest;
 
-TEST_F(AstroLibLoaderTest, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
+TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
   InstallLibrary(BuiltLibrary());
   form->LoadAstroLib();
 
@@ -55,7 +55,7 @@ TEST_F(AstroLibLoaderTest, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) 
   for (void* p : EntryPointers(form->AstroLib())) EXPECT_EQ(p, nullptr);
 }
 
-TEST_F(AstroLibLoaderTest, UnusableLibraryEndsStartUpLikeAMissingFile) {
+TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
   struct Case {
     const char* what;
     std::function<void()> prepare;
@@ -83,7 +83,7 @@ TEST_F(AstroLibLoaderTest, UnusableLibraryEndsStartUpLikeAMissingFile) {
   }
 }
 
-TEST_F(AstroLibLoaderTest, EveryEntryPointIsRequired) {
+TEST_F(AstroLibLoader, EveryEntryPointIsRequired) {
   const QByteArray library = BuiltLibrary();
   for (const char* name : kEntryPoints) {
     SCOPED_TRACE(name);

@@ -9,7 +9,7 @@
 namespace astrolibtest {
 namespace {
 
-using RiseSetTest = LoadedAstroLibTest;
+using AstroLibRiseSet = LoadedAstroLibTest;
 
 // Minutes of a reference "hh:mm:ss", or -1 for "-".
 double ReferenceMinutes(const std::string& text) {
@@ -27,7 +27,7 @@ void ExpectTime(int hour, int minute, double referenceMinutes, const char* what)
   EXPECT_NEAR(hour * 60 + minute + 0.5, referenceMinutes, 2.0) << what << " " << hour << ":" << minute;
 }
 
-TEST_F(RiseSetTest, SunAndMoonAgreeWithEphemWithinTwoMinutes) {
+TEST_F(AstroLibRiseSet, SunAndMoonAgreeWithEphemWithinTwoMinutes) {
   const auto rows = FixtureRows("rise_transit_set.txt");
   ASSERT_EQ(rows.size(), 36u);
   std::set<int> moonStatuses;
@@ -67,7 +67,7 @@ TEST_F(RiseSetTest, SunAndMoonAgreeWithEphemWithinTwoMinutes) {
   EXPECT_EQ(moonStatuses, (std::set<int>{0, 1, 2, 4}));
 }
 
-TEST_F(RiseSetTest, SunExtrasFeedTheTwilightRoutine) {
+TEST_F(AstroLibRiseSet, SunExtrasFeedTheTwilightRoutine) {
   // London at the June solstice: declination +23.4, the half arc above the horizon about 8h 20m.
   const DayEvents e = CallRiseAndSet(Lib(), ASTROLIB_BODY_SUN, 2026, 6, 21, {51.5074, 0.1278, 0});
   EXPECT_NEAR(e.extras[ASTROLIB_EXTRA_DECLINATION], 23.44, 0.01);
@@ -82,7 +82,7 @@ TEST_F(RiseSetTest, SunExtrasFeedTheTwilightRoutine) {
             0.0);
 }
 
-TEST_F(RiseSetTest, DaylightSavingGivesClockTimesOfTheClockDay) {
+TEST_F(AstroLibRiseSet, DaylightSavingGivesClockTimesOfTheClockDay) {
   const Place newYork{40.7128, 74.0060, -5};
   const DaylightFlags summer{true};
   // Standard time: moonset 23:0x on 21 July, moonrise 13:55 and moonset 23:30 on 22 July. On
@@ -121,7 +121,7 @@ TEST_F(RiseSetTest, DaylightSavingGivesClockTimesOfTheClockDay) {
   ExpectTime(sun.secondHour, sun.secondMinute, 20 * 60 + 20.9, "sunset");
 }
 
-TEST_F(RiseSetTest, EveryHourIsAClockHourOrNone) {
+TEST_F(AstroLibRiseSet, EveryHourIsAClockHourOrNone) {
   for (const Place& place : {Place{40.7128, 74.0060, -5}, Place{-33.8688, -151.2093, 10}, Place{68.0, -20.0, 1}}) {
     for (int day = 1; day <= 60; ++day) {
       for (int body : {ASTROLIB_BODY_SUN, ASTROLIB_BODY_MOON}) {
@@ -136,7 +136,7 @@ TEST_F(RiseSetTest, EveryHourIsAClockHourOrNone) {
   }
 }
 
-TEST_F(RiseSetTest, ArgumentsOutsideTheirRangesReportNothing) {
+TEST_F(AstroLibRiseSet, ArgumentsOutsideTheirRangesReportNothing) {
   for (const auto& [body, latitude] : {std::pair{ASTROLIB_BODY_SUN, 91.0}, std::pair{ASTROLIB_BODY_MOON, std::nan("")},
                                        std::pair{7, 51.0}}) {
     const DayEvents e = CallRiseAndSet(Lib(), body, 2026, 3, 1, {latitude, 0, 0});
