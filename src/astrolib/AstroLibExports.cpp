@@ -15,8 +15,8 @@
 #include "astrolib/MoonLight.h"
 #include "astrolib/SkyTrack.h"
 #include "astronomy/DeltaT.h"
-#include "calendar/JulianDay.h"
 #include "astronomy/SolarEvents.h"
+#include "calendar/JulianDay.h"
 
 // The function types the loader resolves must be the entry points' own.
 static_assert(std::is_same_v<decltype(&RiseAndSet), RiseAndSetProc>);
@@ -93,8 +93,8 @@ void RiseAndSet(int32_t body, int32_t /*weekday*/, int32_t /*dstStartDayFlag*/, 
                 uint16_t daylightType, uint8_t inDaylightSaving, uint8_t dstStartDay, uint8_t dstEndDay,
                 int32_t /*reserved2*/, int32_t* firstHour, int32_t* firstMinute, int32_t* transitHour,
                 int32_t* transitMinute, int32_t* secondHour, int32_t* secondMinute,
-                double (*extras)[ASTROLIB_EXTRA_COUNT], char (*transitNote)[ASTROLIB_NOTE_CAPACITY],
-                int32_t* status, uint8_t* above) {
+                double (*extras)[ASTROLIB_EXTRA_COUNT], char (*transitNote)[ASTROLIB_NOTE_CAPACITY], int32_t* status,
+                uint8_t* above) {
   Guarded([&] {
     // Nothing happens until the day's events say otherwise.
     for (int32_t* hour : {firstHour, transitHour, secondHour}) Put(hour, kNoEventHour);
@@ -132,11 +132,10 @@ void RiseAndSet(int32_t body, int32_t /*weekday*/, int32_t /*dstStartDayFlag*/, 
   });
 }
 
-void NowTimes(uint8_t inDaylightSaving, int32_t bodies, double* universalJulianDate, double julianDate,
-              double latitude, double longitude, double zone, double (*values)[ASTROLIB_EXTRA_COUNT]) {
+void NowTimes(uint8_t inDaylightSaving, int32_t bodies, double* universalJulianDate, double julianDate, double latitude,
+              double longitude, double zone, double (*values)[ASTROLIB_EXTRA_COUNT]) {
   Guarded([&] {
-    if (!std::isfinite(julianDate) || !ValidLatitude(latitude) || !std::isfinite(longitude) || !ValidZone(zone))
-      return;
+    if (!std::isfinite(julianDate) || !ValidLatitude(latitude) || !std::isfinite(longitude) || !ValidZone(zone)) return;
     const double t = InstantOfJulianDay(julianDate) - (zone + (inDaylightSaving ? 1.0 : 0.0)) / kHoursPerDay;
     const SkyPoint sun = PositionAt(Body::Sun, t);
     const SkyPoint moon = PositionAt(Body::Moon, t);

@@ -53,10 +53,10 @@ struct Searcher {
   // The instant in [a, b] where value(sample) changes sign, by halving.
   template <class Value>
   double Refine(double a, double b, Value value) const {
-    const bool risingAtA = value(At(a)) < 0;
+    const bool negativeAtA = value(At(a)) < 0;
     for (int i = 0; i < kRefineSteps; ++i) {
       const double m = 0.5 * (a + b);
-      if ((value(At(m)) < 0) == risingAtA)
+      if ((value(At(m)) < 0) == negativeAtA)
         a = m;
       else
         b = m;
@@ -84,8 +84,8 @@ std::string AltitudeNote(double altitude) {
 
 }  // namespace
 
-std::optional<DayEvents> RiseTransitSet(Body body, int year, int month, int day, const Observer& observer,
-                                        double zone, const DaylightDay& daylight) {
+std::optional<DayEvents> RiseTransitSet(Body body, int year, int month, int day, const Observer& observer, double zone,
+                                        const DaylightDay& daylight) {
   if (!(observer.latitude >= -90.0 && observer.latitude <= 90.0) || !std::isfinite(observer.westLongitude) ||
       !std::isfinite(zone) || std::fabs(zone) > 24.0)
     return std::nullopt;

@@ -38,7 +38,7 @@ struct DayEvents {
 // The events of the local clock day `year`-`month`-`day` (days past the month's end count on)
 // for a zone in hours ahead of universal time and the day's daylight-saving state. Nothing for
 // a date outside the calendar or a latitude outside -90..90.
-std::optional<DayEvents> RiseTransitSet(Body body, int year, int month, int day, const Observer& observer,
-                                        double zone, const DaylightDay& daylight);
+std::optional<DayEvents> RiseTransitSet(Body body, int year, int month, int day, const Observer& observer, double zone,
+                                        const DaylightDay& daylight);
 
 }  // namespace astrolib

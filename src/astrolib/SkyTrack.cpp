@@ -73,9 +73,8 @@ double HorizontalParallax(double distanceKm) {
 }
 
 double SurfaceAltitude(double geocentricAltitude, double distanceKm) {
-  const double parallax = std::asin(std::sin(HorizontalParallax(distanceKm) * kRad) *
-                                    std::cos(geocentricAltitude * kRad)) /
-                          kRad;
+  const double parallax =
+      std::asin(std::sin(HorizontalParallax(distanceKm) * kRad) * std::cos(geocentricAltitude * kRad)) / kRad;
   return geocentricAltitude - parallax;
 }
 
@@ -85,7 +84,8 @@ SkyTrack::SkyTrack(Body body, double firstInstant, double stepDays, int samples)
   for (int i = 0; i < samples; ++i) {
     SkyPoint p = PositionAt(body, firstInstant + i * stepDays);
     // Unwrapped, so that interpolation never runs across 360 -> 0.
-    if (!samples_.empty()) p.rightAscension += 360.0 * std::round((samples_.back().rightAscension - p.rightAscension) / 360.0);
+    if (!samples_.empty())
+      p.rightAscension += 360.0 * std::round((samples_.back().rightAscension - p.rightAscension) / 360.0);
     samples_.push_back(p);
   }
   const double middle = firstInstant + stepDays * (samples - 1) / 2.0;

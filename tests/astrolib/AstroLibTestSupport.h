@@ -1,10 +1,11 @@
 #pragma once
 // The astronomy library as the program loads it: a form whose program folder holds a copy of
 // the library the build made, and readable wrappers around the entry points' long argument lists.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -115,8 +116,8 @@ inline MonthPhases CallCalcNextMoonPhases(const AstroLibEntryPoints& lib, int mo
                                           bool clock24Hour = true) {
   MonthPhases p;
   for (int32_t* a : {p.days, p.kinds, p.hours, p.minutes}) std::fill(a, a + ASTROLIB_PHASE_SLOTS, -1);
-  lib.CalcNextMoonPhases(0, month, year, 0, zone, 0, 0, clock24Hour, &p.days, &p.kinds, &p.hours, &p.minutes,
-                         &p.count, &p.next, &p.texts);
+  lib.CalcNextMoonPhases(0, month, year, 0, zone, 0, 0, clock24Hour, &p.days, &p.kinds, &p.hours, &p.minutes, &p.count,
+                         &p.next, &p.texts);
   return p;
 }
 

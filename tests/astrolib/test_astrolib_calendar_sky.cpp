@@ -36,7 +36,8 @@ std::vector<std::pair<double, int>> OwnPhases(int year, int month, double zone, 
   next = {1e9, -1};
   for (int kind = 0; kind < 4; ++kind) {
     double t = astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), from);
-    for (; t < to; t = astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), t + 1)) phases.push_back({t, kind});
+    for (; t < to; t = astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), t + 1))
+      phases.push_back({t, kind});
     if (t < next.first) next = {t, kind};
   }
   std::sort(phases.begin(), phases.end());
@@ -231,10 +232,11 @@ TEST_F(AstroLibCalls, ExtrasGiveTheDistancesAtTheDaysMoment) {
   const DayEvents sun = CallRiseAndSet(Lib(), ASTROLIB_BODY_SUN, 2026, 3, 14, {51.5074, 0.1278, 0});
   double au = 0;
   Lib().AstroExtras(ASTROLIB_ASTRONOMICAL_UNITS, &au, sun.extras[ASTROLIB_EXTRA_BODY_EXTRA]);
-  EXPECT_NEAR(au * 149600000.0,
-              static_cast<double>(astronomy::EarthSunDistanceAU(sun.extras[ASTROLIB_EXTRA_BODY_EXTRA] - kJulianDayOffset) *
-                                  astronomy::kAstronomicalUnitKm),
-              1.0);
+  EXPECT_NEAR(
+      au * 149600000.0,
+      static_cast<double>(astronomy::EarthSunDistanceAU(sun.extras[ASTROLIB_EXTRA_BODY_EXTRA] - kJulianDayOffset) *
+                          astronomy::kAstronomicalUnitKm),
+      1.0);
   double unchanged = 5;
   Lib().AstroExtras2(9, &unchanged, moment);
   EXPECT_EQ(unchanged, 5);

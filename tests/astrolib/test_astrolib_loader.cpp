@@ -9,9 +9,9 @@
 namespace astrolibtest {
 namespace {
 
-const char* const kEntryPoints[] = {"RiseAndSet",        "GregToJul",     "JulToGreg",      "NowTimes",
+const char* const kEntryPoints[] = {"RiseAndSet",         "GregToJul",         "JulToGreg",     "NowTimes",
                                     "CalcNextMoonPhases", "CalcMoonsFraction", "EarthDistance", "DateDifference",
-                                    "FirstEquinox",      "AstroExtras",   "AstroExtras2"};
+                                    "FirstEquinox",       "AstroExtras",       "AstroExtras2"};
 
 std::vector<void*> EntryPointers(const AstroLibEntryPoints& e) {
   return {reinterpret_cast<void*>(e.RiseAndSet),         reinterpret_cast<void*>(e.GregToJul),
@@ -75,8 +75,8 @@ TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
 
     EXPECT_EQ(ExitCodeOf([&] { form->LoadAstroLib(); }), 1);
     ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-    EXPECT_EQ(fakes.dialogs.Messages()[0].text,
-              QStringLiteral("Orlenda file missing! \r\r") + LibraryPath() + QStringLiteral("\r\rPlease re-install Orlenda."));
+    EXPECT_EQ(fakes.dialogs.Messages()[0].text, QStringLiteral("Orlenda file missing! \r\r") + LibraryPath() +
+                                                    QStringLiteral("\r\rPlease re-install Orlenda."));
     EXPECT_TRUE(ReadFile(InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT"))).contains(LibraryPath().toUtf8()));
     EXPECT_FALSE(form->AstroLibLoaded);
     EXPECT_EQ(form->AstroLib().RiseAndSet, nullptr);

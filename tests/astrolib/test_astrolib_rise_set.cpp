@@ -137,8 +137,8 @@ TEST_F(AstroLibRiseSet, EveryHourIsAClockHourOrNone) {
 }
 
 TEST_F(AstroLibRiseSet, ArgumentsOutsideTheirRangesReportNothing) {
-  for (const auto& [body, latitude] : {std::pair{ASTROLIB_BODY_SUN, 91.0}, std::pair{ASTROLIB_BODY_MOON, std::nan("")},
-                                       std::pair{7, 51.0}}) {
+  for (const auto& [body, latitude] :
+       {std::pair{ASTROLIB_BODY_SUN, 91.0}, std::pair{ASTROLIB_BODY_MOON, std::nan("")}, std::pair{7, 51.0}}) {
     const DayEvents e = CallRiseAndSet(Lib(), body, 2026, 3, 1, {latitude, 0, 0});
     EXPECT_EQ(e.firstHour, ASTROLIB_NO_EVENT);
     EXPECT_EQ(e.transitHour, ASTROLIB_NO_EVENT);
