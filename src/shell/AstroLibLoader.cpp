@@ -57,9 +57,7 @@ void ShellPart::LoadAstroLib() {
   std::unique_ptr<QLibrary> library = shell::LoadAstroLibrary(path, astroLibEntries_);
   // A file that is there but does not load, or lacks an entry point, is as good as missing:
   // the program cannot work without any of them.
-  if (!library)
-    ErrorExit(QStringLiteral("Orlenda file missing! \r\r") + path + QStringLiteral("\r\rPlease re-install Orlenda."),
-              &path);
+  if (!library) MissingFileExit(path);
   delete AstroLibHandle;
   AstroLibHandle = library.release();
   AstroLibLoaded = true;

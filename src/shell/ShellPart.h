@@ -111,6 +111,8 @@ class ShellPart {
   // the astronomy library and ends the process with code 1; none of them returns then.
   // FileError guards a required file: nothing happens when the file exists.
   void FileError(const QString& fileName);
+  // The stop of FileError itself, for a required file that is there but unusable as well.
+  [[noreturn]] void MissingFileExit(const QString& fileName);
   // Missing user pictures are replaced in memory by their fall-backs; a missing fall-back
   // ends the program like FileError, naming the user's picture.
   void FileError2(QString& moonPhasePicturePath, QString& astronomyPicturePath, QString& eventsPicturePath);
