@@ -13,8 +13,11 @@
 
 #include "astrolib/AstroLib.h"
 #include "shell/TForm1.h"
+#include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+
+using testsupport::ExitCodeOf;
 
 namespace astrolibtest {
 
@@ -42,16 +45,6 @@ class AstroLibTest : public testsupport::ProgramFolderTest {
   QString LibraryPath() const { return ProgramFolder() + QStringLiteral(ASTROLIB_FILE_NAME); }
   void InstallLibrary(const QByteArray& bytes) { WriteFile(LibraryPath(), bytes); }
 
-  // Runs `action`, which must end the process, and gives the exit code.
-  int ExitCodeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const testsupport::ProcessExitCalled& e) {
-      return e.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
-  }
 
   testsupport::FakePlatform fakes;
   std::unique_ptr<TForm1> form;
