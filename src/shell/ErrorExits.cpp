@@ -68,6 +68,10 @@ void ShellPart::ErrorExit(const QString& message, const QString* loggedFile, Exi
 
 void ShellPart::FileError(const QString& fileName) {
   if (core::FileExists(fileName)) return;
+  MissingFileExit(fileName);
+}
+
+void ShellPart::MissingFileExit(const QString& fileName) {
   ErrorExit(QStringLiteral("Orlenda file missing! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
             &fileName);
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "astrolib/AstroLib.h"
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
 #include "shell/StartupFiles.h"
@@ -178,6 +179,14 @@ class ShellPart {
   // The outside astronomy library, when start-up loaded it; the form owns the handle.
   bool AstroLibLoaded = false;
   QLibrary* AstroLibHandle = nullptr;
+  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the program folder and finds every entry
+  // point. A missing file, a file that does not load and a file without one of the entry points
+  // all end the program like a missing required file (FileError's message, naming the file).
+  void LoadAstroLib();
+  // The entry points while the library is loaded (all null before the load and after the
+  // release), e.g. Form().AstroLib().RiseAndSet(...).
+  const AstroLibEntryPoints& AstroLib() const;
+
   // Start-up writes its run log only while this is set.
   bool DiagnosticsOn = false;
   // Used share of each fixed drive of the last drive report, in percent; 128: no drive.
@@ -192,6 +201,8 @@ class ShellPart {
   // the astronomy library and ends the process with code 1; none of them returns then.
   // FileError guards a required file: nothing happens when the file exists.
   void FileError(const QString& fileName);
+  // The stop of FileError itself, for a required file that is there but unusable as well.
+  [[noreturn]] void MissingFileExit(const QString& fileName);
   // Missing user pictures are replaced in memory by their fall-backs; a missing fall-back
   // ends the program like FileError, naming the user's picture.
   void FileError2(QString& moonPhasePicturePath, QString& astronomyPicturePath, QString& eventsPicturePath);
@@ -341,4 +352,5 @@ class ShellPart {
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
+  AstroLibEntryPoints astroLibEntries_{};
 };

@@ -10,11 +10,14 @@
 
 #include "core/Jpeg.h"
 #include "shell/TForm1.h"
+#include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
 
 // Texts in test failures as text, not as bytes.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+using testsupport::ExitCodeOf;
 
 namespace shelltest {
 
@@ -31,16 +34,6 @@ class FormTest : public testsupport::ProgramFolderTest {
     form->ProgramFolder = ProgramFolder();
   }
 
-  // Runs `action`, which must end the process, and gives the exit code.
-  static int ExitCodeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const testsupport::ProcessExitCalled& e) {
-      return e.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
-  }
 
   // A small picture of one colour; a JPEG when the name says so, else a BMP.
   static void WritePicture(const QString& path, QRgb colour, QSize size = QSize(6, 4)) {

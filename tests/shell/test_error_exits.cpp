@@ -8,8 +8,11 @@
 #include <stdexcept>
 
 #include "shell/TForm1.h"
+#include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+
+using testsupport::ExitCodeOf;
 
 using testsupport::ProcessExitCalled;
 
@@ -34,16 +37,6 @@ class ErrorExitsTest : public testsupport::ProgramFolderTest {
     return f;
   }
 
-  // Runs `action`, which must end the process, and gives the exit code.
-  int ExitCodeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ProcessExitCalled& e) {
-      return e.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
-  }
 
   QString ErrorLog() const { return InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT")); }
 

@@ -1,0 +1,42 @@
+#include "astrolib/MonthPhases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astrolib/ClockDay.h"
+#include "astronomy/MoonPhases.h"
+
+namespace astrolib {
+
+std::optional<MonthPhases> PhasesOfMonth(int year, int month, double zone) {
+  if (month < 1 || month > 12 || !std::isfinite(zone) || std::fabs(zone) > 24.0) return std::nullopt;
+  const std::optional<double> first = DayCountOf(year, month, 1.0);
+  const std::optional<double> after = DayCountOf(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1.0);
+  if (!first || !after) return std::nullopt;
+  const double zoneDays = zone / kHoursPerDay;
+  // A phase belongs to the month its local clock reading falls in (the reading rounds to the
+  // millisecond, so the search starts a minute early).
+  const long long fromMs = RoundedMilliseconds(*first);
+  const long long toMs = RoundedMilliseconds(*after);
+  auto readingMs = [&](double t) { return RoundedMilliseconds(t + zoneDays); };
+
+  MonthPhases phases;
+  bool haveNext = false;
+  for (int kind = 0; kind < 4; ++kind) {
+    // The same search the program's own phase texts use, so both give the same instant.
+    const astronomy::TMoonPhase eighths = static_cast<astronomy::TMoonPhase>(2 * kind);
+    double t = astronomy::MoonPhaseAfter(eighths, *first - zoneDays - 1.0 / 1440.0);
+    if (readingMs(t) < fromMs) t = astronomy::MoonPhaseAfter(eighths, t + 1.0);
+    while (readingMs(t) < toMs) {
+      phases.inMonth.push_back({t, kind});
+      t = astronomy::MoonPhaseAfter(eighths, t + 1.0);
+    }
+    if (!haveNext || t < phases.next.instant) phases.next = {t, kind};
+    haveNext = true;
+  }
+  std::sort(phases.inMonth.begin(), phases.inMonth.end(),
+            [](const PhaseInstant& a, const PhaseInstant& b) { return a.instant < b.instant; });
+  return phases;
+}
+
+}  // namespace astrolib
