@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "core/ProgramPaths.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/PlatformServices.h"
@@ -61,9 +60,6 @@ struct Machine {
   Machine() : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
     folder = temp.path() + QStringLiteral("/Orlenda/");
     ok = CopyFolder(QStringLiteral(ORLENDA_PROGRAM_DIR), folder);
-    // Until the build makes the astronomy library, a stand-in file passes its check.
-    if (!core::FileExists(folder + QStringLiteral("KELMIRA_32B.DLL")))
-      ok = ok && QFile(folder + QStringLiteral("KELMIRA_32B.DLL")).open(QIODevice::WriteOnly);
     services.shell = &shell;
   }
   QTemporaryDir temp;

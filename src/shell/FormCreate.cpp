@@ -246,10 +246,8 @@ void TForm1::StartTrayAndLibrary() {
     TrayIconData.Added = true;
   }
   WriteRunLog(230);
-  // 24.
-  AstroLibLoaded = false;
-  CheckRequiredFiles(shell::StartupCheck::AstronomyLibrary);
-  // ASTROLIB: load the library here once its loader is on main.
+  // 24. The library file is checked like every required file, then loaded.
+  LoadAstroLib();
   WriteRunLog(240);
 }
 

@@ -41,9 +41,6 @@ class StartupTest : public testsupport::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     CopyFactoryFolder();
-    // Until the build makes the astronomy library, a stand-in file passes its check.
-    if (!core::FileExists(InProgramFolder(QStringLiteral("KELMIRA_32B.DLL"))))
-      WriteFile(InProgramFolder(QStringLiteral("KELMIRA_32B.DLL")), QByteArray());
     savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(windows_.isValid());
     NewForm();
@@ -127,6 +124,8 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(fakes->tray.icons[0].tip, "Orlenda");
   EXPECT_TRUE(form->Timer1->isActive());
   EXPECT_FALSE(form->RefreshNeeded);
+  EXPECT_TRUE(form->AstroLibLoaded);
+  EXPECT_NE(form->AstroLib().RiseAndSet, nullptr);
 
   // The first start is counted and stored; every start-up list is filled.
   EXPECT_EQ(form->Settings.Lx600.StartCounter, 1);
