@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 
+#include "shell/NamedControl.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
@@ -9,14 +10,9 @@ TForm1& CalendarViewPart::Form() { return static_cast<TForm1&>(*this); }
 
 void CalendarViewPart::BuildCalendarViewPart() {
   TForm1& form = Form();
-  auto picker = [](QWidget* page, const char* name, QRect geometry) {
-    auto* edit = new QDateEdit(page);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    return edit;
-  };
-  DateTimePicker1 = picker(form.CalendarTabSheet, "DateTimePicker1", QRect(8, 8, 180, 24));
-  DateTimePicker3 = picker(form.LXOriginalTabSheet, "DateTimePicker3", QRect(8, 8, 180, 24));
+  using shell::NewControl;
+  DateTimePicker1 = NewControl<QDateEdit>(form.CalendarTabSheet, "DateTimePicker1", QRect(8, 8, 180, 24));
+  DateTimePicker3 = NewControl<QDateEdit>(form.LXOriginalTabSheet, "DateTimePicker3", QRect(8, 8, 180, 24));
   // The date road runs on the user's changes only; code that sets a picker calls it itself.
   QObject::connect(DateTimePicker1, &QDateEdit::editingFinished, &form,
                    [&form] { form.RunGuarded([&form] { form.DateTimePicker1Change(); }); });

@@ -5,33 +5,21 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "shell/NamedControl.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
 TForm1& OrganiserPart::Form() { return static_cast<TForm1&>(*this); }
 
 void OrganiserPart::BuildOrganiserPart() {
+  using shell::NewControl;
   TForm1& form = Form();
-  OnThisDayPicker = new QDateEdit(form.OnThisDayTabSheet);
-  OnThisDayPicker->setObjectName(QStringLiteral("OnThisDayPicker"));
-  OnThisDayPicker->setGeometry(8, 8, 220, 24);
-  Memo1 = new QPlainTextEdit(form.OnThisDayTabSheet);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 40, 540, 330);
-
-  SchemeBox = new QComboBox(form.EventsTabSheet);
-  SchemeBox->setObjectName(QStringLiteral("SchemeBox"));
-  SchemeBox->setGeometry(8, 8, 200, 24);
-
-  auto label = [](QWidget* page, const char* name, QRect geometry) {
-    auto* l = new QLabel(page);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    return l;
-  };
-  Label109 = label(form.CalendarTabSheet, "Label109", QRect(8, 340, 540, 20));
+  OnThisDayPicker = NewControl<QDateEdit>(form.OnThisDayTabSheet, "OnThisDayPicker", QRect(8, 8, 220, 24));
+  Memo1 = NewControl<QPlainTextEdit>(form.OnThisDayTabSheet, "Memo1", QRect(8, 40, 540, 330));
+  SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
+  Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 340, 540, 20));
   Label109->setWordWrap(true);
-  Label102 = label(form.CalendarTabSheet, "Label102", QRect(8, 362, 540, 18));
+  Label102 = NewControl<QLabel>(form.CalendarTabSheet, "Label102", QRect(8, 362, 540, 18));
   Label102->setAlignment(Qt::AlignRight);
-  Label333 = label(form.EventsTabSheet, "Label333", QRect(220, 8, 80, 24));
+  Label333 = NewControl<QLabel>(form.EventsTabSheet, "Label333", QRect(220, 8, 80, 24));
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "core/DelphiFormat.h"
+#include "shell/NamedControl.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
@@ -39,10 +40,7 @@ const PrintingPart::CatalogSelector* PrintingPart::CatalogSelectorOf(int favouri
 void PrintingPart::BuildPrintingPart() {
   TForm1& form = Form();
   auto combo = [&](const char* name, int left) {
-    auto* box = new QComboBox(form.CatalogTabSheet);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, 8, 120, 24);
-    return box;
+    return shell::NewControl<QComboBox>(form.CatalogTabSheet, name, QRect(left, 8, 120, 24));
   };
   ComboBox2 = combo("ComboBox2", 8);
   for (int month = 1; month <= 12; ++month) ComboBox2->addItem(core::LocaleMonthName(month, true));

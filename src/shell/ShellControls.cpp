@@ -11,23 +11,19 @@
 #include <cmath>
 
 #include "platform/PlatformServices.h"
+#include "shell/NamedControl.h"
 #include "shell/ShellPart.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
 namespace {
 
-QLabel* NewLabel(QWidget* page, const char* name, QRect geometry) {
-  auto* label = new QLabel(page);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  return label;
-}
+using shell::NewControl;
+
+QLabel* NewLabel(QWidget* page, const char* name, QRect geometry) { return NewControl<QLabel>(page, name, geometry); }
 
 QComboBox* NewComboBox(QWidget* page, const char* name, QRect geometry, const QStringList& items = {}) {
-  auto* box = new QComboBox(page);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(geometry);
+  auto* box = NewControl<QComboBox>(page, name, geometry);
   box->addItems(items);
   return box;
 }
@@ -90,10 +86,8 @@ void ShellPart::BuildShellControls() {
   dxfLabel11 = NewLabel(AboutTabSheet, "dxfLabel11", QRect(8, 52, 560, 18));
 
   // The new-version notice of the calendar page, shown only when a later release is out.
-  Shape31 = new QFrame(CalendarTabSheet);
-  Shape31->setObjectName(QStringLiteral("Shape31"));
+  Shape31 = NewControl<QFrame>(CalendarTabSheet, "Shape31", QRect(4, 300, 552, 28));
   Shape31->setFrameShape(QFrame::Box);
-  Shape31->setGeometry(4, 300, 552, 28);
   Shape31->hide();
   Label369 = NewLabel(CalendarTabSheet, "Label369", QRect(10, 305, 540, 18));
   Label369->hide();
@@ -112,9 +106,7 @@ void ShellPart::BuildShellControls() {
                           {QStringLiteral("Notify"), QStringLiteral("Drum"), QStringLiteral("Your Own Sound File"),
                            QStringLiteral("None")});
 
-  DateTimePicker2 = new QDateEdit(ReportsTabSheet);
-  DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
-  DateTimePicker2->setGeometry(8, 8, 140, 24);
+  DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
 
   // Lists of the clock and location pages, made here until those pages are laid out.
   form.ComboBox8 = NewComboBox(ClockFacesTabSheet, "ComboBox8", QRect(8, 8, 160, 24));

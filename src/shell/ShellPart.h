@@ -122,13 +122,14 @@ class ShellPart {
   bool TipFormFirstUse = false;
   bool BackupFormFirstUse = false;
 
-  // The main tray icon.
+  // The tray icons: the main icon (made at start-up) and the news icon.
   struct TTrayIconData {
     int Id = 0;
     QString Tip;
     bool Added = false;
   };
   TTrayIconData TrayIconData;
+  TTrayIconData NewsIconData{1, {}, false};
 
   // Controls start-up fills. The tray menu, the month menu and the tools menu (whose items
   // the version code hides); the version, backup and start-count lines of the Help and

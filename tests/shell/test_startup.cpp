@@ -41,6 +41,8 @@ class StartupTest : public testsupport::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     CopyFactoryFolder();
+    // The program run on the build's folder counts its starts there: this is a first start.
+    SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 0);
     savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(windows_.isValid());
     NewForm();
