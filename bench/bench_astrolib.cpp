@@ -13,7 +13,7 @@ namespace {
 const AstroLibEntryPoints& Library() {
   static AstroLibEntryPoints entries{};
   static std::unique_ptr<QLibrary> library =
-      shell::LoadAstroLibrary(QStringLiteral(ORLENDA_PROGRAM_DIR "/" ASTROLIB_FILE_NAME), entries);
+      shell::LoadAstroLibrary(QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME), entries);
   if (!library) std::abort();  // build the library (it is part of the program folder) first
   return entries;
 }

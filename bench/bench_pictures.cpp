@@ -76,7 +76,7 @@ struct Folder {
 Folder& ProgramFolder() {
   static Folder folder = [] {
     Folder f;
-    QString build = QStringLiteral(ORLENDA_PROGRAM_DIR);
+    QString build = QStringLiteral(ORLENDA_FACTORY_DIR);
     if (!build.endsWith(u'/')) build += u'/';
     bool complete = true;
     for (const QString& file : StartupPictureFiles()) complete = complete && core::FileExists(core::JoinPath(build, file));

@@ -59,7 +59,7 @@ bool CopyFolder(const QString& from, const QString& to) {
 struct Machine {
   Machine() : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
     folder = temp.path() + QStringLiteral("/Orlenda/");
-    ok = CopyFolder(QStringLiteral(ORLENDA_PROGRAM_DIR), folder);
+    ok = CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder);
     services.shell = &shell;
   }
   QTemporaryDir temp;

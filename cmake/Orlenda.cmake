@@ -39,7 +39,8 @@ function(orlenda_test name)
   target_link_libraries(test_${name} PRIVATE orlenda_testsupport ${ARG_DEPS})
   target_compile_definitions(test_${name} PRIVATE
     ORLENDA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}")
+    ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
+    ORLENDA_FACTORY_DIR="${ORLENDA_FACTORY_DIR}")
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
@@ -51,5 +52,6 @@ function(orlenda_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/bench_${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPS})
-  target_compile_definitions(bench_${name} PRIVATE ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}")
+  target_compile_definitions(bench_${name} PRIVATE ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
+    ORLENDA_FACTORY_DIR="${ORLENDA_FACTORY_DIR}")
 endfunction()

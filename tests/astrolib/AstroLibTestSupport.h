@@ -21,7 +21,7 @@ using testsupport::ExitCodeOf;
 
 namespace astrolibtest {
 
-inline QString BuiltLibraryPath() { return QStringLiteral(ORLENDA_PROGRAM_DIR "/" ASTROLIB_FILE_NAME); }
+inline QString BuiltLibraryPath() { return QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME); }
 
 inline QByteArray BuiltLibrary() {
   QFile file(BuiltLibraryPath());

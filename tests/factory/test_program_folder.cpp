@@ -15,7 +15,7 @@
 
 namespace {
 
-QString InFolder(const QString& name) { return core::JoinPath(QStringLiteral(ORLENDA_PROGRAM_DIR), name); }
+QString InFolder(const QString& name) { return core::JoinPath(QStringLiteral(ORLENDA_FACTORY_DIR), name); }
 
 QStringList Lines(const QString& name) {
   QStringList lines;

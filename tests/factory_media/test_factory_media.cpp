@@ -78,7 +78,7 @@ TEST_F(FactoryMediaTest, EveryFileStartUpChecksExistsInItsOrder) {
 // The whole program folder of the build, once the factory has made its text files too: every
 // file start-up checks, in the order it checks them.
 TEST(FactoryProgramFolder, HoldsEveryCheckedFileAfterTheBuild) {
-  const QString folder = QStringLiteral(ORLENDA_PROGRAM_DIR) + '/';
+  const QString folder = QStringLiteral(ORLENDA_FACTORY_DIR) + '/';
   if (!core::FileExists(folder + "LX600.INI")) GTEST_SKIP() << "the factory has not written " << folder.toStdString();
   const QStringList media = CheckedMediaFiles();
   QStringList all;

@@ -36,7 +36,7 @@ TEST(OnThisDayFileName, CountsDaysAsInALeapYear) {
 // Every day of a leap and a common year names a day file the build's program folder has.
 TEST(OnThisDayFileName, NamesTheShippedDayFiles) {
   calendar::ScopedCalendarSwitches gregorian(false);
-  const QString folder = QStringLiteral(ORLENDA_PROGRAM_DIR) + QStringLiteral("/On This Day/");
+  const QString folder = QStringLiteral(ORLENDA_FACTORY_DIR) + QStringLiteral("/On This Day/");
   if (!core::DirectoryExists(folder)) GTEST_SKIP() << "the factory has not written the On This Day files";
   for (int year : {2024, 2026})
     for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1))

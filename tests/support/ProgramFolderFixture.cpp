@@ -56,7 +56,7 @@ QByteArray ProgramFolderTest::ReadFile(const QString& path) {
 }
 
 void ProgramFolderTest::CopyFactoryFolder() {
-  const QString from = QStringLiteral(ORLENDA_PROGRAM_DIR);
+  const QString from = QStringLiteral(ORLENDA_FACTORY_DIR);
   QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString src = it.next();

@@ -65,7 +65,7 @@ TEST(ShippedCities, KeepDaylightSavingAsTheTimeZoneDatabaseOnEveryDayOf2026) {
   const Vectors vectors = ReadVectors();
   ASSERT_GT(vectors.cities.size(), 1000);
 
-  const QString folder = QStringLiteral(ORLENDA_PROGRAM_DIR "/");
+  const QString folder = QStringLiteral(ORLENDA_FACTORY_DIR "/");
   QStringList zoneLines;
   ASSERT_TRUE(ReadTimeZoneList(core::JoinPath(folder, kTimeZonesFile), zoneLines));
   QHash<QString, QHash<QString, TLocationRec>> files;  // file name -> city -> record

@@ -186,7 +186,7 @@ class ReadHomeLocation : public testsupport::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     // The shipped zone list and city files (the rest of the program folder is not read here).
-    const QString shipped = QStringLiteral(ORLENDA_PROGRAM_DIR "/");
+    const QString shipped = QStringLiteral(ORLENDA_FACTORY_DIR "/");
     QStringList files{core::JoinPath(shipped, kTimeZonesFile)};
     for (int region = kFirstRegion; region <= kFavouritesRegion; ++region)
       files << ContinentFileName(shipped, region);
