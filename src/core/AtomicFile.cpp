@@ -29,6 +29,11 @@ bool ReadWholeFile(const QString& path, QByteArray& data) {
   QFile file(ResolvePath(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
   data = file.readAll();
+  // A read that fails part of the way gives only part of the file: that is no reading.
+  if (file.error() != QFileDevice::NoError) {
+    data.clear();
+    return false;
+  }
   return true;
 }
 

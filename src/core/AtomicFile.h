@@ -12,7 +12,8 @@ namespace core {
 // leaves any existing file as it was.
 bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr);
 
-// Reads a whole file (resolved case-blind). False when it cannot be opened.
+// Reads a whole file (resolved case-blind). False (and `data` empty) when it cannot be
+// opened or read to its end.
 bool ReadWholeFile(const QString& path, QByteArray& data);
 
 }  // namespace core

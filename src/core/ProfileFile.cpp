@@ -41,7 +41,10 @@ bool SameName(QStringView a, QStringView b) {
 ProfileFile::ProfileFile(const QString& path) : path_(ResolvePath(path)) {
   QByteArray data;
   exists_ = ReadWholeFile(path_, data);
-  if (exists_) Parse(data);
+  if (exists_)
+    Parse(data);
+  else
+    unreadable_ = FileExists(path_);
 }
 
 void ProfileFile::Parse(const QByteArray& data) {
@@ -314,6 +317,10 @@ QByteArray ProfileFile::Contents() const {
 
 bool ProfileFile::UpdateFile(QString* error) {
   if (!dirty_) return true;
+  if (unreadable_) {
+    if (error) *error = QStringLiteral("Cannot read %1, so it is not rewritten").arg(path_);
+    return false;
+  }
   if (!WriteFileAtomically(path_, Contents(), error)) return false;
   dirty_ = false;
   exists_ = true;

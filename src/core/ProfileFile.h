@@ -27,6 +27,9 @@ class ProfileFile {
   const QString& Path() const { return path_; }
   // True when the file existed and could be read.
   bool Exists() const { return exists_; }
+  // True when the file is there but could not be read. Such a file is never rewritten:
+  // what it holds is not known, so a rewrite would lose it.
+  bool Unreadable() const { return unreadable_; }
 
   QString ReadString(QStringView section, QStringView key, const QString& def) const;
   // Decimal, or hexadecimal after "0x"/"0X" (text longer than two characters); anything
@@ -53,8 +56,8 @@ class ProfileFile {
   void EraseSection(QStringView section);
 
   bool IsDirty() const { return dirty_; }
-  // Writes the file when something changed. False (with `error`) when it cannot be written;
-  // the file on disk is then as it was.
+  // Writes the file when something changed. False (with `error`) when it cannot be written
+  // or could not be read; the file on disk is then as it was.
   bool UpdateFile(QString* error = nullptr);
   // The file's bytes as they would be written.
   QByteArray Contents() const;
@@ -77,6 +80,7 @@ class ProfileFile {
 
   QString path_;
   bool exists_ = false;
+  bool unreadable_ = false;
   bool dirty_ = false;
   std::vector<Line> lines_;
 };

@@ -21,15 +21,11 @@ class SaveBatch {
   explicit SaveBatch(QString folder) : folder_(std::move(folder)) {}
 
   // Changes the values that `fill` writes in an existing file (or a new one), keeping
-  // everything else of the file byte for byte.
+  // everything else of the file byte for byte. A file that is there but cannot be read is
+  // not rewritten (ProfileFile refuses it).
   template <class Fill>
   void Update(QStringView name, Fill&& fill) {
-    const QString path = core::JoinPath(folder_, name);
-    core::ProfileFile file(path);
-    if (!file.Exists() && core::FileExists(path)) {
-      AddFailure(QStringLiteral("Cannot read %1").arg(path));
-      return;
-    }
+    core::ProfileFile file(core::JoinPath(folder_, name));
     Writer writer(file);
     fill(writer);
     QString error;

@@ -1,9 +1,12 @@
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "calendar/DateTimeBase.h"
 #include "core/ProfileFile.h"
 #include "core/RegistryStore.h"
+#include "core/AtomicFile.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -184,4 +187,34 @@ TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {
   testsupport::ScopedReadOnlyFolder readOnly(folder);
   EXPECT_EQ(reg.WriteString(RegistryRoot::LocalMachine, "Software\\Orlenda", "Path", "x"), kRegKeyNotOpened);
   EXPECT_FALSE(reg.LastError().isEmpty());
+}
+
+// A store that is there but cannot be read holds values nobody knows: a write must not
+// replace it with the one value written.
+TEST_F(RegistryStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
+  const QString folder = InProgramFolder("cfg");
+  const QString file = folder + "/registry.ini";
+  const QByteArray stored = "[HKEY_LOCAL_MACHINE\\Software\\Orlenda]\r\nPath=sz:/opt/Orlenda/orlenda\r\n";
+  WriteFile(file, stored);
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::Permissions()));
+  {
+    // Gives up the right to read any file (also as root); `folder` itself stays writable.
+    QTemporaryDir elsewhere;
+    testsupport::ScopedReadOnlyFolder noOverride(elsewhere.path());
+    RegistryStore reg(file);
+    QString text;
+    EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, "Software\\Orlenda", "Diagnostics", text, true),
+              kRegKeyNotOpened);
+    EXPECT_EQ(reg.WriteString(RegistryRoot::LocalMachine, "Software\\Orlenda", "Diagnostics", "0"), kRegKeyNotOpened);
+    EXPECT_TRUE(reg.LastError().contains("Cannot read")) << reg.LastError().toStdString();
+  }
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(ReadFile(file), stored);
+}
+
+// A file that opens but fails part of the way through its reading is not taken as read.
+TEST(WholeFileReads, AReadErrorIsNoRead) {
+  QByteArray data = "left over";
+  EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/mem"), data));
+  EXPECT_TRUE(data.isEmpty());
 }
