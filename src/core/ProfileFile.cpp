@@ -228,7 +228,10 @@ QStringList ProfileFile::ReadSection(QStringView section) const {
 }
 
 void ProfileFile::WriteString(QStringView section, QStringView key, const QString& value) {
-  const QByteArray encodedValue = EncodeCp1252(value);
+  // A value is one line: a line break in it would start a line that reads as a key or a
+  // section of its own, so each becomes a blank.
+  QByteArray encodedValue = EncodeCp1252(value);
+  encodedValue.replace('\r', ' ').replace('\n', ' ');
   const qsizetype k = FindKey(section, key);
   if (k >= 0) {
     Line& l = lines_[std::size_t(k)];

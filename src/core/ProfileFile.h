@@ -6,7 +6,8 @@
 // - a key keeps the text it was first written with; writing a value replaces only what
 //   follows its '=', so lines that are not touched keep every byte and the file keeps its order;
 // - a new key goes after the last entry of its section, a new section at the end of the file;
-// - a missing key (or an unreadable value) leaves the caller's default.
+// - a missing key (or an unreadable value) leaves the caller's default;
+// - a value is written on one line: a line break in it is written as a blank.
 // The whole file is read when the object is made; changes stay in memory until UpdateFile
 // writes the file atomically (the old file survives any failure).
 #include <QByteArray>

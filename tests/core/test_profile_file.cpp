@@ -91,6 +91,20 @@ TEST_F(ProfileFileTest, NewFileAndAFileWithoutItsLastLineEnd) {
   EXPECT_EQ(ReadFile(path), QByteArray("[A]\r\nk=v\r\nj=w\r\n"));
 }
 
+// A value is one line: a line break in it (a file name may hold one) must not start a line
+// of its own, which could be read as a key or a section of the file.
+TEST_F(ProfileFileTest, ALineBreakInAValueCannotAddLinesToTheFile) {
+  const QString path = Make("[Image]\r\nUser:=1\r\n[Settings]\r\nAlways On Top: =0\r\n");
+  ProfileFile ini(path);
+  ini.WriteString(u"Image", u"Report Path:", "/home/me/a\r\n[Settings]\nAlways On Top: =1\rx.jpg");
+  ASSERT_TRUE(ini.UpdateFile());
+  ProfileFile again(path);
+  EXPECT_EQ(again.ReadSections(), (QStringList{"Image", "Settings"}));
+  EXPECT_EQ(again.ReadSection(u"Image"), (QStringList{"User:", "Report Path:"}));
+  EXPECT_EQ(again.ReadString(u"Image", u"Report Path:", ""), "/home/me/a  [Settings] Always On Top: =1 x.jpg");
+  EXPECT_FALSE(again.ReadBool(u"Settings", u"Always On Top: ", true));
+}
+
 TEST_F(ProfileFileTest, FloatTexts) {
   struct Case { double v; const char* text; };
   const Case cases[] = {{0, "0"}, {1.5, "1.5"}, {-51.4779, "-51.4779"}, {0.1, "0.1"}, {1e-5, "0.00001"},
