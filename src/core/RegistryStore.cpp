@@ -19,6 +19,42 @@ QString CleanKey(const QString& key) {
   return k;
 }
 
+// A text value is kept on one line: a backslash is written doubled, a line feed as "\n" and
+// a carriage return as "\r", so every value reads back exactly as it was written.
+QString EscapeString(const QString& value) {
+  QString out;
+  out.reserve(value.size());
+  for (QChar c : value) {
+    if (c == u'\\')
+      out += QStringLiteral("\\\\");
+    else if (c == u'\n')
+      out += QStringLiteral("\\n");
+    else if (c == u'\r')
+      out += QStringLiteral("\\r");
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The reverse. A backslash before any other character is taken as it stands, so values
+// written before backslashes were doubled ("C:\Data") read as they were.
+QString UnescapeString(const QString& data) {
+  QString out;
+  out.reserve(data.size());
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    const QChar c = data[i];
+    const QChar next = i + 1 < data.size() ? data[i + 1] : QChar();
+    if (c == u'\\' && (next == u'\\' || next == u'n' || next == u'r')) {
+      out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : QChar(u'\\');
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 RegistryStore::RegistryStore(const QString& filePath)
@@ -81,10 +117,7 @@ int RegistryStore::ReadString(RegistryRoot root, const QString& key, const QStri
                               bool createKey) {
   QString data;
   const int r = ReadRaw(root, key, name, QStringLiteral("sz"), data, createKey);
-  if (r == kRegDone) {
-    data.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    value = data;
-  }
+  if (r == kRegDone) value = UnescapeString(data);
   return r;
 }
 
@@ -118,9 +151,7 @@ int RegistryStore::ReadBinary(RegistryRoot root, const QString& key, const QStri
 }
 
 int RegistryStore::WriteString(RegistryRoot root, const QString& key, const QString& name, const QString& value) {
-  QString v = value;
-  v.replace(u'\r', QString()).replace(u'\n', QStringLiteral("\\n"));  // one line per value
-  return WriteRaw(root, key, name, QStringLiteral("sz:") + v);
+  return WriteRaw(root, key, name, QStringLiteral("sz:") + EscapeString(value));
 }
 
 int RegistryStore::WriteInteger(RegistryRoot root, const QString& key, const QString& name, qint32 value) {

@@ -4,6 +4,8 @@
 // A key is a section "[HKEY_LOCAL_MACHINE\Software\Orlenda]"; a value is a line
 // name=type:data with type "sz" (text), "dword" (8 hex digits) or "hex" (bytes, comma
 // separated); the unnamed default value is "@". Keys and value names match case-blind.
+// A text keeps to its line: backslash, line feed and carriage return are written "\\",
+// "\n" and "\r".
 // Every change is written to the file at once, atomically.
 #include <QByteArray>
 #include <QString>

@@ -194,6 +194,30 @@ TEST_F(RegistryStoreTest, ResultCodesAndKeyCreation) {
   EXPECT_FALSE(again.KeyExists(RegistryRoot::CurrentUser, "Software\\Orlenda\\Icons"));
 }
 
+TEST_F(RegistryStoreTest, StringValuesComeBackAsTheyWereWritten) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  const QStringList values = {"C:\\new\\table\\", "\\\\server\\share", "two\nlines\r\nand a return",
+                              "a \\n that is no line break", "\\r\\\\n", ""};
+  {
+    RegistryStore reg(file);
+    for (int i = 0; i < values.size(); ++i)
+      ASSERT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda", QString::number(i), values[i]), kRegDone);
+  }
+  RegistryStore again(file);
+  for (int i = 0; i < values.size(); ++i) {
+    QString text = "?";
+    EXPECT_EQ(again.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", QString::number(i), text, false), kRegDone);
+    EXPECT_EQ(text, values[i]) << i;
+  }
+  // A value written before backslashes were doubled reads as it was, unless it holds one of
+  // the three pairs.
+  WriteFile(file, "[HKEY_CURRENT_USER\\Software\\Orlenda]\r\nOld=sz:C:\\Data\\Orlenda\r\n");
+  RegistryStore old(file);
+  QString text;
+  EXPECT_EQ(old.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", "Old", text, false), kRegDone);
+  EXPECT_EQ(text, "C:\\Data\\Orlenda");
+}
+
 TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {
   const QString folder = InProgramFolder("cfg");
   QDir().mkpath(folder);
