@@ -1,5 +1,7 @@
 // The diary files of the program folder: read once at start-up, written back when the
 // diary is saved.
+#include <iterator>
+
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
 #include "shell/Diary.h"
@@ -14,10 +16,11 @@ const char16_t kDiary2010File[] = u"DATA\\DIARY_2010.TXT";
 void ShellPart::ReadDiaryFiles() {
   shell::ClearDiaryTable(DiaryTable);
   // 2000 to 2009 are optional: without the file the diary of those years starts empty.
-  shell::ReadDiaryTableFile(core::JoinPath(ProgramFolder, kDiaryFile), DiaryTable);
+  const QString file = core::JoinPath(ProgramFolder, kDiaryFile);
+  diaryUnreadable_[0] = !shell::ReadDiaryTableFile(file, DiaryTable) && core::FileExists(file);
   const QString file2010 = core::JoinPath(ProgramFolder, kDiary2010File);
   FileError(file2010);
-  shell::ReadDiary2010File(file2010, Diary2010);
+  diaryUnreadable_[1] = !shell::ReadDiary2010File(file2010, Diary2010);
   shell::AddContinuationRecords(DiaryTable);
 }
 
@@ -35,10 +38,14 @@ bool ShellPart::SaveDiaryFiles() {
        }},
   };
   bool saved = true;
-  for (const Target& target : kTargets) {
+  for (std::size_t i = 0; i < std::size(kTargets); ++i) {
+    const Target& target = kTargets[i];
     const QString path = core::JoinPath(ProgramFolder, target.name);
     QString error;
-    if (target.write(*this, path, &error)) continue;
+    if (diaryUnreadable_[i])
+      error = QStringLiteral("The file could not be read when Orlenda started, so its texts were not loaded.");
+    else if (target.write(*this, path, &error))
+      continue;
     saved = false;
     Services().dialogs.MessageDlg(QStringLiteral("Orlenda could not save the diary.\r\r") + path + QStringLiteral("\r\r") +
                                       error + QStringLiteral("\r\rThe file keeps its earlier texts."),

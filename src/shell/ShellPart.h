@@ -336,7 +336,9 @@ class ShellPart {
   // FileError, a missing DIARY.TXT gives an empty 2000 to 2009.
   void ReadDiaryFiles();
   // Writes both diary files atomically in their layouts; a failure is told to the user and
-  // keeps the old files. False when a file could not be written.
+  // keeps the old files. A file that was there but could not be read at start-up is not
+  // written either (its texts were never loaded, so writing would lose them). False when a
+  // file could not be written.
   bool SaveDiaryFiles();
 
  protected:
@@ -353,5 +355,7 @@ class ShellPart {
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
+  // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
+  std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};
 };

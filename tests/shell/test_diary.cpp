@@ -1,9 +1,11 @@
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
 #include "calendar/DateTimeBase.h"
 #include "core/Cp1252.h"
 #include "core/ProgramPaths.h"
+#include "core/TextFile.h"
 #include "shell/Diary.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -165,6 +167,32 @@ TEST_F(DiaryTest, FailedSaveTellsTheUserAndKeepsTheOldFiles) {
   EXPECT_EQ(ReadFile(DiaryPath()), DiaryFile());
   EXPECT_EQ(ReadFile(Diary2010Path()), Diary2010File());
   EXPECT_FALSE(fakes.exit.Called());
+}
+
+// A diary file that is there but cannot be read was never loaded: saving must not replace
+// its texts with the empty ones in memory. The file that was read is saved as usual.
+TEST_F(DiaryTest, AFileThatCouldNotBeReadIsNotOverwrittenBySaving) {
+  WriteFile(DiaryPath(), DiaryFile());
+  WriteFile(Diary2010Path(), Diary2010File());
+  ASSERT_TRUE(QFile::setPermissions(DiaryPath(), QFileDevice::Permissions()));
+  {
+    // Gives up the right to read any file (also as root); Data\ itself stays writable.
+    QTemporaryDir elsewhere;
+    testsupport::ScopedReadOnlyFolder noOverride(elsewhere.path());
+    form->ReadDiaryFiles();
+  }
+  QFile::setPermissions(DiaryPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(Text(5, 2003), QString());
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2003, 5, QStringLiteral("new"));
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2010, 5, QStringLiteral("kept"));
+
+  EXPECT_FALSE(form->SaveDiaryFiles());
+  EXPECT_EQ(ReadFile(DiaryPath()), DiaryFile());
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(DiaryPath()));
+  QStringList lines;
+  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines));
+  EXPECT_EQ(lines.value(4), QStringLiteral("kept"));
 }
 
 }  // namespace
