@@ -1,7 +1,5 @@
 #include "settings/FirstRunSettings.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include "calendar/DateTimeBase.h"
 #include "settings/SaveBatch.h"
@@ -40,10 +38,6 @@ constexpr RateLine kEuroRates[] = {
     {"NZD", "1.8000"},  {"PHP", "62.000"},  {"SGD", "1.4600"},   {"THB", "38.500"}, {"ZAR", "20.000"}};
 constexpr const char* kRatesDate = "02/01/2025";
 
-QString InFolder(const QString& programFolder, const QString& relative) {
-  return QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath() + u'/' + relative);
-}
-
 TAlarmTimeRec FirstAlarmTime() {
   TAlarmTimeRec t;
   t.Day = 1;
@@ -61,7 +55,7 @@ void WriteNewsDate(Writer& w, QStringView section) {
 
 }  // namespace
 
-TSettings FirstRunSettings(const QString& programFolder) {
+TSettings FirstRunSettings() {
   TSettings s;
   const QString site = QStringView(kProgramWebSite).toString();
 
@@ -101,9 +95,12 @@ TSettings FirstRunSettings(const QString& programFolder) {
   o.ShowAtStartup = true;
   o.SchemeNames[1] = QStringLiteral("Great Britain");
   o.PicturesWallpapersBy = QStringLiteral("Orlenda");
-  o.EventsPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Seashore.JPG"));
-  o.AstronomyPicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Mars.JPG"));
-  o.MoonPhasePicturePath = InFolder(programFolder, QStringLiteral("Backgrounds/Lunar Surface.JPG"));
+  // No page picture is chosen yet: start-up shows the standard picture of each page from
+  // the folder it runs in. (The folder the factory writes is not the one the program runs
+  // from, so a full path written here would name a file outside the program folder.)
+  o.EventsPicturePath.clear();
+  o.AstronomyPicturePath.clear();
+  o.MoonPhasePicturePath.clear();
   o.StatisticsUseToday = true;
   o.StatisticsDate = calendar::EncodeDate(2000, 1, 1);
   o.ChimeChoice = 2;  // no hourly chime until the user picks one
@@ -134,7 +131,7 @@ TSettings FirstRunSettings(const QString& programFolder) {
 }
 
 bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
-  const TSettings s = FirstRunSettings(programFolder);
+  const TSettings s = FirstRunSettings();
   using namespace detail;
   SaveBatch batch(programFolder);
 

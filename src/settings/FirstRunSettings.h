@@ -19,9 +19,9 @@ inline constexpr char16_t kProgramWebSite[] = u"https://orlenda.example";
 inline constexpr int kFirstRunHomeSlot = 2;
 inline constexpr int kFirstRunHomeRegion = 10;
 
-// The settings of a first start in the given program folder (the picture settings name
-// files in it).
-TSettings FirstRunSettings(const QString& programFolder);
+// The settings of a first start. No page picture is chosen: start-up then shows each page's
+// standard picture from the program folder it runs in.
+TSettings FirstRunSettings();
 
 // Writes LX600.INI, LX2002.INI to LX2006.INI, LX2003UP.INI, LXCLOCK.INI, CONTRAST.INI,
 // TIMEMEMO.INI, VE2004.INI, OLDNEWS7.INI, EURORATE.INI, ruve2007.ini and Data\SCHEMES.INI

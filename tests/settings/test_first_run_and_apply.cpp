@@ -79,7 +79,7 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   EXPECT_EQ(s.Lx600.SchemeNames[1], "Great Britain");
   EXPECT_TRUE(s.Lx600.ShowAtStartup);
   EXPECT_EQ(s.Lx600.WallpaperTheme, 1);
-  EXPECT_TRUE(s.Lx600.EventsPicturePath.endsWith("/Backgrounds/Seashore.JPG"));
+  EXPECT_TRUE(s.Lx600.EventsPicturePath.isEmpty());  // start-up shows the folder's own
   EXPECT_EQ(s.Lx600.StatisticsDate, calendar::EncodeDate(2000, 1, 1));
   EXPECT_EQ(s.Appearance.AppearancePosition, 1);
   EXPECT_EQ(s.Appearance.AppearanceSlots[11].FontSize, 10);

@@ -164,6 +164,12 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_FALSE(form->Label369->isVisible());
   EXPECT_FALSE(form->NewVersionShown);
 
+  // The page pictures are the program folder's own, not those of the folder the build wrote.
+  const settings::TLx600Settings& o = form->Settings.Lx600;
+  EXPECT_EQ(o.MoonPhasePicturePath, core::JoinPath(ProgramFolder(), shell::MoonPhaseFallBackFile()));
+  EXPECT_EQ(o.AstronomyPicturePath, core::JoinPath(ProgramFolder(), shell::AstronomyFallBackFile()));
+  EXPECT_EQ(o.EventsPicturePath, core::JoinPath(ProgramFolder(), shell::EventsFallBackFile()));
+
   // The fonts were put into the Windows folder, as an installer would have.
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/BROADWAY.TTF")));

@@ -193,7 +193,7 @@ class ReadHomeLocation : public testsupport::ProgramFolderTest {
     for (const QString& file : files) WriteFile(InProgramFolder(file.mid(shipped.size())), ReadFile(file));
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
-    settings = settings::FirstRunSettings(ProgramFolder());
+    settings = settings::FirstRunSettings();
   }
   int ExitCodeOf(const std::function<void()>& action) {
     try {
