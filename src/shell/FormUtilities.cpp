@@ -26,7 +26,8 @@ void ShellPart::WindowsFolderPath(QString& text) {
   text = Services().shell
              ? Services().shell->FolderPath(platform::SpecialFolder::Windows)
              : platform::StandInFolder({}, QString::fromUtf16(platform::kWindowsFolderStandIn));
-  if (!text.endsWith(u'/')) text += u'/';
+  // No folder stays no folder: a lone '/' would put the program's files into the root.
+  if (!text.isEmpty() && !text.endsWith(u'/')) text += u'/';
 }
 
 void ShellPart::LocalZoneOffsetHours(double& hours) {

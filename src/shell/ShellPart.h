@@ -242,7 +242,7 @@ class ShellPart {
   bool CtrlKeyDown();
   bool ShiftKeyDown();
   bool AltKeyDown();
-  // The Windows folder stand-in, with a trailing '/'.
+  // The Windows folder stand-in, with a trailing '/'; empty when it cannot be made.
   void WindowsFolderPath(QString& text);
   // The local zone's standard offset from UTC in hours, east positive, without daylight saving.
   void LocalZoneOffsetHours(double& hours);

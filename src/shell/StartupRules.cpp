@@ -87,6 +87,12 @@ QString NewVersionNotice(const QString& latestVersion, const QString& latestBuil
 
 bool InstallProgramFonts(const QString& programFolder, const QString& windowsFolder, int osVersionCode,
                          QStringList* installed, QString* error) {
+  // Without a Windows folder there is nowhere to install to (and the names below would
+  // start at the root of the file system).
+  if (windowsFolder.isEmpty()) {
+    if (error) *error = QStringLiteral("There is no folder for the program's fonts.");
+    return false;
+  }
   bool ok = true;
   for (const QString& target : ProgramFontFiles(windowsFolder, osVersionCode)) {
     if (core::FileExists(target)) continue;

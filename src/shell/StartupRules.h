@@ -61,7 +61,8 @@ inline constexpr bool AutomaticBackupDue(int startCounter) { return startCounter
 // FONTS\ into the Windows folder (making its font folder), as an installer puts them there.
 // Fonts already in the Windows folder are left alone, and a font the program folder does not
 // have is not invented: the font check then names it. The fonts copied are listed in
-// `installed`; false (with `error`) when one could not be copied.
+// `installed`; false (with `error`) when one could not be copied or there is no Windows
+// folder (empty) to copy to.
 bool InstallProgramFonts(const QString& programFolder, const QString& windowsFolder, int osVersionCode,
                          QStringList* installed = nullptr, QString* error = nullptr);
 

@@ -222,6 +222,13 @@ TEST_F(RegistryHelpersTest, WindowsFolderAndDriveShares) {
   form.WindowsFolderPath(folder);
   EXPECT_EQ(folder, InProgramFolder(QStringLiteral("Win/")));
 
+  // Without a Windows folder (its stand-in could not be made) the text stays empty: it
+  // must never become "/", the root of the file system.
+  fakes.shell.folders[platform::SpecialFolder::Windows] = QString();
+  folder = QStringLiteral("old");
+  form.WindowsFolderPath(folder);
+  EXPECT_EQ(folder, QString());
+
   form.DriveUsagePercent.fill(7);
   const QStringList lines = form.FillDriveSpaceReport();
   EXPECT_FALSE(lines.isEmpty());

@@ -113,6 +113,13 @@ TEST_F(FontInstallTest, CopiesOnlyTheFontsTheWindowsFolderLacks) {
   EXPECT_TRUE(installed.isEmpty());
 }
 
+TEST_F(FontInstallTest, NothingIsInstalledWithoutAWindowsFolder) {
+  WriteFile(InProgramFolder(QStringLiteral("FONTS/LX5FONT.fon")), "program lx5");
+  QStringList installed;
+  EXPECT_FALSE(shell::InstallProgramFonts(ProgramFolder(), QString(), 11, &installed));
+  EXPECT_TRUE(installed.isEmpty());
+}
+
 TEST_F(FontInstallTest, TheOldSystemFolderAndAFontNobodyHas) {
   WriteFile(InProgramFolder(QStringLiteral("FONTS/LX5FONT.fon")), "program lx5");
   ASSERT_TRUE(shell::InstallProgramFonts(ProgramFolder(), Windows(), 3));
