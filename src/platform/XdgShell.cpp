@@ -75,8 +75,8 @@ bool XdgShell::CopyFolder(const QString& from, const QString& to) {
     if (info.isDir() && !info.isSymLink()) {
       if (!QDir().mkpath(copy)) return false;
     } else if (info.isFile()) {
-      if (QFileInfo::exists(copy) && !QFile::remove(copy)) return false;
-      if (!QFile::copy(entry, copy)) return false;
+      // An older copy is replaced only by a complete new one.
+      if (!core::CopyFileAtomically(entry, copy)) return false;
     }
   }
   return true;

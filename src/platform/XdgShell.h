@@ -21,7 +21,7 @@ class XdgShell final : public Shell {
   bool AutostartEnabled() const override;
   bool MoveToTrash(const QString& path) override;
   // `to` becomes a copy of `from`: missing folders are made, files of the same name are
-  // replaced. Links to folders are not followed.
+  // replaced (each only once its new copy is complete). Links to folders are not followed.
   bool CopyFolder(const QString& from, const QString& to) override;
 
  private:

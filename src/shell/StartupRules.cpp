@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "calendar/CalendarRules.h"
+#include "core/AtomicFile.h"
 #include "core/ProgramPaths.h"
 #include "shell/StartupFiles.h"
 
@@ -98,12 +99,8 @@ bool InstallProgramFonts(const QString& programFolder, const QString& windowsFol
     if (core::FileExists(target)) continue;
     const QString source = core::JoinPath(programFolder, QStringLiteral("FONTS/") + QFileInfo(target).fileName());
     if (!core::FileExists(source)) continue;
-    const QString folder = QFileInfo(target).path();
-    // A half-copied font would pass the check and fail later: copy beside it, then rename.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!core::ForceDirectories(folder) || !QFile::copy(source, partial) || !QFile::rename(partial, target)) {
-      QFile::remove(partial);
+    // A half-copied font would pass the check and fail later: the copy is atomic.
+    if (!core::ForceDirectories(QFileInfo(target).path()) || !core::CopyFileAtomically(source, target)) {
       if (error) *error = QStringLiteral("Cannot copy %1 to %2").arg(source, target);
       ok = false;
       continue;

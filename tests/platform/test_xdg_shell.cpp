@@ -2,12 +2,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/LinuxSystem.h"
 #include "platform/StandInFolders.h"
 #include "platform/XdgShell.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 using namespace platform;
 
@@ -65,6 +67,25 @@ TEST_F(XdgShellTest, CopyFolderReplacesFilesAndDoesNotFollowLinkedFolders) {
   EXPECT_FALSE(QFileInfo::exists(to + QStringLiteral("/Sub/loop")));
 
   EXPECT_FALSE(shell.CopyFolder(InProgramFolder(QStringLiteral("Missing")), to));
+}
+
+// A backup copied over an older one: a file that cannot be copied leaves the older copy
+// of it in place instead of deleting it first.
+TEST_F(XdgShellTest, AFileThatCannotBeCopiedKeepsItsOlderCopy) {
+  const QString from = InProgramFolder(QStringLiteral("Data"));
+  const QString to = InProgramFolder(QStringLiteral("Backup/Data"));
+  WriteFile(from + QStringLiteral("/DIARY.TXT"), "new diary");
+  WriteFile(to + QStringLiteral("/DIARY.TXT"), "older diary");
+  ASSERT_TRUE(QFile::setPermissions(from + QStringLiteral("/DIARY.TXT"), QFileDevice::Permissions()));
+  {
+    // Gives up the right to read any file (also as root); the folders stay writable.
+    QTemporaryDir elsewhere;
+    testsupport::ScopedReadOnlyFolder noOverride(elsewhere.path());
+    EXPECT_FALSE(shell.CopyFolder(from, to));
+  }
+  QFile::setPermissions(from + QStringLiteral("/DIARY.TXT"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(ReadFile(to + QStringLiteral("/DIARY.TXT")), "older diary");
+  EXPECT_EQ(QDir(to).entryList(QDir::Files | QDir::Hidden), QStringList{"DIARY.TXT"});
 }
 
 TEST_F(XdgShellTest, MoveToTrashKeepsTheFileInTheTrash) {
