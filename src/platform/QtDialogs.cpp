@@ -15,6 +15,8 @@ QString MessageText(const QString& text) {
 int QtDialogs::MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption) {
   QMessageBox box(owner_);
   box.setWindowTitle(caption.isEmpty() ? title_ : caption);
+  // Messages carry file names and downloaded texts: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(MessageText(text));
   switch (type) {
     case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
