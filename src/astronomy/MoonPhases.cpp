@@ -142,6 +142,29 @@ TDateTime EarthDistanceExtreme(TDateTime centre, bool largest) {
   return detail::GoldenSectionMinimum(centre - kHalfWindow, centre + kHalfWindow, 45, value);
 }
 
+// The mean phase of lunation k (k = 0 the new moon of 6 January 2000; phase n adds n / 8).
+long double MeanPhaseJDE(long double k) {
+  const long double T = k / 1236.85L;
+  const long double T2 = T * T;
+  const long double T3 = T2 * T;
+  const long double T4 = T3 * T;
+  return 2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 + 0.00000000073L * T4;
+}
+
+// The lunation number of phase n whose mean phase lies nearest a Julian Ephemeris Day.
+long double LunationOfMeanPhase(int phase, long double jde) {
+  const long double eighths = phase / 8.0L;
+  return std::nearbyint((jde - 2451550.09765L) / 29.530588853L - eighths) + eighths;
+}
+
+// One step of the age iteration towards `target`: only a difference above half a month is
+// folded, so a large negative one moves forward into the current lunation's occurrence.
+long double AgeStep(TDateTime dynamical, long double target) {
+  long double d = AgeAtDynamical(dynamical) - target;
+  if (d > kHalfSynodicMonth) d -= kSynodicMonth;
+  return d;
+}
+
 }  // namespace
 
 LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
@@ -153,7 +176,7 @@ LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const long double T4 = T3 * T;
-  r.JDE = 2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 + 0.00000000073L * T4;
+  r.JDE = MeanPhaseJDE(k);
   r.M = 2.5534L + 29.10535669L * k - 0.0000218L * T2 - 0.00000011L * T3;
   r.MPrime = 201.5643L + 385.81693528L * k + 0.0107438L * T2 + 0.00001239L * T3 - 0.000000058L * T4;
   r.F = 160.7108L + 390.67050274L * k - 0.0016341L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
@@ -189,13 +212,16 @@ TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
 
 TDateTime IntermediatePhaseTime(TMoonPhase phase, TDateTime instant) {
   const long double target = phase * kSynodicMonth / 8.0L;
+  // The first step from the instant picks the occurrence (it lands within a few days of it).
   TDateTime t = UniversalToDynamical(instant);
+  t = static_cast<TDateTime>(t - AgeStep(t, target));
+  // The iteration then starts again from that occurrence's mean phase: where it ends depends
+  // on where it starts (by a few milliseconds), and a search must find an instant equal to
+  // the phase it asks about, so every instant that leads to this occurrence starts alike.
+  t = detail::DateTimeOfJulianDayValue(MeanPhaseJDE(LunationOfMeanPhase(phase, detail::JulianDayOf(t))));
   for (int i = 0;; ++i) {
     if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    long double d = AgeAtDynamical(t) - target;
-    // Only a difference above half a month is folded: a large negative one moves the
-    // iteration forward into the current lunation's occurrence.
-    if (d > kHalfSynodicMonth) d -= kSynodicMonth;
+    const long double d = AgeStep(t, target);
     t = static_cast<TDateTime>(t - d);
     if (std::fabs(d) < 0.0000001L) break;
     if (std::isnan(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);

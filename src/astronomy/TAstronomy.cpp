@@ -496,7 +496,9 @@ void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, calenda
     text = DateTimeText(value);
   } else {
     value = v;
-    text = TimeText(v);
+    // The time of day that v with its day carry falls on: the platform would read a negative
+    // value's fraction as a time after midnight (-0.02 as 00:28 instead of 23:31).
+    text = TimeText(v - std::floor(v));
   }
 }
 

@@ -80,6 +80,23 @@ TEST(MoonPhases, SearchesAcceptAnInstantEqualToThePhase) {
   EXPECT_NEAR(newMoon - MoonPhaseBefore(0, newMoon - kMinute), 29.5, 0.3);
 }
 
+// Every phase, the iterated ones included: a search from the instant a search found gives that
+// instant back, never the phase a lunation before or after it.
+TEST(MoonPhases, EveryPhaseIsFoundAgainFromItsOwnInstant) {
+  for (TMoonPhase n = 0; n < 8; ++n) {
+    double t = At(2021, 1, 1);
+    for (int lunation = 0; lunation < 13; ++lunation) {
+      t = MoonPhaseAfter(n, t);
+      ASSERT_EQ(MoonPhaseAfter(n, t), t) << int(n) << " " << DateTimeText(t);
+      ASSERT_EQ(MoonPhaseBefore(n, t), t) << int(n) << " " << DateTimeText(t);
+      // From anywhere in the days around it, the same instant to the last bit.
+      ASSERT_EQ(MoonPhaseAfter(n, t - 3.7), t) << int(n) << " " << DateTimeText(t);
+      ASSERT_EQ(MoonPhaseBefore(n, t + 2.3), t) << int(n) << " " << DateTimeText(t);
+      t += 1.0;
+    }
+  }
+}
+
 TEST(MoonPhases, InvalidPhasesRaiseTheirMessages) {
   const double x = At(2008, 2, 1);
   EXPECT_EQ(MessageOf([&] { PrincipalPhaseTime(3, x); }), "Invalid TMoonPhase");

@@ -193,6 +193,16 @@ TEST(Observer, ConvertTimeKind) {
   ConvertTimeKind(a, kTimeUniversal, kTimeLocal, EncodeTime(12, 0, 0, 0), false, text, value);
   EXPECT_EQ(text, "13:00:00");
   EXPECT_NEAR(value, EncodeTime(13, 0, 0, 0), 1e-12);
+  // Across midnight without the date: the value keeps its day carry, the text is the clock
+  // time of that day (a negative value is not read as a time after midnight).
+  ConvertTimeKind(a, kTimeLocal, kTimeUniversal, EncodeTime(0, 30, 0, 0), false, text, value);
+  EXPECT_EQ(text, "23:30:00");
+  EXPECT_NEAR(value, EncodeTime(23, 30, 0, 0) - 1, 1e-12);
+  a.TimeZone = -5;
+  ConvertTimeKind(a, kTimeUniversal, kTimeLocal, EncodeTime(2, 0, 0, 0), false, text, value);
+  EXPECT_EQ(text, "21:00:00");
+  EXPECT_NEAR(value, EncodeTime(21, 0, 0, 0) - 1, 1e-12);
+  a.TimeZone = 1;
   // A sidereal time back to local time on the object's own date.
   a.SetDate(EncodeDate(2026, 3, 20));
   a.SetLocalCivilTime(EncodeTime(21, 15, 0, 0));
