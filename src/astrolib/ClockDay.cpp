@@ -12,11 +12,6 @@ constexpr long long kMillisecondsPerDay = 86400000LL;
 // The switch of daylight saving, in hours of standard time.
 constexpr double kSwitchHour = 2.0;
 
-// Factors the program's own distances use, so that both give the same numbers.
-constexpr double kMilesPerKm = 0.6214;
-constexpr double kEarthRadiusKm = 6378.14;
-constexpr double kKilometresPerAU = 149600000.0;
-
 }  // namespace
 
 std::optional<double> DayCountOf(int year, int month, double day) {
@@ -76,19 +71,5 @@ bool ClockAhead(const DaylightDay& flags, double standardHours) {
   return true;
 }
 
-std::optional<double> DistanceInUnit(double kilometres, int unit) {
-  switch (unit) {
-    case 0:
-      return kilometres * kMilesPerKm;
-    case 1:
-      return kilometres;
-    case 2:
-      return kilometres / kEarthRadiusKm;
-    case 3:
-      return kilometres / kKilometresPerAU;
-    default:
-      return std::nullopt;
-  }
-}
 
 }  // namespace astrolib

@@ -6,6 +6,8 @@
 // a name says "local" (universal time plus the zone, and the daylight-saving hour where said).
 #include <optional>
 
+#include "astronomy/SolarElements.h"
+
 namespace astrolib {
 
 inline constexpr double kHoursPerDay = 24.0;
@@ -41,8 +43,7 @@ struct DaylightDay {
 // midnight, for -24 < standardHours < 24 (negative hours belong to the day before).
 bool ClockAhead(const DaylightDay& flags, double standardHours);
 
-// A distance in kilometres in the program's distance unit (miles, kilometres, Earth radii,
-// astronomical units); nothing for any other unit.
-std::optional<double> DistanceInUnit(double kilometres, int unit);
+// Distances in the program's units come from the program's own conversion.
+using astronomy::DistanceInUnit;
 
 }  // namespace astrolib

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
-constexpr double kEarthRadiusKm = 6378.14;
 constexpr double kJ2000 = 2451545.0;
 
 double Wrap180(double x) {
@@ -69,7 +68,7 @@ HorizonPoint ToHorizon(const SkyPoint& point, const Observer& observer, double s
 }
 
 double HorizontalParallax(double distanceKm) {
-  return std::asin(std::clamp(kEarthRadiusKm / distanceKm, -1.0, 1.0)) / kRad;
+  return std::asin(std::clamp(astronomy::kEarthRadiusKm / distanceKm, -1.0, 1.0)) / kRad;
 }
 
 double SurfaceAltitude(double geocentricAltitude, double distanceKm) {

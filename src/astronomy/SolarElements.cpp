@@ -8,9 +8,6 @@ namespace {
 long double Sin(long double degrees) { return std::sin(degrees * kCalculatorDegree); }
 long double Cos(long double degrees) { return std::cos(degrees * kCalculatorDegree); }
 
-constexpr long double kKilometresPerAU = 149600000.0L;
-constexpr long double kEarthRadiusKm = 6378.14L;
-constexpr long double kMilesPerKm = 0.6214L;
 
 // Zenith distance of the Sun's centre at the end of twilight, degrees; 0 for an unknown type.
 long double TwilightZenith(int twilightType) {
@@ -56,13 +53,10 @@ void SunDistanceAndEquationOfTime(int status, int distanceUnit, int twilightType
   SolarElements(jd, T, T2, T3, L, omega, M, obliquity);
 
   const long double r = 1.00014L - 0.01671L * Cos(M) - 0.00014L * Cos(2.0L * M);
-  const long double km = r * kKilometresPerAU;
-  switch (distanceUnit) {
-    case kDistanceMiles: distance = km * kMilesPerKm; break;
-    case kDistanceKilometres: distance = km; break;
-    case kDistanceEarthRadii: distance = km / kEarthRadiusKm; break;
-    case kDistanceAstronomicalUnits: distance = r; break;
-    default: break;
+  if (distanceUnit == kDistanceAstronomicalUnits) {
+    distance = r;
+  } else if (const std::optional<double> d = DistanceInUnit(static_cast<double>(r * kKilometresPerAU), distanceUnit)) {
+    distance = *d;
   }
 
   const long double e = 0.01675104L - 0.0000418L * T - 0.000000126L * T2;
@@ -92,6 +86,16 @@ void SunDistanceAndEquationOfTime(int status, int distanceUnit, int twilightType
   }
   twilightText = "(" + std::to_string(static_cast<long long>(hours)) + "h " +
                  std::to_string(static_cast<long long>(minutes)) + "m)";
+}
+
+std::optional<double> DistanceInUnit(double kilometres, int distanceUnit) {
+  switch (distanceUnit) {
+    case kDistanceMiles: return kilometres * kMilesPerKm;
+    case kDistanceKilometres: return kilometres;
+    case kDistanceEarthRadii: return kilometres / kEarthRadiusKm;
+    case kDistanceAstronomicalUnits: return kilometres / kKilometresPerAU;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace astronomy

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Low-precision solar formulas reckoned in Julian centuries from JD 2415020.0 (1900 January
 // 0.5): the Sun's mean elements, its distance in the user's unit, the equation of time and the
 // length of twilight at a place. The live texts call them with the Sun's declination and its
@@ -18,6 +19,14 @@ inline constexpr int kDistanceMiles = 0;
 inline constexpr int kDistanceKilometres = 1;
 inline constexpr int kDistanceEarthRadii = 2;
 inline constexpr int kDistanceAstronomicalUnits = 3;
+
+// The factors every distance text of the program uses.
+inline constexpr double kKilometresPerAU = 149600000.0;
+inline constexpr double kEarthRadiusKm = 6378.14;
+inline constexpr double kMilesPerKm = 0.6214;
+
+// A distance in kilometres in a distance unit; nothing for any other unit.
+std::optional<double> DistanceInUnit(double kilometres, int distanceUnit);
 inline constexpr int kTwilightCivil = 0;
 inline constexpr int kTwilightNautical = 1;
 inline constexpr int kTwilightAstronomical = 2;
