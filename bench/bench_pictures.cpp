@@ -21,6 +21,7 @@
 #include "shell/Brightness.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
+#include "OffscreenMain.h"
 
 namespace {
 
@@ -144,11 +145,4 @@ BENCHMARK(BM_BrightenPagePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

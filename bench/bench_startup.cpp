@@ -17,6 +17,7 @@
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
 #include "shell/TForm1.h"
+#include "OffscreenMain.h"
 
 namespace {
 
@@ -105,11 +106,4 @@ BENCHMARK(BM_StartupToFirstShownDate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
