@@ -252,6 +252,11 @@ class ShellPart {
   // a message. Failures are told to the user.
   void OpenWebSite(const QString& url);
 
+  // The Apply button of the Preferences tab: every option value written back to its settings
+  // file (a failed file is reported and the others are still written), the autostart entry
+  // written or removed by "Run At Startup: ", and the next tick told to refresh.
+  void BitBtnApplyClick();
+
   // ---- Start-up pictures, fonts, picture brightness and the diary (FormPictures.cpp,
   // DiaryFiles.cpp; the plain pieces are in StartupFiles.h, Brightness.h,
   // DisplayRoutines.h and Diary.h) ----

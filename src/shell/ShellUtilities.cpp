@@ -1,5 +1,7 @@
 #include "shell/ShellUtilities.h"
 
+#include <QPrinterInfo>
+
 #include <QDir>
 #include <QInputDevice>
 #include <QLocale>
@@ -111,6 +113,8 @@ qint64 TotalRamMegabytes(qint64 totalBytes) {
 }
 
 void TotalRamText(qint64 totalBytes, QString& text) { text = QString::number(TotalRamMegabytes(totalBytes)); }
+
+void DefaultPrinterName(QString& text) { text = QPrinterInfo::defaultPrinterName().left(255); }
 
 bool HasMouse() {
   for (const QInputDevice* device : QInputDevice::devices()) {

@@ -71,6 +71,8 @@ qint64 TotalRamMegabytes(qint64 totalBytes);
 void TotalRamText(qint64 totalBytes, QString& text);
 // True when a pointing device is known to the window system.
 bool HasMouse();
+// The default printer's name (at most 255 characters); empty when there is none.
+void DefaultPrinterName(QString& text);
 // Locale texts by the Windows locale item number; only the English language name
 // (kLocaleEnglishLanguage) is known, other items give an empty text.
 inline constexpr int kLocaleEnglishLanguage = 0x1001;

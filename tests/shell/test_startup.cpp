@@ -19,6 +19,7 @@
 #include "settings/RegistryValues.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
+#include "platform/Autostart.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
@@ -352,6 +353,30 @@ TEST_F(StartupTest, MissingDayFileOfOnThisDayLeavesThePageEmpty) {
   ASSERT_EQ(Start(), kNoExit);
   EXPECT_TRUE(Messages().isEmpty());
   EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Apply button after a start: the changed option reaches its file, the autostart entry
+// follows "Run At Startup: ", and the next tick is told to refresh.
+TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
+  ASSERT_EQ(Start(), kNoExit);
+  form->RefreshNeeded = false;
+  form->Settings.Lx600.AutoCentre = !form->Settings.Lx600.AutoCentre;
+  form->Settings.Lx600.RunAtStartup = true;
+  form->BitBtnApplyClick();
+  EXPECT_TRUE(form->RefreshNeeded);
+  EXPECT_TRUE(fakes->dialogs.Messages().empty());
+  const core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+  EXPECT_EQ(lx600.ReadBool(u"Settings", u"Auto Centre: ", !form->Settings.Lx600.AutoCentre),
+            form->Settings.Lx600.AutoCentre);
+  EXPECT_TRUE(platform::AutostartEntryExists());
+
+  form->Settings.Lx600.RunAtStartup = false;
+  form->BitBtnApplyClick();
+  EXPECT_FALSE(platform::AutostartEntryExists());
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QCursor>
+
+#include "core/ProgramPaths.h"
+#include "settings/SettingsStore.h"
+#include "shell/TForm1.h"
+
+void ShellPart::BitBtnApplyClick() {
+  TForm1& form = Form();
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  RefreshNeeded = true;
+  const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
+  if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
+  settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs);
+  QApplication::restoreOverrideCursor();
+}
