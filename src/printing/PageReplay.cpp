@@ -121,11 +121,11 @@ void ReplayPage(QPainter& painter, const PageRecord& page, const PagePlacement& 
   painter.restore();
 }
 
-QImage RenderSheet(const PageRecord& page, double dotsPerInch) {
+QImage RenderSheet(const PageRecord& page, double dotsPerInch, QImage::Format format) {
   const PageMetrics& m = page.Metrics;
   const int width = std::max(1, static_cast<int>(std::lround(m.PageWidth * dotsPerInch / std::max(1, m.PixelsPerInchX))));
   const int height = std::max(1, static_cast<int>(std::lround(m.PageHeight * dotsPerInch / std::max(1, m.PixelsPerInchY))));
-  QImage sheet(width, height, QImage::Format_RGB32);
+  QImage sheet(width, height, format);
   if (sheet.isNull()) return sheet;  // too large for memory: the caller reports it
   sheet.fill(Qt::white);
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));

@@ -41,7 +41,8 @@ PagePlacement SheetPlacement(const PageMetrics& metrics, TPrinterOrientation ori
 // Paints every operation of `page`. The painter's state is restored afterwards.
 void ReplayPage(QPainter& painter, const PageRecord& page, const PagePlacement& placement);
 
-// The whole sheet as a white picture at `dotsPerInch`, the page painted as it prints.
-QImage RenderSheet(const PageRecord& page, double dotsPerInch);
+// The whole sheet as a white picture at `dotsPerInch`, the page painted as it prints. 24-bit
+// RGB by default: the layout a JPEG encoder takes as it is, and a quarter smaller.
+QImage RenderSheet(const PageRecord& page, double dotsPerInch, QImage::Format format = QImage::Format_RGB888);
 
 }  // namespace printing
