@@ -109,19 +109,20 @@ int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const
 namespace {
 
 void Output(TPreviewPrinter& printer, const PageClosing& closing) {
-  if (closing.directPrint && !closing.alwaysPreview) {
-    try {
-      printer.Print();
-    } catch (const PrintError&) {
-      if (closing.dialogs)
-        closing.dialogs->MessageDlg(QString::fromUtf16(kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
-    } catch (const std::exception&) {
-      if (closing.dialogs)
-        closing.dialogs->MessageDlg(QString::fromUtf16(kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
-    }
-  } else {
+  if (!closing.directPrint || closing.alwaysPreview) {
     printer.Preview();
+    return;
   }
+  bool failed = false;
+  try {
+    printer.Print();
+  } catch (const PrintError&) {
+    failed = true;
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  if (failed && closing.dialogs)
+    closing.dialogs->MessageDlg(QString::fromUtf16(kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ void BuildPageSetupFormPage(TPageSetupForm& form) {
   form.CentBut = Radio(margins, "CentBut", QStringLiteral("Centimetres"), static_cast<int>(TUnits::unCentimeters),
                        QRect(110, 24, 120, 22));
   Caption(margins, QStringLiteral("Left:"), QRect(12, 60, 46, 20));
-  form.LeftEdit = NewControl<QLineEdit>(margins, "LeftEdit", QRect(58, 58, 64, 24));
-  Caption(margins, QStringLiteral("Right:"), QRect(130, 60, 46, 20));
-  form.RightEdit = NewControl<QLineEdit>(margins, "RightEdit", QRect(176, 58, 64, 24));
+  form.LeftEdit = NewControl<QLineEdit>(margins, "LeftEdit", QRect(58, 58, 60, 24));
+  Caption(margins, QStringLiteral("Right:"), QRect(128, 60, 54, 20));
+  form.RightEdit = NewControl<QLineEdit>(margins, "RightEdit", QRect(184, 58, 56, 24));
   Caption(margins, QStringLiteral("Top:"), QRect(12, 94, 46, 20));
-  form.TopEdit = NewControl<QLineEdit>(margins, "TopEdit", QRect(58, 92, 64, 24));
-  Caption(margins, QStringLiteral("Bottom:"), QRect(130, 94, 46, 20));
-  form.BotEdit = NewControl<QLineEdit>(margins, "BotEdit", QRect(176, 92, 64, 24));
+  form.TopEdit = NewControl<QLineEdit>(margins, "TopEdit", QRect(58, 92, 60, 24));
+  Caption(margins, QStringLiteral("Bottom:"), QRect(128, 94, 54, 20));
+  form.BotEdit = NewControl<QLineEdit>(margins, "BotEdit", QRect(184, 92, 56, 24));
 
   form.PageOrientGroup = NewControl<QGroupBox>(&form, "PageOrientGroup", QRect(266, 8, 246, 130));
   form.PageOrientGroup->setTitle(QStringLiteral("Orientation"));

@@ -15,6 +15,7 @@
 #include "PrintingTestSupport.h"
 #include "printing/PageExport.h"
 #include "printing/PageModel.h"
+#include "printing/PageSetupForm.h"
 #include "printing/PreviewForm.h"
 
 using namespace printing;
@@ -67,6 +68,21 @@ TEST_F(PreviewFormTest, OnePageShowsPageOneOfOneWithTheMovesDisabled) {
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
   EXPECT_TRUE(form->FitPageBut->isChecked());
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PreviewFormTest, ThePrintersGridAndZoomSettingsOpenTheWindow) {
+  Document(2);
+  rig.printer.ShowGrid = true;
+  rig.printer.ZoomOption = TZoomOption::zoFitToWidth;
+  auto width = rig.printer.CreatePreviewForm();
+  EXPECT_TRUE(width->GridBut->isChecked());
+  EXPECT_EQ(width->ZoomBox->currentIndex(), kZoomFitWidth);
+  rig.printer.ZoomOption = TZoomOption::zoTwoPages;
+  EXPECT_TRUE(rig.printer.CreatePreviewForm()->TwoPageBut->isChecked());
+  rig.printer.ZoomOption = TZoomOption::zoCustom;
+  rig.printer.ZoomVal = 250;
+  auto custom = rig.printer.CreatePreviewForm();
+  EXPECT_EQ(custom->ZoomLabel->text(), QStringLiteral("250%"));
 }
 
 TEST_F(PreviewFormTest, NoPreviewWhileTheDocumentIsOpen) {
@@ -174,8 +190,8 @@ TEST_F(PreviewFormTest, SavingAsksForANameAndACancelledSaveWritesNothing) {
   EXPECT_TRUE(rig.dialogs.Messages()[0].text.contains(QStringLiteral("year1.JPG")));
 }
 
-// The sample pages a person looks at (not run by default): the preview window at 1024 x 768 as
-// a PNG, and a year of month blocks printed to PDF and saved as EMF and JPEG, all in the
+// The sample pages a person looks at (not run by default): the preview window at 1024 x 768,
+// the page-setup and go-to-page dialogs as PNGs, and a year of month blocks printed to PDF and saved as EMF and JPEG, all in the
 // temporary folder as orlenda-sample.*.
 TEST_F(PreviewFormTest, DISABLED_WriteSamplePages) {
   const auto drawYear = [&](TPreviewPrinter& printer) {
@@ -206,6 +222,12 @@ TEST_F(PreviewFormTest, DISABLED_WriteSamplePages) {
   QApplication::processEvents();
   form->grab().save(stem + QStringLiteral("-preview.png"));
   form->close();
+  TPageSetupForm setup(rig.printer);
+  setup.FormShow();
+  setup.grab().save(stem + QStringLiteral("-pagesetup.png"));
+  TGoPageForm go;
+  go.PageNum->setValue(1);
+  go.grab().save(stem + QStringLiteral("-gopage.png"));
 
   QtPrinterBackend pdf(stem + QStringLiteral(".pdf"));
   rig.printer.SetBackend(pdf);
