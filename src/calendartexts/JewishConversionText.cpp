@@ -1,4 +1,4 @@
-#include "calendar/JewishConversionText.h"
+#include "calendartexts/JewishConversionText.h"
 
 #include "calendar/CalendarRules.h"
 #include "calendar/ClockTexts.h"
@@ -8,7 +8,7 @@
 namespace calendar {
 
 QString JewishConversionMessage(int year, int month, int day) {
-  const TDateTime date = EncodeDate(year, month, day);
+  const TDateTime date = core::EncodeDate(year, month, day);
   const TJewishDate jewish = JewishDateOfDateTime(date);
   const int dayNumber = DayNumberOfDate(day, month, year);
   const int daysLeft = DaysLeftInYear(dayNumber, year);
