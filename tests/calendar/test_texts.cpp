@@ -78,14 +78,14 @@ TEST_F(Texts, ClockTimesInBothForms) {
 }
 
 TEST_F(Texts, StarSigns) {
-  EXPECT_EQ(StarSignOfDay(2001, 80), "Aries");
-  EXPECT_EQ(StarSignOfDay(2008, 80), "Pisces");
-  EXPECT_EQ(StarSignOfDay(2001, 356), "Capricorn");
-  EXPECT_EQ(StarSignOfDay(2008, 356), "Sagittarius");
-  EXPECT_EQ(StarSignOfDay(2008, 366), "Capricorn");
-  EXPECT_EQ(StarSignOfDay(2001, 366), "");
-  EXPECT_EQ(StarSignOfDay(2001, 0), "");
-  EXPECT_EQ(StarSignOfDay(2001, 340, 2), "Sa");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 80), "Aries");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 80), "Pisces");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 356), "Capricorn");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 356), "Sagittarius");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 366), "Capricorn");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 366), "");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 0), "");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 340, 2), "Sa");
   // Every day of a common and a leap year by the signs' calendar dates.
   struct Sign { int month, firstDay; const char* name; };
   const Sign starts[] = {{1, 21, "Aquarius"}, {2, 20, "Pisces"},  {3, 21, "Aries"},     {4, 21, "Taurus"},
@@ -98,10 +98,10 @@ TEST_F(Texts, StarSigns) {
       std::string expected = "Capricorn";
       for (const Sign& s : starts)
         if (dm.Month > s.month || (dm.Month == s.month && dm.Day >= s.firstDay)) expected = s.name;
-      ASSERT_EQ(StarSignOfDay(year, n), expected) << year << " day " << n;
+      ASSERT_EQ(StarSignOfDay(kGregorianMode, year, n), expected) << year << " day " << n;
     }
   }
-  // The year's length follows the old-style switches.
-  ScopedCalendarSwitches oldStyle(true, true);
-  EXPECT_EQ(StarSignOfDay(1700, 80), "Pisces");
+  // The year's length follows the calendar mode.
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 1700, 80), "Aries");
+  EXPECT_EQ(StarSignOfDay(OldStyle(true), 1700, 80), "Pisces");
 }

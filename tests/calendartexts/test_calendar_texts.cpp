@@ -66,14 +66,14 @@ TEST_F(CalendarTexts, AstronomicalEventTexts) {
 }
 
 TEST_F(CalendarTexts, JewishConversionMessage) {
-  EXPECT_EQ(JewishConversionMessage(2008, 9, 30),
+  EXPECT_EQ(JewishConversionMessage(kGregorianMode, 2008, 9, 30),
             QStringLiteral("Christian to Jewish Calendar Conversion.\r\r"
                            "Tuesday, 30 September 2008\r\r"
                            "Day: 1\rMonth: Tishri\rYear: 5769\r\r"
                            "Roman Year: MMVIII\r\r"
                            "Days Gone: 274, Days Left: 92\r"
                            "Star Sign: Libra"));
-  const QString adar2 = JewishConversionMessage(2008, 3, 19);
+  const QString adar2 = JewishConversionMessage(kGregorianMode, 2008, 3, 19);
   EXPECT_TRUE(adar2.contains(QStringLiteral("\rDay: 12\rMonth: Adar 2\rYear: 5768\r"))) << adar2.toStdString();
   EXPECT_TRUE(adar2.contains(QStringLiteral("Days Gone: 79, Days Left: 287\rStar Sign: Pisces"))) << adar2.toStdString();
 }
