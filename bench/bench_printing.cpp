@@ -26,7 +26,7 @@ void DrawYear(TPreviewPrinter& printer) {
   const MonthBlockStyle style;
   int y = frame.y0 - 130;
   for (int month = 1; month <= 12; ++month) {
-    GenerateCalendar(month, 2008, true, grid, weeks);
+    GenerateCalendar(calendar::kGregorianMode, month, 2008, true, grid, weeks);
     const int x = month % 2 ? frame.x0 : frame.x0 + 1010;
     const int bottom = DrawMonthBlock(canvas, x, y, MonthBlockTitle(month, 2008), grid, weeks, true, style);
     y = month % 2 ? bottom + 8 * style.rowHeight : bottom - 20;

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "calendar/CalendarRules.h"
-#include "calendar/LocaleTexts.h"
+#include "calendartexts/LocaleTexts.h"
 #include "platform/Dialogs.h"
 #include "printing/PreviewPrinter.h"
 
@@ -55,9 +55,9 @@ void PlaceTitle(PageCanvas& canvas, const PageFrame& frame, const QString& title
   canvas.TextOut(TitleX(frame, canvas.TextWidth(title), centringWidth, shift), y.value_or(frame.y0), title);
 }
 
-void GenerateCalendar(int month, int year, bool sundayFirst, calendar::TMonthGrid& grid,
+void GenerateCalendar(calendar::CalendarMode mode, int month, int year, bool sundayFirst, calendar::TMonthGrid& grid,
                       calendar::TWeekNumbers& weeks) {
-  const calendar::TMonthLayout layout = calendar::MonthGridLayout(month, year, sundayFirst);
+  const calendar::TMonthLayout layout = calendar::MonthGridLayout(mode, month, year, sundayFirst);
   weeks = layout.WeekNumbers;
   const int w = layout.WeekdayOfFirst;  // 0 = Monday
   const int leading = sundayFirst ? w + 1 : w;

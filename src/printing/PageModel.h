@@ -73,8 +73,8 @@ void PlaceTitle(PageCanvas& canvas, const PageFrame& frame, const QString& title
 // (w + 1 cells for Sunday-first weeks, w for Monday-first, w the weekday of the 1st counted
 // from Monday), the days of the month in black or, on Saturdays and Sundays, red, then the next
 // month's days in silver up to 42 cells. The week numbers are the ISO weeks of the rows of the
-// Monday-first grid, whatever the week start.
-void GenerateCalendar(int month, int year, bool sundayFirst, calendar::TMonthGrid& grid,
+// Monday-first grid, whatever the week start. Month lengths and weekdays follow `mode`.
+void GenerateCalendar(calendar::CalendarMode mode, int month, int year, bool sundayFirst, calendar::TMonthGrid& grid,
                       calendar::TWeekNumbers& weeks);
 
 // The two-letter weekday headings in column order.

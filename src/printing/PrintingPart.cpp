@@ -66,7 +66,7 @@ void PrintingPart::BuildPrintingPart() {
 int PrintingPart::PrintDPI() const { return printing::EffectivePrintDpi(Form().Settings.Lx2003.PrintDPI); }
 
 void PrintingPart::GenerateCalendar(int, int month, int year, calendar::TMonthGrid& grid, calendar::TWeekNumbers& weeks) {
-  printing::GenerateCalendar(month, year, Form().Settings.Lx600.SundayFirst, grid, weeks);
+  printing::GenerateCalendar(Form().Calendar, month, year, Form().Settings.Lx600.SundayFirst, grid, weeks);
 }
 
 printing::PageFrame PrintingPart::OpenCatalogPage(const printing::CatalogTitleChoice& choice, int titleSize,

@@ -114,7 +114,7 @@ TEST(PageModel, TheMonthGridOfThePrintedCalendars) {
   for (const GridCase& c : cases) {
     calendar::TMonthGrid grid;
     calendar::TWeekNumbers weeks;
-    GenerateCalendar(c.month, c.year, c.sundayFirst, grid, weeks);
+    GenerateCalendar(calendar::kGregorianMode, c.month, c.year, c.sundayFirst, grid, weeks);
     std::vector<std::string> texts;
     for (const auto& cell : grid.Cells) texts.push_back(cell.Text);
     EXPECT_EQ(texts, c.texts) << c.name;
@@ -123,9 +123,9 @@ TEST(PageModel, TheMonthGridOfThePrintedCalendars) {
   // The ISO weeks of the Monday-first rows, whatever the week start.
   calendar::TMonthGrid grid;
   calendar::TWeekNumbers mondayWeeks, sundayWeeks;
-  GenerateCalendar(2, 2010, false, grid, mondayWeeks);
+  GenerateCalendar(calendar::kGregorianMode, 2, 2010, false, grid, mondayWeeks);
   EXPECT_EQ(mondayWeeks.Rows, (std::array<int, 6>{5, 6, 7, 8, 9, 10}));
-  GenerateCalendar(2, 2010, true, grid, sundayWeeks);
+  GenerateCalendar(calendar::kGregorianMode, 2, 2010, true, grid, sundayWeeks);
   EXPECT_EQ(sundayWeeks, mondayWeeks);
 }
 
@@ -135,7 +135,7 @@ TEST(PageModel, TheMonthBlockDrawsTitleHeadingCellsAndWeekNumbersAtTheGenerators
   PageCanvas& canvas = rig.printer.Canvas();
   calendar::TMonthGrid grid;
   calendar::TWeekNumbers weeks;
-  GenerateCalendar(6, 2008, true, grid, weeks);
+  GenerateCalendar(calendar::kGregorianMode, 6, 2008, true, grid, weeks);
   MonthBlockStyle style;  // the one-year calendar's 300-dpi numbers
   style.rowHeight = 48;
   style.titleGap = 51;
