@@ -90,6 +90,17 @@ void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime
 }
 
 void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+  EclipticSun(position, instant);
+  EclipticToApparentEquatorial(position, instant);
+}
+
+void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+  EclipticMoon(position, instant);
+  EclipticToApparentEquatorial(position, instant);
+}
+
+void EclipticSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+  position = TSkyPositionRec{};
   long double L;
   long double B;
   long double R;
@@ -105,10 +116,10 @@ void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
   position.Longitude = ReduceDegrees(lambda);
   position.Latitude = beta;
   position.Distance = R * kAstronomicalUnitKm;
-  EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+  position = TSkyPositionRec{};
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -150,7 +161,6 @@ void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
   position.Longitude = Lp + sumL / 1000000.0L;
   position.Latitude = sumB / 1000000.0L;
   position.Distance = 385000.56L + sumR / 1000.0L;
-  EclipticToApparentEquatorial(position, instant);
 }
 
 }  // namespace astronomy

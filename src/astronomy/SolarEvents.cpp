@@ -16,7 +16,7 @@ namespace {
 using calendar::E_OutOfAlgorithmRange;
 using calendar::TDateTime;
 
-// The longitude search gains a factor of two thousand per step and the sign and eclipse walks
+// The longitude search gains a factor of 1600 per step and the sign and eclipse walks
 // move a month per step: these caps are far above what any real instant needs.
 constexpr int kIterationCap = 60;
 constexpr int kSearchStepCap = 16;
@@ -28,7 +28,7 @@ long double ApparentSunLongitude(TDateTime dynamical) {
 }
 
 // The Sun's apparent longitude from its mean orbit and equation of centre (degrees, good to
-// about 0.01 degree), and its rate (degrees per day, good to about 5e-4 of itself: the monthly
+// about 0.01 degree), and its rate (degrees per day, good to 6e-4 of itself: the monthly
 // wobble of the Earth about the Earth-Moon centre is what it leaves out).
 struct SunEstimate {
   double longitude;
@@ -128,9 +128,9 @@ TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
   const double guess = 80.0 + 15.218424583333333 * n;
   TDateTime t = guess > 365.0 ? calendar::EncodeDate(year - 1, 1, 1) + guess : calendar::EncodeDate(year, 1, 1) + guess;
   // The estimate's own instant first (within a few minutes of the true one), then Newton's
-  // steps on the full apparent Sun with the estimate's rate: each step shrinks the error by
-  // the rate's 5e-4 or more, so after a step of under 1e-5 degree the instant is within 1e-8
-  // degree, a millisecond, far inside what the series themselves can tell.
+  // steps on the full apparent Sun with the estimate's rate: each step leaves at most 6e-4 of
+  // the error, so after a step of under 1e-5 degree the instant is within 1e-8 degree, a
+  // millisecond, far inside what the series themselves can tell.
   for (int i = 0; i < 3; ++i) {
     const SunEstimate e = EstimateSun(t);
     t += static_cast<double>(SignedAngleDiff(target, e.longitude)) / e.rate;
