@@ -22,7 +22,8 @@ BENCHMARK(BM_ChineseDateOfDateTime)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 // The same dates with a cache, as a month grid or a year's event list keeps one: the first date
 // of a year, with nothing known yet (a new cache each time) ...
 void BM_ChineseDateFirstOfAYear(benchmark::State& state) {
-  const calendar::TDateTime date = state.range(0) == 0 ? calendar::EncodeDate(2006, 9, 21) : calendar::EncodeDate(2008, 2, 7);
+  const calendar::TDateTime date =
+      state.range(0) == 0 ? calendar::EncodeDate(2006, 9, 21) : calendar::EncodeDate(2008, 2, 7);
   calendar::TChineseDateRec rec;
   for (auto _ : state) {
     calendar::ChineseCalendarCache cache;

@@ -225,7 +225,9 @@ void ChineseCalendarCache::EventRun::AddEarlier() {
   events_.insert(events_.begin(), lastBefore_(events_.front() - kNeighbourProbe));
 }
 
-void ChineseCalendarCache::EventRun::AddLater() { events_.push_back(firstAtOrAfter_(events_.back() + kNeighbourProbe)); }
+void ChineseCalendarCache::EventRun::AddLater() {
+  events_.push_back(firstAtOrAfter_(events_.back() + kNeighbourProbe));
+}
 
 bool ChineseCalendarCache::EventRun::Reaches(TDateTime instant) {
   if (!events_.empty() && !(instant > events_.front() - kRunReach && instant < events_.back() + kRunReach))
