@@ -44,7 +44,8 @@ struct QuarterTurns {
   long double restRadians;
 };
 QuarterTurns ToQuarterTurns(long double reduced) {
-  const int q = static_cast<int>(reduced / 90.0L + 0.5L);
+  // Compared rather than converted, so that a NaN angle stays NaN (q = 4) and is never cast.
+  const int q = reduced < 45.0L ? 0 : reduced < 135.0L ? 1 : reduced < 225.0L ? 2 : reduced < 315.0L ? 3 : 4;
   return {q, DegreesToRadians(reduced - 90.0L * q)};
 }
 long double SinOfQuarterTurns(QuarterTurns a) {
