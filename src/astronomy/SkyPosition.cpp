@@ -44,7 +44,7 @@ double EccentricityFactor(int m, double E) {
 }  // namespace
 
 void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
-                        long double& meanObliquity, calendar::TDateTime instant) {
+                        long double& meanObliquity, core::TDateTime instant) {
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -69,14 +69,14 @@ void NutationComponents(long double& nutationInLongitude, long double& nutationI
 }
 
 void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          calendar::TDateTime instant) {
+                          core::TDateTime instant) {
   long double nutationInObliquity;
   long double meanObliquity;
   NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
   trueObliquity = meanObliquity + nutationInObliquity;
 }
 
-void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant) {
   long double dPsi;
   long double eps;
   NutationAndObliquity(dPsi, eps, instant);
@@ -89,17 +89,17 @@ void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime
                                         CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
 }
 
-void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+void ApparentSun(TSkyPositionRec& position, core::TDateTime instant) {
   EclipticSun(position, instant);
   EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
   EclipticMoon(position, instant);
   EclipticToApparentEquatorial(position, instant);
 }
 
-void EclipticSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticSun(TSkyPositionRec& position, core::TDateTime instant) {
   position = TSkyPositionRec{};
   long double L;
   long double B;
@@ -118,7 +118,7 @@ void EclipticSun(TSkyPositionRec& position, calendar::TDateTime instant) {
   position.Distance = R * kAstronomicalUnitKm;
 }
 
-void EclipticMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticMoon(TSkyPositionRec& position, core::TDateTime instant) {
   position = TSkyPositionRec{};
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;

@@ -11,7 +11,7 @@ namespace {
 
 #include "astronomy/tables/Vsop87EarthTerms.inc"
 
-constexpr calendar::TDateTime kVsopEpoch = detail::kEpoch2000;
+constexpr core::TDateTime kVsopEpoch = detail::kEpoch2000;
 constexpr int kOrders = 6;
 constexpr double kPiDouble = 3.141592653589793;
 
@@ -181,7 +181,7 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order) {
   return static_cast<int>(EarthRows(coordinate, order).size());
 }
 
-void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
                       long double& R) {
   body.SetDate(instant);
   R = body.Radius();
@@ -192,7 +192,7 @@ void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, 
   B = RadiansToDegrees(B);
 }
 
-void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
   VSOPHeliocentric<TVSOPEarth>(instant, L, B, R);
 }
 

@@ -51,7 +51,7 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
     for (int n = 0; n < 24; ++n) {
       const double t = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
       int y, m, d;
-      calendar::DecodeDate(t, y, m, d);
+      core::DecodeDate(t, y, m, d);
       EXPECT_EQ(y, year) << n;
       if (n >= 19) {  // from about 5 January to 5 March
         EXPECT_LE(m, 3) << n;
@@ -74,7 +74,7 @@ namespace {
 double SolarLongitudeTimeBySmallSteps(int year, int n) {
   const long double target = 15.0L * n;
   const double guess = 80.0 + 15.218424583333333 * n;
-  double t = calendar::EncodeDate(guess > 365.0 ? year - 1 : year, 1, 1) + guess;
+  double t = core::EncodeDate(guess > 365.0 ? year - 1 : year, 1, 1) + guess;
   for (int i = 0; i < 200; ++i) {
     TSkyPositionRec sun;
     ApparentSun(sun, t);

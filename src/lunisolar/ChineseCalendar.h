@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calendar/DateTimeBase.h"
+#include "calendar/JulianDay.h"
 
 namespace calendar {
 
