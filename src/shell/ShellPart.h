@@ -163,6 +163,8 @@ class ShellPart {
   void TrayIconClick(int id, platform::TrayClick click);
   // A tools-menu item by name; null when the menu has none.
   QAction* MainMenuItem(const QString& name) const;
+  // Clears the highlight of every tab; a tab's show handler then highlights its own.
+  void UnhighlightTabs();
 
   // Services of the shell that start-up calls before their own pages are built; they do
   // nothing yet: the appearance of the ring's current slot, the first-run, upgrade and
