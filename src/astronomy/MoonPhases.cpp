@@ -19,7 +19,6 @@ namespace {
 static_assert(std::size(kPerigeeCoefficients) == kPerigeeRowCount);
 static_assert(std::size(kApogeeCoefficients) == kApogeeRowCount);
 
-using core::E_OutOfAlgorithmRange;
 using core::TDateTime;
 
 // Searches step from lunation to lunation (or year to year); none needs more than a handful of
@@ -77,41 +76,36 @@ constexpr PlanetaryTerm kPlanetaryTerms[] = {
     {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
 };
 
-// A clock instant of a Julian Ephemeris Day.
-TDateTime ClockTimeOfJDE(long double jde) {
-  return DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
-}
+// The clock instant of a Julian Ephemeris Day.
+UniversalTime ClockTimeOfJDE(long double jde) { return DynamicalToUniversal(detail::DynamicalTimeOfJDE(jde)); }
 
 // The Moon's age at an instant of dynamical time.
-long double AgeAtDynamical(TDateTime dynamical) {
+long double AgeAtDynamical(DynamicalTime dynamical) {
   TSkyPositionRec moon;
   TSkyPositionRec sun;
   ApparentMoon(moon, dynamical);
   ApparentSun(sun, dynamical);
-  return ReduceDegrees(moon.Longitude - sun.Longitude) / 360.0L * kSynodicMonth;
+  return ReduceDegrees(moon.LongitudeDegrees - sun.LongitudeDegrees) / 360.0L * kSynodicMonth;
 }
 
 // Probes from x - step on in steps of step until next(probe) lies at or beyond x: the first
 // result at or after x for a positive step, the last at or before x for a negative one. The
-// step must be shorter than the cycle, so that no occurrence is stepped over.
+// step must be shorter than the cycle, so that no occurrence is stepped over. A failure of
+// next() ends the search with its status.
 template <class Next>
-TDateTime SearchFrom(TDateTime x, double step, Next next) {
-  if (!std::isfinite(x)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-  TDateTime probe = x - step;
-  TDateTime candidate = x - step;
+SolverResult<UniversalTime> SearchFrom(UniversalTime x, double step, Next next) {
+  if (!std::isfinite(x.Days())) return Failed<UniversalTime>(SolverStatus::InvalidInput);
+  UniversalTime probe = x - step;
+  UniversalTime candidate = x - step;
   for (int steps = 0; step > 0 ? candidate < x : candidate > x; ++steps) {
-    if (steps == kSearchStepCap || std::isnan(candidate)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    candidate = next(probe);
+    if (steps == kSearchStepCap || std::isnan(candidate.Days()))
+      return Failed<UniversalTime>(SolverStatus::NoConvergence);
+    const SolverResult<UniversalTime> found = next(probe);
+    if (!found.Ok()) return found;
+    candidate = found.Value;
     probe += step;
   }
-  return candidate;
-}
-
-// The phase's instant near a probe; an invalid phase has none.
-TDateTime PhaseCandidate(TMoonPhase phase, TDateTime probe) {
-  const TDateTime candidate = MoonPhaseTime(phase, probe);
-  if (candidate == 0.0) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-  return candidate;
+  return Solved(candidate);
 }
 
 // The sum of the periodic terms of the perigee or the apogee.
@@ -130,16 +124,17 @@ long double ApsisCorrection(const std::int8_t (&multipliers)[N][3], const std::i
 // minimum, or the maximum when largest is set. The distance has a single extreme there (the
 // yearly curvature outweighs the monthly wobble of the Earth about the Earth-Moon centre), so
 // a golden-section search finds it.
-TDateTime EarthDistanceExtreme(TDateTime centre, bool largest) {
+DynamicalTime EarthDistanceExtreme(DynamicalTime centre, bool largest) {
   auto value = [largest](TDateTime t) {
     TVSOPEarth earth;
-    earth.SetDate(t);
+    earth.SetDate(DynamicalTime(t));
     const long double r = earth.Radius();
     return largest ? -r : r;
   };
   constexpr double kHalfWindow = 4.0;  // days; the mean orbit's instant is at most 1.6 days off
   // 45 steps shrink the window below a tenth of a second.
-  return detail::GoldenSectionMinimum(centre - kHalfWindow, centre + kHalfWindow, 45, value);
+  return DynamicalTime(
+      detail::GoldenSectionMinimum(centre.Days() - kHalfWindow, centre.Days() + kHalfWindow, 45, value));
 }
 
 // The mean phase of lunation k (k = 0 the new moon of 6 January 2000; phase n adds n / 8).
@@ -159,7 +154,7 @@ long double LunationOfMeanPhase(int phase, long double jde) {
 
 // One step of the age iteration towards `target`: only a difference above half a month is
 // folded, so a large negative one moves forward into the current lunation's occurrence.
-long double AgeStep(TDateTime dynamical, long double target) {
+long double AgeStep(DynamicalTime dynamical, long double target) {
   long double d = AgeAtDynamical(dynamical) - target;
   if (d > kHalfSynodicMonth) d -= kSynodicMonth;
   return d;
@@ -167,9 +162,9 @@ long double AgeStep(TDateTime dynamical, long double target) {
 
 }  // namespace
 
-LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
+LunationArgumentsRec LunationArguments(int phase, UniversalTime instant) {
   LunationArgumentsRec r;
-  const long double Td = (static_cast<long double>(instant) - detail::kEpoch2000) / 36525.0L;
+  const long double Td = (static_cast<long double>(instant.Days()) - detail::kEpoch2000) / 36525.0L;
   r.k = std::nearbyint(Td * 1236.85L) + phase / 8.0L;
   const long double k = r.k;
   const long double T = k / 1236.85L;
@@ -187,8 +182,9 @@ LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
   return r;
 }
 
-TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
-  if (phase != 0 && phase != 2 && phase != 4 && phase != 6) throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
+SolverResult<UniversalTime> PrincipalPhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if ((phase != 0 && phase != 2 && phase != 4 && phase != 6) || !std::isfinite(instant.Days()))
+    return Failed<UniversalTime>(SolverStatus::InvalidInput);
   const LunationArgumentsRec a = LunationArguments(phase, instant);
   const long double E = a.E;
   long double C = 0.0L;
@@ -207,58 +203,60 @@ TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
   const long double T = a.k / 1236.85L;
   long double P = 0.0L;
   for (const PlanetaryTerm& t : kPlanetaryTerms) P += t.coefficient * SinDegrees(t.a0 + t.a1 * a.k + t.a2 * T * T);
-  return ClockTimeOfJDE(a.JDE + C + P);
+  return Solved(ClockTimeOfJDE(a.JDE + C + P));
 }
 
-TDateTime IntermediatePhaseTime(TMoonPhase phase, TDateTime instant) {
+SolverResult<UniversalTime> IntermediatePhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if (!std::isfinite(instant.Days())) return Failed<UniversalTime>(SolverStatus::InvalidInput);
   const long double target = phase * kSynodicMonth / 8.0L;
   // The first step from the instant picks the occurrence (it lands within a few days of it).
-  TDateTime t = UniversalToDynamical(instant);
-  t = static_cast<TDateTime>(t - AgeStep(t, target));
+  DynamicalTime t = UniversalToDynamical(instant);
+  t = DynamicalTime(static_cast<TDateTime>(t.Days() - AgeStep(t, target)));
   // The iteration then starts again from that occurrence's mean phase: where it ends depends
   // on where it starts (by a few milliseconds), and a search must find an instant equal to
   // the phase it asks about, so every instant that leads to this occurrence starts alike.
-  t = detail::DateTimeOfJulianDayValue(MeanPhaseJDE(LunationOfMeanPhase(phase, detail::JulianDayOf(t))));
+  t = detail::DynamicalTimeOfJDE(MeanPhaseJDE(LunationOfMeanPhase(phase, detail::JulianDayOf(t.Days()))));
   for (int i = 0;; ++i) {
-    if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    if (i == kIterationCap) return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const long double d = AgeStep(t, target);
-    t = static_cast<TDateTime>(t - d);
+    t = DynamicalTime(static_cast<TDateTime>(t.Days() - d));
     if (std::fabs(d) < 0.0000001L) break;
-    if (std::isnan(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    if (std::isnan(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
   }
-  return DynamicalToUniversal(t);
+  return Solved(DynamicalToUniversal(t));
 }
 
-TDateTime MoonPhaseTime(TMoonPhase phase, TDateTime instant) {
-  if (phase >= 8) return 0.0;
+SolverResult<UniversalTime> MoonPhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if (phase >= 8) return Failed<UniversalTime>(SolverStatus::InvalidInput);
   if (phase % 2 == 1) return IntermediatePhaseTime(phase, instant);
   return PrincipalPhaseTime(phase, instant);
 }
 
-TDateTime MoonPhaseBefore(TMoonPhase phase, TDateTime instant) {
-  return SearchFrom(instant, -28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+SolverResult<UniversalTime> MoonPhaseBefore(TMoonPhase phase, UniversalTime instant) {
+  return SearchFrom(instant, -28.0, [phase](UniversalTime probe) { return MoonPhaseTime(phase, probe); });
 }
 
-TDateTime MoonPhaseAfter(TMoonPhase phase, TDateTime instant) {
-  return SearchFrom(instant, 28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+SolverResult<UniversalTime> MoonPhaseAfter(TMoonPhase phase, UniversalTime instant) {
+  return SearchFrom(instant, 28.0, [phase](UniversalTime probe) { return MoonPhaseTime(phase, probe); });
 }
 
-long double LunarAgeDays(TDateTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
+long double LunarAgeDays(UniversalTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
 
-long double EarthSunDistanceAU(TDateTime instant) {
+long double EarthSunDistanceAU(UniversalTime instant) {
   TSkyPositionRec sun;
   ApparentSun(sun, UniversalToDynamical(instant));
-  return sun.Distance / kAstronomicalUnitKm;
+  return sun.DistanceKm / kAstronomicalUnitKm;
 }
 
-long double EarthMoonDistanceKm(TDateTime instant) {
+long double EarthMoonDistanceKm(UniversalTime instant) {
   TSkyPositionRec moon;
   ApparentMoon(moon, UniversalToDynamical(instant));
-  return moon.Distance;
+  return moon.DistanceKm;
 }
 
-TDateTime LunarApsisTime(bool apogee, TDateTime instant) {
-  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch1999) / 365.25L - 0.97L) * 13.2555L);
+UniversalTime LunarApsisTime(bool apogee, UniversalTime instant) {
+  const long double days = instant.Days();
+  long double k = std::nearbyint(((days - detail::kEpoch1999) / 365.25L - 0.97L) * 13.2555L);
   if (apogee) k += 0.5L;
   const long double T = k / 1325.55L;
   const long double T2 = T * T;
@@ -276,29 +274,29 @@ TDateTime LunarApsisTime(bool apogee, TDateTime instant) {
 // The anomalistic month is 27.55 days: a probe step of 28 days could step over a perigee.
 constexpr double kApsisProbeStep = 27.0;
 
-TDateTime PerigeeAfter(TDateTime instant) {
-  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(false, probe); });
+SolverResult<UniversalTime> PerigeeAfter(UniversalTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](UniversalTime probe) { return Solved(LunarApsisTime(false, probe)); });
 }
 
-TDateTime ApogeeAfter(TDateTime instant) {
-  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(true, probe); });
+SolverResult<UniversalTime> ApogeeAfter(UniversalTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](UniversalTime probe) { return Solved(LunarApsisTime(true, probe)); });
 }
 
-TDateTime EarthApsisTime(bool aphelion, TDateTime instant) {
-  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch2000) / 365.25L - 0.01L) * 0.99997L);
+UniversalTime EarthApsisTime(bool aphelion, UniversalTime instant) {
+  const long double days = instant.Days();
+  long double k = std::nearbyint(((days - detail::kEpoch2000) / 365.25L - 0.01L) * 0.99997L);
   if (aphelion) k += 0.5L;
   // The mean orbit's instant (of the Earth-Moon centre), then the Earth's own extreme near it.
   const long double meanJde = 2451547.507L + 365.2596358L * k + 0.0000000158L * k * k;
-  const TDateTime extreme = EarthDistanceExtreme(detail::DateTimeOfJulianDayValue(meanJde), aphelion);
-  return DynamicalToUniversal(extreme);
+  return DynamicalToUniversal(EarthDistanceExtreme(detail::DynamicalTimeOfJDE(meanJde), aphelion));
 }
 
-TDateTime PerihelionAfter(TDateTime instant) {
-  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(false, probe); });
+SolverResult<UniversalTime> PerihelionAfter(UniversalTime instant) {
+  return SearchFrom(instant, 365.25, [](UniversalTime probe) { return Solved(EarthApsisTime(false, probe)); });
 }
 
-TDateTime AphelionAfter(TDateTime instant) {
-  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(true, probe); });
+SolverResult<UniversalTime> AphelionAfter(UniversalTime instant) {
+  return SearchFrom(instant, 365.25, [](UniversalTime probe) { return Solved(EarthApsisTime(true, probe)); });
 }
 
 }  // namespace astronomy

@@ -40,8 +40,8 @@ long double EccentricityFactor(int m, long double E) {
 }  // namespace
 
 void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
-                        long double& meanObliquity, core::TDateTime instant) {
-  const long double T = detail::JulianCenturiesOf(instant);
+                        long double& meanObliquity, DynamicalTime instant) {
+  const long double T = detail::JulianCenturiesOf(instant.Days());
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const long double args[5] = {
@@ -64,48 +64,47 @@ void NutationComponents(long double& nutationInLongitude, long double& nutationI
   meanObliquity = (84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3) / 3600.0L;
 }
 
-void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          core::TDateTime instant) {
+void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity, DynamicalTime instant) {
   long double nutationInObliquity;
   long double meanObliquity;
   NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
   trueObliquity = meanObliquity + nutationInObliquity;
 }
 
-void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant) {
+void EclipticToApparentEquatorial(TSkyPositionRec& position, DynamicalTime instant) {
   long double dPsi;
   long double eps;
   NutationAndObliquity(dPsi, eps, instant);
-  position.Longitude = ReduceDegrees(position.Longitude + dPsi);
-  const long double lambda = position.Longitude;
-  const long double beta = position.Latitude;
-  position.RightAscension = ArcTanQuadrantDegrees(
+  position.LongitudeDegrees = ReduceDegrees(position.LongitudeDegrees + dPsi);
+  const long double lambda = position.LongitudeDegrees;
+  const long double beta = position.LatitudeDegrees;
+  position.RightAscensionDegrees = ArcTanQuadrantDegrees(
       SinDegrees(lambda) * CosDegrees(eps) - TanDegrees(beta) * SinDegrees(eps), CosDegrees(lambda));
-  position.Declination = ArcSineDegrees(SinDegrees(beta) * CosDegrees(eps) +
+  position.DeclinationDegrees = ArcSineDegrees(SinDegrees(beta) * CosDegrees(eps) +
                                         CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
 }
 
-void ApparentSun(TSkyPositionRec& position, core::TDateTime instant) {
+void ApparentSun(TSkyPositionRec& position, DynamicalTime instant) {
   long double L;
   long double B;
   long double R;
   EarthHeliocentric(instant, L, B, R);
   long double lambda = L + 180.0L;
   long double beta = -B;
-  const long double T = (detail::JulianDayOf(instant) - detail::kJ2000) / 365250.0L * 10.0L;
+  const long double T = (detail::JulianDayOf(instant.Days()) - detail::kJ2000) / 365250.0L * 10.0L;
   const long double lambdaPrime = lambda - 1.397L * T - 0.00031L * T * T;
   // The geocentric FK5 step, on top of the heliocentric one inside EarthHeliocentric.
   lambda -= 0.09033L / 3600.0L;
   beta += 0.03916L / 3600.0L * (CosDegrees(lambdaPrime) - SinDegrees(lambdaPrime));
   lambda -= 20.4898L / 3600.0L / R;  // aberration
-  position.Longitude = ReduceDegrees(lambda);
-  position.Latitude = beta;
-  position.Distance = R * kAstronomicalUnitKm;
+  position.LongitudeDegrees = ReduceDegrees(lambda);
+  position.LatitudeDegrees = beta;
+  position.DistanceKm = R * kAstronomicalUnitKm;
   EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
-  const long double T = detail::JulianCenturiesOf(instant);
+void ApparentMoon(TSkyPositionRec& position, DynamicalTime instant) {
+  const long double T = detail::JulianCenturiesOf(instant.Days());
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const long double T4 = T3 * T;
@@ -138,9 +137,9 @@ void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
   sumB += -2235.0L * SinDegrees(Lp) + 382.0L * SinDegrees(A3) + 175.0L * SinDegrees(A1 - F) +
           175.0L * SinDegrees(A1 + F) + 127.0L * SinDegrees(Lp - Mp) - 115.0L * SinDegrees(Lp + Mp);
 
-  position.Longitude = Lp + sumL / 1000000.0L;
-  position.Latitude = sumB / 1000000.0L;
-  position.Distance = 385000.56L + sumR / 1000.0L;
+  position.LongitudeDegrees = Lp + sumL / 1000000.0L;
+  position.LatitudeDegrees = sumB / 1000000.0L;
+  position.DistanceKm = 385000.56L + sumR / 1000.0L;
   EclipticToApparentEquatorial(position, instant);
 }
 

@@ -66,7 +66,7 @@ inline double SeriesCos(double x) {
 }  // namespace
 
 long double TVSOP::JulianMillennia() const {
-  return (static_cast<long double>(instant_) - kVsopEpoch - 0.5L) / 365250.0L;
+  return (static_cast<long double>(instant_.Days()) - kVsopEpoch - 0.5L) / 365250.0L;
 }
 
 long double TVSOP::SumSeries(TermGetter getter) const {
@@ -161,8 +161,7 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order) {
   return static_cast<int>(EarthRows(coordinate, order).size());
 }
 
-void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
-                      long double& R) {
+void VSOPHeliocentric(TVSOP& body, DynamicalTime instant, long double& L, long double& B, long double& R) {
   body.SetDate(instant);
   R = body.Radius();
   L = body.Longitude();
@@ -172,7 +171,7 @@ void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long
   B = RadiansToDegrees(B);
 }
 
-void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
+void EarthHeliocentric(DynamicalTime instant, long double& L, long double& B, long double& R) {
   VSOPHeliocentric<TVSOPEarth>(instant, L, B, R);
 }
 

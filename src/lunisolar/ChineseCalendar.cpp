@@ -23,6 +23,10 @@ double ChinaOffsetOfYearOf(TDateTime value) {
 
 TDateTime ChinaDay(TDateTime chinaTime) { return std::floor(chinaTime); }
 
+// The China day of a search's instant; a search that fails ends the conversion with the
+// program's out-of-range error, as every other impossible date does.
+TDateTime ChinaDayOf(const astronomy::SolverResult<astronomy::UniversalTime>& found);
+
 long long RoundToLong(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 // Whole lunations between two month starts.
@@ -70,20 +74,32 @@ TDateTime UtcToChinaTime(TDateTime universal) { return universal + ChinaOffsetOf
 
 TDateTime ChinaTimeToUtc(TDateTime chinaTime) { return chinaTime - ChinaOffsetOfYearOf(chinaTime); }
 
+namespace {
+
+astronomy::UniversalTime UniversalOfChinaTime(TDateTime chinaTime) {
+  return astronomy::UniversalTime(ChinaTimeToUtc(chinaTime));
+}
+
+TDateTime ChinaDayOf(const astronomy::SolverResult<astronomy::UniversalTime>& found) {
+  return ChinaDay(UtcToChinaTime(found.ValueOrThrow().Days()));
+}
+
+}  // namespace
+
 TDateTime ChinaNewMoonBefore(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::MoonPhaseBefore(0, ChinaTimeToUtc(chinaTime))));
+  return ChinaDayOf(astronomy::MoonPhaseBefore(0, UniversalOfChinaTime(chinaTime)));
 }
 
 TDateTime ChinaNewMoonOnOrAfter(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::MoonPhaseAfter(0, ChinaTimeToUtc(chinaTime))));
+  return ChinaDayOf(astronomy::MoonPhaseAfter(0, UniversalOfChinaTime(chinaTime)));
 }
 
 TDateTime ChinaMajorTermOnOrAfter(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::SignEntryAfter(ChinaTimeToUtc(chinaTime))));
+  return ChinaDayOf(astronomy::SignEntryAfter(UniversalOfChinaTime(chinaTime)));
 }
 
 TDateTime ChinaMajorTermBefore(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::SignEntryBefore(ChinaTimeToUtc(chinaTime))));
+  return ChinaDayOf(astronomy::SignEntryBefore(UniversalOfChinaTime(chinaTime)));
 }
 
 bool MonthLacksMajorTerm(TDateTime monthStart) { return MonthTerms().Lacks(monthStart); }
