@@ -25,6 +25,11 @@ void NutationAndObliquity(long double& nutationInLongitude, long double& trueObl
 void EclipticToApparentEquatorial(TSkyPositionRec& position, DynamicalTime instant);
 void ApparentSun(TSkyPositionRec& position, DynamicalTime instant);
 void ApparentMoon(TSkyPositionRec& position, DynamicalTime instant);
+// The same before the nutation is added: the longitude (not brought into [0, 360) for the
+// Moon), the latitude and the distance; the equatorial fields stay zero. The nutation in
+// longitude is the same for both bodies, so the Moon's elongation from the Sun needs neither.
+void EclipticSun(TSkyPositionRec& position, DynamicalTime instant);
+void EclipticMoon(TSkyPositionRec& position, DynamicalTime instant);
 
 // The sizes of the coefficient tables, for their checks.
 inline constexpr int kNutationRowCount = 31;
