@@ -89,8 +89,8 @@ bool WriteStartCounter(const QString& programFolder, const TSettings& s, platfor
 // (startWithDesktop: the "Run at Startup" box is checked; `programFile` is the running
 // program's absolute path) or removed (a failed removal is not reported). True when
 // everything was written; otherwise one error message lists the failures.
-bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop, const QString& programFile,
-                   platform::Dialogs& dialogs);
+[[nodiscard]] bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop,
+                                 const QString& programFile, platform::Dialogs& dialogs);
 
 // The Catalog tab's Save: the print settings of all 23 catalog slots (LX2003.INI [Print
 // Preview] and LX2006.INI [Print Selection], slot 1 to 23) and "DPI:", each file rewritten
