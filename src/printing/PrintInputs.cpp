@@ -17,9 +17,10 @@ std::vector<PrintedPhase> PhasesOnHomeClock(const std::vector<MoonPhase>& phases
   for (const MoonPhase& phase : phases) {
     PrintedPhase p{phase.Day, month, year, phase.Kind, {}};
     int hour = phase.Hour;
-    // A phase that daylight saving moves past midnight belongs to the next day.
-    calendar::ApplyDaylightSaving(mode, home.DSTStartDay, home.DSTEndDay, home.DaylightType, hour, p.Day, p.Month,
-                                  p.Year);
+    // A phase that daylight saving moves past midnight belongs to the next day: the date moves
+    // with the hour.
+    (void)calendar::ApplyDaylightSaving(mode, home.DSTStartDay, home.DSTEndDay, home.DaylightType, hour, p.Day,
+                                        p.Month, p.Year);
     p.TimeText = PhaseTimeText(hour, phase.Minute, home.Clock24Hour);
     printed.push_back(p);
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -417,6 +418,8 @@ void PrintingPart::CatalogTabSheetShow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) form.move(printing::CatalogWindowTopLeft(screen->geometry().size(), form.SmallScreenOffset));
   }
+  // The page control fills the client area: the window is the client area and its bars.
+  if (form.layout()) form.layout()->activate();
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight + form.height() - form.PageControl1->height());
   form.CatalogTabSheet->resize(536, form.CatalogTabSheet->height());
   form.UnhighlightTabs();

@@ -24,8 +24,9 @@ namespace {
 QImage FactoryPicture(const char* relative) {
   const QString path = QStringLiteral(ORLENDA_FACTORY_DIR "/") + QString::fromLatin1(relative);
   QImage image;
-  if (path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive)) core::LoadJpeg(path, image);
-  else image.load(path);
+  const bool loaded = path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive) ? core::LoadJpeg(path, image)
+                                                                                   : image.load(path);
+  EXPECT_TRUE(loaded) << relative;
   return image;
 }
 
