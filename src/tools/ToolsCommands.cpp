@@ -1,0 +1,59 @@
+// The main window's commands of the conversions: the conversion window, its two web links,
+// printing the window and the desktop's calculator.
+#include <algorithm>
+#include <array>
+
+#include "core/ProgramPaths.h"
+#include "platform/PlatformServices.h"
+#include "settings/SettingsStore.h"
+#include "shell/TForm1.h"
+#include "tools/ConvertForm.h"
+#include "tools/ToolsPart.h"
+
+void ToolsPart::BitBtn4Click() {
+  TForm1& form = Form();
+  if (!ConvertForm1) {
+    ConvertForm1 = new tools::TConvertForm1(Conversions, Currency, &form);
+    ConversionFormFirstUse = false;
+  }
+  form.FileError(core::JoinPath(form.ProgramFolder, settings::kNewsFile));
+  std::array<double, tools::kDownloadedRateCount> rates{};
+  std::copy_n(Currency.CurrencyRates.begin(), rates.size(), rates.begin());
+  settings::ReadCurrencyRates(form.ProgramFolder, rates, Currency.RatesDate);
+  std::copy(rates.begin(), rates.end(), Currency.CurrencyRates.begin());
+  if (ConvertForm1->isVisible())
+    ConvertForm1->FormShow();  // shown again: rebuilt with the rates just read
+  else
+    ConvertForm1->show();
+  ConvertForm1->raise();
+}
+
+void ToolsPart::BitBtn3Click() { Form().OpenWebSite(Form().Settings.News.WebLinks.value(QStringLiteral("Convert"))); }
+
+void ToolsPart::BitBtn6Click() { Form().OpenWebSite(Form().Settings.News.WebLinks.value(QStringLiteral("Body"))); }
+
+void ToolsPart::ToolButton30Click() {}
+
+const QStringList& ToolsPart::CalculatorPrograms() {
+  // The calculators of the common desktops, the desktop's own first.
+  static const QStringList programs = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                       QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+                                       QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+  return programs;
+}
+
+void ToolsPart::ToolButton32Click() {
+  platform::PlatformServices& services = Form().Services();
+  for (const QString& name : CalculatorPrograms()) {
+    const QString path = services.launcher.FindProgram(name);
+    if (path.isEmpty()) continue;
+    if (!services.launcher.StartProgram(path, {}))
+      services.dialogs.MessageDlg(QStringLiteral("The calculator could not be started:\r") + path,
+                                  platform::MsgType::Warning, platform::mbOK);
+    return;
+  }
+  services.dialogs.MessageDlg(QStringLiteral("No calculator was found. Orlenda starts the first of these that is "
+                                             "installed:\r") +
+                                  CalculatorPrograms().join(QStringLiteral(", ")),
+                              platform::MsgType::Information, platform::mbOK);
+}
