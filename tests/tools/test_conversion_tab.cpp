@@ -1,11 +1,14 @@
 // The Conversion tab as the user works it: typing, the unit radios, the spinners and the
 // precision.
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "shell/FormFixture.h"
+#include "shell/ShellUtilities.h"
 #include "tools/MouseClick.h"
 #include "tools/ConversionTables.h"
 #include "widgets/TabSheets.h"
@@ -128,6 +131,14 @@ TEST_F(ConversionTabTest, ShowingTheTabLaysOutTheWindowAndHighlightsItsTab) {
   EXPECT_TRUE(form->ConversionTabSheet->Highlighted());
   EXPECT_FALSE(form->EventsTabSheet->Highlighted());
   EXPECT_FALSE(form->Calendar.JulianMode);
+
+  // With "Auto Centre" the window is also centred on the screen.
+  form->Settings.Lx600.AutoCentre = true;
+  form->SmallScreenOffset = 56;
+  form->move(0, 0);
+  form->PageControl1->SetActivePageIndex(ShellPart::kCalendarPage);
+  form->PageControl1->SetActivePageIndex(ShellPart::kConversionPage);
+  EXPECT_EQ(form->pos(), shell::CentredFullSizeOrigin(QGuiApplication::primaryScreen()->geometry().size(), 56));
 }
 
 // Renders the tab as the user sees it; run by hand (--gtest_also_run_disabled_tests) with
