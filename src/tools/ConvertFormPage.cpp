@@ -8,14 +8,14 @@
 #include <QTabBar>
 
 #include "tools/ConvertForm.h"
-#include "shell/NamedControl.h"
+#include "widgets/NamedControl.h"
 #include "widgets/UpDown.h"
 
 namespace tools {
 
 namespace {
 
-using shell::NewControl;
+using widgets::NewControl;
 
 QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
   auto* label = NewControl<QLabel>(parent, name, geometry);

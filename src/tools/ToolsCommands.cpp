@@ -1,14 +1,17 @@
 // The main window's commands of the conversions: the conversion window, its two web links,
-// printing the window and the desktop's calculator.
+// printing the window's picture and the desktop's calculator.
 #include <algorithm>
 #include <array>
 
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
+#include "printing/PageModel.h"
+#include "printing/PreviewPrinter.h"
 #include "settings/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
 #include "tools/ToolsPart.h"
+#include "tools/WindowPrint.h"
 
 void ToolsPart::BitBtn4Click() {
   TForm1& form = Form();
@@ -32,7 +35,32 @@ void ToolsPart::BitBtn3Click() { Form().OpenWebSite(Form().Settings.News.WebLink
 
 void ToolsPart::BitBtn6Click() { Form().OpenWebSite(Form().Settings.News.WebLinks.value(QStringLiteral("Body"))); }
 
-void ToolsPart::ToolButton30Click() {}
+void ToolsPart::ToolButton30Click() {
+  TForm1& form = Form();
+  platform::Dialogs& dialogs = form.Services().dialogs;
+  // A document of its own on the same printer: the preview printer keeps the last printed
+  // calendar. It stays until the next print of the window.
+  WindowPrinter = std::make_unique<printing::TPreviewPrinter>(form.PreviewPrinter1->Backend());
+  printing::TPreviewPrinter& printer = *WindowPrinter;
+  if (!printer.Backend().HasPrinter()) {
+    dialogs.MessageDlg(QString::fromUtf16(printing::kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
+    return;
+  }
+  const QImage picture = form.grab().toImage();
+  printer.Title = form.windowTitle();
+  try {
+    printer.BeginDoc();
+    printing::PageCanvas& canvas = printer.Canvas();
+    const QSize size =
+        tools::WindowPictureUnits(picture.size(), printing::ScreenPixelsPerInch(), printing::FrameUnits(printer.Metrics()));
+    canvas.StretchDraw(0, 0, size.width(), -size.height(), picture);
+    printer.EndDoc();
+    printer.PrintRange(0, 0);
+  } catch (const printing::PrintError& error) {
+    dialogs.MessageDlg(QStringLiteral("The window could not be printed:\r") + error.message, platform::MsgType::Warning,
+                       platform::mbOK);
+  }
+}
 
 const QStringList& ToolsPart::CalculatorPrograms() {
   // The calculators of the common desktops, the desktop's own first.

@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "printing/PreviewPrinter.h"
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
 #include "widgets/UpDown.h"
 
 TForm1& ToolsPart::Form() { return static_cast<TForm1&>(*this); }
+
+ToolsPart::ToolsPart() = default;
 
 void ToolsPart::BuildToolsPart() {
   tools::RegisterStandardFamilies(Conversions);

@@ -2,6 +2,7 @@
 // The Conversion tab, the currency converter and the loan calculator.
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "tools/ConversionRegistry.h"
@@ -15,6 +16,10 @@ class TForm1;
 
 namespace widgets {
 class TUpDown;
+}
+
+namespace printing {
+class TPreviewPrinter;
 }
 
 namespace tools {
@@ -118,8 +123,10 @@ class ToolsPart {
   // The web links "Convert" and "Body" of "ruve2007.ini" [Web] (as start-up read them).
   void BitBtn3Click();
   void BitBtn6Click();
-  // Prints the main window's picture.
+  // Prints the main window's picture on the printer, without a dialog: at its size on the
+  // screen, or smaller to fit the page. Without a printer, or when printing fails, a message.
   void ToolButton30Click();
+  std::unique_ptr<printing::TPreviewPrinter> WindowPrinter;  // the window's printed page
   // Starts the desktop's calculator: the first of CalculatorPrograms() found on PATH; a
   // message when there is none or it does not start.
   void ToolButton32Click();
@@ -130,7 +137,7 @@ class ToolsPart {
   bool ConversionFormFirstUse = false;
 
  protected:
-  ToolsPart() = default;
+  ToolsPart();
   ~ToolsPart();
   void BuildToolsPart();
   void BuildConversionPage();

@@ -11,7 +11,11 @@
 
 #include "shell/FormFixture.h"
 #include "tools/MouseClick.h"
+#include "printing/PageModel.h"
+#include "printing/PreviewPrinter.h"
+#include "printing/PrinterBackend.h"
 #include "tools/ConvertForm.h"
+#include "tools/WindowPrint.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -174,6 +178,46 @@ TEST_F(ConvertWindowTest, CalculatorIsTheFirstFoundOnThePath) {
   EXPECT_EQ(fakes.launcher.programs.size(), 2u);  // nothing more started
   ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
   EXPECT_TRUE(fakes.dialogs.Messages()[1].text.startsWith(QStringLiteral("No calculator was found")));
+}
+
+TEST_F(ConvertWindowTest, PrintsThePictureOfTheMainWindow) {
+  printing::JobLogPrinter jobs;
+  form->PreviewPrinter1->SetBackend(jobs);
+  form->resize(576, 454);
+  form->ToolButton30Click();
+  ASSERT_EQ(jobs.jobs.size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+  const printing::JobLogPrinter::Job& job = jobs.jobs[0];
+  EXPECT_TRUE(job.ended);
+  EXPECT_EQ(job.title, form->windowTitle());
+  ASSERT_EQ(job.sheets.size(), 1u);
+  const auto pictures = job.sheets[0].page->OpsOf(printing::OpKind::StretchImage);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0]->Image.size(), QSize(576, 454));
+  const QSize units = tools::WindowPictureUnits({576, 454}, printing::ScreenPixelsPerInch(),
+                                                printing::FrameUnits(job.sheets[0].page->Metrics));
+  EXPECT_EQ(QRect(QPoint(pictures[0]->X1, pictures[0]->Y1), QPoint(pictures[0]->X2, pictures[0]->Y2)),
+            QRect(QPoint(0, 0), QPoint(units.width(), -units.height())));
+  // The preview printer's own document is not touched.
+  EXPECT_EQ(form->PreviewPrinter1->PageCount(), 0);
+
+  // No printer, or one that fails: a message and no job.
+  jobs.installed = false;
+  form->ToolButton30Click();
+  jobs.installed = true;
+  jobs.failMetrics = true;
+  form->ToolButton30Click();
+  EXPECT_EQ(jobs.jobs.size(), 1u);
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
+  EXPECT_EQ(fakes.dialogs.Messages()[0].text, QString::fromUtf16(printing::kNoPrinterMessage));
+  EXPECT_TRUE(fakes.dialogs.Messages()[1].text.startsWith(QStringLiteral("The window could not be printed")));
+}
+
+TEST(WindowPrint, KeepsTheScreenSizeOrShrinksToThePrintableArea) {
+  EXPECT_EQ(tools::WindowPictureUnits({576, 454}, 96, {2000, 2800}), QSize(1524, 1201));
+  EXPECT_EQ(tools::WindowPictureUnits({2000, 1000}, 100, {2540, 3000}), QSize(2540, 1270));
+  EXPECT_EQ(tools::WindowPictureUnits({500, 2000}, 100, {3000, 2540}), QSize(635, 2540));
+  EXPECT_EQ(tools::WindowPictureUnits({}, 96, {2000, 2800}), QSize());
 }
 
 // Renders the window; run by hand (--gtest_also_run_disabled_tests) with ORLENDA_PNG_DIR set.
