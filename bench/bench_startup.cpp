@@ -75,12 +75,9 @@ struct Machine {
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
 };
 
-void BM_StartupToFirstShownDate(benchmark::State& state) {
-  Machine machine;
-  if (!machine.ok) {
-    state.SkipWithError("the build's program folder could not be copied");
-    return;
-  }
+// Runs start-up on the machine's program folder until the first date is shown. A message
+// fails the run, except the one `expected` begins.
+void RunStartup(benchmark::State& state, Machine& machine, const QString& expected = {}) {
   const QString startFolder = QDir::currentPath();
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>(machine.services);
@@ -91,7 +88,7 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
       state.SkipWithError(("start-up ended: " + machine.dialogs.last).toStdString().c_str());
       break;
     }
-    if (machine.dialogs.count != 0) {
+    if (machine.dialogs.count != 0 && (expected.isEmpty() || !machine.dialogs.last.startsWith(expected))) {
       state.SkipWithError(("start-up showed a message: " + machine.dialogs.last).toStdString().c_str());
       break;
     }
@@ -102,7 +99,41 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
   }
   QDir::setCurrent(startFolder);
 }
+
+void BM_StartupToFirstShownDate(benchmark::State& state) {
+  Machine machine;
+  if (!machine.ok) {
+    state.SkipWithError("the build's program folder could not be copied");
+    return;
+  }
+  RunStartup(state, machine);
+}
 BENCHMARK(BM_StartupToFirstShownDate)->Unit(benchmark::kMillisecond);
+
+// The same with a settings file grown to a million lines (a careless tool, or someone who
+// wants the program to hang): they stand first in the section start-up reads most. The file
+// is taken as damaged without being read, start-up goes on with the defaults and says so,
+// within half a second.
+void BM_StartupWithAMillionLineSettingsFile(benchmark::State& state) {
+  Machine machine;
+  QFile ini(machine.folder + QStringLiteral("LX600.INI"));
+  QByteArray original;
+  if (machine.ok && ini.open(QIODevice::ReadOnly)) original = ini.readAll();
+  ini.close();
+  const qsizetype head = original.indexOf("\r\n") + 2;  // after "[Settings]"
+  if (!original.startsWith("[Settings]") || !ini.open(QIODevice::WriteOnly)) {
+    state.SkipWithError("the build's program folder could not be copied");
+    return;
+  }
+  ini.write(original.left(head));
+  QByteArray junk;
+  for (int i = 0; i < 1000000; ++i) junk += "Unused Key " + QByteArray::number(i) + ": =" + QByteArray::number(i) + "\r\n";
+  ini.write(junk);
+  ini.write(original.mid(head));
+  ini.close();
+  RunStartup(state, machine, QStringLiteral("Orlenda could not save all of its settings."));
+}
+BENCHMARK(BM_StartupWithAMillionLineSettingsFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
