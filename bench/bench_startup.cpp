@@ -78,7 +78,6 @@ struct Machine {
 // Runs start-up on the machine's program folder until the first date is shown. A message
 // fails the run, except the one `expected` begins.
 void RunStartup(benchmark::State& state, Machine& machine, const QString& expected = {}) {
-  const QString startFolder = QDir::currentPath();
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>(machine.services);
     form->ProgramFile = machine.folder + QStringLiteral("orlenda");
@@ -97,7 +96,6 @@ void RunStartup(benchmark::State& state, Machine& machine, const QString& expect
     form.reset();
     state.ResumeTiming();
   }
-  QDir::setCurrent(startFolder);
 }
 
 void BM_StartupToFirstShownDate(benchmark::State& state) {
