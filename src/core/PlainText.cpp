@@ -26,8 +26,12 @@ QString ReplaceLineBreaks(QStringView text, QChar mark) {
 QString WithoutControlCharacters(QStringView text) {
   QString out;
   out.reserve(text.size());
-  for (QChar c : text)
-    if (!IsControl(c)) out += c;
+  for (QChar c : text) {
+    if (!IsControl(c))
+      out += c;
+    else if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85))
+      out += u' ';
+  }
   return out;
 }
 

@@ -11,7 +11,8 @@ namespace core {
 // The mark that stands for a line break inside a one-line field.
 inline constexpr QChar kLineBreakMark = QChar(0x00B6);  // '¶', a single byte in Windows-1252
 
-// The text without its control characters: what a label shows.
+// The text without its control characters, as a label shows it: tabs and line breaks become
+// a blank (so the words they separated stay apart), every other one is dropped.
 QString WithoutControlCharacters(QStringView text);
 
 // A text field kept on one line of its file: each line break (CR LF, CR or LF) becomes "¶",

@@ -135,11 +135,11 @@ TEST(PlainText, ControlCharactersNeverReachALabelOrALine) {
     QString text, shown, oneLine, name;
   } const cases[] = {
       {"plain", "plain", "plain", "plain"},
-      {"two\r\nlines\nthree\rfour", "twolinesthreefour", QStringLiteral("two\u00B6lines\u00B6three\u00B6four"),
+      {"two\r\nlines\nthree\rfour", "two  lines three four", QStringLiteral("two\u00B6lines\u00B6three\u00B6four"),
        "two lines three four"},
-      {QStringLiteral("bell\a tab\t nul") + QChar(0) + QStringLiteral(" del\x7f c1\u0085 end"), "bell tab nul del c1 end",
-       "bell tab nul del c1 end", "bell tab nul del c1 end"},
-      {"\r\n\r\n", "", QStringLiteral("\u00B6\u00B6"), "  "},
+      {QStringLiteral("bell\a tab\tnul") + QChar(0) + QStringLiteral(" del\x7f c1\u0080 end"), "bell tab nul del c1 end",
+       "bell tabnul del c1 end", "bell tabnul del c1 end"},
+      {"\r\n\r\n", "    ", QStringLiteral("\u00B6\u00B6"), "  "},
       {"<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text"},
   };
   for (const Case& c : cases) {

@@ -359,8 +359,8 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
   QByteArray records = ReadFile(quotes);
   records.replace(0, organiser::kQuoteRecordBytes,
-                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\r\n\x01"),
-                                                QStringLiteral("<b>Someone</b>\t"), QStringLiteral("x")}));
+                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
+                                                QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
   WriteFile(quotes, records);
   core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
   news.WriteString(u"Latest", u"Version", QStringLiteral("9.99"));
@@ -368,8 +368,8 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   ASSERT_TRUE(news.UpdateFile());
 
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
-  EXPECT_EQ(form->Label109->text(), "\"<img src=\"/dev/zero\"><h1>Hacked</h1>\"");
-  EXPECT_EQ(form->Label102->text(), "<b>Someone</b>");
+  EXPECT_EQ(form->Label109->text(), "\"<img src=\"/dev/zero\"><h1>Hacked</h1>!\"");
+  EXPECT_EQ(form->Label102->text(), "<b>Some  one</b>");
   EXPECT_TRUE(form->Label369->text().endsWith("<a href=\"http://x\">today</a>")) << form->Label369->text().toStdString();
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   EXPECT_GE(labels.size(), 11);
