@@ -64,6 +64,24 @@ void BM_ReadValuesFromTheLargestIni(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadValuesFromTheLargestIni)->Unit(benchmark::kMillisecond);
 
+// A settings file grown to a million lines (25 MB) is damaged: making the object reads no
+// more than the largest settings file before it knows, where reading it all took a second.
+void BM_RefuseMillionLineIni(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/LX600.INI";
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  QByteArray junk = "[Settings]\r\n";
+  for (int i = 0; i < 1000000; ++i) junk += "Unused Key " + QByteArray::number(i) + ": =" + QByteArray::number(i) + "\r\n";
+  f.write(junk);
+  f.close();
+  for (auto _ : state) {
+    core::ProfileFile ini(path);
+    if (!ini.TooLarge()) state.SkipWithError("the file was read");
+  }
+}
+BENCHMARK(BM_RefuseMillionLineIni)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
