@@ -22,28 +22,28 @@ namespace core {
 // The file a write to `path` (resolved case-blind) changes: where the path leads once every
 // link on it is followed. False (with `error`) when `insideFolder` is given and that place
 // lies outside it.
-bool WriteTargetOf(const QString& path, const QString& insideFolder, QString& target, QString* error = nullptr);
+[[nodiscard]] bool WriteTargetOf(const QString& path, const QString& insideFolder, QString& target, QString* error = nullptr);
 
 // Writes `data` as the whole content of `path` (resolved case-blind; a new file gets the
 // caller's spelling). On failure returns false, fills `error` with a readable reason and
 // leaves any existing file as it was.
-bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr,
+[[nodiscard]] bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr,
                          const QString& insideFolder = {});
 
 // Copies `from` to `to` (both resolved case-blind) through a temporary file beside `to`,
 // which then replaces `to` in one step: an existing `to` stays as it was until the copy is
 // complete, and a failed copy leaves it untouched. False (with `error`) on failure.
-bool CopyFileAtomically(const QString& from, const QString& to, QString* error = nullptr,
+[[nodiscard]] bool CopyFileAtomically(const QString& from, const QString& to, QString* error = nullptr,
                         const QString& insideFolder = {});
 
 // Reads a whole file (resolved case-blind). False (and `data` empty) when it cannot be
 // opened or read to its end, or (with `maxBytes` not negative) when it holds more than
 // `maxBytes` bytes, which `tooLarge` then tells; such a file is not read further (a link to
 // a device that never ends is such a file).
-bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes = -1, bool* tooLarge = nullptr);
+[[nodiscard]] bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes = -1, bool* tooLarge = nullptr);
 
 // Writes all of `data` to an open file. A short write is tried again, so that a failure
 // gives the system's reason (a full disk says so) instead of none. False on failure.
-bool WriteAll(QFileDevice& file, QByteArrayView data);
+[[nodiscard]] bool WriteAll(QFileDevice& file, QByteArrayView data);
 
 }  // namespace core

@@ -81,7 +81,7 @@ bool IsUsableRecord(const TLocationRec& record);
 // goes on after its next blank line. No record is taken twice and the reading always ends.
 QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord, int limit = -1);
 // The same from a file; false (and no records) when the file cannot be read.
-bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
+[[nodiscard]] bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
 
 // Record n (from 0) of a region's city file, as the region's city list numbers them; an empty
 // record when there is no such record or no such file. Region records have an empty Age.
@@ -107,7 +107,7 @@ void SortSlotsByCity(TSlotFile& file);
 // can never move the lines after it. A record that is not usable is refused: nothing is
 // written, the old file stays and `error` says which slot. False when the file cannot be
 // written. `insideFolder` is the program folder (core::WriteTargetOf).
-bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder);
+[[nodiscard]] bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder);
 
 // The slot (1 to Count) that holds the same place as `record`, or 0.
 int FindSlot(const TSlotFile& file, const TLocationRec& record);
