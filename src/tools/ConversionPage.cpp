@@ -103,7 +103,6 @@ void ToolsPart::BuildConversionPage() {
       result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       auto* label = NewControl<QLabel>(group, (std::string(u.ResultName) + "Label").c_str(),
                                        QRect(kLabelLeft, top, 30, 19));
-      label->setTextFormat(Qt::PlainText);
       controls.Radios.push_back(radio);
       controls.Results.push_back(result);
       controls.Labels.push_back(label);
@@ -133,7 +132,6 @@ void ToolsPart::BuildConversionPage() {
   });
 
   auto* hint = NewControl<QLabel>(page, "ConversionHint", QRect(8, 304, 176, 88));
-  hint->setTextFormat(Qt::PlainText);
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   hint->setText(QStringLiteral("Type a value and choose its unit with the round buttons. "

@@ -19,7 +19,6 @@ using widgets::NewControl;
 
 QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
   auto* label = NewControl<QLabel>(parent, name, geometry);
-  label->setTextFormat(Qt::PlainText);
   label->setText(text);
   return label;
 }
