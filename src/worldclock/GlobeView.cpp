@@ -615,9 +615,10 @@ void GlobeView::Paint(QPainter& painter) const {
   }
   std::vector<QRectF> taken;
   QFont font = painter.font();
+  std::map<int, QFontMetricsF> metricsBySize;
   for (const Label& label : labels) {
     font.setPixelSize(label.presenter.FontSize);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF& metrics = metricsBySize.try_emplace(label.presenter.FontSize, font).first->second;
     const QPointF at(label.at.x() + label.presenter.Size / 2.0 + 2, label.at.y() + metrics.ascent() / 2 - 1);
     const QRectF box(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(*label.text), metrics.height());
     if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); })) continue;
