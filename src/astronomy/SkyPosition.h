@@ -26,6 +26,11 @@ void NutationAndObliquity(long double& nutationInLongitude, long double& trueObl
 void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant);
 void ApparentSun(TSkyPositionRec& position, core::TDateTime instant);
 void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant);
+// The same before the nutation is added: Longitude (not brought into [0, 360) for the Moon),
+// Latitude and Distance; the equatorial fields stay zero. The nutation in longitude is the
+// same for both bodies, so the Moon's elongation from the Sun needs neither.
+void EclipticSun(TSkyPositionRec& position, core::TDateTime instant);
+void EclipticMoon(TSkyPositionRec& position, core::TDateTime instant);
 
 // The sizes of the coefficient tables, for their checks.
 inline constexpr int kNutationRowCount = 31;

@@ -40,5 +40,6 @@ inline std::vector<std::string> FixtureLines(const std::string& name) {
 }
 
 constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kSecond = 1.0 / 86400.0;
 
 }  // namespace astrotest

@@ -67,6 +67,43 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
   EXPECT_NEAR(SolarLongitudeTime(2008, 6), At(2008, 6, 20, 23, 59), 2 * kMinute);
 }
 
+namespace {
+
+// The plain search: from a first guess some days off, steps of 58 sin(difference) days until
+// the apparent longitude is within 3e-10 degree. Slow, but it has nothing to go wrong.
+double SolarLongitudeTimeBySmallSteps(int year, int n) {
+  const long double target = 15.0L * n;
+  const double guess = 80.0 + 15.218424583333333 * n;
+  double t = core::EncodeDate(guess > 365.0 ? year - 1 : year, 1, 1) + guess;
+  for (int i = 0; i < 200; ++i) {
+    TSkyPositionRec sun;
+    ApparentSun(sun, t);
+    const long double d = SignedAngleDiff(target, sun.Longitude);
+    if (std::fabs(d) <= 3e-10L) break;
+    t = static_cast<double>(t + 58.0L * std::sin(static_cast<double>(d) * M_PI / 180));
+  }
+  return DynamicalToUniversal(t);
+}
+
+}  // namespace
+
+TEST(SolarLongitudeTime, AgreesWithThePlainSearchWithinASecondOverFourMillennia) {
+  double worst = 0;
+  int count = 0;
+  for (int year = 10; year <= 4010; year += 100) {
+    for (int n = 0; n < 24; ++n) {
+      const double plain = SolarLongitudeTimeBySmallSteps(year, n);
+      const double ours = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+      EXPECT_NEAR(ours, plain, kSecond) << year << " " << n << " ours " << DateTimeText(ours);
+      worst = std::max(worst, std::fabs(ours - plain));
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, 41 * 24);
+  // In fact they agree far better than a second.
+  EXPECT_LT(worst, 0.01 * kSecond);
+}
+
 TEST(SignEntries, TermIndexPerMonth) {
   const int expected[13] = {0, 20, 22, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
   for (int month = 1; month <= 12; ++month) EXPECT_EQ(SignEntryTermIndex(month), expected[month]) << month;
