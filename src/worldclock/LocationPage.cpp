@@ -15,19 +15,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "widgets/NamedControl.h"
 #include "widgets/PictureBox.h"
 #include "worldclock/GlobeView.h"
 #include "worldclock/WorldClockPart.h"
 
 namespace {
 
-template <class Control>
-Control* NewControl(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(geometry);
-  return control;
-}
+using widgets::NewControl;
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry) {
   QLabel* label = NewControl<QLabel>(parent, name, geometry);
