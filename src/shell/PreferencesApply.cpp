@@ -11,6 +11,8 @@ void ShellPart::BitBtnApplyClick() {
   RefreshNeeded = true;
   const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
   if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
-  settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs);
+  // A file that could not be written has been told to the user; the others were written.
+  (void)settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile,
+                                form.Services().dialogs);
   QApplication::restoreOverrideCursor();
 }
