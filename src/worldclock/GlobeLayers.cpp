@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/PlainText.h"
+
 namespace worldclock {
 
 namespace {
@@ -141,7 +143,8 @@ TLayerRead ReadGlobeLayer(QByteArrayView bytes) {
     const std::string_view key = NextWord(rest);
     rest = Trimmed(rest);
     if (key == "NAME") {
-      read.Layer.Name = QString::fromUtf8(rest.data(), qsizetype(std::min<std::size_t>(rest.size(), kMaxNameLength)));
+      read.Layer.Name = core::WithoutControlCharacters(
+          QString::fromUtf8(rest.data(), qsizetype(std::min<std::size_t>(rest.size(), kMaxNameLength))));
     } else if (key == "SOURCE") {
       read.Layer.Source = QString::fromUtf8(rest.data(), qsizetype(std::min<std::size_t>(rest.size(), 1000)));
     } else if (key == "KIND") {
@@ -185,7 +188,8 @@ TLayerRead ReadGlobeLayer(QByteArrayView bytes) {
                           ParseWhole(NextWord(rest), claimedPoints);
     if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
     if (rest.size() > kMaxNameLength) rest = rest.substr(0, kMaxNameLength);
-    object.Name = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+    // Names are drawn and shown on labels: no control characters.
+    object.Name = core::WithoutControlCharacters(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
     if (!headerOk || claimedPoints < minimum || (read.Layer.Kind == TLayerKind::Point && claimedPoints != 1)) {
       problems.Add(LineText(objectLine) + QStringLiteral("the object's line cannot be read"));
     } else {

@@ -20,7 +20,7 @@ enum class TLayerKind { Polygon, Polyline, Point };
 struct TGlobeObject {
   int Id = 0;
   int Presenter = 0;  // how it is drawn: a presenter of the environment
-  QString Name;
+  QString Name;  // without control characters
   std::vector<TGeoPoint> Points;
   // Its extent in degrees (longitudes east positive, within [-180, 180]).
   double MinLatitude = 0, MaxLatitude = 0, MinLongitude = 0, MaxLongitude = 0;

@@ -24,12 +24,6 @@ namespace {
 
 using widgets::NewControl;
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry) {
-  QLabel* label = NewControl<QLabel>(parent, name, geometry);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 enum class Icon { Menu, Globe, ZoomOut, ZoomIn, FullScreen, Normal, Cursor, City, Label };
 
 // The tool buttons' small pictures, drawn here so that the program ships no icon files.
@@ -135,7 +129,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   ToolButton24 = NewToolButton(ToolBar13, "ToolButton24", Icon::ZoomIn, QStringLiteral("Zoom in"), false, 21);
   Panel13 = NewControl<QFrame>(Panel32, "Panel13", QRect(84, normal.Panel13Top, normal.Panel13Width, 24));
   Panel13->setFrameShape(QFrame::StyledPanel);
-  Label488 = NewLabel(Panel13, "Label488", QRect(1, 1, normal.Label488Width, 22));
+  Label488 = NewControl<QLabel>(Panel13, "Label488", QRect(1, 1, normal.Label488Width, 22));
   Label488->setIndent(4);
   ToolBar14 = NewToolBar(Panel32, "ToolBar14", QRect(normal.ToolBar14Left, normal.ToolBarsTop, 91, 25), Qt::Horizontal);
   ToolButton44 = NewToolButton(ToolBar14, "ToolButton44", Icon::FullScreen, QStringLiteral("Full-screen map"), true, 19);
@@ -158,7 +152,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   CityView->setAutoFillBackground(true);
   CityView->hide();
   Globe42 = NewControl<GlobeView>(CityView, "Globe42", QRect(0, 0, 390, normal.Globe41.height()));
-  LocationLabel = NewLabel(Globe42, "LocationLabel", QRect(0, 0, 60, 15));
+  LocationLabel = NewControl<QLabel>(Globe42, "LocationLabel", QRect(0, 0, 60, 15));
   LocationLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   LocationLabel->hide();
   ToolBar15 = NewToolBar(CityView, "ToolBar15", QRect(2, 2, 25, 4 * 23 + 4), Qt::Vertical);
@@ -167,13 +161,13 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   ToolButton47 = NewToolButton(ToolBar15, "ToolButton47", Icon::Label, QStringLiteral("Whole globe with the city's name"), true, 23);
   ToolButton52 = NewToolButton(ToolBar15, "ToolButton52", Icon::Menu, QStringLiteral("Home city and map views"), false, 23);
   ToolButton38 = NewToolButton(ToolBar15, "ToolButton38", Icon::City, QStringLiteral("Home city"), false, 23);
-  Label356 = NewLabel(CityView, "Label356", QRect(394, 2, 171, 16));
+  Label356 = NewControl<QLabel>(CityView, "Label356", QRect(394, 2, 171, 16));
   Label356->setText(QStringLiteral("Time zones"));
   Label356->setToolTip(QStringLiteral("Left click to move the map with the mouse, right click to stop"));
   Panel35 = NewControl<QFrame>(CityView, "Panel35", QRect(392, 20, 175, normal.Globe41.height() - 20));
   Image7 = NewControl<widgets::TPictureBox>(Panel35, "Image7", QRect(0, 0, 175, Panel35->height()));
 
-  Compass = NewLabel(Panel32, "Compass", QRect(4, normal.CompassTop, 150, 16));
+  Compass = NewControl<QLabel>(Panel32, "Compass", QRect(4, normal.CompassTop, 150, 16));
   Compass->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 110); padding-left: 3px;"));
   Compass->hide();  // shown with the readout
   sbtime = NewControl<QScrollBar>(Panel32, "sbtime", QRect(310, normal.SliderTop, 125, 13));
@@ -190,7 +184,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
                                          "Panel26", "Panel27", "Panel28", "Panel29"};
   for (int i = 0; i < 8; ++i)
     BPanels[std::size_t(i)] = NewControl<QFrame>(Panel32, kPanels[i], QRect(2 + (i % 4) * 143, 343 + (i / 4) * 32, 141, 30));
-  Datetime77 = NewLabel(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 16));
+  Datetime77 = NewControl<QLabel>(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 16));
 
   // PopupMenu3: the home cities, the region views, the spin.
   PopupMenu3 = new QMenu(page);

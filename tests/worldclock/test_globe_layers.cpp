@@ -23,7 +23,7 @@ const char kGoodLayer[] =
     "51.507 -0.128\r\n"
     "O 2 12 1 Rio de Janeiro\r\n"
     "-22.906 -43.173\r\n"
-    "O 3 10 1 \r\n"
+    "O 3 10 1 \tT\x01ky\x7fo\r\n"
     "35.690 139.692\r\n"
     "END\r\n";
 
@@ -50,7 +50,7 @@ TEST(GlobeLayers, AGoodLayerGivesItsObjectsInOrder) {
   EXPECT_DOUBLE_EQ(rio.Points[0].Latitude, -22.906);
   EXPECT_DOUBLE_EQ(rio.Points[0].Longitude, -43.173);
   EXPECT_DOUBLE_EQ(rio.MinLongitude, -43.173);
-  EXPECT_TRUE(read.Layer.Objects[2].Name.isEmpty());
+  EXPECT_EQ(read.Layer.Objects[2].Name, QStringLiteral(" Tkyo"));  // names lose their control characters
 }
 
 TEST(GlobeLayers, ADamagedLayerKeepsWhatIsValidAndSaysWhatItLeftOut) {
