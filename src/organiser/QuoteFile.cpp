@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ControlCharacters.h"
 #include "core/Cp1252.h"
 
 namespace organiser {
@@ -26,6 +27,12 @@ QByteArray EncodeQuoteRecord(const TQuoteRecord& record) {
     bytes.append(kQuoteFieldBytes - 1 - encoded.size(), '\0');
   }
   return bytes;
+}
+
+TQuotationTexts QuotationTexts(const TQuoteRecord& record) {
+  const QString quotation = core::WithoutControlCharacters(record.Quotation).trimmed();
+  if (quotation.isEmpty()) return {};
+  return {u'"' + quotation + u'"', core::WithoutControlCharacters(record.Author).trimmed()};
 }
 
 bool TQuoteFile::OpenOrCreate(bool& created) {

@@ -11,6 +11,7 @@ void ShellPart::BitBtnApplyClick() {
   RefreshNeeded = true;
   const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
   if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
-  settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs);
+  settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs,
+                          &saveFailuresShown_);
   QApplication::restoreOverrideCursor();
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Texts from files and downloads on their way to the screen: a control character (C0, DEL,
+// C1) would show as a box or break a line where the layout has none.
+#include <QString>
+#include <QStringView>
+
+namespace core {
+
+// The text without control characters: tabs and line breaks become a blank (so the words
+// they separated stay apart), every other control character is dropped.
+QString WithoutControlCharacters(QStringView text);
+
+}  // namespace core
