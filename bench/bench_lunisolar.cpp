@@ -2,15 +2,15 @@
 // of a year. Every call runs new-moon and solar-term searches on the full Sun and Moon series.
 #include <benchmark/benchmark.h>
 
-#include "calendar/ChineseCalendar.h"
-#include "calendar/DateTimeBase.h"
+#include "lunisolar/ChineseCalendar.h"
+#include "core/DateTimeBase.h"
 
 namespace {
 
 // 21 September 2006 lies in a leap month late in its solstice year: the month walk back to the
 // solstice is at its longest. 7 February 2008 is a New Year's Day in a common year.
 void BM_ChineseDateOfDateTime(benchmark::State& state) {
-  const calendar::TDateTime date = state.range(0) == 0 ? calendar::EncodeDate(2006, 9, 21) : calendar::EncodeDate(2008, 2, 7);
+  const core::TDateTime date = state.range(0) == 0 ? core::EncodeDate(2006, 9, 21) : core::EncodeDate(2008, 2, 7);
   calendar::TChineseDateRec rec;
   for (auto _ : state) {
     calendar::ChineseDateOfDateTime(rec, date);

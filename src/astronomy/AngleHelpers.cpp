@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -45,7 +45,7 @@ long double ArcTanQuadrantDegrees(long double y, long double x) {
 long double ArcSineDegrees(long double x) { return RadiansToDegrees(ArcSineRad(x)); }
 
 int WrapOneBased(int a, int b) {
-  if (b <= 0) throw calendar::E_OutOfAlgorithmRange("Out of range of the algorithm");
+  if (b <= 0) throw core::E_OutOfAlgorithmRange("Out of range of the algorithm");
   int r = a % b;  // sign of a, |r| < b
   if (r < 1) r += b;
   return r;

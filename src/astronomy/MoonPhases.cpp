@@ -19,8 +19,8 @@ namespace {
 static_assert(std::size(kPerigeeCoefficients) == kPerigeeRowCount);
 static_assert(std::size(kApogeeCoefficients) == kApogeeRowCount);
 
-using calendar::E_OutOfAlgorithmRange;
-using calendar::TDateTime;
+using core::E_OutOfAlgorithmRange;
+using core::TDateTime;
 
 // Searches step from lunation to lunation (or year to year); none needs more than a handful of
 // steps, so a search that has not ended after this many was given an impossible instant.

@@ -40,7 +40,7 @@ long double EccentricityFactor(int m, long double E) {
 }  // namespace
 
 void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
-                        long double& meanObliquity, calendar::TDateTime instant) {
+                        long double& meanObliquity, core::TDateTime instant) {
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -65,14 +65,14 @@ void NutationComponents(long double& nutationInLongitude, long double& nutationI
 }
 
 void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          calendar::TDateTime instant) {
+                          core::TDateTime instant) {
   long double nutationInObliquity;
   long double meanObliquity;
   NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
   trueObliquity = meanObliquity + nutationInObliquity;
 }
 
-void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant) {
   long double dPsi;
   long double eps;
   NutationAndObliquity(dPsi, eps, instant);
@@ -85,7 +85,7 @@ void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime
                                         CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
 }
 
-void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+void ApparentSun(TSkyPositionRec& position, core::TDateTime instant) {
   long double L;
   long double B;
   long double R;
@@ -104,7 +104,7 @@ void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
   EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;

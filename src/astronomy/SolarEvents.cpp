@@ -13,8 +13,8 @@
 namespace astronomy {
 namespace {
 
-using calendar::E_OutOfAlgorithmRange;
-using calendar::TDateTime;
+using core::E_OutOfAlgorithmRange;
+using core::TDateTime;
 
 // The longitude search gains a factor of thirty per step and the sign and eclipse walks move a
 // month per step: these caps are far above what any real instant needs.
@@ -103,7 +103,7 @@ TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
   // About 21 March for the 0-degree point, then n twenty-fourths of a year on; the points of
   // January to March (n from 19) are counted from the year before so they fall in this year.
   const double guess = 80.0 + 15.218424583333333 * n;
-  TDateTime t = guess > 365.0 ? calendar::EncodeDate(year - 1, 1, 1) + guess : calendar::EncodeDate(year, 1, 1) + guess;
+  TDateTime t = guess > 365.0 ? core::EncodeDate(year - 1, 1, 1) + guess : core::EncodeDate(year, 1, 1) + guess;
   long double lambda = ApparentSunLongitude(t);
   for (int i = 0; std::fabs(SignedAngleDiff(target, lambda)) > 0.0000000003L; ++i) {
     if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);

@@ -13,7 +13,7 @@ namespace {
 
 #include "astronomy/tables/Vsop87EarthTerms.inc"
 
-constexpr calendar::TDateTime kVsopEpoch = detail::kEpoch2000;
+constexpr core::TDateTime kVsopEpoch = detail::kEpoch2000;
 constexpr int kOrders = 6;
 // Above every C of the Earth's series (rad per millennium).
 constexpr double kMaxFrequency = 400000.0;
@@ -161,7 +161,7 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order) {
   return static_cast<int>(EarthRows(coordinate, order).size());
 }
 
-void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
                       long double& R) {
   body.SetDate(instant);
   R = body.Radius();
@@ -172,7 +172,7 @@ void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, 
   B = RadiansToDegrees(B);
 }
 
-void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
   VSOPHeliocentric<TVSOPEarth>(instant, L, B, R);
 }
 

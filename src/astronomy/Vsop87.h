@@ -3,7 +3,7 @@
 // body whose terms a descendant supplies, and the Earth's full series.
 #include <span>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -30,8 +30,8 @@ class TVSOP {
 
   virtual ~TVSOP() = default;
 
-  void SetDate(calendar::TDateTime instant) { instant_ = instant; }
-  calendar::TDateTime Date() const { return instant_; }
+  void SetDate(core::TDateTime instant) { instant_ = instant; }
+  core::TDateTime Date() const { return instant_; }
   // Julian millennia from J2000.0.
   long double JulianMillennia() const;
 
@@ -61,7 +61,7 @@ class TVSOP {
 
  private:
   long double SumPacked(VsopCoordinate coordinate, TermGetter getter) const;
-  calendar::TDateTime instant_ = 0.0;
+  core::TDateTime instant_ = 0.0;
 };
 
 // The Earth's VSOP87D series: 2425 terms.
@@ -80,14 +80,14 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order);
 
 // Heliocentric coordinates of a body at an instant (dynamical time): L in degrees [0, 360), B in
 // degrees, R in astronomical units, carried to the FK5 frame.
-void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
                       long double& R);
 template <class TBody>
-void VSOPHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+void VSOPHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
   TBody body;
   VSOPHeliocentric(body, instant, L, B, R);
 }
 
-void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R);
+void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R);
 
 }  // namespace astronomy

@@ -5,11 +5,13 @@ namespace core {
 QString WithoutControlCharacters(QStringView text) {
   QString clean;
   clean.reserve(text.size());
+  bool inBreak = false;  // a CR LF pair (or any run of breaks and tabs) is one blank
   for (QChar c : text) {
-    if (c.category() != QChar::Other_Control)
-      clean += c;
-    else if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85))
-      clean += u' ';
+    const bool isBreak =
+        c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85);
+    if (isBreak && !inBreak) clean += u' ';
+    inBreak = isBreak;
+    if (c.category() != QChar::Other_Control) clean += c;
   }
   return clean;
 }

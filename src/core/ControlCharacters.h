@@ -6,8 +6,9 @@
 
 namespace core {
 
-// The text without control characters: tabs and line breaks become a blank (so the words
-// they separated stay apart), every other control character is dropped.
+// The text without control characters: a line break or tab (or a run of them, such as CR LF)
+// becomes one blank, so the words it separated stay apart; every other control character is
+// dropped.
 QString WithoutControlCharacters(QStringView text);
 
 }  // namespace core

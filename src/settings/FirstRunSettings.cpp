@@ -1,6 +1,6 @@
 #include "settings/FirstRunSettings.h"
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "settings/SaveBatch.h"
 #include "settings/SettingsIo.h"
 #include "settings/SettingsStore.h"
@@ -101,7 +101,7 @@ TSettings FirstRunSettings() {
   o.AstronomyPicturePath.clear();
   o.MoonPhasePicturePath.clear();
   o.StatisticsUseToday = true;
-  o.StatisticsDate = calendar::EncodeDate(2000, 1, 1);
+  o.StatisticsDate = core::EncodeDate(2000, 1, 1);
   o.ChimeChoice = 2;  // no hourly chime until the user picks one
 
   s.Lx2003.SolarEvent = true;

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +17,7 @@
 
 #include "calendar/CalendarRules.h"
 #include "organiser/QuoteFile.h"
+#include "core/ControlCharacters.h"
 #include "core/DelphiFormat.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
@@ -78,8 +78,6 @@ QString TForm1::WorkOutProgramFolder() {
   return settings::ProgramFolderFromRegistry(services_.registry, program);
 }
 
-void TForm1::MakeProgramFolderCurrent() { QDir::setCurrent(ProgramFolder); }
-
 void TForm1::ReportDamagedSettings() {
   if (settingsProblems_.Empty()) return;
   QString error;
@@ -109,7 +107,7 @@ void TForm1::StartPickersAndLists() {
   CreateBrightnessSources(kPagePictureSize);
 }
 
-// Steps 5 to 10: the run-log switch, the calendar switches, the map layers, the program folder.
+// Steps 5 to 10: the run-log switch, the calendar mode, the map layers, the program folder.
 void TForm1::StartDiagnosticsAndFolder() {
   // 5. The run log needs the program folder, so it is worked out here already.
   DiagnosticsOn = settings::ReadDiagnosticsSwitch(services_.registry);
@@ -124,16 +122,17 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 6. The text-width classes of the location labels are the fixed table of
   //    shell::CharWidthClass.
   RefreshPreview = true;
-  calendar::SetJulianMode(false);
+  Calendar.JulianMode = false;
   JulianCell = 0;
   GlobeRedraw = true;
   WriteRunLog(60);
-  // 7.
-  LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
+  // 7. Every name is resolved against the program folder, so it is worked out first; the
+  //    process's own current folder is never changed.
+  ProgramFolder = WorkOutProgramFolder();
+  LoadGlobeEnvironment(core::JoinPath(ProgramFolder, u"tglobe.env"));
   AddGlobePointLayer();
   WriteRunLog(70);
   // 8.
-  ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::GlobeLayers);
   QStringList layers;
   for (const QString& layer : shell::RequiredFiles(shell::StartupCheck::GlobeLayers))
@@ -147,7 +146,6 @@ void TForm1::StartDiagnosticsAndFolder() {
   WriteRunLog(90);
   // 10.
   ProgramFolder = WorkOutProgramFolder();
-  MakeProgramFolderCurrent();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
   QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
   TitleClock = false;
@@ -234,7 +232,7 @@ void TForm1::StartWindowAndMenus() {
   QString windows;
   WindowsFolderPath(windows);
   LastBackupText = settings::LastBackupText(windows);
-  widgets::SetFittedText(Help526, LastBackupText);
+  widgets::SetFittedText(Help526, core::WithoutControlCharacters(LastBackupText));
   WriteRunLog(205);
   // 21. Start-up never changes the display mode, whatever the colour depth.
   // 22. Exceptions reach AppException from the first step on (the application object
@@ -293,7 +291,7 @@ void TForm1::StartSettings() {
   Settings = settings::FirstRunSettings();
   settingsProblems_ = {};
   settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings, &settingsProblems_);
-  calendar::SetReform1752(Settings.Ve2004.Reform1752);
+  Calendar.Reform1752 = Settings.Ve2004.Reform1752;
   WriteRunLog(275);
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
@@ -519,7 +517,8 @@ void TForm1::StartNoticesAndMessages() {
   // 59.
   const settings::TNewsFileSettings& news = Settings.News;
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
-    widgets::SetFittedText(Label369, shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate));
+    widgets::SetFittedText(Label369, core::WithoutControlCharacters(shell::NewVersionNotice(
+                                         news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
     NewVersionShown = true;
@@ -551,8 +550,7 @@ void TForm1::StartNoticesAndMessages() {
   // 65.
   if (DiagnosticsOn) settings::ResetDiagnosticsSwitch(services_.registry);
   WriteRunLog(650);
-  // 66.
-  MakeProgramFolderCurrent();
+  // 66. The program folder stays where every name is resolved.
   WriteRunLog(660);
 }
 

@@ -61,7 +61,6 @@ class TForm1 : public QMainWindow,
 
   // The program folder by its rule (the registry's "Path", else the program's own folder).
   QString WorkOutProgramFolder();
-  void MakeProgramFolderCurrent();
   // After the last settings read: damaged settings files are written again with the values
   // in use and the user is told once.
   void ReportDamagedSettings();

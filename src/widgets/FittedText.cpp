@@ -7,8 +7,6 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "core/ControlCharacters.h"
-
 namespace widgets {
 
 QString FitTextToBox(const QString& text, const QFont& font, QSize box) {
@@ -44,7 +42,7 @@ void SetFittedText(QLabel* label, const QString& text) {
   label->setWordWrap(false);
   const int margin = label->margin();
   const QSize box = label->contentsRect().size() - QSize(2 * margin, 2 * margin);
-  label->setText(FitTextToBox(core::WithoutControlCharacters(text), label->font(), box));
+  label->setText(FitTextToBox(text, label->font(), box));
 }
 
 void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int minimumWidth) {

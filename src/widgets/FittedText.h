@@ -15,9 +15,10 @@ namespace widgets {
 // least one), the last one ended with "…" when text is left over. Lines are joined by '\n'.
 QString FitTextToBox(const QString& text, const QFont& font, QSize box);
 
-// Shows a text from a file or a download in a label: without control characters, fitted to
-// the label's contents rectangle in the label's font, as plain text without the label's own
-// wrapping (the fitted lines are final).
+// Shows a text of unknown length in a label: fitted to the label's contents rectangle in the
+// label's font, as plain text without the label's own wrapping (the fitted lines are final).
+// A text from a file or a download loses its control characters first
+// (core::WithoutControlCharacters), so that none shows as a box or breaks a line.
 void SetFittedText(QLabel* label, const QString& text);
 
 // Shows a one-line text whose right end stays at x = `rightEdge` of the label's parent: the

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "core/ControlCharacters.h"
 #include "core/Cp1252.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
@@ -46,7 +45,13 @@ bool InRange(const QString& text, double low, double high) {
 }
 
 // A field as it may go into a file: one line of at most a slot's length.
-QString FileField(const QString& text) { return core::CutToSlot(core::WithoutControlCharacters(text)); }
+QString FileField(const QString& text) {
+  QString clean;
+  clean.reserve(text.size());
+  for (QChar c : text)
+    if (!c.isNull() && c.category() != QChar::Other_Control) clean += c;
+  return core::CutToSlot(clean);
+}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astronomy/AngleHelpers.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 using namespace astronomy;
 
@@ -51,6 +51,6 @@ TEST(WrapOneBased, WrapsIntoOneToB) {
 }
 
 TEST(WrapOneBased, RefusesAModulusBelowOneInsteadOfLoopingOrCrashing) {
-  EXPECT_THROW(WrapOneBased(5, 0), calendar::E_OutOfAlgorithmRange);
-  EXPECT_THROW(WrapOneBased(5, -3), calendar::E_OutOfAlgorithmRange);
+  EXPECT_THROW(WrapOneBased(5, 0), core::E_OutOfAlgorithmRange);
+  EXPECT_THROW(WrapOneBased(5, -3), core::E_OutOfAlgorithmRange);
 }

@@ -16,7 +16,7 @@ template <class F>
 std::string MessageOf(F f) {
   try {
     f();
-  } catch (const calendar::E_OutOfAlgorithmRange& e) {
+  } catch (const core::E_OutOfAlgorithmRange& e) {
     return e.what();
   }
   return "(nothing raised)";

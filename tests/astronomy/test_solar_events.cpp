@@ -51,7 +51,7 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
     for (int n = 0; n < 24; ++n) {
       const double t = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
       int y, m, d;
-      calendar::DecodeDate(t, y, m, d);
+      core::DecodeDate(t, y, m, d);
       EXPECT_EQ(y, year) << n;
       if (n >= 19) {  // from about 5 January to 5 March
         EXPECT_LE(m, 3) << n;

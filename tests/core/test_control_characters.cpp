@@ -11,7 +11,7 @@ TEST(ControlCharacters, BreaksBecomeBlanksAndOtherControlsGo) {
   } cases[] = {
       {QStringLiteral("plain text, accents \u00e9 and \u201cquotes\u201d"),
        QStringLiteral("plain text, accents \u00e9 and \u201cquotes\u201d")},
-      {QStringLiteral("two\r\nlines\tand\ftabs"), QStringLiteral("two  lines and tabs")},
+      {QStringLiteral("two\r\nlines\tand\ftabs\t\t."), QStringLiteral("two lines and tabs .")},
       {QStringLiteral("nul") + QChar(0) + QString::fromUtf16(u"bell\u0007del\u007fc1\u0081\u009b end"),
        QStringLiteral("nulbelldelc1 end")},
       {QString::fromUtf16(u"next-line\u0085end"), QStringLiteral("next-line end")},

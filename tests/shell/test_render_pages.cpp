@@ -27,7 +27,6 @@ class RenderPages : public testsupport::ProgramFolderTest {
     testsupport::FakePlatform fakes;
     fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
     fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
-    const QString saved = QDir::currentPath();
     {
       TForm1 form(fakes.Services());
       form.ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
@@ -41,7 +40,6 @@ class RenderPages : public testsupport::ProgramFolderTest {
         EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, prefix, name)));
       }
     }
-    QDir::setCurrent(saved);
   }
 };
 

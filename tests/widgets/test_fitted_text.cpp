@@ -51,12 +51,16 @@ TEST(FitText, EmptyTextAndALowBoxGiveNothingOrOneLine) {
   EXPECT_EQ(FitTextToBox(QStringLiteral("Text"), kFont, QSize(200, 3)), QStringLiteral("Text"));
 }
 
-TEST(FittedLabel, ShowsFileTextPlainWithoutControlCharacters) {
+TEST(FittedLabel, ShowsTheTextAsPlainTextInTheLinesItHolds) {
   QLabel label;
-  label.setGeometry(0, 0, 300, 18);
-  widgets::SetFittedText(&label, QStringLiteral("<b>Bold</b>\x01\tnext\r\nline"));
+  label.setWordWrap(true);
+  label.setGeometry(0, 0, 120, 2 * label.fontMetrics().lineSpacing() + 4);
+  widgets::SetFittedText(&label, QStringLiteral("<b>Bold</b> ") + kWords);
   EXPECT_EQ(label.textFormat(), Qt::PlainText);
-  EXPECT_EQ(label.text(), QStringLiteral("<b>Bold</b> next  line"));
+  EXPECT_FALSE(label.wordWrap());
+  const QStringList lines = label.text().split(u'\n');
+  EXPECT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines.first().startsWith(QStringLiteral("<b>Bold</b>"))) << lines.first().toStdString();
 }
 
 TEST(RightAlignedLabel, GrowsLeftToHoldItsTextAndKeepsItsRightEnd) {

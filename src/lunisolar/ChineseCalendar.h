@@ -10,7 +10,7 @@
 // day is the whole day count of a China-time instant.
 #include <cstdint>
 
-#include "calendar/DateTimeBase.h"
+#include "calendar/JulianDay.h"
 
 namespace calendar {
 

@@ -1,10 +1,10 @@
 #include <sstream>
 #include <string>
 
-#include "CalendarTest.h"
-#include "FixtureLines.h"
-#include "calendar/ChineseCalendar.h"
+#include "calendar/CalendarTest.h"
+#include "calendar/FixtureLines.h"
 #include "calendar/JulianDay.h"
+#include "lunisolar/ChineseCalendar.h"
 
 using namespace calendar;
 using namespace calendartest;

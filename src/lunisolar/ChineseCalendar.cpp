@@ -1,4 +1,4 @@
-#include "calendar/ChineseCalendar.h"
+#include "lunisolar/ChineseCalendar.h"
 
 #include <array>
 #include <cmath>
