@@ -16,7 +16,7 @@ void BM_EarthHeliocentric(benchmark::State& state) {
   double instant = 39000.25;
   for (auto _ : state) {
     long double L, B, R;
-    astronomy::EarthHeliocentric(instant, L, B, R);
+    astronomy::EarthHeliocentric(astronomy::DynamicalTime(instant), L, B, R);
     benchmark::DoNotOptimize(L);
     benchmark::DoNotOptimize(B);
     benchmark::DoNotOptimize(R);
@@ -25,11 +25,11 @@ void BM_EarthHeliocentric(benchmark::State& state) {
 }
 BENCHMARK(BM_EarthHeliocentric)->Unit(benchmark::kMicrosecond);
 
-void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositionRec&, double)) {
+void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositionRec&, astronomy::DynamicalTime)) {
   double instant = 39000.25;
   for (auto _ : state) {
     astronomy::TSkyPositionRec p;
-    position(p, instant);
+    position(p, astronomy::DynamicalTime(instant));
     benchmark::DoNotOptimize(p);
     instant += kStep;
   }
@@ -37,13 +37,28 @@ void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositi
 BENCHMARK_CAPTURE(BM_Position, ApparentSun, &astronomy::ApparentSun)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Position, ApparentMoon, &astronomy::ApparentMoon)->Unit(benchmark::kMicrosecond);
 
+// One solar-longitude event after another, as a year's season and sign-entry events ask for
+// them: every twenty-fourth point of a few years.
+void BM_SolarLongitudeTime(benchmark::State& state) {
+  int year = 1990;
+  int n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(astronomy::SolarLongitudeTime(year, static_cast<std::uint8_t>(n)));
+    if (++n == 24) {
+      n = 0;
+      year = year == 2040 ? 1990 : year + 1;
+    }
+  }
+}
+BENCHMARK(BM_SolarLongitudeTime)->Unit(benchmark::kMicrosecond);
+
 // Every instant of all eight phases in a year, as a year's moon calendar needs them.
 void BM_AllPhasesOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     int count = 0;
     for (astronomy::TMoonPhase n = 0; n < 8; ++n) {
-      double t = 44197.0;  // 1 January 2021
-      while ((t = astronomy::MoonPhaseAfter(n, t)) < 44562.0) {
+      astronomy::UniversalTime t(44197.0);  // 1 January 2021
+      while ((t = astronomy::MoonPhaseAfter(n, t).Value) < astronomy::UniversalTime(44562.0)) {
         ++count;
         t += 1.0;
       }
@@ -58,9 +73,10 @@ void BM_NextEclipses(benchmark::State& state) {
   double from = 44197.0;
   for (auto _ : state) {
     for (bool solar : {true, false}) {
-      double t = from;
-      while (astronomy::EclipseAfter(t, solar) == astronomy::TEclipseKind::None) t += 1.0;
-      benchmark::DoNotOptimize(t);
+      astronomy::TEclipseRec e{astronomy::TEclipseKind::None, astronomy::UniversalTime(from)};
+      while ((e = astronomy::EclipseAfter(e.Instant, solar).Value).Kind == astronomy::TEclipseKind::None)
+        e.Instant += 1.0;
+      benchmark::DoNotOptimize(e);
     }
     from += 37.0;  // a different date each time
   }

@@ -37,13 +37,13 @@ class TQuoteFile {
   QString FileName() const { return file_.fileName(); }
   // Opens the bound file for reading and writing (reading only when it is read-only), or
   // creates it empty when it does not exist. `created` tells which. False when neither works.
-  bool OpenOrCreate(bool& created);
+  [[nodiscard]] bool OpenOrCreate(bool& created);
   bool IsOpen() const { return file_.isOpen(); }
   void Close() { file_.close(); }
   // Whole records in the file; a short tail is not a record.
   int Count() const;
   // Record `index` (0 first); false when it is not in the file.
-  bool Read(int index, TQuoteRecord& record);
+  [[nodiscard]] bool Read(int index, TQuoteRecord& record);
 
  private:
   QFile file_;

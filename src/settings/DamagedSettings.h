@@ -22,7 +22,7 @@ QString DamagedSettingsMessage(const QStringList& files, bool rewritten);
 // Writes each of `files` again whole with the values of `s` (SettingsFileText), after
 // copying its present text to DamagedCopyName. A file whose text cannot be read is left as
 // it is (what it holds is not known). False with `error` naming every file not rewritten.
-bool RewriteDamagedSettingsFiles(const QString& programFolder, const QStringList& files, const TSettings& s,
-                                 QString* error);
+[[nodiscard]] bool RewriteDamagedSettingsFiles(const QString& programFolder, const QStringList& files,
+                                               const TSettings& s, QString* error);
 
 }  // namespace settings

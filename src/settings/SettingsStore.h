@@ -92,7 +92,7 @@ void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProb
 // Start-up's own write of the start count (LX600.INI [Settings] "Times LX Used: "). False
 // with `error` when the file could not be written; the program goes on (the count is the
 // program's own bookkeeping, so the caller logs the failure instead of showing it).
-bool WriteStartCounter(const QString& programFolder, const TSettings& s, QString* error);
+[[nodiscard]] bool WriteStartCounter(const QString& programFolder, const TSettings& s, QString* error);
 
 // The Apply button's write-back, after the caller has shown the busy cursor, played the
 // snap sound and set RefreshNeeded: LX600.INI, LX2002.INI, LX2003.INI, Data\SCHEMES.INI,
@@ -102,8 +102,9 @@ bool WriteStartCounter(const QString& programFolder, const TSettings& s, QString
 // program's absolute path) or removed (a failed removal is not reported). True when
 // everything was written; otherwise one error message lists the failures, unless the
 // same failures were told before in this run (`shownFailures`, kept by the caller).
-bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop, const QString& programFile,
-                   platform::Dialogs& dialogs, QStringList* shownFailures = nullptr);
+[[nodiscard]] bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop,
+                                 const QString& programFile, platform::Dialogs& dialogs,
+                                 QStringList* shownFailures = nullptr);
 
 // The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
 // record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.
