@@ -42,24 +42,24 @@ void ShellPart::EndProcess(int exitCode) {
   std::abort();  // not reached: every ProcessExit ends the process or throws
 }
 
-void ShellPart::AppendErrorLogLine(const QString& what, const QString& detail) {
+bool ShellPart::AppendErrorLogLine(const QString& what, const QString& detail) {
   // Before the program folder is known there is no log to write to.
-  if (ProgramFolder.isEmpty()) return;
+  if (ProgramFolder.isEmpty()) return false;
   const QString log = core::JoinPath(ProgramFolder, kErrorLog);
   // A missing DIAGNOSTICS folder would lose the line: make it.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"DIAGNOSTICS"));
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  core::AppendLogLine(log, what + QStringLiteral(": ") + core::DateTimeToStr(now) + QStringLiteral(", ") + detail);
+  return core::AppendLogLine(log, what + QStringLiteral(": ") + core::DateTimeToStr(now) + QStringLiteral(", ") + detail,
+                             ProgramFolder);
 }
 
 void ShellPart::LogTermination(const QString& fileName) {
-  AppendErrorLogLine(QStringLiteral("Last Program Termination"), fileName);
+  (void)AppendErrorLogLine(QStringLiteral("Last Program Termination"), fileName);
 }
 
 void ShellPart::LogError(const QString& what, const QString& detail) {
-  AppendErrorLogLine(what, detail);
   // A program folder that cannot be written has no log either: standard error keeps it.
-  qWarning().noquote() << what + QStringLiteral(": ") + detail;
+  if (!AppendErrorLogLine(what, detail)) qWarning().noquote() << what + QStringLiteral(": ") + detail;
 }
 
 void ShellPart::ShowExitMessage(const QString& message, ExitBox box) {

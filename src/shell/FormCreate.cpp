@@ -16,11 +16,11 @@
 #include <cmath>
 
 #include "calendar/CalendarRules.h"
-#include "organiser/QuoteFile.h"
-#include "core/ControlCharacters.h"
 #include "core/DelphiFormat.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/QuoteFile.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
@@ -74,8 +74,7 @@ void TForm1::FormCreate() {
 }
 
 QString TForm1::WorkOutProgramFolder() {
-  const QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
-  return settings::ProgramFolderFromRegistry(services_.registry, program);
+  return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
 }
 
 void TForm1::ReportDamagedSettings() {
@@ -409,7 +408,7 @@ void TForm1::StartQuotationsAndScheme() {
   bool created = false;
   QuoteIsNew = false;
   QuoteCount = 0;
-  if (QuoteFile.OpenOrCreate(created)) {
+  if (QuoteFile.OpenOrCreate(created, ProgramFolder)) {
     QuoteIsNew = created;
     QuoteCount = QuoteFile.Count();
     if (QuoteCount >= 1 && QuoteFile.Read(0, EditorQuote)) QuoteIsNew = false;
@@ -529,6 +528,7 @@ void TForm1::StartNoticesAndMessages() {
   QStringList lines;
   const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
   (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
   const bool longText = lines.size() > 18 && !lines[18].isEmpty();
   Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
