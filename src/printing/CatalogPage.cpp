@@ -21,8 +21,8 @@ namespace {
 using shell::NewControl;
 
 QLabel* Caption(QWidget* sheet, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, sheet);
-  label->setGeometry(geometry);
+  auto* label = NewControl<QLabel>(sheet, "", geometry);
+  label->setText(text);
   return label;
 }
 

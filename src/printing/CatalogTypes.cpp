@@ -144,8 +144,4 @@ QStringList PictureSetNames() {
   return {QStringLiteral("Nature 1"), QStringLiteral("Nature 2"), QStringLiteral("Nature 3")};
 }
 
-QPoint CatalogWindowTopLeft(QSize screen, int smallScreenOffset) {
-  return {(screen.width() - 576) / 2, (screen.height() + smallScreenOffset - 480) / 2};
-}
-
 }  // namespace printing

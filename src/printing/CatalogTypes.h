@@ -4,8 +4,6 @@
 // controls, the rules of its Save button and the order in which Generate looks for the type
 // whose button is down. Everything here is plain data and rules; the tab (CatalogPage.cpp) and
 // its handlers (PrintingPart) apply them.
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -97,9 +95,5 @@ QStringList FontSizeItems();
 
 // The picture sets of the picture calendars: position 0 to 2 of the set list.
 QStringList PictureSetNames();
-
-// Where the main window goes when the Catalog tab centres it: a 576-pixel-wide window in the
-// middle of the screen, moved down by the small-screen offset.
-QPoint CatalogWindowTopLeft(QSize screen, int smallScreenOffset);
 
 }  // namespace printing

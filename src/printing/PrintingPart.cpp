@@ -4,10 +4,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -414,17 +412,8 @@ void PrintingPart::SpeedButton37Click() {
 
 void PrintingPart::CatalogTabSheetShow() {
   TForm1& form = Form();
-  if (form.Settings.Lx600.AutoCentre) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) form.move(printing::CatalogWindowTopLeft(screen->geometry().size(), form.SmallScreenOffset));
-  }
-  // The page control fills the client area: the window is the client area and its bars.
-  if (form.layout()) form.layout()->activate();
-  form.resize(TForm1::kClientWidth, TForm1::kClientHeight + form.height() - form.PageControl1->height());
+  form.ShowFullSizePage(form.CatalogTabSheet);
   form.CatalogTabSheet->resize(536, form.CatalogTabSheet->height());
-  form.UnhighlightTabs();
-  form.CatalogTabSheet->SetHighlighted(true);
-  form.ClearJulianCalendar();
   ShowCatalogPictures();
   // The report year is the year the calendar shows.
   const QSignalBlocker blocker(UpDown12);

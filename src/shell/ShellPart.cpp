@@ -50,7 +50,3 @@ void ShellPart::BuildShellPart(QMainWindow& window) {
   Timer2 = new QTimer(&window);
   Timer2->setObjectName(QStringLiteral("Timer2"));
 }
-
-void ShellPart::UnhighlightTabs() {
-  for (int page = 0; page < PageControl1->PageCount(); ++page) PageControl1->Sheet(page)->SetHighlighted(false);
-}

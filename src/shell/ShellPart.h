@@ -154,8 +154,8 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // The tick; it does nothing yet.
-  void Timer1Timer() {}
+  // The tick; so far only its globe step (the spin and the periodic redraw of the map).
+  void Timer1Timer();
   // Shows the window (not while the program is closing down).
   void Details1Click();
   // A click on a tray icon: the right button opens the tray menu, the left (a double click
@@ -163,8 +163,6 @@ class ShellPart {
   void TrayIconClick(int id, platform::TrayClick click);
   // A tools-menu item by name; null when the menu has none.
   QAction* MainMenuItem(const QString& name) const;
-  // Clears the highlight of every tab; a tab's show handler then highlights its own.
-  void UnhighlightTabs();
 
   // Services of the shell that start-up calls before their own pages are built; they do
   // nothing yet: the appearance of the ring's current slot, the first-run, upgrade and
@@ -182,10 +180,14 @@ class ShellPart {
   // The outside astronomy library, when start-up loaded it; the form owns the handle.
   bool AstroLibLoaded = false;
   QLibrary* AstroLibHandle = nullptr;
-  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the program folder and finds every entry
-  // point. A missing file, a file that does not load and a file without one of the entry points
-  // all end the program like a missing required file (FileError's message, naming the file).
+  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the running program's
+  // own folder (never in a program folder a setting names: loading runs the library's code)
+  // and finds every entry point. A missing file, a file that does not load and a file without
+  // one of the entry points all end the program like a missing required file (FileError's
+  // message, naming the file).
   void LoadAstroLib();
+  // The running program's file: ProgramFile, or the executable when that is not set.
+  QString RunningProgramFile() const;
   // The entry points while the library is loaded (all null before the load and after the
   // release), e.g. Form().AstroLib().RiseAndSet(...).
   const AstroLibEntryPoints& AstroLib() const;
@@ -233,6 +235,11 @@ class ShellPart {
   }
   void HandleEscapedException(std::exception_ptr error);
 
+  // A failure the program goes on after, of its own bookkeeping rather than of anything the
+  // user changed: "<what>: <date and time>, <detail>" in the error log (and on standard
+  // error, for a program folder where the log cannot be written either). No message box.
+  void LogError(const QString& what, const QString& detail);
+
   // Appends a start-up checkpoint to the run log while DiagnosticsOn is set (0 starts a new log).
   void WriteRunLog(int checkpoint);
 
@@ -253,6 +260,13 @@ class ShellPart {
   // Opens an http: or https: address in the default browser; anything else is refused with
   // a message. Failures are told to the user.
   void OpenWebSite(const QString& url);
+
+  // Resets the highlight of every page's tab.
+  void UnhighlightTabs();
+  // The layout of a full-size page as its tab is shown: the window centred on the screen
+  // when "Auto Centre" is on (moved down by SmallScreenOffset), the client area 576 x 454,
+  // every tab's highlight reset and this page's set, and the old-style calendar view left.
+  void ShowFullSizePage(widgets::TTabSheet* sheet);
 
   // The Apply button of the Preferences tab: every option value written back to its settings
   // file (a failed file is reported and the others are still written), the autostart entry
@@ -356,12 +370,16 @@ class ShellPart {
   TForm1& Form();
 
  private:
+  // False when the line could not be written.
+  bool AppendErrorLogLine(const QString& what, const QString& detail);
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
+  // Save failures already told to the user in this run (each is told once).
+  QStringList saveFailuresShown_;
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
   std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};

@@ -15,6 +15,7 @@
 #include "core/ProfileFile.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "settings/DamagedSettings.h"
 #include "shell/FormFixture.h"
 #include "widgets/TabSheets.h"
 
@@ -290,7 +291,11 @@ TEST_F(DamagedPrintSettingsTest, StartUpOpensTheTabAndTheCalendarsPrintWithTheUs
   } catch (const testsupport::ProcessExitCalled& e) {
     FAIL() << "start-up ended with " << e.code;
   }
-  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+  // The missing key is the one thing start-up reports; the margins are texts as typed and a
+  // favourite report out of range selects nothing, so neither is damage.
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(fakes.dialogs.Messages().front().text,
+            settings::DamagedSettingsMessage({QStringLiteral("LX2003.INI")}, true));
   EXPECT_EQ(form->PrintDPI(), 300);
   EXPECT_TRUE(form->DPIBut1->isChecked());
   EXPECT_EQ(form->XOffset->text(), QStringLiteral("garbage"));

@@ -1,5 +1,5 @@
 // The catalog's rules without its tab: the type table, what a selector shows, Save's margin
-// and size-list rules, Generate's order and where the tab centres the window.
+// and size-list rules and Generate's order.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -125,12 +125,6 @@ TEST(CatalogTypes, GenerateRunsTheFirstTypeDownInTheButtonsOrder) {
   EXPECT_EQ(down({2, 20}), 20); // 55 before 34
   EXPECT_EQ(down({17}), 17);
   EXPECT_EQ(down({}), 0);
-}
-
-TEST(CatalogTypes, TheTabCentresAFiveHundredAndSeventySixPixelWindow) {
-  EXPECT_EQ(CatalogWindowTopLeft(QSize(1024, 768), 0), QPoint(224, 144));
-  EXPECT_EQ(CatalogWindowTopLeft(QSize(800, 480), 56), QPoint(112, 28));
-  EXPECT_EQ(CatalogWindowTopLeft(QSize(575, 479), 0), QPoint(0, 0));  // div truncates toward zero
 }
 
 }  // namespace
