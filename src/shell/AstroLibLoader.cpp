@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "shell/ShellPart.h"
@@ -50,7 +51,7 @@ std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoi
 }  // namespace shell
 
 void ShellPart::LoadAstroLib() {
-  FreeAstroLib();  // clears AstroLibLoaded; a second load never leaks the first
+  FreeAstroLib();  // a second load never leaks the first
   astroLibEntries_ = {};
   const QString path = shell::AstroLibPath(ProgramFolder);
   FileError(path);
@@ -58,12 +59,10 @@ void ShellPart::LoadAstroLib() {
   // A file that is there but does not load, or lacks an entry point, is as good as missing:
   // the program cannot work without any of them.
   if (!library) MissingFileExit(path);
-  delete AstroLibHandle;
-  AstroLibHandle = library.release();
-  AstroLibLoaded = true;
+  AstroLibHandle = std::move(library);
 }
 
 const AstroLibEntryPoints& ShellPart::AstroLib() const {
   static const AstroLibEntryPoints kNone{};
-  return AstroLibLoaded ? astroLibEntries_ : kNone;
+  return AstroLibLoaded() ? astroLibEntries_ : kNone;
 }

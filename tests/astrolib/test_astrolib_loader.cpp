@@ -41,7 +41,7 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
   InstallLibrary(BuiltLibrary());
   form->LoadAstroLib();
 
-  ASSERT_TRUE(form->AstroLibLoaded);
+  ASSERT_TRUE(form->AstroLibLoaded());
   ASSERT_NE(form->AstroLibHandle, nullptr);
   EXPECT_TRUE(form->AstroLibHandle->isLoaded());
   EXPECT_TRUE(QFileInfo(form->AstroLibHandle->fileName()).isAbsolute());
@@ -51,7 +51,7 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
 
   // Every exit releases the library; no entry point is reachable after that.
   form->FreeAstroLib();
-  EXPECT_FALSE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->AstroLibLoaded());
   for (void* p : EntryPointers(form->AstroLib())) EXPECT_EQ(p, nullptr);
 }
 
@@ -78,7 +78,7 @@ TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
     EXPECT_EQ(fakes.dialogs.Messages()[0].text, QStringLiteral("Orlenda file missing! \r\r") + LibraryPath() +
                                                     QStringLiteral("\r\rPlease re-install Orlenda."));
     EXPECT_TRUE(ReadFile(InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT"))).contains(LibraryPath().toUtf8()));
-    EXPECT_FALSE(form->AstroLibLoaded);
+    EXPECT_FALSE(form->AstroLibLoaded());
     EXPECT_EQ(form->AstroLib().RiseAndSet, nullptr);
   }
 }
