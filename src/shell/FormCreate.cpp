@@ -17,6 +17,7 @@
 
 #include "calendar/CalendarRules.h"
 #include "core/DelphiFormat.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "settings/RegistryValues.h"
@@ -69,8 +70,7 @@ void TForm1::FormCreate() {
 }
 
 QString TForm1::WorkOutProgramFolder() {
-  const QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
-  return settings::ProgramFolderFromRegistry(services_.registry, program);
+  return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
 }
 
 // Steps 1 to 4: formats, the 2010 diary, the month and weekday lists, the grey pictures.
@@ -391,7 +391,7 @@ void TForm1::StartQuotationsAndScheme() {
   bool created = false;
   QuoteIsNew = false;
   QuoteCount = 0;
-  if (QuoteFile.OpenOrCreate(created)) {
+  if (QuoteFile.OpenOrCreate(created, ProgramFolder)) {
     QuoteIsNew = created;
     QuoteCount = QuoteFile.Count();
     if (QuoteCount >= 1 && QuoteFile.Read(0, EditorQuote)) QuoteIsNew = false;
@@ -473,8 +473,8 @@ void TForm1::StartEventsDiaryAndDate() {
   WriteRunLog(550);
   // 56.
   if (Settings.Lx2003.ShowQuotes) {
-    Label109->setText(u'"' + EditorQuote.Quotation + u'"');
-    Label102->setText(EditorQuote.Author);
+    Label109->setText(u'"' + core::WithoutControlCharacters(EditorQuote.Quotation) + u'"');
+    Label102->setText(core::WithoutControlCharacters(EditorQuote.Author));
   }
   ReadContacts();
   WriteRunLog(560);
@@ -494,7 +494,8 @@ void TForm1::StartNoticesAndMessages() {
   // 59.
   const settings::TNewsFileSettings& news = Settings.News;
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
-    Label369->setText(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate));
+    Label369->setText(
+        core::WithoutControlCharacters(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
     Startup.NewVersionShown = true;
@@ -504,6 +505,7 @@ void TForm1::StartNoticesAndMessages() {
   QStringList lines;
   const QString dayFile = QStringLiteral("On This Day\\") + Startup.OnThisDayFileName + QStringLiteral(".TXT");
   (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
   const bool longText = lines.size() > 18 && !lines[18].isEmpty();
   Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
