@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 
 namespace organiser {
 
@@ -28,6 +29,12 @@ QByteArray EncodeQuoteRecord(const TQuoteRecord& record) {
     bytes.append(kQuoteFieldBytes - 1 - encoded.size(), '\0');
   }
   return bytes;
+}
+
+TQuotationTexts QuotationTexts(const TQuoteRecord& record) {
+  const QString quotation = core::WithoutControlCharacters(record.Quotation).trimmed();
+  if (quotation.isEmpty()) return {};
+  return {u'"' + quotation + u'"', core::WithoutControlCharacters(record.Author).trimmed()};
 }
 
 bool TQuoteFile::OpenOrCreate(bool& created, const QString& insideFolder) {

@@ -161,8 +161,8 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // The tick; it does nothing yet.
-  void Timer1Timer() {}
+  // The tick; so far only its globe step (the spin and the periodic redraw of the map).
+  void Timer1Timer();
   // Shows the window (not while the program is closing down).
   void Details1Click();
   // A click on a tray icon: the right button opens the tray menu, the left (a double click
@@ -250,6 +250,11 @@ class ShellPart {
     }
   }
   void HandleEscapedException(std::exception_ptr error);
+
+  // A failure the program goes on after, of its own bookkeeping rather than of anything the
+  // user changed: "<what>: <date and time>, <detail>" in the error log (and on standard
+  // error, for a program folder where the log cannot be written either). No message box.
+  void LogError(const QString& what, const QString& detail);
 
   // Appends a start-up checkpoint to the run log while DiagnosticsOn is set (0 starts a new log).
   void WriteRunLog(int checkpoint);
@@ -377,11 +382,15 @@ class ShellPart {
   TForm1& Form();
 
  private:
+  // False when the line could not be written.
+  bool AppendErrorLogLine(const QString& what, const QString& detail);
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
+  // Save failures already told to the user in this run (each is told once).
+  QStringList saveFailuresShown_;
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
   std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};
