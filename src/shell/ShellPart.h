@@ -277,6 +277,13 @@ class ShellPart {
   // a message. Failures are told to the user.
   void OpenWebSite(const QString& url);
 
+  // Resets the highlight of every page's tab.
+  void UnhighlightTabs();
+  // The layout of a full-size page as its tab is shown: the window centred on the screen
+  // when "Auto Centre" is on (moved down by SmallScreenOffset), the client area 576 x 454,
+  // every tab's highlight reset and this page's set, and the old-style calendar view left.
+  void ShowFullSizePage(widgets::TTabSheet* sheet);
+
   // The Apply button of the Preferences tab: every option value written back to its settings
   // file (a failed file is reported and the others are still written), the autostart entry
   // written or removed by "Run At Startup: ", and the next tick told to refresh.
