@@ -147,13 +147,13 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   in.MiniGrid1 = printing::ViewMonthGrid(minis[0].Month, minis[0].Year, in.SundayFirst, reform);
   in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
   in.MonthPicture = form.Views.StarSignImage;
-  for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.PhaseIconBitmaps[i];
+  for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.Pictures.PhaseIconBitmaps[i];
   // The organiser keeps no event list yet: the list is empty.
   const int scheme = form.SchemeBox ? form.SchemeBox->currentIndex() + 1 : 0;
   if (scheme >= 1 && scheme <= settings::kSchemeSlots) in.SchemeName = options.SchemeNames[static_cast<size_t>(scheme)];
   const worldclock::TLocationState& home = form.Locations;
   in.Home = {home.HomeTimeZone, options.DaylightType, home.HomeDSTStartDay, home.HomeDSTEndDay,
-             form.HomeDSTStartDayFlag, options.Clock24Hour};
+             form.Startup.HomeDSTStartDayFlag, options.Clock24Hour};
   for (int i = 0; i < shell::kColourTableSize; ++i) in.ColourTable.push_back(printing::ColourFromRgb(shell::ColourTableColour(i)));
   in.Phases = MoonPhaseSource.get();
   return in;
@@ -227,7 +227,7 @@ void PrintingPart::OneMonthWithEventsAndView() {
 void PrintingPart::OneMonthWithEventsAndView2() {
   TForm1& form = Form();
   // The organiser reads the chosen scheme again and refreshes its event rows.
-  form.EventDisplay2(form.RefreshNeeded, true, false, true);
+  form.EventDisplay2(form.Startup.RefreshNeeded, true, false, true);
   RunCatalogPage([&](const auto& choice, auto& inputs) {
     return printing::DrawOneMonthCalendar(*PreviewPrinter1, choice, printing::OneMonthLayout::PictureAboveGrid,
                                           inputs);
@@ -291,7 +291,7 @@ void PrintingPart::SelectCatalogType(int id) {
   form.FileError(sample);
   QImage picture;
   if (!shell::LoadPictureFile(sample, picture)) form.DamagedFileError(sample);
-  form.CatalogSampleBitmap = picture;
+  form.Pictures.CatalogSampleBitmap = picture;
   form.Views.PreviewImg = picture;
 
   const size_t slot = static_cast<size_t>(type->slot);
@@ -432,7 +432,7 @@ void PrintingPart::ComboBox6Change() {
   }
   QImage picture;
   if (!shell::LoadPictureFile(file, picture)) form.DamagedFileError(file);
-  form.CatalogJpeg = picture;
+  form.Pictures.CatalogJpeg = picture;
   form.Views.CatalogImg = picture;
   form.Views.dxfLabel14 = shell::ThemeName(options.WallpaperTheme);
   {
@@ -467,7 +467,7 @@ void PrintingPart::UpDown12Click() {
     form.SortByNameButtonClick();
   else
     form.SortByDateButtonClick();
-  form.EventDisplay2(form.RefreshNeeded, false, false, true);
+  form.EventDisplay2(form.Startup.RefreshNeeded, false, false, true);
 }
 
 void PrintingPart::ShowCatalogStartSettings() {

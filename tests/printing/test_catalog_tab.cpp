@@ -230,8 +230,8 @@ TEST_F(CatalogTabTest, ThePictureSetAndTheResolutionButtonsSetTheirValues) {
   EXPECT_EQ(form->Settings.Lx600.WallpaperTheme, 3);
   EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 3"));
   EXPECT_EQ(form->dxfLabel14->text(), QStringLiteral("Nature 3"));
-  EXPECT_FALSE(form->CatalogJpeg.isNull());
-  EXPECT_FALSE(form->MonthPictureJpeg.isNull());
+  EXPECT_FALSE(form->Pictures.CatalogJpeg.isNull());
+  EXPECT_FALSE(form->Pictures.MonthPictureJpeg.isNull());
   // A set whose template is missing falls back to the first.
   QFile::remove(InProgramFolder(QStringLiteral("Seasons_Nature_02/Template.jpg")));
   form->ComboBox6->setCurrentIndex(1);
