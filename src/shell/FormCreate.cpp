@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <cmath>
 
 #include "calendar/CalendarRules.h"
@@ -115,7 +117,7 @@ void TForm1::StartDiagnosticsAndFolder() {
     WriteRunLog(0);
   }
   QString outlook;
-  OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
+  Startup.OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
   GenerateShift = true;
   WriteRunLog(50);
   // 6. The text-width classes of the location labels are the fixed table of
@@ -141,15 +143,15 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 9.
   Settings.Ve2004.SundialBrightness = 128;
   DeskClockVisible = false;
-  ScreenSaverAllowed = true;
+  Startup.ScreenSaverAllowed = true;
   WriteRunLog(90);
   // 10.
   ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
   QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
-  TitleClock = false;
-  NewVersionShown = false;
-  NewsUpToDate = false;
+  Startup.TitleClock = false;
+  Startup.NewVersionShown = false;
+  Startup.NewsUpToDate = false;
   WriteRunLog(100);
 }
 
@@ -168,21 +170,21 @@ void TForm1::StartFirstUseState() {
   ComboBox4->setCurrentIndex(4);
   WriteRunLog(120);
   // 13.
-  SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
-  SundialRefreshDue = false;
-  WindowHidden = false;
-  NewsCheckedThisRun = false;
+  Startup.SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.SundialRefreshDue = false;
+  Startup.WindowHidden = false;
+  Startup.NewsCheckedThisRun = false;
   ComboBox5->setEnabled(false);
   WriteRunLog(130);
   // 14.
   CompareSlot = 5;
-  HomeDSTStartDayFlag = 0;
-  for (bool* firstUse : {&TipFormFirstUse, &BackupFormFirstUse, &EventEditorFirstUse, &ReplaceFormFirstUse,
-                         &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse, &FinanceFormFirstUse,
-                         &ConversionFormFirstUse})
+  Startup.HomeDSTStartDayFlag = 0;
+  for (bool* firstUse : {&Startup.TipFormFirstUse, &Startup.BackupFormFirstUse, &EventEditorFirstUse,
+                         &ReplaceFormFirstUse, &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse,
+                         &FinanceFormFirstUse, &ConversionFormFirstUse})
     *firstUse = true;
-  AtomicFormFirstUse = true;
-  AtomicSyncBusy = true;
+  Startup.AtomicFormFirstUse = true;
+  Startup.AtomicSyncBusy = true;
   EventsSortedByName = true;
   ComboBox2->setCurrentIndex(0);
   ComboBox5->setCurrentIndex(11);
@@ -193,9 +195,9 @@ void TForm1::StartFirstUseState() {
   CreateCompareForm();
   WriteRunLog(155);
   // 16.
-  ClosingDown = false;
+  Exit.ClosingDown = false;
   Settings.Lx600.StartCounter = 0;
-  LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
   WriteRunLog(160);
 }
 
@@ -205,7 +207,7 @@ void TForm1::StartWindowAndMenus() {
   // 17.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move((area.width() - kStartClientWidth) / 2, (area.height() + SmallScreenOffset - kStartPlacementHeight) / 2);
+  move((area.width() - kStartClientWidth) / 2, (area.height() + Startup.SmallScreenOffset - kStartPlacementHeight) / 2);
   resize(kStartClientWidth, kStartClientHeight);
   WriteRunLog(170);
   // 18. The window's system menu has no copy of the tools menu here: the tools stay in the
@@ -230,8 +232,8 @@ void TForm1::StartWindowAndMenus() {
   }
   QString windows;
   WindowsFolderPath(windows);
-  LastBackupText = settings::LastBackupText(windows);
-  widgets::SetFittedText(Help526, core::WithoutControlCharacters(LastBackupText));
+  Startup.LastBackupText = settings::LastBackupText(windows);
+  widgets::SetFittedText(Help526, core::WithoutControlCharacters(Startup.LastBackupText));
   WriteRunLog(205);
   // 21. Start-up never changes the display mode, whatever the colour depth.
   // 22. Exceptions reach AppException from the first step on (the application object
@@ -247,14 +249,14 @@ void TForm1::StartTrayAndLibrary() {
   const QIcon icon = shell::ProgramIcon();
   setWindowIcon(icon);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setWindowIcon(icon);
-  TrayIconData.Id = 0;
-  TrayIconData.Tip = QStringLiteral("Orlenda");
+  Tray.Main.Id = 0;
+  Tray.Main.Tip = QStringLiteral("Orlenda");
   if (services_.tray) {
     services_.tray->SetClickHandler([this](int id, platform::TrayClick click) {
       RunGuarded([&] { TrayIconClick(id, click); });
     });
-    services_.tray->Show(TrayIconData.Id, icon, TrayIconData.Tip);
-    TrayIconData.Added = true;
+    services_.tray->Show(Tray.Main.Id, icon, Tray.Main.Tip);
+    Tray.Main.Added = true;
   }
   WriteRunLog(230);
   // 24. The library file is checked like every required file, then loaded.
@@ -275,7 +277,7 @@ void TForm1::StartToday() {
                              "year!\r\rOrlenda will now close down."));
   WriteRunLog(250);
   // 26.
-  OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
+  Startup.OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
   OnThisDayPicker->setDate(today);
   DateTimePicker3->setDate(today);
   WriteRunLog(260);
@@ -295,6 +297,7 @@ void TForm1::StartSettings() {
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
   JulianYear = Settings.Ve2004.Reform1752 ? 1752 : 1582;
+  ToolButton49->setChecked(Settings.Ve2004.CursorPosition);
   ToolButton49Click();
   WriteRunLog(280);
   // 29.
@@ -389,6 +392,7 @@ void TForm1::StartLocationsAndPrefs() {
   ComboBox20Change();
   CheckBox12Click();
   CheckBox18Click();
+  ToolButton47->setChecked(!Settings.Ve2004.ZoneMapSetting);
   ToolButton47Click();
   settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(410);
@@ -416,9 +420,9 @@ void TForm1::StartQuotationsAndScheme() {
   Label333->setText(QStringLiteral("1/") + QString::number(QuoteCount));
   WriteRunLog(450);
   // 46.
-  RefreshNeeded = true;
+  Startup.RefreshNeeded = true;
   const QDateTime now = services_.clock.Now();
-  PreviousDate = platform::ToDateTimeValue(now);
+  Startup.PreviousDate = platform::ToDateTimeValue(now);
   DateTimePicker1->setDate(now.date());
   WriteRunLog(460);
   // 47.
@@ -472,8 +476,8 @@ void TForm1::StartEventsDiaryAndDate() {
     SortByNameButtonClick();
   else
     SortByDateButtonClick();
-  EventDisplay2(RefreshNeeded, false, true, false);
-  RefreshNeeded = false;
+  EventDisplay2(Startup.RefreshNeeded, false, true, false);
+  Startup.RefreshNeeded = false;
   CalcMiniCalendar();
   SpeedButton81Click();
   WriteRunLog(520);
@@ -521,12 +525,12 @@ void TForm1::StartNoticesAndMessages() {
                                          news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
-    NewVersionShown = true;
+    Startup.NewVersionShown = true;
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.
   QStringList lines;
-  const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
+  const QString dayFile = QStringLiteral("On This Day\\") + Startup.OnThisDayFileName + QStringLiteral(".TXT");
   (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
   for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
@@ -561,10 +565,11 @@ void TForm1::StartGlobeAndBackup() {
   const QDateTime now = services_.clock.Now();
   GlobeSpin = false;
   const double moment = platform::ToDateTimeValue(now);
-  sbtime = int(std::nearbyint((moment - std::floor(moment)) * 1440));
-  sbdate = now.date().dayOfYear() - 1;
+  sbtime->setValue(int(std::nearbyint((moment - std::floor(moment)) * 1440)));
+  sbdate->setValue(now.date().dayOfYear() - 1);
   WriteRunLog(670);
   // 68.
+  StartLocationMap();
   ShowGlobeProjection(Settings.Lx2005.WorldMap3D);
   ToolButton39Click();
   switch (Settings.Lx2005.ChosenMapRegion) {
@@ -584,16 +589,16 @@ void TForm1::StartGlobeAndBackup() {
   WriteRunLog(680);
   // 69. Each slider's change rebuilds its picture.
   const settings::TContrastSettings& contrast = Settings.Contrast;
-  TrackBar1Position = contrast.EventsContrast;
+  Pictures.TrackBar1Position = contrast.EventsContrast;
   BrightenEventsImage();
-  TrackBar3Position = contrast.MoonContrast;
+  Pictures.TrackBar3Position = contrast.MoonContrast;
   BrightenMoonPhaseImage();
-  TrackBar4Position = contrast.AstronomyContrast;
+  Pictures.TrackBar4Position = contrast.AstronomyContrast;
   BrightenSunAndMoonImage();
   WriteRunLog(690);
   // 70.
   if (shell::AutomaticBackupDue(Settings.Lx600.StartCounter)) {
-    BackupFormFirstUse = false;
+    Startup.BackupFormFirstUse = false;
     Form5Button2Click();
   }
   WriteRunLog(700);

@@ -8,7 +8,7 @@
 void ShellPart::BitBtnApplyClick() {
   TForm1& form = Form();
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  RefreshNeeded = true;
+  Startup.RefreshNeeded = true;
   const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
   if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
   // A file that could not be written has been told to the user (once a run); the others
