@@ -5,12 +5,16 @@
 #include "settings/SettingsStore.h"
 #include "shell/TForm1.h"
 
+void ShellPart::PlaySnapSound() {
+  const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
+  if (platform::Sound* sound = Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
+}
+
 void ShellPart::BitBtnApplyClick() {
   TForm1& form = Form();
   QApplication::setOverrideCursor(Qt::BusyCursor);
   RefreshNeeded = true;
-  const QString snap = core::JoinPath(ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
-  if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
+  PlaySnapSound();
   settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs);
   QApplication::restoreOverrideCursor();
 }

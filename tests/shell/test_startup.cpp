@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -146,14 +148,19 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->DSTEndMonthCombo->itemText(12), "N/A");
   EXPECT_EQ(form->MonthSelectorItems[3]->text(), "March");
 
-  // The quotation file stays open; its first record is the quotation shown.
-  ASSERT_TRUE(form->QuoteFile.IsOpen());
+  // The quotation file stays open; a quotation drawn at random is in the editor, its panel
+  // and the calendar's quotation lines.
+  ASSERT_TRUE(form->Quotes.QuoteFile.IsOpen());
   const qint64 quoteBytes = QFileInfo(InProgramFolder(QStringLiteral("Data/QUOTES.DAT"))).size();
-  EXPECT_EQ(form->Label333->text(), QStringLiteral("1/%1").arg(quoteBytes / 768));
-  EXPECT_FALSE(form->QuoteIsNew);
-  EXPECT_FALSE(form->EditorQuote.Quotation.isEmpty());
-  EXPECT_EQ(form->Label109->text(), QStringLiteral("\"") + form->EditorQuote.Quotation + QStringLiteral("\""));
-  EXPECT_EQ(form->Label102->text(), form->EditorQuote.Author);
+  EXPECT_EQ(form->Label333->text(), QStringLiteral("%1/%2").arg(form->Quotes.Position + 1).arg(quoteBytes / 768));
+  EXPECT_FALSE(form->Quotes.QuoteIsNew);
+  organiser::TQuoteRecord shown;
+  ASSERT_TRUE(form->Quotes.QuoteFile.Read(form->Quotes.Position, shown));
+  EXPECT_EQ(form->Quotes.Editor, shown);
+  EXPECT_EQ(form->AuthorEdit->text(), shown.Author);
+  EXPECT_TRUE(form->QuotePanel->isVisibleTo(form->OnThisDayTabSheet));
+  EXPECT_EQ(form->Label109->text(), QStringLiteral("\"") + shown.Quotation + QStringLiteral("\""));
+  EXPECT_EQ(form->Label102->text(), shown.Author);
 
   // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
   EXPECT_EQ(form->OnThisDayFileName, "061 - 091 March\\065MAR05");
