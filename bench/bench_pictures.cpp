@@ -92,10 +92,8 @@ Folder& ProgramFolder() {
       path.replace(u'\\', u'/');
       QDir().mkpath(QFileInfo(path).path());
       const QImage image = Drawn(TypicalSize(file), ++seed);
-      if (file.toLower().endsWith(u".jpg"))
-        core::SaveJpeg(image, path, 85);
-      else
-        image.save(path, "BMP");
+      const bool written = file.toLower().endsWith(u".jpg") ? core::SaveJpeg(image, path, 85) : image.save(path, "BMP");
+      if (!written) qFatal("the benchmark's pictures cannot be written to %s", qPrintable(path));
     }
     return f;
   }();

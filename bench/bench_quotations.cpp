@@ -50,7 +50,7 @@ void BM_QuoteMove(benchmark::State& state) {
   QString position, quotation, author, category;
   bool forward = true;
   for (auto _ : state) {
-    f.quotes.GoToQuoteTexts(forward ? organiser::qmNext : organiser::qmPrevious, position, quotation, author, category);
+    (void)f.quotes.GoToQuoteTexts(forward ? organiser::qmNext : organiser::qmPrevious, position, quotation, author, category);
     forward = !forward;
     benchmark::DoNotOptimize(quotation);
   }

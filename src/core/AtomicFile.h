@@ -10,15 +10,15 @@ namespace core {
 // Writes `data` as the whole content of `path` (resolved case-blind; a new file gets the
 // caller's spelling). On failure returns false, fills `error` with a readable reason and
 // leaves any existing file as it was.
-bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr);
+[[nodiscard]] bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr);
 
 // Copies `from` to `to` (both resolved case-blind) through a temporary file beside `to`,
 // which then replaces `to` in one step: an existing `to` stays as it was until the copy is
 // complete, and a failed copy leaves it untouched. False (with `error`) on failure.
-bool CopyFileAtomically(const QString& from, const QString& to, QString* error = nullptr);
+[[nodiscard]] bool CopyFileAtomically(const QString& from, const QString& to, QString* error = nullptr);
 
 // Reads a whole file (resolved case-blind). False (and `data` empty) when it cannot be
 // opened or read to its end.
-bool ReadWholeFile(const QString& path, QByteArray& data);
+[[nodiscard]] bool ReadWholeFile(const QString& path, QByteArray& data);
 
 }  // namespace core

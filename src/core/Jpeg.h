@@ -13,14 +13,14 @@ inline constexpr qint64 kMaxJpegPixels = qint64(100) * 1000 * 1000;
 // Reads the JPEG file at `path` (resolved case-blind) into `image` as Format_RGB888.
 // Grey and CMYK pictures are converted to RGB. On failure `image` is null and `error` (when
 // given) holds a readable reason.
-bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
+[[nodiscard]] bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
 // The same from bytes already in memory.
-bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
+[[nodiscard]] bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
 
 // Writes `image` as a baseline JPEG of the given quality (1 to 100) to `path`, atomically:
 // a failure leaves any existing file as it was.
-bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr);
+[[nodiscard]] bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr);
 // The same into memory.
-bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* error = nullptr);
+[[nodiscard]] bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* error = nullptr);
 
 }  // namespace core

@@ -77,7 +77,7 @@ class ProfileFile {
   qsizetype FindSection(QStringView section) const;      // index of the section line or -1
   qsizetype SectionEnd(qsizetype sectionLine) const;      // index of the next section line or size
   qsizetype FindKey(QStringView section, QStringView key) const;  // index of the entry or -1
-  bool RawValue(QStringView section, QStringView key, QString& value) const;
+  [[nodiscard]] bool RawValue(QStringView section, QStringView key, QString& value) const;
 
   QString path_;
   bool exists_ = false;
@@ -88,7 +88,7 @@ class ProfileFile {
 
 // Text forms shared with other writers of settings values.
 QString FloatToProfileText(double value);   // shortest general form, 15 significant digits
-bool ParseProfileInteger(QStringView text, int& value);
-bool ParseProfileFloat(QStringView text, double& value);
+[[nodiscard]] bool ParseProfileInteger(QStringView text, int& value);
+[[nodiscard]] bool ParseProfileFloat(QStringView text, double& value);
 
 }  // namespace core

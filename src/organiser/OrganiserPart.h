@@ -45,7 +45,8 @@ class OrganiserPart {
   void SplitOnThisDay() {}
 
   // ---- Quotations: the database Data\QUOTES.DAT and its editor panel on the On This Day page
-  //      (built by OnThisDayPage.cpp, worked in Quotations.cpp of the part) ----
+  //      (built by OnThisDayPage.cpp; the handlers in QuotationsPart.cpp, the logic in
+  //      Quotations.h) ----
   QToolButton* QuoteBut = nullptr;  // down while the editor panel shows
   QFrame* QuotePanel = nullptr;
   QPlainTextEdit* Memo3 = nullptr;  // the quotation
@@ -72,7 +73,7 @@ class OrganiserPart {
   void ShowQuotePanel(bool show);
 
   void GoToQuote(organiser::TQuoteMove move);
-  bool GoToQuoteTexts(organiser::TQuoteMove move, QString& position, QString& quotation, QString& author,
+  [[nodiscard]] bool GoToQuoteTexts(organiser::TQuoteMove move, QString& position, QString& quotation, QString& author,
                       QString& category);
   void FindQuoteByAuthor(const QString& text, bool fromStart);
   void FindQuoteByCategory(const QString& text, bool fromStart);

@@ -73,7 +73,7 @@ class TQuotations : public TQuoteEditorState {
   // Previous on the first and any move in an empty file change nothing and return false.
   // On a move the four texts are the position text, the quotation as the calendar shows it,
   // the author and the category; the calendar's lines are to take them.
-  bool GoToQuoteTexts(TQuoteMove move, QString& position, QString& quotation, QString& author, QString& category);
+  [[nodiscard]] bool GoToQuoteTexts(TQuoteMove move, QString& position, QString& quotation, QString& author, QString& category);
   // The next record after the current one (from record 0 when `fromStart`) whose author (or
   // category) is `text` exactly: same length, same characters, letter case included. Not
   // found: a warning box, and nothing changes.

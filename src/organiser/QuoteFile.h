@@ -34,7 +34,7 @@ class TQuoteFile {
   QString FileName() const { return file_.fileName(); }
   // Opens the bound file for reading and writing (reading only when it is read-only), or
   // creates it empty when it does not exist. `created` tells which. False when neither works.
-  bool OpenOrCreate(bool& created);
+  [[nodiscard]] bool OpenOrCreate(bool& created);
   bool IsOpen() const { return file_.isOpen(); }
   // Whether records may be written: open, and not read-only.
   bool IsWritable() const { return file_.isWritable(); }
@@ -42,19 +42,19 @@ class TQuoteFile {
   // Whole records in the file; a short tail is not a record.
   int Count() const;
   // Record `index` (0 first); false when it is not in the file.
-  bool Read(int index, TQuoteRecord& record);
+  [[nodiscard]] bool Read(int index, TQuoteRecord& record);
   // The bytes of records `first` to `first` + `count` - 1 (whole records of the file only);
   // false when they cannot be read.
-  bool ReadRecords(int first, int count, QByteArray& records);
+  [[nodiscard]] bool ReadRecords(int first, int count, QByteArray& records);
 
   // Writes `record` in place at `index`, over a record or (at the count) as a new last record,
   // which then also covers a short tail. A write that fails takes the file back to its
   // length; false with a readable `error`.
-  bool Write(int index, const TQuoteRecord& record, QString* error = nullptr);
+  [[nodiscard]] bool Write(int index, const TQuoteRecord& record, QString* error = nullptr);
   // Replaces the whole file with `records` (whole records) in one step: the new content goes
   // to a temporary file that is renamed over the old one, which is then opened again. A
   // crash or a full disk leaves the old file as it was. False with a readable `error`.
-  bool Replace(QByteArrayView records, QString* error = nullptr);
+  [[nodiscard]] bool Replace(QByteArrayView records, QString* error = nullptr);
 
  private:
   bool RefuseReadOnly(QString* error) const;

@@ -27,7 +27,7 @@ QByteArray AutostartEntryContents(const QString& program, const QStringList& arg
 
 // Writes the entry atomically, creating the autostart folder when needed. False with `error`
 // when it cannot be written; an older entry is then left as it was.
-bool WriteAutostartEntry(const QString& program, const QStringList& arguments, QString* error = nullptr);
+[[nodiscard]] bool WriteAutostartEntry(const QString& program, const QStringList& arguments, QString* error = nullptr);
 
 // Removes the entry; true when there is none afterwards (also when there was none).
 bool RemoveAutostartEntry(QString* error = nullptr);

@@ -27,6 +27,6 @@ TSettings FirstRunSettings();
 // TIMEMEMO.INI, VE2004.INI, OLDNEWS7.INI, EURORATE.INI, ruve2007.ini and Data\SCHEMES.INI
 // anew (creating Data\ when needed). False with `error` naming every file that could not
 // be written; the others are written all the same.
-bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error);
+[[nodiscard]] bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error);
 
 }  // namespace settings

@@ -89,8 +89,8 @@ bool WriteStartCounter(const QString& programFolder, const TSettings& s, platfor
 // (startWithDesktop: the "Run at Startup" box is checked; `programFile` is the running
 // program's absolute path) or removed (a failed removal is not reported). True when
 // everything was written; otherwise one error message lists the failures.
-bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop, const QString& programFile,
-                   platform::Dialogs& dialogs);
+[[nodiscard]] bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop,
+                                 const QString& programFile, platform::Dialogs& dialogs);
 
 // The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
 // record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.

@@ -41,9 +41,9 @@ void ClearDiary2010(TDiary2010& diary);
 // Fills records 1 to 366 from DIARY.TXT. A missing or unreadable file, or one with fewer
 // lines, leaves the texts it does not hold empty; extra lines are ignored. False when the
 // file could not be read.
-bool ReadDiaryTableFile(const QString& path, TDiaryTable& table);
+[[nodiscard]] bool ReadDiaryTableFile(const QString& path, TDiaryTable& table);
 // Fills Diary2010 from DIARY_2010.TXT with the same rules.
-bool ReadDiary2010File(const QString& path, TDiary2010& diary);
+[[nodiscard]] bool ReadDiary2010File(const QString& path, TDiary2010& diary);
 // Makes the records after each year's last day: the slots of 2000 to 2008 receive 1 to 7 January
 // of the next year, slot 2009's are emptied (2010 is not in the table).
 void AddContinuationRecords(TDiaryTable& table);
@@ -53,8 +53,8 @@ void AddContinuationRecords(TDiaryTable& table);
 QStringList DiaryTableFileLines(const TDiaryTable& table);
 QStringList Diary2010FileLines(const TDiary2010& diary);
 // Atomic writes of the two files; false (with `error`) leaves the old file as it was.
-bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error = nullptr);
-bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error = nullptr);
+[[nodiscard]] bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error = nullptr);
+[[nodiscard]] bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error = nullptr);
 
 // True for the years the diary covers.
 constexpr bool HasDiary(int year) { return year >= kDiaryFirstYear && year <= kDiaryLastYear; }

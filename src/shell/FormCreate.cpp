@@ -299,7 +299,8 @@ void TForm1::StartFontsAndCount() {
   //     them: a fresh machine gets them from the program folder first.
   QString windows;
   WindowsFolderPath(windows);
-  shell::InstallProgramFonts(ProgramFolder, windows, shell::OsVersionCode());
+  // A font that could not be put there is named by the font check that follows.
+  (void)shell::InstallProgramFonts(ProgramFolder, windows, shell::OsVersionCode());
   CheckFonts();
   WriteRunLog(310);
   // 32.
@@ -494,7 +495,7 @@ void TForm1::StartNoticesAndMessages() {
   // 60. A missing day file leaves the page empty: the notes of a day are not required.
   QStringList lines;
   const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
-  core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
   Memo1->setPlainText(lines.join(u'\n'));
   const bool longText = lines.size() > 18 && !lines[18].isEmpty();
   Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,8 @@ void ShellPart::BitBtnApplyClick() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   RefreshNeeded = true;
   PlaySnapSound();
-  settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile, form.Services().dialogs);
+  // A file that could not be written has been told to the user; the others were written.
+  (void)settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile,
+                                form.Services().dialogs);
   QApplication::restoreOverrideCursor();
 }

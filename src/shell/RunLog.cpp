@@ -19,5 +19,6 @@ void ShellPart::WriteRunLog(int checkpoint) {
   // A new log: the moment it starts, an empty line, the first checkpoint. A missing
   // Diagnostics folder is made; other file errors are not reported.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"Diagnostics"));
-  core::WriteTextLines(log, {core::DateTimeToStr(platform::ToDateTimeValue(Services().clock.Now())), QString(), number});
+  const QString started = core::DateTimeToStr(platform::ToDateTimeValue(Services().clock.Now()));
+  (void)core::WriteTextLines(log, {started, QString(), number});
 }

@@ -56,7 +56,7 @@ TDaylightDays DaylightDaysOfRule(const TDSTRule& r, int year) {
 
 bool DaylightInForceAt(int startDay, int endDay, int daylightType, int hour, int day, int month, int year) {
   int h = hour, d = day, m = month, y = year;
-  calendar::ApplyDaylightSaving(kClockCalendar, startDay, endDay, daylightType, h, d, m, y);
+  (void)calendar::ApplyDaylightSaving(kClockCalendar, startDay, endDay, daylightType, h, d, m, y);
   // The hour can come back as 0 of the next day, so compare with the hour as it was.
   return h != hour && daylightType < 2;
 }

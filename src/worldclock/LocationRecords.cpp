@@ -145,7 +145,8 @@ TLocationRec ReadCityRecord(const QString& programFolder, int region, int n) {
 QStringList ReadCityNames(const QString& programFolder, int region) {
   QList<TLocationRec> records;
   const QString path = ContinentFileName(programFolder, region);
-  if (!path.isEmpty()) ReadCityFile(path, FieldsPerRecord(region), records);
+  // A file that cannot be read gives no names.
+  if (!path.isEmpty()) (void)ReadCityFile(path, FieldsPerRecord(region), records);
   QStringList names;
   names.reserve(records.size());
   for (const TLocationRec& r : records) names.append(r.City);
@@ -155,7 +156,7 @@ QStringList ReadCityNames(const QString& programFolder, int region) {
 TSlotFile ReadSlotFile(const QString& path) {
   TSlotFile file;
   QList<TLocationRec> records;
-  ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots);
+  (void)ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots);  // unreadable: no favourites
   file.Count = static_cast<int>(records.size());
   for (int i = 0; i < file.Count; ++i) file.Slots[i + 1] = std::move(records[i]);
   return file;

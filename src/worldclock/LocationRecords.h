@@ -81,7 +81,7 @@ bool IsUsableRecord(const TLocationRec& record);
 // goes on after its next blank line. No record is taken twice and the reading always ends.
 QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord, int limit = -1);
 // The same from a file; false (and no records) when the file cannot be read.
-bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
+[[nodiscard]] bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
 
 // Record n (from 0) of a region's city file, as the region's city list numbers them; an empty
 // record when there is no such record or no such file. Region records have an empty Age.
@@ -106,7 +106,7 @@ void SortSlotsByCity(TSlotFile& file);
 // characters are taken out of the fields and each is cut to 255 characters, so a field can
 // never move the lines after it. A record that is not usable is refused: nothing is written,
 // the old file stays and `error` says which slot. False when the file cannot be written.
-bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error = nullptr);
+[[nodiscard]] bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error = nullptr);
 
 // The slot (1 to Count) that holds the same place as `record`, or 0.
 int FindSlot(const TSlotFile& file, const TLocationRec& record);

@@ -14,7 +14,7 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
 
   const QString zones = core::JoinPath(form.ProgramFolder, kTimeZonesFile);
   form.FileError(zones);
-  ReadTimeZoneList(zones, Locations.TimeZones);
+  (void)ReadTimeZoneList(zones, Locations.TimeZones);  // there, but unreadable: an empty list
 
   const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
   form.FileError(favourites);

@@ -83,7 +83,9 @@ class QuotationsTest : public ::testing::Test {
 
   void Run(const Step& step) {
     QString position, quotation, author, category;
-    auto move = [&](organiser::TQuoteMove kind) { quotes_->GoToQuoteTexts(kind, position, quotation, author, category); };
+    auto move = [&](organiser::TQuoteMove kind) {
+      (void)quotes_->GoToQuoteTexts(kind, position, quotation, author, category);
+    };
     switch (step.kind) {
       case Step::First: move(organiser::qmFirst); break;
       case Step::Last: move(organiser::qmLast); break;
@@ -289,7 +291,7 @@ TEST_F(QuotationsTest, FailedWritesChangeNothing) {
   };
   auto showSecondAndEdit = [&] {
     QString position, quotation, author, category;
-    quotes_->GoToQuoteTexts(organiser::qmNext, position, quotation, author, category);
+    ASSERT_TRUE(quotes_->GoToQuoteTexts(organiser::qmNext, position, quotation, author, category));
     quotes_->Editor.Quotation = QStringLiteral("E");
   };
   {

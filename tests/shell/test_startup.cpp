@@ -205,7 +205,7 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
     EXPECT_TRUE(form->ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     QStringList log;
-    core::ReadTextLines(ErrorLog(), log);
+    ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(", ") + expected)) << log.last().toStdString();
     ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
