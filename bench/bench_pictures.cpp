@@ -22,6 +22,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "OffscreenMain.h"
+#include "support/ManyScanJpeg.h"
 
 namespace {
 
@@ -140,6 +141,19 @@ void BM_BrightenPagePicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BrightenPagePicture)->Unit(benchmark::kMicrosecond);
+
+// A crafted progressive picture of twenty thousand scans (the shape of one that took minutes
+// to decode): refused after its first hundred scans, well within a second.
+void BM_RefuseManyScanJpeg(benchmark::State& state) {
+  const QByteArray data = testsupport::ManyScanJpeg(2560, 1600, 20000);
+  state.counters["file KB"] = double(data.size()) / 1024;
+  for (auto _ : state) {
+    QImage image;
+    if (core::DecodeJpeg(data, image)) state.SkipWithError("the picture was not refused");
+    benchmark::DoNotOptimize(image);
+  }
+}
+BENCHMARK(BM_RefuseManyScanJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,8 +7,12 @@
 namespace core {
 
 // Pictures beyond this many pixels are refused rather than allocated (a damaged header can
-// claim a size of gigabytes).
-inline constexpr qint64 kMaxJpegPixels = qint64(100) * 1000 * 1000;
+// claim a size of gigabytes): the largest screen a page picture can fill, 7680 by 4320.
+inline constexpr qint64 kMaxJpegPixels = qint64(7680) * 4320;
+// Pictures of more scans than this are refused: a progressive picture needs about ten, while
+// each scan of a crafted one makes the decoder pass over the whole picture again (twenty
+// thousand of them took minutes).
+inline constexpr int kMaxJpegScans = 100;
 
 // Reads the JPEG file at `path` (resolved case-blind) into `image` as Format_RGB888.
 // Grey and CMYK pictures are converted to RGB. On failure `image` is null and `error` (when
@@ -19,7 +23,9 @@ inline constexpr qint64 kMaxJpegPixels = qint64(100) * 1000 * 1000;
 
 // Writes `image` as a baseline JPEG of the given quality (1 to 100) to `path`, atomically:
 // a failure leaves any existing file as it was.
-[[nodiscard]] bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr);
+// `insideFolder`: see core::WriteTargetOf.
+[[nodiscard]] bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr,
+              const QString& insideFolder = {});
 // The same into memory.
 [[nodiscard]] bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* error = nullptr);
 

@@ -83,10 +83,16 @@ bool RegistryStore::KeyExists(RegistryRoot root, const QString& key) const {
   return file_->SectionExists(SectionName(root, key));
 }
 
+bool RegistryStore::CanStore(const QString& section, const QString& name) {
+  if (ProfileFile::CanHoldName(section, false) && ProfileFile::CanHoldName(ValueKey(name), true)) return true;
+  lastError_ = QStringLiteral("The registry key \"%1\" or value name \"%2\" cannot be stored").arg(section, name);
+  return false;
+}
+
 int RegistryStore::OpenKey(RegistryRoot root, const QString& key, bool create) {
   const QString section = SectionName(root, key);
   if (file_->SectionExists(section)) return kRegDone;
-  if (!create) return kRegKeyNotOpened;
+  if (!create || !CanStore(section, QString())) return kRegKeyNotOpened;
   // An empty section: written as its header line alone.
   file_->WriteString(section, QStringLiteral("@"), QString());
   file_->DeleteKey(section, QStringLiteral("@"));
@@ -109,6 +115,7 @@ int RegistryStore::ReadRaw(RegistryRoot root, const QString& key, const QString&
 
 int RegistryStore::WriteRaw(RegistryRoot root, const QString& key, const QString& name, const QString& typed) {
   const QString section = SectionName(root, key);
+  if (!CanStore(section, name)) return kRegKeyNotOpened;
   file_->WriteString(section, ValueKey(name), typed);
   return Save() ? kRegDone : kRegKeyNotOpened;
 }

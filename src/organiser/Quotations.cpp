@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlainText.h"
 #include "platform/Dialogs.h"
 
 namespace organiser {
@@ -20,7 +21,13 @@ QString QuoteTextForMemo(const QString& stored) {
 }
 
 TQuoteCalendarTexts QuoteCalendarTexts(const TQuoteRecord& editor) {
-  return {u'"' + editor.Quotation + u'"', editor.Author};
+  return {u'"' + core::WithoutControlCharacters(editor.Quotation) + u'"', core::WithoutControlCharacters(editor.Author)};
+}
+
+QString QuoteFileTooLargeText(const QString& path) {
+  return QStringLiteral("%1 holds more than %2 quotations, more than Orlenda searches or rewrites.")
+      .arg(path)
+      .arg(kMaxQuoteRecords);
 }
 
 QString QuoteNotWrittenText(const QString& what, const QString& error) {
@@ -28,12 +35,12 @@ QString QuoteNotWrittenText(const QString& what, const QString& error) {
          QStringLiteral("\r\rThe quotation file keeps its earlier records.");
 }
 
-bool TQuotations::Open() {
+bool TQuotations::Open(const QString& insideFolder) {
   bool created = false;
   QuoteIsNew = false;
   QuoteCount = 0;
   Position = 0;
-  const bool open = QuoteFile.OpenOrCreate(created);
+  const bool open = QuoteFile.OpenOrCreate(created, insideFolder);
   if (open) {
     QuoteIsNew = created;
     QuoteCount = QuoteFile.Count();
@@ -101,6 +108,10 @@ bool TQuotations::FindQuoteByCategory(const QString& text, bool fromStart, platf
 
 bool TQuotations::FindQuote(int field, const QString& text, bool fromStart, platform::Dialogs& dialogs) {
   const int count = QuoteFile.Count();
+  if (count > kMaxQuoteRecords) {
+    dialogs.MessageDlg(QuoteFileTooLargeText(QuoteFile.FileName()), platform::MsgType::Warning, platform::mbOK);
+    return false;
+  }
   // Records are read a block at a time: one read per record would make a search through a
   // long file wait on the disk once per record.
   constexpr int kBlock = 256;
@@ -175,9 +186,14 @@ bool TQuotations::Save(platform::Dialogs& dialogs) {
 }
 
 bool TQuotations::ReadAllRecords(QByteArray& records, const QString& what, platform::Dialogs& dialogs) {
-  if (QuoteFile.ReadRecords(0, QuoteFile.Count(), records)) return true;
-  dialogs.MessageDlg(QuoteNotWrittenText(what, QStringLiteral("Cannot read %1.").arg(QuoteFile.FileName())),
-                     platform::MsgType::Error, platform::mbOK);
+  const int count = QuoteFile.Count();
+  QString error;
+  if (count > kMaxQuoteRecords)
+    error = QuoteFileTooLargeText(QuoteFile.FileName());
+  else if (!QuoteFile.ReadRecords(0, count, records))
+    error = QStringLiteral("Cannot read %1.").arg(QuoteFile.FileName());
+  if (error.isEmpty()) return true;
+  dialogs.MessageDlg(QuoteNotWrittenText(what, error), platform::MsgType::Error, platform::mbOK);
   return false;
 }
 

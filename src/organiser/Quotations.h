@@ -20,6 +20,11 @@ class Dialogs;
 
 namespace organiser {
 
+// The most records a search reads or Insert and Delete rewrite (77 MB, well under a second).
+// A larger file is a damaged one (the shipped file holds 142): those operations refuse it
+// with a message instead of reading it for minutes or running out of memory.
+inline constexpr int kMaxQuoteRecords = 100000;
+
 // The move kinds of GoToQuote and GoToQuoteTexts; any other value shows the current record.
 enum TQuoteMove : std::uint8_t { qmFirst = 0, qmLast = 1, qmNext = 2, qmPrevious = 3 };
 
@@ -37,6 +42,9 @@ struct TQuoteCalendarTexts {
   QString Author;
 };
 TQuoteCalendarTexts QuoteCalendarTexts(const TQuoteRecord& editor);
+
+// Why a file is too large to search or rewrite.
+QString QuoteFileTooLargeText(const QString& path);
 
 // The error box of a change that could not be written. `what` names the change ("save",
 // "insert", "delete"), `error` the reason.
@@ -59,8 +67,9 @@ class TQuotations : public TQuoteEditorState {
 
   // Start-up: opens the bound file (creating it empty when it is missing, which starts a new
   // entry), shows record 0 when there is one, and the position text "1/" and the count.
+  // `insideFolder` is the program folder, for the rule on links of TQuoteFile::OpenOrCreate.
   // False when the file can be neither opened nor created.
-  bool Open();
+  bool Open(const QString& insideFolder = {});
 
   // The editor's texts into QuoteBuffer, each cut to 255 characters.
   void QuoteFormToBuffer();
@@ -76,7 +85,7 @@ class TQuotations : public TQuoteEditorState {
   [[nodiscard]] bool GoToQuoteTexts(TQuoteMove move, QString& position, QString& quotation, QString& author, QString& category);
   // The next record after the current one (from record 0 when `fromStart`) whose author (or
   // category) is `text` exactly: same length, same characters, letter case included. Not
-  // found: a warning box, and nothing changes.
+  // found (or a file of more than kMaxQuoteRecords): a warning box, and nothing changes.
   bool FindQuoteByAuthor(const QString& text, bool fromStart, platform::Dialogs& dialogs);
   bool FindQuoteByCategory(const QString& text, bool fromStart, platform::Dialogs& dialogs);
   // A record drawn at random, every record equally likely; the calendar's lines are to take

@@ -25,7 +25,7 @@ void OrganiserPart::ShowQuoteEditor() {
 }
 
 void OrganiserPart::OpenQuoteFile() {
-  Quotes.Open();
+  Quotes.Open(Form().ProgramFolder);
   ShowQuoteEditor();
 }
 

@@ -1,6 +1,7 @@
 #include "organiser/QuoteFile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
@@ -33,13 +34,21 @@ QByteArray EncodeQuoteRecord(const TQuoteRecord& record) {
 
 // Unbuffered, so that a write that fails leaves nothing behind in a buffer to be written
 // later, and a record read is never one the buffer kept from before a write.
-bool TQuoteFile::OpenOrCreate(bool& created) {
+bool TQuoteFile::OpenOrCreate(bool& created, const QString& insideFolder) {
+  QString target;
+  const bool writable = core::WriteTargetOf(file_.fileName(), insideFolder, target);
   created = !file_.exists();
-  if (file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return true;
+  insideFolder_ = insideFolder;
+  if (writable && file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return true;
   return !created && file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-int TQuoteFile::Count() const { return file_.isOpen() ? int(file_.size() / kQuoteRecordBytes) : 0; }
+int TQuoteFile::Count() const {
+  if (!file_.isOpen()) return 0;
+  // A huge or sparse file holds more records than an int counts: as many as can be numbered.
+  const qint64 records = file_.size() / kQuoteRecordBytes;
+  return int(std::min<qint64>(records, std::numeric_limits<int>::max()));
+}
 
 bool TQuoteFile::Read(int index, TQuoteRecord& record) {
   QByteArray bytes;
@@ -83,7 +92,7 @@ bool TQuoteFile::Write(int index, const TQuoteRecord& record, QString* error) {
 
 bool TQuoteFile::Replace(QByteArrayView records, QString* error) {
   if (RefuseReadOnly(error)) return false;
-  if (!core::WriteFileAtomically(FileName(), records, error)) return false;
+  if (!core::WriteFileAtomically(FileName(), records, error, insideFolder_)) return false;
   // The open handle still reads the replaced file: open the new one.
   file_.close();
   if (file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return true;

@@ -32,14 +32,15 @@ class TQuoteFile {
   // Names the file without opening it.
   void Bind(const QString& path) { file_.setFileName(path); }
   QString FileName() const { return file_.fileName(); }
-  // Opens the bound file for reading and writing (reading only when it is read-only), or
-  // creates it empty when it does not exist. `created` tells which. False when neither works.
-  [[nodiscard]] bool OpenOrCreate(bool& created);
+  // Opens the bound file for reading and writing (reading only when it is read-only, or a
+  // link that may not be written through: see core::WriteTargetOf), or creates it empty when
+  // it does not exist. `created` tells which. False when neither works.
+  [[nodiscard]] bool OpenOrCreate(bool& created, const QString& insideFolder = {});
   bool IsOpen() const { return file_.isOpen(); }
-  // Whether records may be written: open, and not read-only.
+  // Whether records may be written: open, and neither read-only nor a link out of the folder.
   bool IsWritable() const { return file_.isWritable(); }
   void Close() { file_.close(); }
-  // Whole records in the file; a short tail is not a record.
+  // Whole records in the file (a short tail is not a record), at most the largest int.
   int Count() const;
   // Record `index` (0 first); false when it is not in the file.
   [[nodiscard]] bool Read(int index, TQuoteRecord& record);
@@ -52,14 +53,16 @@ class TQuoteFile {
   // length; false with a readable `error`.
   [[nodiscard]] bool Write(int index, const TQuoteRecord& record, QString* error = nullptr);
   // Replaces the whole file with `records` (whole records) in one step: the new content goes
-  // to a temporary file that is renamed over the old one, which is then opened again. A
-  // crash or a full disk leaves the old file as it was. False with a readable `error`.
+  // to a temporary file that is renamed over the old one (through a link, where the folder
+  // given at opening allows writing through it), which is then opened again. A crash or a
+  // full disk leaves the old file as it was. False with a readable `error`.
   [[nodiscard]] bool Replace(QByteArrayView records, QString* error = nullptr);
 
  private:
   bool RefuseReadOnly(QString* error) const;
 
   QFile file_;
+  QString insideFolder_;  // the folder whose rule on links the writes keep (core/AtomicFile.h)
 };
 
 }  // namespace organiser

@@ -15,7 +15,7 @@ void SaveBatch::WriteNew(QStringView name, const QByteArray& contents) {
     return;
   }
   QString error;
-  if (!core::WriteFileAtomically(path, contents, &error)) AddFailure(error);
+  if (!core::WriteFileAtomically(path, contents, &error, folder_)) AddFailure(error);
 }
 
 bool SaveBatch::Report(platform::Dialogs& dialogs) const {

@@ -16,6 +16,8 @@ class Dialogs;
 
 namespace settings::detail {
 
+// The files are those of the program folder `folder`, so a link among them is written through
+// only when it leads inside that folder (core::WriteTargetOf).
 class SaveBatch {
  public:
   explicit SaveBatch(QString folder) : folder_(std::move(folder)) {}
@@ -29,7 +31,7 @@ class SaveBatch {
     Writer writer(file);
     fill(writer);
     QString error;
-    if (!file.UpdateFile(&error)) AddFailure(error);
+    if (!file.UpdateFile(&error, folder_)) AddFailure(error);
   }
 
   // Writes a file anew with exactly what `fill` writes, creating its folder when needed.

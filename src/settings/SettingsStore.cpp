@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "core/PlainText.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
 #include "platform/Autostart.h"
@@ -141,12 +142,10 @@ bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, c
   s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
   s.Lx2005.ZoneMapSavedY = s.Lx2005.ZoneMapY;
 
-  if (startWithDesktop) {
-    QString error;
-    if (!platform::WriteAutostartEntry(programFile, {}, &error)) batch.AddFailure(error);
-  } else {
-    platform::RemoveAutostartEntry();
-  }
+  QString error;
+  if (!(startWithDesktop ? platform::WriteAutostartEntry(programFile, {}, &error)
+                         : platform::RemoveAutostartEntry(&error)))
+    batch.AddFailure(error);
   return batch.Report(dialogs);
 }
 
@@ -154,8 +153,9 @@ QString LastBackupText(const QString& windowsFolder) {
   const QString path = core::JoinPath(windowsFolder, u"\\LX2003 BACKUP\\DATA.INI");
   if (!core::FileExists(path)) return QStringLiteral("Last Backup: Not Known");
   const core::ProfileFile record(path);
-  return QStringLiteral("Last Backup: ") + record.ReadString(u"Data Backup", u"Date: ", QString()) +
-         QStringLiteral(" - ") + record.ReadString(u"Data Backup", u"Time: ", QString());
+  return core::WithoutControlCharacters(QStringLiteral("Last Backup: ") +
+                                       record.ReadString(u"Data Backup", u"Date: ", QString()) + QStringLiteral(" - ") +
+                                       record.ReadString(u"Data Backup", u"Time: ", QString()));
 }
 
 void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCount>& unitsPerEuro) {

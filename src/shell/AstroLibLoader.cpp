@@ -1,5 +1,6 @@
 #include "shell/AstroLibLoader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -18,8 +19,8 @@ bool Resolve(QLibrary& library, const char* name, Proc& slot, QString* missingEn
 
 }  // namespace
 
-QString AstroLibPath(const QString& programFolder) {
-  return core::JoinPath(programFolder, QStringLiteral(ASTROLIB_FILE_NAME));
+QString AstroLibPath(const QString& folder) {
+  return core::JoinPath(folder, QStringLiteral(ASTROLIB_FILE_NAME));
 }
 
 std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoints& entries, QString* missingEntry) {
@@ -52,7 +53,7 @@ std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoi
 void ShellPart::LoadAstroLib() {
   FreeAstroLib();  // clears AstroLibLoaded; a second load never leaks the first
   astroLibEntries_ = {};
-  const QString path = shell::AstroLibPath(ProgramFolder);
+  const QString path = shell::AstroLibPath(QFileInfo(RunningProgramFile()).absolutePath());
   FileError(path);
   std::unique_ptr<QLibrary> library = shell::LoadAstroLibrary(path, astroLibEntries_);
   // A file that is there but does not load, or lacks an entry point, is as good as missing:
@@ -61,6 +62,10 @@ void ShellPart::LoadAstroLib() {
   delete AstroLibHandle;
   AstroLibHandle = library.release();
   AstroLibLoaded = true;
+}
+
+QString ShellPart::RunningProgramFile() const {
+  return ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
 }
 
 const AstroLibEntryPoints& ShellPart::AstroLib() const {

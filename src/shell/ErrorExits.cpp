@@ -48,8 +48,10 @@ void ShellPart::LogTermination(const QString& fileName) {
   // A missing DIAGNOSTICS folder would lose the line: make it.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"DIAGNOSTICS"));
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  core::AppendLogLine(log, QStringLiteral("Last Program Termination: ") + core::DateTimeToStr(now) +
-                               QStringLiteral(", ") + fileName);
+  core::AppendLogLine(log,
+                      QStringLiteral("Last Program Termination: ") + core::DateTimeToStr(now) + QStringLiteral(", ") +
+                          fileName,
+                      ProgramFolder);
 }
 
 void ShellPart::ShowExitMessage(const QString& message, ExitBox box) {

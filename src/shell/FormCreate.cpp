@@ -17,6 +17,7 @@
 
 #include "calendar/CalendarRules.h"
 #include "core/DelphiFormat.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "settings/RegistryValues.h"
@@ -69,8 +70,7 @@ void TForm1::FormCreate() {
 }
 
 QString TForm1::WorkOutProgramFolder() {
-  const QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
-  return settings::ProgramFolderFromRegistry(services_.registry, program);
+  return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
 }
 
 // Steps 1 to 4: formats, the 2010 diary, the month and weekday lists, the grey pictures.
@@ -486,7 +486,8 @@ void TForm1::StartNoticesAndMessages() {
   // 59.
   const settings::TNewsFileSettings& news = Settings.News;
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
-    Label369->setText(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate));
+    Label369->setText(
+        core::WithoutControlCharacters(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
     NewVersionShown = true;
@@ -496,6 +497,7 @@ void TForm1::StartNoticesAndMessages() {
   QStringList lines;
   const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
   (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
   const bool longText = lines.size() > 18 && !lines[18].isEmpty();
   Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

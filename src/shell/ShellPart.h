@@ -180,10 +180,14 @@ class ShellPart {
   // The outside astronomy library, when start-up loaded it; the form owns the handle.
   bool AstroLibLoaded = false;
   QLibrary* AstroLibHandle = nullptr;
-  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the program folder and finds every entry
-  // point. A missing file, a file that does not load and a file without one of the entry points
-  // all end the program like a missing required file (FileError's message, naming the file).
+  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the running program's
+  // own folder (never in a program folder a setting names: loading runs the library's code)
+  // and finds every entry point. A missing file, a file that does not load and a file without
+  // one of the entry points all end the program like a missing required file (FileError's
+  // message, naming the file).
   void LoadAstroLib();
+  // The running program's file: ProgramFile, or the executable when that is not set.
+  QString RunningProgramFile() const;
   // The entry points while the library is loaded (all null before the load and after the
   // release), e.g. Form().AstroLib().RiseAndSet(...).
   const AstroLibEntryPoints& AstroLib() const;

@@ -40,6 +40,7 @@ class AstroLibTest : public testsupport::ProgramFolderTest {
   std::unique_ptr<TForm1> NewForm() {
     auto f = std::make_unique<TForm1>(fakes.Services());
     f->ProgramFolder = ProgramFolder();
+    f->ProgramFile = ProgramFolder() + QStringLiteral("orlenda");  // the library lies beside the program
     return f;
   }
   QString LibraryPath() const { return ProgramFolder() + QStringLiteral(ASTROLIB_FILE_NAME); }

@@ -2,6 +2,7 @@
 // Save, Insert and Delete, as the editor's buttons drive them, and what reaches the disk.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -70,6 +71,10 @@ class QuotationsTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
+    OpenWritten();
+  }
+  // Opens the file as it is on disk, as start-up does.
+  void OpenWritten() {
     quotes_.emplace();
     quotes_->QuoteFile.Bind(Path());
     ASSERT_TRUE(quotes_->Open());
@@ -260,6 +265,28 @@ TEST_F(QuotationsTest, CreatedFileGetsItsFirstRecord) {
   EXPECT_EQ(quotes_->PositionText, "1/1");
 }
 
+// A damaged file of more records than the editor searches or rewrites: those operations are
+// refused with a message (not a freeze, not the memory for the whole file); browsing works.
+TEST_F(QuotationsTest, HugeFileIsBrowsedButNotSearchedOrRewritten) {
+  OpenFile(Encoded(Numbered(1)));
+  const qint64 size = qint64(organiser::kMaxQuoteRecords + 1) * organiser::kQuoteRecordBytes;
+  ASSERT_TRUE(QFile::resize(Path(), size));  // sparse: the records past the first are zeros
+  OpenWritten();
+  QString position, quotation, author, category;
+  ASSERT_TRUE(quotes_->GoToQuoteTexts(organiser::qmLast, position, quotation, author, category));
+  EXPECT_EQ(position, "100001/100001");
+  EXPECT_FALSE(quotes_->FindQuoteByAuthor(QStringLiteral("A0"), true, dialogs_));
+  EXPECT_FALSE(quotes_->InsertRec(dialogs_));
+  dialogs_.QueueAnswer(platform::mrYes);
+  EXPECT_FALSE(quotes_->DeleteQuote(dialogs_));
+  QStringList texts;
+  for (const testsupport::ShownMessage& m : dialogs_.Messages()) texts << m.text;
+  ASSERT_EQ(texts.size(), 4);  // the search, Insert, Delete's question, Delete
+  for (int i : {0, 1, 3}) EXPECT_TRUE(texts[i].contains(u"holds more than 100000 quotations")) << texts[i].toStdString();
+  EXPECT_EQ(QFileInfo(Path()).size(), size);
+  EXPECT_EQ(position, quotes_->PositionText);
+}
+
 // A short tail is no record: it is not counted, and an append writes over it.
 TEST_F(QuotationsTest, PartialTailIsOverwrittenByAnAppend) {
   OpenFile(Encoded(Numbered(2)) + QByteArray(100, 'z'));
@@ -298,9 +325,7 @@ TEST_F(QuotationsTest, FailedWritesChangeNothing) {
     OpenFile(start);
     ::chmod(QFile::encodeName(Path()).constData(), 0444);
     testsupport::ScopedReadOnlyFolder readOnly(dir_.path());
-    quotes_.emplace();
-    quotes_->QuoteFile.Bind(Path());
-    ASSERT_TRUE(quotes_->Open());
+    OpenWritten();
     EXPECT_FALSE(quotes_->QuoteFile.IsWritable());
     showSecondAndEdit();
     EXPECT_FALSE(quotes_->Save(dialogs_));

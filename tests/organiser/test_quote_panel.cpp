@@ -54,11 +54,12 @@ TEST_F(QuotePanelTest, ButtonsWorkTheFileAndTheCalendarLines) {
   EXPECT_EQ(form->AuthorEdit->text(), "Hamlet");
   EXPECT_EQ(form->CategoryEdit->text(), "Drama");
 
-  // Moves write the calendar's lines; a stored CR LF is a line break in the memo.
+  // Moves write the calendar's lines; a stored CR LF is a line break in the memo, blanks on
+  // the one-line label.
   form->QuoteMoveButtons[organiser::qmNext]->click();
   EXPECT_EQ(form->Memo3->toPlainText(), "Two\nlines");
   EXPECT_EQ(form->Label333->text(), "2/3");
-  EXPECT_EQ(form->Label109->text(), "\"Two\r\nlines\"");
+  EXPECT_EQ(form->Label109->text(), "\"Two  lines\"");
   EXPECT_EQ(form->Label102->text(), "Anon");
 
   // A search by the author in the edit box steps to the next record of that author and
@@ -85,7 +86,7 @@ TEST_F(QuotePanelTest, ButtonsWorkTheFileAndTheCalendarLines) {
   EXPECT_TRUE(fakes.sound.played.empty());
   EXPECT_TRUE(form->Button18->isEnabled() && form->Button15->isEnabled() && form->Button6->isEnabled());
   EXPECT_EQ(form->Label333->text(), "4/4");
-  EXPECT_EQ(form->Label109->text(), "\"Typed\r\nhere\"");
+  EXPECT_EQ(form->Label109->text(), "\"Typed  here\"");
   EXPECT_EQ(form->Label102->text(), "Me");
   TQuoteRecord stored;
   ASSERT_TRUE(form->Quotes.QuoteFile.Read(3, stored));

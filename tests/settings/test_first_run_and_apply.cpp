@@ -266,10 +266,47 @@ TEST_F(FirstRunAndApply, ApplyWritesOrRemovesTheAutostartEntry) {
   EXPECT_TRUE(ReadFile(platform::AutostartEntryPath()).contains("\nExec=\"/opt/Orlenda/orlenda\"\n"));
   EXPECT_TRUE(core::ProfileFile(InProgramFolder("LX600.INI")).ReadBool(u"Settings", u"Run At Startup: ", false));
 
+  // Switched off, the entry goes to the trash, from where the user can take it back.
+  const QByteArray entry = ReadFile(platform::AutostartEntryPath());
   s.Lx600.RunAtStartup = false;
   ASSERT_TRUE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
   EXPECT_FALSE(platform::AutostartEntryExists());
   EXPECT_TRUE(dialogs.Messages().empty());
+  const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/orlenda.desktop";
+  EXPECT_EQ(ReadFile(trash), entry);
+}
+
+// An entry that cannot be taken away is reported with the other failures, never as done.
+TEST_F(FirstRunAndApply, ApplyReportsAnAutostartEntryItCannotRemove) {
+  WriteFirstRun();
+  TSettings s;
+  ReadAllStartupSettings(ProgramFolder(), s);
+  ASSERT_TRUE(platform::WriteAutostartEntry(programFile, {}));
+  const QString folder = QFileInfo(platform::AutostartEntryPath()).path();
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(folder);
+    EXPECT_FALSE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
+  }
+  EXPECT_TRUE(platform::AutostartEntryExists());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].text.contains(platform::AutostartEntryPath())) << dialogs.Messages()[0].text.toStdString();
+}
+
+// A settings file of the program folder that was linked to another of the user's files is
+// not written through: Apply says why and the other file keeps what it holds.
+TEST_F(FirstRunAndApply, ApplyNeverWritesThroughALinkOutOfTheProgramFolder) {
+  WriteFirstRun();
+  const QString other = ProgramFolder() + "../my notes.txt";
+  WriteFile(other, "[Settings]\r\nmine=1\r\n");
+  QFile::remove(InProgramFolder("LX600.INI"));
+  ASSERT_TRUE(QFile::link(other, InProgramFolder("LX600.INI")));
+  TSettings s;
+  ReadAllStartupSettings(ProgramFolder(), s);
+  EXPECT_FALSE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
+  EXPECT_EQ(ReadFile(other), "[Settings]\r\nmine=1\r\n");
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].text.contains("outside the program folder")) << dialogs.Messages()[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo(InProgramFolder("LX600.INI")).isSymLink());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/QuoteFile.h"
 #include "settings/RegistryValues.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
@@ -355,6 +357,33 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
   EXPECT_TRUE(form->Label369->isVisible());
   EXPECT_TRUE(form->Shape31->isVisible());
   EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
+}
+
+// Texts read from files reach the window as the characters they are: markup is not drawn
+// (it could show a banner of its own, or read a local file as a picture) and control
+// characters are left out. Every label and text box of the window shows plain text.
+TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
+  const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
+  QByteArray records = ReadFile(quotes);
+  records.replace(0, organiser::kQuoteRecordBytes,
+                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
+                                                QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
+  WriteFile(quotes, records);
+  core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
+  news.WriteString(u"Latest", u"Version", QStringLiteral("9.99"));
+  news.WriteString(u"Latest", u"Date", QStringLiteral("<a href=\"http://x\">today</a>\x1b"));
+  ASSERT_TRUE(news.UpdateFile());
+
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->Label109->text(), "\"<img src=\"/dev/zero\"><h1>Hacked</h1>!\"");
+  EXPECT_EQ(form->Label102->text(), "<b>Some  one</b>");
+  EXPECT_TRUE(form->Label369->text().endsWith("<a href=\"http://x\">today</a>")) << form->Label369->text().toStdString();
+  const QList<QLabel*> labels = form->findChildren<QLabel*>();
+  EXPECT_GE(labels.size(), 11);
+  for (const QLabel* label : labels)
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  for (const QTextEdit* box : form->findChildren<QTextEdit*>())
+    EXPECT_FALSE(box->acceptRichText()) << box->objectName().toStdString();
 }
 
 TEST_F(StartupTest, MissingDayFileOfOnThisDayLeavesThePageEmpty) {
