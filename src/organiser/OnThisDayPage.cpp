@@ -32,9 +32,9 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry,
   return button;
 }
 
-QLabel* NewCaption(QWidget* parent, const QRect& geometry, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
+QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  auto* label = NewControl<QLabel>(parent, name, geometry);
+  label->setText(text);
   return label;
 }
 
@@ -62,11 +62,11 @@ void OrganiserPart::BuildOnThisDayPage() {
   Memo3 = NewControl<QPlainTextEdit>(panel, "Memo3", QRect(6, 6, 544, 68));
   Memo3->setTabChangesFocus(true);
 
-  NewCaption(panel, QRect(6, 84, 44, 20), QStringLiteral("Author:"));
+  NewCaption(panel, "QuoteAuthorCaption", QRect(6, 84, 44, 20), QStringLiteral("Author:"));
   AuthorEdit = NewControl<QLineEdit>(panel, "AuthorEdit", QRect(52, 82, 200, 24));
   SpeedButton79 = NewToolButton(panel, "SpeedButton79", QRect(254, 82, 34, 24), QStringLiteral("Find"),
                                 QStringLiteral("The next quotation by this author"));
-  NewCaption(panel, QRect(300, 84, 60, 20), QStringLiteral("Category:"));
+  NewCaption(panel, "QuoteCategoryCaption", QRect(300, 84, 60, 20), QStringLiteral("Category:"));
   CategoryEdit = NewControl<QLineEdit>(panel, "CategoryEdit", QRect(362, 82, 152, 24));
   SpeedButton78 = NewToolButton(panel, "SpeedButton78", QRect(516, 82, 34, 24), QStringLiteral("Find"),
                                 QStringLiteral("The next quotation in this category"));

@@ -364,11 +364,9 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
 // characters are left out. Every label and text box of the window shows plain text.
 TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
-  QByteArray records = ReadFile(quotes);
-  records.replace(0, organiser::kQuoteRecordBytes,
-                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
-                                                QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
-  WriteFile(quotes, records);
+  // The one record, so that the quotation start-up draws at random is this one.
+  WriteFile(quotes, organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
+                                                  QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
   core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
   news.WriteString(u"Latest", u"Version", QStringLiteral("9.99"));
   news.WriteString(u"Latest", u"Date", QStringLiteral("<a href=\"http://x\">today</a>\x1b"));
