@@ -15,9 +15,10 @@ void OrganiserPart::BuildOrganiserPart() {
   TForm1& form = Form();
   BuildOnThisDayPage();
   SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
-  Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 340, 540, 20));
-  Label109->setWordWrap(true);
-  Label102 = NewControl<QLabel>(form.CalendarTabSheet, "Label102", QRect(8, 362, 540, 18));
+  // The quotation gets two lines, its author one line below them.
+  Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 334, 540, 36));
+  Label109->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label102 = NewControl<QLabel>(form.CalendarTabSheet, "Label102", QRect(8, 372, 540, 18));
   Label102->setAlignment(Qt::AlignRight);
   // A press on either line of the quotation shows another one.
   widgets::OnMousePress(Label109, [&form] { form.RunGuarded([&form] { form.Label109MouseDown(); }); });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/PlainText.h"
 #include "platform/Dialogs.h"
 
 namespace organiser {
@@ -18,10 +17,6 @@ QString QuoteTextFromMemo(const QString& memo) {
 QString QuoteTextForMemo(const QString& stored) {
   QString text = stored;
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-TQuoteCalendarTexts QuoteCalendarTexts(const TQuoteRecord& editor) {
-  return {u'"' + core::WithoutControlCharacters(editor.Quotation) + u'"', core::WithoutControlCharacters(editor.Author)};
 }
 
 QString QuoteFileTooLargeText(const QString& path) {
@@ -90,7 +85,7 @@ bool TQuotations::GoToQuoteTexts(TQuoteMove move, QString& position, QString& qu
   QuoteIsNew = false;
   QuoteCount = count;
   PositionText = QuotePositionText(target + 1, count);
-  const TQuoteCalendarTexts shown = QuoteCalendarTexts(Editor);
+  const TQuotationTexts shown = QuotationTexts(Editor);
   position = PositionText;
   quotation = shown.Quotation;
   author = shown.Author;

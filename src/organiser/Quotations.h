@@ -35,14 +35,6 @@ QString QuotePositionText(int number, int count);
 QString QuoteTextFromMemo(const QString& memo);
 QString QuoteTextForMemo(const QString& stored);
 
-// The calendar page's two lines for the editor's texts: the quotation between double quotes
-// and its author.
-struct TQuoteCalendarTexts {
-  QString Quotation;
-  QString Author;
-};
-TQuoteCalendarTexts QuoteCalendarTexts(const TQuoteRecord& editor);
-
 // Why a file is too large to search or rewrite.
 QString QuoteFileTooLargeText(const QString& path);
 
@@ -80,8 +72,8 @@ class TQuotations : public TQuoteEditorState {
 
   // Moves to the first, last, next or previous record and shows it; Next on the last record,
   // Previous on the first and any move in an empty file change nothing and return false.
-  // On a move the four texts are the position text, the quotation as the calendar shows it,
-  // the author and the category; the calendar's lines are to take them.
+  // On a move the four texts are the position text, the quotation as the calendar shows it
+  // (QuotationTexts), the author and the category; the calendar's lines are to take them.
   [[nodiscard]] bool GoToQuoteTexts(TQuoteMove move, QString& position, QString& quotation, QString& author, QString& category);
   // The next record after the current one (from record 0 when `fromStart`) whose author (or
   // category) is `text` exactly: same length, same characters, letter case included. Not

@@ -9,6 +9,7 @@
 
 #include "organiser/OrganiserPart.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 
 void OrganiserPart::TakeQuoteEditor() {
   Quotes.Editor = {organiser::QuoteTextFromMemo(Memo3->toPlainText()), AuthorEdit->text(), CategoryEdit->text()};
@@ -31,9 +32,9 @@ void OrganiserPart::OpenQuoteFile() {
 
 void OrganiserPart::ShowQuoteOnCalendar() {
   TakeQuoteEditor();
-  const organiser::TQuoteCalendarTexts texts = organiser::QuoteCalendarTexts(Quotes.Editor);
-  Label109->setText(texts.Quotation);
-  Label102->setText(texts.Author);
+  const organiser::TQuotationTexts texts = organiser::QuotationTexts(Quotes.Editor);
+  widgets::SetFittedText(Label109, texts.Quotation);
+  widgets::SetFittedText(Label102, texts.Author);
 }
 
 void OrganiserPart::ShowQuotePanel(bool show) {

@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 
 namespace organiser {
 
@@ -30,6 +31,12 @@ QByteArray EncodeQuoteRecord(const TQuoteRecord& record) {
     bytes.append(kQuoteFieldBytes - 1 - encoded.size(), '\0');
   }
   return bytes;
+}
+
+TQuotationTexts QuotationTexts(const TQuoteRecord& record) {
+  const QString quotation = core::WithoutControlCharacters(record.Quotation).trimmed();
+  if (quotation.isEmpty()) return {};
+  return {u'"' + quotation + u'"', core::WithoutControlCharacters(record.Author).trimmed()};
 }
 
 // Unbuffered, so that a write that fails leaves nothing behind in a buffer to be written

@@ -27,6 +27,15 @@ QString DecodeQuoteField(QByteArrayView record, int field);
 // earlier text ever lingers in a record.
 QByteArray EncodeQuoteRecord(const TQuoteRecord& record);
 
+// What the calendar page's quotation line shows of a record: the quotation in double quotes
+// and its author, both without control characters; nothing at all (not even the quotes) when
+// the record has no quotation.
+struct TQuotationTexts {
+  QString Quotation;
+  QString Author;
+};
+TQuotationTexts QuotationTexts(const TQuoteRecord& record);
+
 class TQuoteFile {
  public:
   // Names the file without opening it.

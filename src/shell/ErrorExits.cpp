@@ -2,6 +2,7 @@
 // keeps: the closing flag and the timers first (so no tick or alarm runs while the message
 // is open), then the message, the error-log line, the astronomy library, the process.
 #include <QLibrary>
+#include <QDebug>
 #include <QTimer>
 #include <cstdlib>
 
@@ -41,17 +42,24 @@ void ShellPart::EndProcess(int exitCode) {
   std::abort();  // not reached: every ProcessExit ends the process or throws
 }
 
-void ShellPart::LogTermination(const QString& fileName) {
+bool ShellPart::AppendErrorLogLine(const QString& what, const QString& detail) {
   // Before the program folder is known there is no log to write to.
-  if (ProgramFolder.isEmpty()) return;
+  if (ProgramFolder.isEmpty()) return false;
   const QString log = core::JoinPath(ProgramFolder, kErrorLog);
   // A missing DIAGNOSTICS folder would lose the line: make it.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"DIAGNOSTICS"));
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  core::AppendLogLine(log,
-                      QStringLiteral("Last Program Termination: ") + core::DateTimeToStr(now) + QStringLiteral(", ") +
-                          fileName,
-                      ProgramFolder);
+  return core::AppendLogLine(log, what + QStringLiteral(": ") + core::DateTimeToStr(now) + QStringLiteral(", ") + detail,
+                             ProgramFolder);
+}
+
+void ShellPart::LogTermination(const QString& fileName) {
+  (void)AppendErrorLogLine(QStringLiteral("Last Program Termination"), fileName);
+}
+
+void ShellPart::LogError(const QString& what, const QString& detail) {
+  // A program folder that cannot be written has no log either: standard error keeps it.
+  if (!AppendErrorLogLine(what, detail)) qWarning().noquote() << what + QStringLiteral(": ") + detail;
 }
 
 void ShellPart::ShowExitMessage(const QString& message, ExitBox box) {

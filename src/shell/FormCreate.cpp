@@ -20,6 +20,9 @@
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/QuoteFile.h"
+#include "settings/DamagedSettings.h"
+#include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
 #include "settings/SettingsStore.h"
 #include "shell/ColourTable.h"
@@ -29,6 +32,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -71,6 +75,16 @@ void TForm1::FormCreate() {
 
 QString TForm1::WorkOutProgramFolder() {
   return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
+}
+
+void TForm1::ReportDamagedSettings() {
+  if (settingsProblems_.Empty()) return;
+  QString error;
+  const bool rewritten =
+      settings::RewriteDamagedSettingsFiles(ProgramFolder, settingsProblems_.files, Settings, &error);
+  if (!rewritten) LogError(QStringLiteral("Damaged Settings Not Rewritten"), error);
+  services_.dialogs.MessageDlg(settings::DamagedSettingsMessage(settingsProblems_.files, rewritten),
+                               platform::MsgType::Warning, platform::mbOK);
 }
 
 // Steps 1 to 4: formats, the 2010 diary, the month and weekday lists, the grey pictures.
@@ -219,7 +233,7 @@ void TForm1::StartWindowAndMenus() {
   QString windows;
   WindowsFolderPath(windows);
   LastBackupText = settings::LastBackupText(windows);
-  Help526->setText(LastBackupText);
+  widgets::SetFittedText(Help526, core::WithoutControlCharacters(LastBackupText));
   WriteRunLog(205);
   // 21. Start-up never changes the display mode, whatever the colour depth.
   // 22. Exceptions reach AppException from the first step on (the application object
@@ -271,10 +285,13 @@ void TForm1::StartToday() {
 
 // Steps 27 to 30: the settings files and the first two batches of settings.
 void TForm1::StartSettings() {
-  // 27.
+  // 27. A key that is missing or unusable keeps its first-run value, so a damaged settings
+  //     file behaves like a fresh one; the damage is told once all files are read (step 51).
   CheckRequiredFiles(shell::StartupCheck::SettingsAndSounds);
   WriteRunLog(270);
-  settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings);
+  Settings = settings::FirstRunSettings();
+  settingsProblems_ = {};
+  settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings, &settingsProblems_);
   Calendar.Reform1752 = Settings.Ve2004.Reform1752;
   WriteRunLog(275);
   // 28.
@@ -283,10 +300,10 @@ void TForm1::StartSettings() {
   ToolButton49Click();
   WriteRunLog(280);
   // 29.
-  settings::ReadAppearanceRing(ProgramFolder, Settings);
+  settings::ReadAppearanceRing(ProgramFolder, Settings, &settingsProblems_);
   ApplyCurrentAppearance();
   WriteRunLog(290);
-  settings::ReadOptionSettings(ProgramFolder, Settings);
+  settings::ReadOptionSettings(ProgramFolder, Settings, &settingsProblems_);
   SchemeBox->clear();
   for (int n = 1; n <= Settings.Lx600.SchemeCount; ++n) SchemeBox->addItem(Settings.Lx600.SchemeNames[n]);
   WriteRunLog(295);
@@ -335,11 +352,11 @@ void TForm1::StartPicturesAndSounds() {
   // 35.
   LoadSecondPictures();
   WriteRunLog(350);
-  settings::ReadPictureAndPrintSettings(ProgramFolder, Settings);
+  settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
   WriteRunLog(355);
   // 36.
-  settings::ReadChimeSettings(ProgramFolder, Settings);
+  settings::ReadChimeSettings(ProgramFolder, Settings, &settingsProblems_);
   for (const shell::OptionalSound& sound : shell::PresentOptionalSounds(ProgramFolder, shell::SoundList::Chimes))
     ChimeComboBox->addItem(sound.entry);
   for (const shell::OptionalSound& sound : shell::PresentOptionalSounds(ProgramFolder, shell::SoundList::Alarms))
@@ -347,7 +364,7 @@ void TForm1::StartPicturesAndSounds() {
   ChimeComboBox->setCurrentIndex(Settings.Lx600.ChimeChoice);
   WriteRunLog(360);
   // 37.
-  settings::ReadContrastSettings(ProgramFolder, Settings);
+  settings::ReadContrastSettings(ProgramFolder, Settings, &settingsProblems_);
   settings::TLx600Settings& o = Settings.Lx600;
   // The home location is read later: the month picture is the one of a northern home.
   const MonthPictureChoice choice{o.WallpaperTheme, 0.0, Settings.Lx2005.UserMonthPicture,
@@ -364,7 +381,7 @@ void TForm1::StartLocationsAndPrefs() {
   ReadHomeLocation(Settings);
   WriteRunLog(390);
   // 40.
-  settings::ReadPrefs2003Settings(ProgramFolder, Settings);
+  settings::ReadPrefs2003Settings(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(400);
   // 41.
   const settings::TLx2003Settings& p = Settings.Lx2003;
@@ -376,7 +393,7 @@ void TForm1::StartLocationsAndPrefs() {
   CheckBox18Click();
   ToolButton47Click();
   ShowQuotePanel(!p.HideQuoteEditor);
-  settings::ReadSchemeNamesAgain(ProgramFolder, Settings);
+  settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(410);
   // 42.
   setWindowFlag(Qt::WindowStaysOnTopHint, Settings.Lx600.AlwaysOnTop);
@@ -400,13 +417,12 @@ void TForm1::StartQuotationsAndScheme() {
   DateTimePicker1->setDate(now.date());
   WriteRunLog(460);
   // 47.
+  // The estimate is the least width; the label grows where the font needs more.
   const QString version = shell::VersionLine();
-  const int width = shell::TextPixelWidthEstimate(version);
-  About83->setText(version);
-  About83->setGeometry(565 - width, About83->y(), width, About83->height());
+  widgets::SetRightAlignedText(About83, version, 565, shell::TextPixelWidthEstimate(version));
   Help19->setText(shell::VersionLineWithSystem(shell::RunningSystemName()));
   const QString about = QStringLiteral("Orlenda - calendar, clock and astronomy companion");
-  for (QLabel* label : {Help15, About651, dxfLabel11}) label->setText(about);
+  for (QLabel* label : {Help15, About651, dxfLabel11}) widgets::SetFittedText(label, about);
   WriteRunLog(470);
   // 48. Any other scheme number leaves the name as it is, and an empty name makes the
   //     check name Data\ itself.
@@ -427,11 +443,17 @@ void TForm1::StartFirstTick() {
   const bool trayThere = services_.tray && services_.tray->Available();
   if (Settings.Lx600.ShowAtStartup || !trayThere) Details1Click();
   WriteRunLog(490);
-  // 50.
-  settings::WriteStartCounter(ProgramFolder, Settings, services_.dialogs);
+  // 50. The count is the program's own bookkeeping: a failure to store it (a read-only
+  //     program folder) is logged, not shown. A damaged LX600.INI gets the count with the
+  //     rest of the file below.
+  QString error;
+  if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
+      !settings::WriteStartCounter(ProgramFolder, Settings, &error))
+    LogError(QStringLiteral("Start Count Not Saved"), error);
   WriteRunLog(500);
   // 51.
-  settings::ReadDeskClockStart(ProgramFolder, Settings);
+  settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);
+  ReportDamagedSettings();
   UpdateWorldLocations();
   UpdateWorldClocks();
   WriteRunLog(510);
@@ -486,8 +508,8 @@ void TForm1::StartNoticesAndMessages() {
   // 59.
   const settings::TNewsFileSettings& news = Settings.News;
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
-    Label369->setText(
-        core::WithoutControlCharacters(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate)));
+    widgets::SetFittedText(Label369, core::WithoutControlCharacters(shell::NewVersionNotice(
+                                         news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
     NewVersionShown = true;

@@ -15,8 +15,9 @@ void ShellPart::BitBtnApplyClick() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   RefreshNeeded = true;
   PlaySnapSound();
-  // A file that could not be written has been told to the user; the others were written.
+  // A file that could not be written has been told to the user (once a run); the others
+  // were written.
   (void)settings::ApplySettings(ProgramFolder, Settings, Settings.Lx600.RunAtStartup, ProgramFile,
-                                form.Services().dialogs);
+                                form.Services().dialogs, &saveFailuresShown_);
   QApplication::restoreOverrideCursor();
 }

@@ -235,6 +235,11 @@ class ShellPart {
   }
   void HandleEscapedException(std::exception_ptr error);
 
+  // A failure the program goes on after, of its own bookkeeping rather than of anything the
+  // user changed: "<what>: <date and time>, <detail>" in the error log (and on standard
+  // error, for a program folder where the log cannot be written either). No message box.
+  void LogError(const QString& what, const QString& detail);
+
   // Appends a start-up checkpoint to the run log while DiagnosticsOn is set (0 starts a new log).
   void WriteRunLog(int checkpoint);
 
@@ -360,12 +365,16 @@ class ShellPart {
   TForm1& Form();
 
  private:
+  // False when the line could not be written.
+  bool AppendErrorLogLine(const QString& what, const QString& detail);
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
+  // Save failures already told to the user in this run (each is told once).
+  QStringList saveFailuresShown_;
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
   std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};

@@ -65,9 +65,9 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   for (const auto& [name, bytes] : before) EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
 
   TSettings s;
-  QStringList missing;
-  ReadAllStartupSettings(ProgramFolder(), s, &missing);
-  EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+  ReadProblems problems;
+  ReadAllStartupSettings(ProgramFolder(), s, &problems);
+  EXPECT_TRUE(problems.Empty()) << (problems.missing + problems.unusable).join(u'\n').toStdString();
 
   // A new user's program: London from the favourites, Great Britain's scheme, a first run.
   EXPECT_EQ(s.Lx600.StartCounter, 0);
@@ -241,7 +241,8 @@ TEST_F(FirstRunAndApply, StartCounterWriteKeepsTheRestOfTheFileAndReportsAFailur
   ReadAllStartupSettings(ProgramFolder(), s);
   const QByteArray before = ReadFile(InProgramFolder("LX600.INI"));
   s.Lx600.StartCounter = 1;
-  ASSERT_TRUE(WriteStartCounter(ProgramFolder(), s, dialogs));
+  QString error;
+  ASSERT_TRUE(WriteStartCounter(ProgramFolder(), s, &error));
   QByteArray expected = before;
   expected.replace("Times LX Used: =0\r\n", "Times LX Used: =1\r\n");
   EXPECT_EQ(ReadFile(InProgramFolder("LX600.INI")), expected);
@@ -249,11 +250,10 @@ TEST_F(FirstRunAndApply, StartCounterWriteKeepsTheRestOfTheFileAndReportsAFailur
   s.Lx600.StartCounter = 2;
   {
     testsupport::ScopedReadOnlyFolder readOnly(ProgramFolder());
-    EXPECT_FALSE(WriteStartCounter(ProgramFolder(), s, dialogs));
+    EXPECT_FALSE(WriteStartCounter(ProgramFolder(), s, &error));
   }
   EXPECT_EQ(ReadFile(InProgramFolder("LX600.INI")), expected);
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(dialogs.Messages()[0].text.contains("LX600.INI"));
+  EXPECT_TRUE(error.contains("LX600.INI")) << error.toStdString();
 }
 
 TEST_F(FirstRunAndApply, ApplyWritesOrRemovesTheAutostartEntry) {

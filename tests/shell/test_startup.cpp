@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "calendar/CalendarRules.h"
@@ -20,6 +22,8 @@
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "organiser/QuoteFile.h"
+#include "settings/DamagedSettings.h"
+#include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
@@ -27,6 +31,7 @@
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -161,7 +166,9 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->Quotes.Editor, shown);
   EXPECT_EQ(form->AuthorEdit->text(), shown.Author);
   EXPECT_TRUE(form->QuotePanel->isVisibleTo(form->OnThisDayTabSheet));
-  EXPECT_EQ(form->Label109->text(), QStringLiteral("\"") + shown.Quotation + QStringLiteral("\""));
+  // The quotation in quotes, in the lines its label holds; its author below.
+  EXPECT_TRUE(form->Label109->text().replace(u'\n', u' ').startsWith(u'"' + shown.Quotation.left(30)))
+      << form->Label109->text().toStdString();
   EXPECT_EQ(form->Label102->text(), shown.Author);
 
   // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
@@ -329,12 +336,14 @@ TEST_F(StartupTest, EveryTwentyFirstStartBacksUp) {
   }
 }
 
-TEST_F(StartupTest, SchemeZeroStopsOnTheDataFolder) {
+// Scheme 0 is no scheme: the start goes on with the first-run scheme and tells that both
+// files holding the number are damaged.
+TEST_F(StartupTest, SchemeZeroIsUnusableAndTheFirstSchemeIsUsed) {
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Scheme Chosen: "), 0);
   SetIni(QStringLiteral("Data/SCHEMES.INI"), QStringLiteral("Location"), QStringLiteral("Scheme Chosen: "), 0);
-  EXPECT_EQ(Start(), 1);
-  const QString folder = core::JoinPath(ProgramFolder(), u"Data\\");
-  EXPECT_EQ(Messages(), QStringList{MissingFileMessage(folder)});
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->EventFileName, core::JoinPath(ProgramFolder(), u"Data/Scheme601.TXT"));
+  EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI", "Data\\SCHEMES.INI"}, true)});
 }
 
 TEST_F(StartupTest, FontsMissingEverywhereStopWithTheFontsMessage) {
@@ -375,7 +384,8 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
   EXPECT_EQ(form->Label109->text(), "\"<img src=\"/dev/zero\"><h1>Hacked</h1>!\"");
   EXPECT_EQ(form->Label102->text(), "<b>Some  one</b>");
-  EXPECT_TRUE(form->Label369->text().endsWith("<a href=\"http://x\">today</a>")) << form->Label369->text().toStdString();
+  // (The notice is cut to its label's width, so only the start of the link is in view.)
+  EXPECT_TRUE(form->Label369->text().contains("<a href=\"http://x\">")) << form->Label369->text().toStdString();
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   EXPECT_GE(labels.size(), 11);
   for (const QLabel* label : labels)
@@ -413,6 +423,149 @@ TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   form->Settings.Lx600.RunAtStartup = false;
   form->BitBtnApplyClick();
   EXPECT_FALSE(platform::AutostartEntryExists());
+}
+
+}  // namespace
+
+// ---- What a new user meets first: damaged settings, a read-only folder, the quotation ----
+namespace {
+
+// The settings files start-up reads, as the program names them.
+const QStringList kStartupSettingsFiles = {"ruve2007.ini", "LX2005.INI",       "VE2004.INI", "LX600.INI",
+                                           "LX2002.INI",   "Data\\SCHEMES.INI", "LX2003.INI", "LX2006.INI",
+                                           "CONTRAST.INI", "LXCLOCK.INI"};
+
+// Every setting in use, as the settings files would hold them.
+QByteArray SettingsInUse(const settings::TSettings& s) {
+  QByteArray all;
+  for (const QString& file : kStartupSettingsFiles)
+    all += file.toLatin1() + '\n' + settings::SettingsFileText(file, s);
+  return all;
+}
+
+// A settings file emptied, cut in half or overwritten with other bytes starts the program as
+// the shipped file does, with one message, and is written again for the next start.
+TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
+  std::map<QString, QByteArray> shipped;
+  for (const QString& file : kStartupSettingsFiles) shipped[file] = ReadFile(InProgramFolder(file));
+  ASSERT_EQ(Start(), kNoExit);
+  const QByteArray fresh = SettingsInUse(form->Settings);
+
+  QRandomGenerator random(2024);
+  for (const QString& file : kStartupSettingsFiles) {
+    const QByteArray good = shipped[file];
+    QByteArray noise(good.size(), '\0');
+    for (char& c : noise) c = char(random.bounded(256));
+    for (const auto& [damage, bytes] : {std::pair("emptied", QByteArray()),
+                                        std::pair("cut in half", good.left(good.size() / 2)),
+                                        std::pair("random bytes", noise)}) {
+      SCOPED_TRACE(file.toStdString() + ", " + damage);
+      for (const auto& [name, text] : shipped) WriteFile(InProgramFolder(name), text);
+      WriteFile(InProgramFolder(file), bytes);
+      NewForm();
+      ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+      EXPECT_EQ(SettingsInUse(form->Settings), fresh);
+      // The second half of Data\SCHEMES.INI holds only names of scheme slots not in use,
+      // which start-up does not read: nothing is lost, so there is nothing to tell.
+      if (file == "Data\\SCHEMES.INI" && damage == std::string("cut in half")) {
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+        continue;
+      }
+      EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({file}, true)});
+      EXPECT_EQ(ReadFile(InProgramFolder(settings::DamagedCopyName(file))), bytes);
+      NewForm();
+      ASSERT_EQ(Start(), kNoExit);
+      EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+    }
+  }
+}
+
+// The start count is the program's own: a folder where it cannot be stored starts without a
+// message and logs it. What the user applies and loses is told, once in a run.
+TEST_F(StartupTest, ReadOnlyProgramFolderStartsWithoutAMessageAndTellsALostApplyOnce) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 5);
+  const QByteArray before = ReadFile(InProgramFolder(QStringLiteral("LX600.INI")));
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(ProgramFolder());
+    ASSERT_EQ(Start(), kNoExit);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+    form->Settings.Lx600.AlwaysOnTop = !form->Settings.Lx600.AlwaysOnTop;
+    form->BitBtnApplyClick();
+    form->BitBtnApplyClick();
+  }
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith(u"Orlenda could not save all of its settings.")) << Messages()[0].toStdString();
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("LX600.INI"))), before);
+  QStringList log;
+  ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
+  EXPECT_TRUE(log.last().startsWith(u"Start Count Not Saved: 05/03/2026 14:02:11, ")) << log.last().toStdString();
+}
+
+// The lines of a label's text, each within the label's width and all within its height.
+void ExpectFitsItsLabel(const QLabel* label) {
+  const QStringList lines = label->text().split(u'\n');
+  const QFontMetrics metrics = label->fontMetrics();
+  const QRect box = label->contentsRect();
+  EXPECT_LE(lines.size() * metrics.lineSpacing(), box.height()) << label->objectName().toStdString();
+  for (const QString& line : lines) {
+    EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << label->objectName().toStdString() << ": "
+                                                            << line.toStdString();
+    for (QChar c : line) EXPECT_NE(c.category(), QChar::Other_Control) << label->objectName().toStdString();
+  }
+}
+
+// What a page shows in its labels: each text whole within its label, no label over another,
+// no text twice.
+void ExpectLabelsReadable(const QWidget* page) {
+  QList<const QLabel*> shown;
+  for (const QLabel* label : page->findChildren<QLabel*>())
+    if (!label->isHidden() && !label->text().isEmpty()) shown << label;
+  ASSERT_FALSE(shown.isEmpty()) << page->objectName().toStdString();
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    ExpectFitsItsLabel(shown[i]);
+    for (qsizetype j = i + 1; j < shown.size(); ++j) {
+      const std::string pair = shown[i]->objectName().toStdString() + " and " + shown[j]->objectName().toStdString();
+      EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << pair;
+      EXPECT_NE(shown[i]->text(), shown[j]->text()) << pair;
+    }
+  }
+}
+
+TEST_F(StartupTest, HelpAboutAndCompactPagesShowEachTextOnceAndWhole) {
+  ASSERT_EQ(Start(), kNoExit);
+  for (const QWidget* page : {static_cast<QWidget*>(form->HelpTabSheet), static_cast<QWidget*>(form->AboutTabSheet),
+                              static_cast<QWidget*>(form->LXOriginalTabSheet)})
+    ExpectLabelsReadable(page);
+  // The version line ends at x = 565 on the About page.
+  EXPECT_EQ(form->About83->geometry().right() + 1, 565);
+  // The start count on the Help page says what it counts.
+  const QLabel* caption = form->HelpTabSheet->findChild<QLabel*>(QStringLiteral("StartCountCaption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->y(), form->Label371->y());
+  EXPECT_LT(caption->geometry().right(), form->Label371->x());
+}
+
+TEST_F(StartupTest, QuotationIsShownCleanWithinItsLinesAndNothingWithoutOne) {
+  const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
+  // A record of noise: control characters, length bytes past their fields, few blanks.
+  QByteArray noise(organiser::kQuoteRecordBytes, '\0');
+  QRandomGenerator random(7);
+  for (char& c : noise) c = char(random.bounded(256));
+  noise[0] = char(255);
+  noise[organiser::kQuoteFieldBytes] = char(200);
+  WriteFile(quotes, noise);
+  ASSERT_EQ(Start(), kNoExit);
+  ASSERT_FALSE(form->Label109->text().isEmpty());
+  ExpectLabelsReadable(form->CalendarTabSheet);
+
+  // An empty file, and a record without a quotation, show nothing: not even the quotes.
+  for (const QByteArray& file : {QByteArray(), organiser::EncodeQuoteRecord({QString(), QStringLiteral("Nobody"), {}})}) {
+    WriteFile(quotes, file);
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit);
+    EXPECT_EQ(form->Label109->text(), "");
+    EXPECT_EQ(form->Label102->text(), "");
+  }
 }
 
 }  // namespace
