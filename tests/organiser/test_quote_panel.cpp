@@ -1,7 +1,6 @@
 // The quotation editor panel of the main window: its buttons, the calendar's quotation lines,
 // the sound of Save, and the panel's own button.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -152,23 +151,6 @@ TEST_F(QuotePanelTest, QuoteButShowsAndHidesThePanel) {
   form->QuoteBut->click();
   EXPECT_TRUE(form->QuotePanel->isVisibleTo(form->OnThisDayTabSheet));
   EXPECT_FALSE(form->Settings.Lx2003.HideQuoteEditor);
-}
-
-// Renders the On This Day page with the quotation editor to a PNG, to be looked at:
-//   build/tests/organiser/test_organiser --gtest_also_run_disabled_tests --gtest_filter='*RenderPage*'
-TEST_F(QuotePanelTest, DISABLED_RenderPage) {
-  Open(Encoded({{"The secret of getting ahead is getting started. The secret of getting started is breaking your "
-                 "complex overwhelming tasks into small manageable tasks, and then starting on the first one.",
-                 "Anon", "Work"},
-                {"B", "b", ""}}));
-  form->ShowQuotePanel(true);
-  form->PageControl1->SetActivePageIndex(TForm1::kOnThisDayPage);
-  form->show();
-  form->resize(TForm1::kClientWidth, TForm1::kClientHeight);
-  QApplication::processEvents();
-  const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
-  QDir().mkpath(folder);
-  EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/quotations-OnThisDayTabSheet.png")));
 }
 
 }  // namespace
