@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <cmath>
 
 #include "calendar/CalendarRules.h"
@@ -297,6 +299,7 @@ void TForm1::StartSettings() {
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
   JulianYear = Settings.Ve2004.Reform1752 ? 1752 : 1582;
+  ToolButton49->setChecked(Settings.Ve2004.CursorPosition);
   ToolButton49Click();
   WriteRunLog(280);
   // 29.
@@ -391,6 +394,7 @@ void TForm1::StartLocationsAndPrefs() {
   ComboBox20Change();
   CheckBox12Click();
   CheckBox18Click();
+  ToolButton47->setChecked(!Settings.Ve2004.ZoneMapSetting);
   ToolButton47Click();
   ShowQuotePanel(!p.HideQuoteEditor);
   settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
@@ -552,10 +556,11 @@ void TForm1::StartGlobeAndBackup() {
   const QDateTime now = services_.clock.Now();
   GlobeSpin = false;
   const double moment = platform::ToDateTimeValue(now);
-  sbtime = int(std::nearbyint((moment - std::floor(moment)) * 1440));
-  sbdate = now.date().dayOfYear() - 1;
+  sbtime->setValue(int(std::nearbyint((moment - std::floor(moment)) * 1440)));
+  sbdate->setValue(now.date().dayOfYear() - 1);
   WriteRunLog(670);
   // 68.
+  StartLocationMap();
   ShowGlobeProjection(Settings.Lx2005.WorldMap3D);
   ToolButton39Click();
   switch (Settings.Lx2005.ChosenMapRegion) {

@@ -129,6 +129,8 @@ void ShellPart::BuildShellControls() {
   Timer1->start();
 }
 
+void ShellPart::Timer1Timer() { Form().GlobeTick(); }
+
 QAction* ShellPart::MainMenuItem(const QString& name) const {
   return MainMenu1 ? MainMenu1->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }

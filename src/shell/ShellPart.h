@@ -154,8 +154,8 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // The tick; it does nothing yet.
-  void Timer1Timer() {}
+  // The tick; so far only its globe step (the spin and the periodic redraw of the map).
+  void Timer1Timer();
   // Shows the window (not while the program is closing down).
   void Details1Click();
   // A click on a tray icon: the right button opens the tray menu, the left (a double click

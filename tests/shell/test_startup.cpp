@@ -1,4 +1,5 @@
 // Start-up on a copy of the program folder the build makes, with fake platform services.
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,7 +34,9 @@
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/GlobeView.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -287,6 +291,26 @@ TEST_F(StartupTest, StoredDaylightTypeOneAndPageNineOpenAsZero) {
   EXPECT_EQ(form->PageSelector->currentIndex(), 0);
   EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
   EXPECT_TRUE(form->PageControl1->MultiLine());
+}
+
+TEST_F(StartupTest, TheMapStartsAsTheSettingsLeftIt) {
+  SetIni(QStringLiteral("VE2004.INI"), QStringLiteral("Cursor"), QStringLiteral("Cursor Position: "), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Sundial"), QStringLiteral("3D:"), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Sundial"), QStringLiteral("Chosen Map:"), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Location"), QStringLiteral("3D:"), 1);
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->Globe41->LayerCount(), 9);
+  EXPECT_EQ(form->Globe42->LayerCount(), 2);
+  // The readout's picture is up, the large map a globe showing Europe, the small one a globe.
+  EXPECT_TRUE(form->ToolButton49->isChecked());
+  EXPECT_FALSE(form->WorldmapImg->isHidden());
+  EXPECT_TRUE(form->ToolButton22->isChecked());
+  EXPECT_EQ(form->Globe41->Projection().Class, worldclock::TProjectionClass::Spherical);
+  EXPECT_EQ(form->Map.MapRegionView, worldclock::kViewEurope);
+  EXPECT_TRUE(form->RegionItems[worldclock::kViewEurope]->isChecked());
+  EXPECT_TRUE(form->Map.Globe42Spherical);
+  EXPECT_EQ(form->Map.ChosenCityName, form->Locations.HomeLocation.City);
+  EXPECT_DOUBLE_EQ(form->Globe42->Projection().CenterLatitude, form->Locations.ChosenLatitude);
 }
 
 TEST_F(StartupTest, CompactViewOpensWithTabsInOneRow) {
