@@ -10,14 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "BenchPlatform.h"
 #include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
-#include "platform/Clock.h"
-#include "platform/Launcher.h"
-#include "platform/PlatformServices.h"
-#include "platform/ProcessExit.h"
-#include "platform/QtDialogs.h"
-#include "platform/Registry.h"
 #include "shell/Brightness.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
@@ -101,19 +96,8 @@ Folder& ProgramFolder() {
   return folder;
 }
 
-struct Platform {
-  Platform() : registry(temp.path() + QStringLiteral("/registry.ini")), dialogs(QStringLiteral("Orlenda")) {}
-  QTemporaryDir temp;
-  platform::SystemClockTime clock;
-  platform::StoreRegistry registry;
-  platform::QtDialogs dialogs;
-  platform::LinuxProcessExit exit;
-  platform::DesktopLauncher launcher;
-  platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
-};
-
 void BM_LoadStartupPictures(benchmark::State& state) {
-  Platform platform;
+  BenchPlatform platform;
   TForm1 form(platform.services);
   form.ProgramFolder = ProgramFolder().path;
   TForm1::MonthPictureChoice choice;
@@ -126,7 +110,7 @@ void BM_LoadStartupPictures(benchmark::State& state) {
     form.LoadZoneMapPicture();
     form.LoadSecondPictures();
     form.LoadUserPictures(moon, astronomy, events, kMonth, choice);
-    benchmark::DoNotOptimize(form.AboutFadeBitmap.constBits());
+    benchmark::DoNotOptimize(form.Pictures.AboutFadeBitmap.constBits());
   }
 }
 BENCHMARK(BM_LoadStartupPictures)->Unit(benchmark::kMillisecond);

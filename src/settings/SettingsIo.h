@@ -110,6 +110,15 @@ inline constexpr int kLastClockSize = 5;
 
 // ---- ruve2007.ini -------------------------------------------------------------------------
 
+// [Currencies]: euros per US dollar, pound sterling and yen, and the date of those rates.
+template <class V, class Rates, class Text>
+void VisitCurrencyRates(V& v, Rates& rates, Text& date) {
+  v.Float(u"Currencies", u"USDToEUR", rates[0]);
+  v.Float(u"Currencies", u"GBPToEUR", rates[1]);
+  v.Float(u"Currencies", u"JPYToEUR", rates[2]);
+  v.Str(u"Currencies", u"Date", date);
+}
+
 template <class V, class S>
 void VisitNewsFile(V& v, S& s) {
   const QStringList& keys = WebLinkKeys();
@@ -119,10 +128,7 @@ void VisitNewsFile(V& v, S& s) {
   v.Str(u"Latest", u"Build", s.LatestBuild);
   v.Str(u"Latest", u"Date", s.LatestDate);
   for (int i = 26; i < 29; ++i) v.Str(u"Web", keys[i], s.WebLinks[keys[i]]);
-  v.Float(u"Currencies", u"USDToEUR", s.CurrencyRates[0]);
-  v.Float(u"Currencies", u"GBPToEUR", s.CurrencyRates[1]);
-  v.Float(u"Currencies", u"JPYToEUR", s.CurrencyRates[2]);
-  v.Str(u"Currencies", u"Date", s.RatesDate);
+  VisitCurrencyRates(v, s.CurrencyRates, s.RatesDate);
   for (int i = 29; i < keys.size(); ++i) v.Str(u"Web", keys[i], s.WebLinks[keys[i]]);
 }
 

@@ -166,4 +166,9 @@ void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCo
   unitsPerEuro[2] = file.ReadFloat(u"EURORATES", u"JPY: ", unitsPerEuro[2]);
 }
 
+void ReadCurrencyRates(const QString& folder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+                       QString& ratesDate) {
+  ReadFile(folder, kNewsFile, nullptr, [&](Reader& r) { detail::VisitCurrencyRates(r, eurosPerUnit, ratesDate); });
+}
+
 }  // namespace settings

@@ -115,4 +115,11 @@ QString LastBackupText(const QString& windowsFolder);
 // because blanks around key names do not count.
 void ReadEuroRatesFile(const QString& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
 
+// ruve2007.ini [Currencies] "USDToEUR", "GBPToEUR", "JPYToEUR" (euros per unit) and "Date",
+// each with the present value as default: a missing key, and a rate that is not a finite
+// number ("abc", "inf"), keep what was there. A rate of 0 or below is read as it stands;
+// whoever divides by it checks it. Nothing happens when the file cannot be read.
+void ReadCurrencyRates(const QString& programFolder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+                       QString& ratesDate);
+
 }  // namespace settings

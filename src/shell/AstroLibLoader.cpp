@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "shell/ShellPart.h"
@@ -51,7 +52,7 @@ std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoi
 }  // namespace shell
 
 void ShellPart::LoadAstroLib() {
-  FreeAstroLib();  // clears AstroLibLoaded; a second load never leaks the first
+  FreeAstroLib();  // a second load never leaks the first
   astroLibEntries_ = {};
   const QString path = shell::AstroLibPath(QFileInfo(RunningProgramFile()).absolutePath());
   FileError(path);
@@ -59,9 +60,7 @@ void ShellPart::LoadAstroLib() {
   // A file that is there but does not load, or lacks an entry point, is as good as missing:
   // the program cannot work without any of them.
   if (!library) MissingFileExit(path);
-  delete AstroLibHandle;
-  AstroLibHandle = library.release();
-  AstroLibLoaded = true;
+  AstroLibHandle = std::move(library);
 }
 
 QString ShellPart::RunningProgramFile() const {
@@ -70,5 +69,5 @@ QString ShellPart::RunningProgramFile() const {
 
 const AstroLibEntryPoints& ShellPart::AstroLib() const {
   static const AstroLibEntryPoints kNone{};
-  return AstroLibLoaded ? astroLibEntries_ : kNone;
+  return AstroLibLoaded() ? astroLibEntries_ : kNone;
 }

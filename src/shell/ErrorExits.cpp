@@ -17,27 +17,25 @@ namespace {
 const QString kErrorLog = QStringLiteral("DIAGNOSTICS\\LXERRLOG.TXT");
 }
 
-ShellPart::~ShellPart() { delete AstroLibHandle; }
+ShellPart::ShellPart() = default;
+// The library stays mapped until the process ends unless an exit released it.
+ShellPart::~ShellPart() = default;
 
 void ShellPart::BeginClosingDown() {
-  ClosingDown = true;
+  Exit.ClosingDown = true;
   if (Timer1) Timer1->stop();
   if (Timer2) Timer2->stop();
 }
 
 void ShellPart::FreeAstroLib() {
-  if (!AstroLibLoaded) return;
-  if (AstroLibHandle) {
-    AstroLibHandle->unload();
-    delete AstroLibHandle;
-    AstroLibHandle = nullptr;
-  }
-  AstroLibLoaded = false;
+  if (!AstroLibHandle) return;
+  AstroLibHandle->unload();
+  AstroLibHandle.reset();
 }
 
 void ShellPart::EndProcess(int exitCode) {
   FreeAstroLib();
-  exitUnderWay_ = true;
+  Exit.UnderWay = true;
   Services().exit.Exit(exitCode);
   std::abort();  // not reached: every ProcessExit ends the process or throws
 }
@@ -111,7 +109,7 @@ void ShellPart::FileError2(QString& moonPhasePicturePath, QString& astronomyPict
 void ShellPart::AppException(const QString& message) { ErrorExit(message, nullptr, ExitBox::ExceptionBox); }
 
 void ShellPart::HandleEscapedException(std::exception_ptr error) {
-  if (exitUnderWay_) std::rethrow_exception(error);
+  if (Exit.UnderWay) std::rethrow_exception(error);
   QString message;
   try {
     std::rethrow_exception(error);

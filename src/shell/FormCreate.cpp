@@ -117,7 +117,7 @@ void TForm1::StartDiagnosticsAndFolder() {
     WriteRunLog(0);
   }
   QString outlook;
-  OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
+  Startup.OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
   GenerateShift = true;
   WriteRunLog(50);
   // 6. The text-width classes of the location labels are the fixed table of
@@ -143,15 +143,15 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 9.
   Settings.Ve2004.SundialBrightness = 128;
   DeskClockVisible = false;
-  ScreenSaverAllowed = true;
+  Startup.ScreenSaverAllowed = true;
   WriteRunLog(90);
   // 10.
   ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
   Quotes.QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
-  TitleClock = false;
-  NewVersionShown = false;
-  NewsUpToDate = false;
+  Startup.TitleClock = false;
+  Startup.NewVersionShown = false;
+  Startup.NewsUpToDate = false;
   WriteRunLog(100);
 }
 
@@ -172,21 +172,21 @@ void TForm1::StartFirstUseState() {
   ComboBox4->setCurrentIndex(4);
   WriteRunLog(120);
   // 13.
-  SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
-  SundialRefreshDue = false;
-  WindowHidden = false;
-  NewsCheckedThisRun = false;
+  Startup.SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.SundialRefreshDue = false;
+  Startup.WindowHidden = false;
+  Startup.NewsCheckedThisRun = false;
   ComboBox5->setEnabled(false);
   WriteRunLog(130);
   // 14.
   CompareSlot = 5;
-  HomeDSTStartDayFlag = 0;
-  for (bool* firstUse : {&TipFormFirstUse, &BackupFormFirstUse, &EventEditorFirstUse, &ReplaceFormFirstUse,
-                         &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse, &FinanceFormFirstUse,
-                         &ConversionFormFirstUse})
+  Startup.HomeDSTStartDayFlag = 0;
+  for (bool* firstUse : {&Startup.TipFormFirstUse, &Startup.BackupFormFirstUse, &EventEditorFirstUse,
+                         &ReplaceFormFirstUse, &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse,
+                         &FinanceFormFirstUse, &ConversionFormFirstUse})
     *firstUse = true;
-  AtomicFormFirstUse = true;
-  AtomicSyncBusy = true;
+  Startup.AtomicFormFirstUse = true;
+  Startup.AtomicSyncBusy = true;
   EventsSortedByName = true;
   ComboBox2->setCurrentIndex(0);
   ComboBox5->setCurrentIndex(11);
@@ -197,9 +197,9 @@ void TForm1::StartFirstUseState() {
   CreateCompareForm();
   WriteRunLog(155);
   // 16.
-  ClosingDown = false;
+  Exit.ClosingDown = false;
   Settings.Lx600.StartCounter = 0;
-  LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
   WriteRunLog(160);
 }
 
@@ -209,7 +209,7 @@ void TForm1::StartWindowAndMenus() {
   // 17.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move((area.width() - kStartClientWidth) / 2, (area.height() + SmallScreenOffset - kStartPlacementHeight) / 2);
+  move((area.width() - kStartClientWidth) / 2, (area.height() + Startup.SmallScreenOffset - kStartPlacementHeight) / 2);
   resize(kStartClientWidth, kStartClientHeight);
   WriteRunLog(170);
   // 18. The window's system menu has no copy of the tools menu here: the tools stay in the
@@ -234,8 +234,8 @@ void TForm1::StartWindowAndMenus() {
   }
   QString windows;
   WindowsFolderPath(windows);
-  LastBackupText = settings::LastBackupText(windows);
-  widgets::SetFittedText(Help526, core::WithoutControlCharacters(LastBackupText));
+  Startup.LastBackupText = settings::LastBackupText(windows);
+  widgets::SetFittedText(Help526, core::WithoutControlCharacters(Startup.LastBackupText));
   WriteRunLog(205);
   // 21. Start-up never changes the display mode, whatever the colour depth.
   // 22. Exceptions reach AppException from the first step on (the application object
@@ -251,14 +251,14 @@ void TForm1::StartTrayAndLibrary() {
   const QIcon icon = shell::ProgramIcon();
   setWindowIcon(icon);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setWindowIcon(icon);
-  TrayIconData.Id = 0;
-  TrayIconData.Tip = QStringLiteral("Orlenda");
+  Tray.Main.Id = 0;
+  Tray.Main.Tip = QStringLiteral("Orlenda");
   if (services_.tray) {
     services_.tray->SetClickHandler([this](int id, platform::TrayClick click) {
       RunGuarded([&] { TrayIconClick(id, click); });
     });
-    services_.tray->Show(TrayIconData.Id, icon, TrayIconData.Tip);
-    TrayIconData.Added = true;
+    services_.tray->Show(Tray.Main.Id, icon, Tray.Main.Tip);
+    Tray.Main.Added = true;
   }
   WriteRunLog(230);
   // 24. The library file is checked like every required file, then loaded.
@@ -279,7 +279,7 @@ void TForm1::StartToday() {
                              "year!\r\rOrlenda will now close down."));
   WriteRunLog(250);
   // 26.
-  OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
+  Startup.OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
   OnThisDayPicker->setDate(today);
   DateTimePicker3->setDate(today);
   WriteRunLog(260);
@@ -415,9 +415,9 @@ void TForm1::StartQuotationsAndScheme() {
   OpenQuoteFile();
   WriteRunLog(450);
   // 46.
-  RefreshNeeded = true;
+  Startup.RefreshNeeded = true;
   const QDateTime now = services_.clock.Now();
-  PreviousDate = platform::ToDateTimeValue(now);
+  Startup.PreviousDate = platform::ToDateTimeValue(now);
   DateTimePicker1->setDate(now.date());
   WriteRunLog(460);
   // 47.
@@ -471,8 +471,8 @@ void TForm1::StartEventsDiaryAndDate() {
     SortByNameButtonClick();
   else
     SortByDateButtonClick();
-  EventDisplay2(RefreshNeeded, false, true, false);
-  RefreshNeeded = false;
+  EventDisplay2(Startup.RefreshNeeded, false, true, false);
+  Startup.RefreshNeeded = false;
   CalcMiniCalendar();
   SpeedButton81Click();
   WriteRunLog(520);
@@ -516,12 +516,12 @@ void TForm1::StartNoticesAndMessages() {
                                          news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
-    NewVersionShown = true;
+    Startup.NewVersionShown = true;
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.
   QStringList lines;
-  const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
+  const QString dayFile = QStringLiteral("On This Day\\") + Startup.OnThisDayFileName + QStringLiteral(".TXT");
   (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
   for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
@@ -580,16 +580,16 @@ void TForm1::StartGlobeAndBackup() {
   WriteRunLog(680);
   // 69. Each slider's change rebuilds its picture.
   const settings::TContrastSettings& contrast = Settings.Contrast;
-  TrackBar1Position = contrast.EventsContrast;
+  Pictures.TrackBar1Position = contrast.EventsContrast;
   BrightenEventsImage();
-  TrackBar3Position = contrast.MoonContrast;
+  Pictures.TrackBar3Position = contrast.MoonContrast;
   BrightenMoonPhaseImage();
-  TrackBar4Position = contrast.AstronomyContrast;
+  Pictures.TrackBar4Position = contrast.AstronomyContrast;
   BrightenSunAndMoonImage();
   WriteRunLog(690);
   // 70.
   if (shell::AutomaticBackupDue(Settings.Lx600.StartCounter)) {
-    BackupFormFirstUse = false;
+    Startup.BackupFormFirstUse = false;
     Form5Button2Click();
   }
   WriteRunLog(700);

@@ -13,7 +13,7 @@ void ShellPart::PlaySnapSound() {
 void ShellPart::BitBtnApplyClick() {
   TForm1& form = Form();
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  RefreshNeeded = true;
+  Startup.RefreshNeeded = true;
   PlaySnapSound();
   // A file that could not be written has been told to the user (once a run); the others
   // were written.

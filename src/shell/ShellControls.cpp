@@ -136,11 +136,11 @@ QAction* ShellPart::MainMenuItem(const QString& name) const {
 }
 
 void ShellPart::Details1Click() {
-  if (ClosingDown) return;
-  WindowHidden = false;
+  if (Exit.ClosingDown) return;
+  Startup.WindowHidden = false;
   // The sundial redraws when the window comes back after some minutes away.
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  if (std::fabs(now - SundialBaseTime) > 0.0027) SundialRefreshDue = true;
+  if (std::fabs(now - Startup.SundialBaseTime) > 0.0027) Startup.SundialRefreshDue = true;
   TForm1& form = Form();
   form.showNormal();
   form.raise();
@@ -148,9 +148,9 @@ void ShellPart::Details1Click() {
 }
 
 void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
-  if (id != TrayIconData.Id) return;
+  if (id != Tray.Main.Id) return;
   if (click == platform::TrayClick::Right) {
-    if (!ClosingDown && PopupMenu1) {
+    if (!Exit.ClosingDown && PopupMenu1) {
       Form().activateWindow();
       PopupMenu1->popup(QCursor::pos());
     }

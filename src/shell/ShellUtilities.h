@@ -4,6 +4,8 @@
 // which addresses may be opened as web pages. Everything here is
 // plain computation or a read-only question to the system; the form-level operations that
 // use the platform services are members of ShellPart.
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -122,5 +124,11 @@ void ListFilesRecursive(const QString& patternPath, FileSearchResult& result, in
 
 // True when `text` is an http: or https: address with a host; `url` receives it.
 [[nodiscard]] bool IsWebAddress(const QString& text, QUrl* url = nullptr);
+
+// ---- Window placement ----
+
+// Where a full-size page puts the window when it centres it: left (screen width - 576) div 2,
+// top (screen height - 480 + smallScreenOffset) div 2 (480: the window with its frame).
+QPoint CentredFullSizeOrigin(QSize screen, int smallScreenOffset);
 
 }  // namespace shell

@@ -129,9 +129,9 @@ void WorldClockPart::StartLocationMap() {
   TForm1& form = Form();
   const settings::TSettings& s = form.Settings;
   Image7->SetPicture(form.Views.Image7);
-  Image7->resize(form.ZoneMapWidth, form.ZoneMapHeight);
-  Image7->move(PannedPosition(s.Lx2005.ZoneMapX, 0, Panel35->width(), form.ZoneMapWidth),
-               PannedPosition(s.Lx2005.ZoneMapY, 0, Panel35->height(), form.ZoneMapHeight));
+  Image7->resize(form.Pictures.ZoneMapWidth, form.Pictures.ZoneMapHeight);
+  Image7->move(PannedPosition(s.Lx2005.ZoneMapX, 0, Panel35->width(), form.Pictures.ZoneMapWidth),
+               PannedPosition(s.Lx2005.ZoneMapY, 0, Panel35->height(), form.Pictures.ZoneMapHeight));
   CheckBox14->setChecked(s.Lx2003.BigSundial);
   ToolButton44->setChecked(s.Lx2003.BigSundial);
   CheckBox19->setChecked(s.Lx600.HideTitleBar);
@@ -332,14 +332,14 @@ void WorldClockPart::ToolButton44Click() {
     }
     CheckBox14->setChecked(true);
     ApplyMapLayout(FullScreenMapLayout(screenRect.size(), TaskbarFromScreen(screenRect, available).Taskbar,
-                                       ToolBar13->width(), ToolBar14->width(), form.SmallScreenOffset),
+                                       ToolBar13->width(), ToolBar14->width(), form.Startup.SmallScreenOffset),
                    true);
   } else {
     RegionItems[kViewAtlanticOcean]->setVisible(false);
     RegionItems[kViewIndianOcean]->setVisible(false);
     ToolButton44->show();
     CheckBox14->setChecked(false);
-    ApplyMapLayout(NormalMapLayout(screenRect.size(), form.Settings.Lx600.AutoCentre, form.SmallScreenOffset), false);
+    ApplyMapLayout(NormalMapLayout(screenRect.size(), form.Settings.Lx600.AutoCentre, form.Startup.SmallScreenOffset), false);
   }
 
   // The ocean views are offered only full screen.
@@ -488,8 +488,8 @@ void WorldClockPart::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons he
   settings::TLx2005Settings& s = form.Settings.Lx2005;
   if (button == Qt::RightButton) {
     // Back to the place the settings file holds.
-    s.ZoneMapX = PannedPosition(s.ZoneMapSavedX, 0, Panel35->width(), form.ZoneMapWidth);
-    s.ZoneMapY = PannedPosition(s.ZoneMapSavedY, 0, Panel35->height(), form.ZoneMapHeight);
+    s.ZoneMapX = PannedPosition(s.ZoneMapSavedX, 0, Panel35->width(), form.Pictures.ZoneMapWidth);
+    s.ZoneMapY = PannedPosition(s.ZoneMapSavedY, 0, Panel35->height(), form.Pictures.ZoneMapHeight);
     Image7->move(s.ZoneMapX, s.ZoneMapY);
   }
   if (held & Qt::LeftButton) {
@@ -513,8 +513,8 @@ void WorldClockPart::Image7MouseMove(Qt::MouseButtons /*held*/, int x, int y) {
   Image7->setCursor(Qt::PointingHandCursor);
   if (Map.ZoneMapPress != Map.ZoneMapLastMove) {
     settings::TLx2005Settings& s = form.Settings.Lx2005;
-    s.ZoneMapX = PannedPosition(Image7->x(), x - Map.ZoneMapPress.x(), Panel35->width(), form.ZoneMapWidth);
-    s.ZoneMapY = PannedPosition(Image7->y(), y - Map.ZoneMapPress.y(), Panel35->height(), form.ZoneMapHeight);
+    s.ZoneMapX = PannedPosition(Image7->x(), x - Map.ZoneMapPress.x(), Panel35->width(), form.Pictures.ZoneMapWidth);
+    s.ZoneMapY = PannedPosition(Image7->y(), y - Map.ZoneMapPress.y(), Panel35->height(), form.Pictures.ZoneMapHeight);
     Image7->move(s.ZoneMapX, s.ZoneMapY);
   }
   Map.ZoneMapLastMove = QPoint(x, y);

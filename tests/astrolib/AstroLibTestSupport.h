@@ -58,7 +58,7 @@ class LoadedAstroLibTest : public AstroLibTest {
     AstroLibTest::SetUp();
     InstallLibrary(BuiltLibrary());
     form->LoadAstroLib();
-    ASSERT_TRUE(form->AstroLibLoaded);
+    ASSERT_TRUE(form->AstroLibLoaded());
   }
   const AstroLibEntryPoints& Lib() const { return form->AstroLib(); }
 };

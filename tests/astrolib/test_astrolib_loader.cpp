@@ -42,7 +42,7 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
   InstallLibrary(BuiltLibrary());
   form->LoadAstroLib();
 
-  ASSERT_TRUE(form->AstroLibLoaded);
+  ASSERT_TRUE(form->AstroLibLoaded());
   ASSERT_NE(form->AstroLibHandle, nullptr);
   EXPECT_TRUE(form->AstroLibHandle->isLoaded());
   EXPECT_TRUE(QFileInfo(form->AstroLibHandle->fileName()).isAbsolute());
@@ -52,7 +52,7 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
 
   // Every exit releases the library; no entry point is reachable after that.
   form->FreeAstroLib();
-  EXPECT_FALSE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->AstroLibLoaded());
   for (void* p : EntryPointers(form->AstroLib())) EXPECT_EQ(p, nullptr);
 }
 
@@ -69,7 +69,7 @@ TEST_F(AstroLibLoader, LoadsFromTheProgramsOwnFolderNotFromTheFolderPathNames) {
   ASSERT_EQ(form->ProgramFolder, ProgramFolder());
 
   form->LoadAstroLib();
-  ASSERT_TRUE(form->AstroLibLoaded);
+  ASSERT_TRUE(form->AstroLibLoaded());
   EXPECT_EQ(form->AstroLibHandle->fileName(), own);
 
   // Without a library of its own the program does not take the other folder's.
@@ -77,7 +77,7 @@ TEST_F(AstroLibLoader, LoadsFromTheProgramsOwnFolderNotFromTheFolderPathNames) {
   form = NewForm();
   form->ProgramFile = InProgramFolder(QStringLiteral("bin/orlenda"));
   EXPECT_EQ(ExitCodeOf([&] { form->LoadAstroLib(); }), 1);
-  EXPECT_FALSE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->AstroLibLoaded());
 }
 
 TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
@@ -103,7 +103,7 @@ TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
     EXPECT_EQ(fakes.dialogs.Messages()[0].text, QStringLiteral("Orlenda file missing! \r\r") + LibraryPath() +
                                                     QStringLiteral("\r\rPlease re-install Orlenda."));
     EXPECT_TRUE(ReadFile(InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT"))).contains(LibraryPath().toUtf8()));
-    EXPECT_FALSE(form->AstroLibLoaded);
+    EXPECT_FALSE(form->AstroLibLoaded());
     EXPECT_EQ(form->AstroLib().RiseAndSet, nullptr);
   }
 }

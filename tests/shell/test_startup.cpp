@@ -136,13 +136,13 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
 
   // Shown ("Show At Startup: " is on) and in the tray; the tick runs.
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(form->WindowHidden);
+  EXPECT_FALSE(form->Startup.WindowHidden);
   ASSERT_TRUE(fakes->tray.icons.count(0));
   EXPECT_TRUE(fakes->tray.icons[0].shown);
   EXPECT_EQ(fakes->tray.icons[0].tip, "Orlenda");
   EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_FALSE(form->RefreshNeeded);
-  EXPECT_TRUE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->Startup.RefreshNeeded);
+  EXPECT_TRUE(form->AstroLibLoaded());
   EXPECT_NE(form->AstroLib().RiseAndSet, nullptr);
 
   // The first start is counted and stored; every start-up list is filled.
@@ -176,7 +176,7 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->Label102->text(), shown.Author);
 
   // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
-  EXPECT_EQ(form->OnThisDayFileName, "061 - 091 March\\065MAR05");
+  EXPECT_EQ(form->Startup.OnThisDayFileName, "061 - 091 March\\065MAR05");
   EXPECT_TRUE(form->Memo1->toPlainText().startsWith(u"5 March")) << form->Memo1->toPlainText().toStdString();
 
   // The version line of the About page ends at x = 565.
@@ -185,7 +185,7 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_TRUE(form->Help19->text().startsWith(u"v1.03 (Build 1), "));
   EXPECT_EQ(form->Help526->text(), "Last Backup: Not Known");
   EXPECT_FALSE(form->Label369->isVisible());
-  EXPECT_FALSE(form->NewVersionShown);
+  EXPECT_FALSE(form->Startup.NewVersionShown);
 
   // The page pictures are the program folder's own, not those of the folder the build wrote.
   const settings::TLx600Settings& o = form->Settings.Lx600;
@@ -197,7 +197,7 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/BROADWAY.TTF")));
   // The first-use windows wait for their first use; the comparison window was made.
-  EXPECT_TRUE(form->AtomicFormFirstUse);
+  EXPECT_TRUE(form->Startup.AtomicFormFirstUse);
   EXPECT_TRUE(form->DeskClockFirstUse);
   EXPECT_FALSE(form->CompareFormFirstUse);
   EXPECT_EQ(form->CompareSlot, 5);
@@ -215,7 +215,7 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
     EXPECT_EQ(Start(), 1) << file.toStdString();
     EXPECT_EQ(Messages(), QStringList{MissingFileMessage(expected)})
         << file.toStdString();
-    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_TRUE(form->Exit.ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     QStringList log;
     ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
@@ -228,7 +228,7 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
 TEST_F(StartupTest, SystemDateBefore2000EndsTheProgramBeforeAnySettingIsRead) {
   fakes->clock.Set(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0)));
   fakes->exit.onExit = [this](int) {
-    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_TRUE(form->Exit.ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->Timer2->isActive());
   };
@@ -335,7 +335,7 @@ TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   EXPECT_TRUE(form->isVisible());
   // Once the program is closing down, nothing shows it again.
   form->hide();
-  form->ClosingDown = true;
+  form->Exit.ClosingDown = true;
   fakes->tray.Click(0, platform::TrayClick::Double);
   form->Details1Click();
   EXPECT_FALSE(form->isVisible());
@@ -356,7 +356,7 @@ TEST_F(StartupTest, EveryTwentyFirstStartBacksUp) {
     EXPECT_EQ(form->Settings.Lx600.StartCounter, stored + 1);
     EXPECT_EQ(form->Label371->text(), QString::number(stored + 1));
     // The backup window was made (its first use) for the backup.
-    EXPECT_EQ(form->BackupFormFirstUse, !backs) << stored;
+    EXPECT_EQ(form->Startup.BackupFormFirstUse, !backs) << stored;
   }
 }
 
@@ -386,7 +386,7 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
   news.WriteString(u"Latest", u"Date", QStringLiteral("1st March 2008"));
   ASSERT_TRUE(news.UpdateFile());
   ASSERT_EQ(Start(), kNoExit);
-  EXPECT_TRUE(form->NewVersionShown);
+  EXPECT_TRUE(form->Startup.NewVersionShown);
   EXPECT_TRUE(form->Label369->isVisible());
   EXPECT_TRUE(form->Shape31->isVisible());
   EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
@@ -433,11 +433,11 @@ namespace {
 // follows "Run At Startup: ", and the next tick is told to refresh.
 TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   ASSERT_EQ(Start(), kNoExit);
-  form->RefreshNeeded = false;
+  form->Startup.RefreshNeeded = false;
   form->Settings.Lx600.AutoCentre = !form->Settings.Lx600.AutoCentre;
   form->Settings.Lx600.RunAtStartup = true;
   form->BitBtnApplyClick();
-  EXPECT_TRUE(form->RefreshNeeded);
+  EXPECT_TRUE(form->Startup.RefreshNeeded);
   EXPECT_TRUE(fakes->dialogs.Messages().empty());
   const core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
   EXPECT_EQ(lx600.ReadBool(u"Settings", u"Auto Centre: ", !form->Settings.Lx600.AutoCentre),

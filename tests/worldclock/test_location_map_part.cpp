@@ -227,8 +227,8 @@ TEST_F(MapTest, TheTimeZoneMapIsDraggedInsideItsFrameAndReset) {
   QImage zones(1080, 540, QImage::Format_RGB32);
   zones.fill(Qt::darkCyan);
   form->Views.Image7 = zones;
-  form->ZoneMapWidth = 1080;
-  form->ZoneMapHeight = 540;
+  form->Pictures.ZoneMapWidth = 1080;
+  form->Pictures.ZoneMapHeight = 540;
   form->Settings.Lx2005.ZoneMapX = form->Settings.Lx2005.ZoneMapSavedX = -300;
   form->Settings.Lx2005.ZoneMapY = form->Settings.Lx2005.ZoneMapSavedY = 5000;  // a damaged value
   form->StartLocationMap();
@@ -346,8 +346,8 @@ TEST_F(MapTest, DISABLED_Pictures) {
   LoadMap();
   QImage zones(QStringLiteral(ORLENDA_FACTORY_DIR "/Backgrounds/NewWorldZone5.bmp"));
   form->Views.Image7 = zones;
-  form->ZoneMapWidth = zones.width();
-  form->ZoneMapHeight = zones.height();
+  form->Pictures.ZoneMapWidth = zones.width();
+  form->Pictures.ZoneMapHeight = zones.height();
   form->Settings.Lx2005.ZoneMapX = -400;
   form->StartLocationMap();
   form->ShowGlobeProjection(true);
