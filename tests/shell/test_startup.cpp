@@ -504,6 +504,40 @@ TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
   }
 }
 
+// A settings file larger than any settings file is damaged without being read through: the
+// start goes on with the first-run values and the file is put aside without copying it. One
+// that links out of the program folder (to another of the user's files, or to a device without
+// end) is not written through: it stays as it is.
+TEST_F(StartupTest, AHugeOrLinkedDamagedSettingsFileIsNeitherReadThroughNorWrittenThrough) {
+  const QString lx600 = InProgramFolder(QStringLiteral("LX600.INI"));
+  ASSERT_EQ(Start(), kNoExit);
+  const QByteArray fresh = SettingsInUse(form->Settings);
+  const QByteArray shipped = ReadFile(lx600);
+
+  QByteArray huge = "[Settings]\r\n";
+  while (huge.size() <= core::ProfileFile::kMaxFileBytes) huge += "Unused Key: =0123456789\r\n";
+  WriteFile(lx600, huge + shipped);
+  NewForm();
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(SettingsInUse(form->Settings), fresh);
+  EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, true)});
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("LX600.INI.damaged"))), huge + shipped);
+
+  const QString notes = ProgramFolder() + QStringLiteral("../notes.txt");
+  WriteFile(notes, "");
+  for (const QString& target : {notes, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(target.toStdString());
+    QFile::remove(lx600);
+    ASSERT_TRUE(QFile::link(target, lx600));
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+    EXPECT_EQ(SettingsInUse(form->Settings), fresh);
+    EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, false)});
+    EXPECT_TRUE(QFileInfo(lx600).isSymLink());
+  }
+  EXPECT_EQ(ReadFile(notes), "");
+}
+
 // The start count is the program's own: a folder where it cannot be stored starts without a
 // message and logs it. What the user applies and loses is told, once in a run.
 TEST_F(StartupTest, ReadOnlyProgramFolderStartsWithoutAMessageAndTellsALostApplyOnce) {
