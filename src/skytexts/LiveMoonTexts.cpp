@@ -61,8 +61,8 @@ TMoonRiseSetLines MoonRiseSetLines(const SkyLibrary& library, const THomeSky& ho
   out.Transits = moon.Transits;
   out.Transit = moon.Events.Transit;
 
-  const TRiseSet e = library.RiseAndSet(
-      HomeRiseSetRequest(home, ASTROLIB_BODY_MOON, weekday, today, todayFlags, homeDSTStartDayFlag));
+  const TRiseSet e =
+      library.RiseAndSet(HomeRiseSetRequest(home, ASTROLIB_BODY_MOON, weekday, today, todayFlags, homeDSTStartDayFlag));
   if (e.Status == ASTROLIB_STATUS_MOON_ALL_DAY) {
     out.AzimuthText = QStringLiteral("Azimuth at rise: N/A, Azimuth at set: N/A");
     return out;
@@ -70,9 +70,8 @@ TMoonRiseSetLines MoonRiseSetLines(const SkyLibrary& library, const THomeSky& ho
   auto azimuthAt = [&](const TClockEvent& event) {
     if (!event.Happens()) return kNotAvailable;
     const double jd = library.GregToJul(today.Month, today.Year, today.Day + event.DayFraction());
-    return AzimuthText(
-        library.NowTimes(home.DSTActive, ASTROLIB_NOW_MOON, jd, home.Latitude, home.Longitude, home.TimeZone)
-            [ASTROLIB_NOW_MOON_AZIMUTH]);
+    return AzimuthText(library.NowTimes(home.DSTActive, ASTROLIB_NOW_MOON, jd, home.Latitude, home.Longitude,
+                                        home.TimeZone)[ASTROLIB_NOW_MOON_AZIMUTH]);
   };
   const bool setsFirst =
       e.Status == ASTROLIB_STATUS_MOON_SETS_FIRST || e.Status == ASTROLIB_STATUS_MOON_TRANSIT_AND_SET_FIRST;
@@ -176,32 +175,45 @@ std::optional<UniversalTime> WalkToExtreme(TApsis apsis, UniversalTime start, do
   return std::nullopt;
 }
 
+astronomy::SolverResult<UniversalTime> CycleApsisAfter(TApsis apsis, UniversalTime after) {
+  switch (apsis) {
+    case TApsis::Perihelion: return astronomy::PerihelionAfter(after);
+    case TApsis::Aphelion: return astronomy::AphelionAfter(after);
+    case TApsis::Perigee: return astronomy::PerigeeAfter(after);
+    case TApsis::Apogee: break;
+  }
+  return astronomy::ApogeeAfter(after);
+}
+
 }  // namespace
 
 TApsisMoment NextApsis(TApsis apsis, UniversalTime after) {
   TApsisMoment out;
-  astronomy::SolverResult<UniversalTime> cycle;
-  switch (apsis) {
-    case TApsis::Perihelion: cycle = astronomy::PerihelionAfter(after); break;
-    case TApsis::Aphelion: cycle = astronomy::AphelionAfter(after); break;
-    case TApsis::Perigee: cycle = astronomy::PerigeeAfter(after); break;
-    case TApsis::Apogee: cycle = astronomy::ApogeeAfter(after); break;
+  UniversalTime from = after;
+  // The refined moment can fall just before `after` when the series puts the apsis just after
+  // it; then the next one is meant, or the moment shown would have passed at once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const astronomy::SolverResult<UniversalTime> cycle = CycleApsisAfter(apsis, from);
+    if (!cycle.Ok() || !std::isfinite(cycle.Value.Days())) return out;
+    const UniversalTime start(std::trunc(cycle.Value.Days()) - 2.0);
+    const std::optional<UniversalTime> hourly = WalkToExtreme(apsis, start, kHour, 120);
+    if (!hourly) return out;
+    const std::optional<UniversalTime> minutely = WalkToExtreme(apsis, *hourly - kHour, kMinute, 180);
+    if (!minutely) return out;
+    if (minutely->Days() > after.Days()) {
+      out.Found = true;
+      out.Instant = *minutely;
+      out.DistanceKm = ApsisDistanceMiles(apsis, *minutely) / astronomy::kMilesPerKm;
+      return out;
+    }
+    from = UniversalTime(cycle.Value.Days() + 1.0);
   }
-  if (!cycle.Ok() || !std::isfinite(cycle.Value.Days())) return out;
-  const UniversalTime start(std::trunc(cycle.Value.Days()) - 2.0);
-  const std::optional<UniversalTime> hourly = WalkToExtreme(apsis, start, kHour, 120);
-  if (!hourly) return out;
-  const std::optional<UniversalTime> minutely = WalkToExtreme(apsis, *hourly - kHour, kMinute, 180);
-  if (!minutely) return out;
-  out.Found = true;
-  out.Instant = *minutely;
-  out.DistanceKm = ApsisDistanceMiles(apsis, *minutely) / astronomy::kMilesPerKm;
   return out;
 }
 
 QString ApsisText(TApsis apsis, const TApsisMoment& moment, const THomeSky& home) {
-  static constexpr const char* kPrefixes[] = {"Next Perihelion: ", "Next Aphelion: ", "Next Perigee: ",
-                                              "Next Apogee: "};
+  static constexpr const char* kPrefixes[] = {
+      "Next Perihelion: ", "Next Aphelion: ", "Next Perigee: ", "Next Apogee: "};
   const QString prefix = QString::fromLatin1(kPrefixes[static_cast<int>(apsis)]);
   if (!moment.Found) return prefix + kNotAvailable;
   const core::TDateTime shown = calendar::ToDisplayDateTime(HomeClockOf(moment.Instant, home));
@@ -269,6 +281,24 @@ QString SolarEclipseText(const SkyLibrary& library, const THomeSky& home, const 
 
 QString LunarEclipseText(const SkyLibrary& library, const THomeSky& home, const TSkyDate& today) {
   return EclipseText(library, home, today, false);
+}
+
+const TEclipseLines& EclipseLines(const SkyLibrary& library, const THomeSky& home, const TSkyDate& today,
+                                  TEclipseLines& lines) {
+  const bool same = lines.Valid && lines.Date == today && lines.TimeZone == home.TimeZone &&
+                    lines.DaylightType == home.DaylightType && lines.DSTStartDay == home.DSTStartDay &&
+                    lines.DSTEndDay == home.DSTEndDay && lines.Clock24Hour == home.Clock24Hour;
+  if (same) return lines;
+  lines.Valid = true;
+  lines.Date = today;
+  lines.TimeZone = home.TimeZone;
+  lines.DaylightType = home.DaylightType;
+  lines.DSTStartDay = home.DSTStartDay;
+  lines.DSTEndDay = home.DSTEndDay;
+  lines.Clock24Hour = home.Clock24Hour;
+  lines.SolarText = SolarEclipseText(library, home, today);
+  lines.LunarText = LunarEclipseText(library, home, today);
+  return lines;
 }
 
 // ---- The day facts ----

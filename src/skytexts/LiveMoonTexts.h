@@ -42,12 +42,12 @@ struct TMoonNow {
   double LitPercent = 0;
   double Tilt = 0;  // degrees, turned by 180 for a southern home
   bool Waxing = false;
-  QString AzimuthText;    // MAzText
-  QString AltitudeText;   // MAltText
-  QString Line;           // AstroLabel9
-  QString LitLine;        // AstroLabel16
-  QString LitPercentText; // Label517
-  QString PositionsLine;  // Label446 of the calendar: "Az: ..., Alt: ..., MAz: ..., MAlt: ..."
+  QString AzimuthText;     // MAzText
+  QString AltitudeText;    // MAltText
+  QString Line;            // AstroLabel9
+  QString LitLine;         // AstroLabel16
+  QString LitPercentText;  // Label517
+  QString PositionsLine;   // Label446 of the calendar: "Az: ..., Alt: ..., MAz: ..., MAlt: ..."
 };
 
 // From the sky of the moment (LiveSunTexts' SkyNow) and the lit fraction now and 0.1 day later.
@@ -99,6 +99,21 @@ QString ApsisText(TApsis apsis, const TApsisMoment& moment, const THomeSky& home
 // "Solar Eclipse: N/A" when none is found within four years of walking.
 QString SolarEclipseText(const SkyLibrary& library, const THomeSky& home, const TSkyDate& today);
 QString LunarEclipseText(const SkyLibrary& library, const THomeSky& home, const TSkyDate& today);
+
+// The two eclipse lines of a day. They depend only on the date and on the home's zone, its
+// daylight saving and its clock, so the tick finds them again only when one of those changed
+// (or when it is told to), not once a minute.
+struct TEclipseLines {
+  bool Valid = false;
+  TSkyDate Date;
+  double TimeZone = 0;
+  int DaylightType = 0, DSTStartDay = 0, DSTEndDay = 0;
+  bool Clock24Hour = false;
+  QString SolarText;
+  QString LunarText;
+};
+const TEclipseLines& EclipseLines(const SkyLibrary& library, const THomeSky& home, const TSkyDate& today,
+                                  TEclipseLines& lines);
 
 // "Week: 10, Days Gone: 64, Days Left: 301; Star Sign: Pisces".
 QString DayFactsText(calendar::CalendarMode mode, const TSkyDate& today, bool sundayFirst);

@@ -53,8 +53,8 @@ TSunToday SunToday(const SkyLibrary& library, const THomeSky& home, int& homeDST
     const bool above = e.Above;
     out.LongText = above ? QStringLiteral("The Sun is constantly above the horizon!")
                          : QStringLiteral("The Sun is constantly below the horizon!");
-    const QString shortText =
-        above ? QStringLiteral("Sun constantly above the horizon!") : QStringLiteral("Sun constantly below the horizon!");
+    const QString shortText = above ? QStringLiteral("Sun constantly above the horizon!")
+                                    : QStringLiteral("Sun constantly below the horizon!");
     out.ShortText = shortText;
     out.StatusText = shortText;
     times.HomeSunrise = above ? 0.0 : 1.0;
@@ -79,7 +79,8 @@ TSunToday SunToday(const SkyLibrary& library, const THomeSky& home, int& homeDST
   }
   out.LongText = QStringLiteral("Sunrise: ") + r + QStringLiteral(", Transit: ") + t + u' ' +
                  (known ? QString::fromUtf8(e.Note.data()) : QString()) + QStringLiteral(", Sunset: ") + s;
-  if (!julianMode) out.ShortText = QStringLiteral("Rise: ") + r + QStringLiteral(", Transit: ") + t + QStringLiteral(", Set: ") + s;
+  if (!julianMode)
+    out.ShortText = QStringLiteral("Rise: ") + r + QStringLiteral(", Transit: ") + t + QStringLiteral(", Set: ") + s;
   if (countdown && known) out.StatusText = SunCountdownText(e, now.Hour, now.Minute, home.Clock24Hour);
   return out;
 }
@@ -127,12 +128,13 @@ QString EquationOfTimeText(double hours) {
   const long s = std::labs(static_cast<long>(std::trunc((minutes - m) * 60.0)));
   // Less than a minute behind the mean Sun still reads as behind.
   const QString minuteText = (m == 0 && minutes < 0) ? QStringLiteral("-0") : QString::number(m);
-  return QStringLiteral(", Time Eq: ") + minuteText + (std::labs(m) == 1 ? QStringLiteral(" min ") : QStringLiteral(" mins ")) +
-         QString::number(s) + (s == 1 ? QStringLiteral(" sec") : QStringLiteral(" secs"));
+  return QStringLiteral(", Time Eq: ") + minuteText +
+         (std::labs(m) == 1 ? QStringLiteral(" min ") : QStringLiteral(" mins ")) + QString::number(s) +
+         (s == 1 ? QStringLiteral(" sec") : QStringLiteral(" secs"));
 }
 
-TSunDetails SunDetails(const SkyLibrary& library, const THomeSky& home, double presentJulianDate,
-                       const TSkyDate& today, const TSunToday& sun, THomeSunTimes& times) {
+TSunDetails SunDetails(const SkyLibrary& library, const THomeSky& home, double presentJulianDate, const TSkyDate& today,
+                       const TSunToday& sun, THomeSunTimes& times) {
   TSunDetails out;
   const TRiseSet& e = sun.Events;
   long double distance = 0, twilightHours = 0, equationOfTime = 0;
@@ -146,8 +148,8 @@ TSunDetails SunDetails(const SkyLibrary& library, const THomeSky& home, double p
   const QString equation = EquationOfTimeText(static_cast<double>(equationOfTime));
   if (sun.SunRisesToday && e.Transit.Happens()) {
     const double jd = library.GregToJul(today.Month, today.Year, today.Day + e.Transit.DayFraction());
-    const TNowValues at = library.NowTimes(home.DSTActive, ASTROLIB_NOW_SUN, jd, home.Latitude, home.Longitude,
-                                           home.TimeZone);
+    const TNowValues at =
+        library.NowTimes(home.DSTActive, ASTROLIB_NOW_SUN, jd, home.Latitude, home.Longitude, home.TimeZone);
     out.TransitAndEquationText = QStringLiteral("Sun's Altitude at Transit: ") +
                                  DegreesText(at[ASTROLIB_NOW_SUN_ALTITUDE]) + QStringLiteral(" (") +
                                  core::Str(180.0, 3, 1) + QStringLiteral("°)") + equation;
@@ -184,8 +186,8 @@ TSkyNow SkyNow(const SkyLibrary& library, const THomeSky& home, double presentJu
   TSkyNow out;
   out.Values = library.NowTimes(home.DSTActive, ASTROLIB_NOW_BOTH, presentJulianDate, home.Latitude, home.Longitude,
                                 home.TimeZone);
-  out.Later = library.NowTimes(home.DSTActive, ASTROLIB_NOW_BOTH, presentJulianDate + kRisingProbeDays,
-                               home.Latitude, home.Longitude, home.TimeZone);
+  out.Later = library.NowTimes(home.DSTActive, ASTROLIB_NOW_BOTH, presentJulianDate + kRisingProbeDays, home.Latitude,
+                               home.Longitude, home.TimeZone);
   out.SunRising = out.Later[ASTROLIB_NOW_SUN_ALTITUDE] > out.Values[ASTROLIB_NOW_SUN_ALTITUDE];
   out.MoonRising = out.Later[ASTROLIB_NOW_MOON_ALTITUDE] > out.Values[ASTROLIB_NOW_MOON_ALTITUDE];
   const double azimuth = out.Values[ASTROLIB_NOW_SUN_AZIMUTH];

@@ -39,10 +39,10 @@ TDaylightFlags TodayDaylightFlags(const THomeSky& home, const TSkyDate& today, i
 struct TSunToday {
   TDaylightFlags Flags;
   TRiseSet Events;
-  bool SunRisesToday = false;  // it rises or sets today (not up or down all day)
-  QString LongText;            // AstroLabel6 and Label493
-  std::optional<QString> ShortText;  // Label448 (the old-style view keeps its own line)
-  std::optional<QString> StatusText; // Label487: the all-day text or the countdown
+  bool SunRisesToday = false;         // it rises or sets today (not up or down all day)
+  QString LongText;                   // AstroLabel6 and Label493
+  std::optional<QString> ShortText;   // Label448 (the old-style view keeps its own line)
+  std::optional<QString> StatusText;  // Label487: the all-day text or the countdown
 };
 
 // Today's Sun at home. `countdown`: today is the chosen date and the countdown option is on;
@@ -66,8 +66,8 @@ struct TSunDetails {
 
 // The altitude at transit, the equation of time, the azimuths at rise and set and the
 // twilight of today; updates the twilight fractions of `times`.
-TSunDetails SunDetails(const SkyLibrary& library, const THomeSky& home, double presentJulianDate,
-                       const TSkyDate& today, const TSunToday& sun, THomeSunTimes& times);
+TSunDetails SunDetails(const SkyLibrary& library, const THomeSky& home, double presentJulianDate, const TSkyDate& today,
+                       const TSunToday& sun, THomeSunTimes& times);
 
 // ", Time Eq: 15 mins 0 secs", ", Time Eq: -7 mins 30 secs" for an equation of time in hours.
 QString EquationOfTimeText(double hours);

@@ -86,8 +86,8 @@ QString MoonAgeText(const TMoonAge& age) {
          (age.Minutes == 1 ? QStringLiteral(" min ") : QStringLiteral(" mins "));
 }
 
-TNextPhase NextMoonPhasesText(const SkyLibrary& library, const THomeSky& home, int homeDSTStartDayFlag,
-                              bool compact, const TClockMoment& now) {
+TNextPhase NextMoonPhasesText(const SkyLibrary& library, const THomeSky& home, int homeDSTStartDayFlag, bool compact,
+                              const TClockMoment& now) {
   TNextPhase out;
   out.Text = QStringLiteral("Next Phase - N/A");
   out.CurrentPhaseName = kNotAvailable;
@@ -154,7 +154,9 @@ QImage As24Bit(const QImage& picture) {
   return picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
 }
 
-bool Inside(const QImage& picture, int x, int y) { return x >= 0 && y >= 0 && x < picture.width() && y < picture.height(); }
+bool Inside(const QImage& picture, int x, int y) {
+  return x >= 0 && y >= 0 && x < picture.width() && y < picture.height();
+}
 
 const uchar* PixelAt(const QImage& picture, int x, int y) { return picture.constScanLine(y) + 3 * x; }
 

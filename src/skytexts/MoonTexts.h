@@ -44,8 +44,8 @@ struct TNextPhase {
 
 // The first principal phase after the moment (a phase at this very minute counts as passed),
 // shown at its clock time with daylight saving and on the date that time falls on.
-TNextPhase NextMoonPhasesText(const SkyLibrary& library, const THomeSky& home, int homeDSTStartDayFlag,
-                              bool compact, const TClockMoment& now);
+TNextPhase NextMoonPhasesText(const SkyLibrary& library, const THomeSky& home, int homeDSTStartDayFlag, bool compact,
+                              const TClockMoment& now);
 
 // ---- The moon picture ----
 

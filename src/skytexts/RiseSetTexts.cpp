@@ -112,20 +112,18 @@ TSunRiseSetText SunTextsOf(const TRiseSet& events, int layout, bool clock24Hour,
       out.Text = r + QStringLiteral("  ") + t + QStringLiteral("  ") + s;
       break;
     }
-    case 3:
-      out.Text = QStringLiteral("Sunrise: ") + r + QStringLiteral(", Sunset: ") + s;
-      break;
+    case 3: out.Text = QStringLiteral("Sunrise: ") + r + QStringLiteral(", Sunset: ") + s; break;
     default:
       out.Text = QStringLiteral("Sunrise: ") + r + QStringLiteral(", Transit: ") +
-                 ClockText(transit.Hour, transit.Minute, clock24Hour) + u' ' +
-                 QString::fromUtf8(events.Note.data()) + QStringLiteral(", Sunset: ") + s;
+                 ClockText(transit.Hour, transit.Minute, clock24Hour) + u' ' + QString::fromUtf8(events.Note.data()) +
+                 QStringLiteral(", Sunset: ") + s;
       break;
   }
   return out;
 }
 
-TSunRiseSetText SunRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                               int weekday, const TSkyDate& date, int layout) {
+TSunRiseSetText SunRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                               const TSkyDate& date, int layout) {
   const TDaylightFlags flags = HomeDaylightFlags(home, date, homeDSTStartDayFlag);
   const TRiseSet events =
       library.RiseAndSet(HomeRiseSetRequest(home, ASTROLIB_BODY_SUN, weekday, date, flags, homeDSTStartDayFlag));
@@ -171,8 +169,7 @@ void Join(TMoonRiseSetText& out, const TMoonPart& a, const TMoonPart& b, const T
 // 20 degrees of south.
 bool MidnightTransitIsReal(const SkyLibrary& library, const THomeSky& home, const TSkyDate& date,
                            const TClockEvent& transit) {
-  const double jd =
-      library.GregToJul(date.Month, date.Year, date.Day + (transit.Hour + transit.Minute / 60.0) / 24.0);
+  const double jd = library.GregToJul(date.Month, date.Year, date.Day + (transit.Hour + transit.Minute / 60.0) / 24.0);
   const TNowValues now =
       library.NowTimes(home.DSTActive, ASTROLIB_NOW_BOTH, jd, home.Latitude, home.Longitude, home.TimeZone);
   const double azimuth = now[ASTROLIB_NOW_MOON_AZIMUTH];
@@ -182,8 +179,8 @@ bool MidnightTransitIsReal(const SkyLibrary& library, const THomeSky& home, cons
 
 }  // namespace
 
-TMoonRiseSetText MoonRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                                 int weekday, const TSkyDate& date, bool clock24Hour) {
+TMoonRiseSetText MoonRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                                 const TSkyDate& date, bool clock24Hour) {
   const TDaylightFlags flags = HomeDaylightFlags(home, date, homeDSTStartDayFlag);
   TMoonRiseSetText out;
   out.Events =
@@ -271,8 +268,8 @@ TLocationSunText LocationSunText(const SkyLibrary& library, const THomeSky& home
   std::string lengthText;
   astronomy::SunDistanceAndEquationOfTime(
       events.Status, home.DistanceUnit, home.TwilightType, request.PresentJulianDate, request.Latitude,
-      events.Extras[ASTROLIB_EXTRA_DECLINATION], events.Extras[ASTROLIB_EXTRA_RISE_HOUR_ANGLE], distance,
-      twilightHours, equationOfTime, lengthText);
+      events.Extras[ASTROLIB_EXTRA_DECLINATION], events.Extras[ASTROLIB_EXTRA_RISE_HOUR_ANGLE], distance, twilightHours,
+      equationOfTime, lengthText);
 
   const TSunRiseSetText sun = SunTextsOf(events, request.Layout, home.Clock24Hour, false);
   TLocationSunText out;
@@ -293,14 +290,16 @@ TLocationSunText LocationSunText(const SkyLibrary& library, const THomeSky& home
 
 // ---- The old-style calendar ----
 
-TJulianSunTexts JulianSunTexts(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                               int weekday, const TSkyDate& date) {
+TJulianSunTexts JulianSunTexts(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                               const TSkyDate& date) {
   TJulianSunTexts out;
-  TRiseSetRequest rs = HomeRiseSetRequest(home, ASTROLIB_BODY_SUN, weekday, date, TDaylightFlags{}, homeDSTStartDayFlag);
+  TRiseSetRequest rs =
+      HomeRiseSetRequest(home, ASTROLIB_BODY_SUN, weekday, date, TDaylightFlags{}, homeDSTStartDayFlag);
   rs.DaylightType = calendar::kDaylightByPeriod;
   const TRiseSet sun = library.RiseAndSet(rs);
   if (SunNeverCrosses(sun.Status)) {
-    out.SunText = sun.Above ? QStringLiteral("Sun constantly above horizon!") : QStringLiteral("Sun constantly below horizon!");
+    out.SunText =
+        sun.Above ? QStringLiteral("Sun constantly above horizon!") : QStringLiteral("Sun constantly below horizon!");
   } else {
     out.SunText = QStringLiteral("Rise: ") + ClockText(sun.First.Hour, sun.First.Minute, home.Clock24Hour) +
                   QStringLiteral(", Transit: ") + ClockText(sun.Transit.Hour, sun.Transit.Minute, home.Clock24Hour) +

@@ -65,8 +65,8 @@ struct TSunRiseSetText {
 
 // The Sun at home on a date (weekday passed through to the library); recomputes
 // homeDSTStartDayFlag as HomeDaylightFlags does.
-TSunRiseSetText SunRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                               int weekday, const TSkyDate& date, int layout);
+TSunRiseSetText SunRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                               const TSkyDate& date, int layout);
 
 // The main text and azimuth texts of a RiseAndSet result of the Sun, as SunRiseSetText makes them.
 TSunRiseSetText SunTextsOf(const TRiseSet& events, int layout, bool clock24Hour, bool leadingZeroTransit);
@@ -80,14 +80,14 @@ struct TMoonRiseSetText {
   QString Short;
   QString Medium;
   QString Long;
-  int Status = 0;    // the library's
-  bool Ok = true;    // false: up or down all day, or the transit is missing where it counts
+  int Status = 0;         // the library's
+  bool Ok = true;         // false: up or down all day, or the transit is missing where it counts
   bool Transits = false;  // a transit time is shown (the Moon transits on the date)
-  TRiseSet Events;   // the library's results behind the texts
+  TRiseSet Events;        // the library's results behind the texts
 };
 
-TMoonRiseSetText MoonRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                                 int weekday, const TSkyDate& date, bool clock24Hour);
+TMoonRiseSetText MoonRiseSetText(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                                 const TSkyDate& date, bool clock24Hour);
 
 // ---- A favourite location ----
 
@@ -132,8 +132,8 @@ struct TJulianSunTexts {
 
 // The Sun and the Moon at home on a day of the old-style calendar's month (daylight saving
 // never applies there); weekday as that calendar counts it.
-TJulianSunTexts JulianSunTexts(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag,
-                               int weekday, const TSkyDate& date);
+TJulianSunTexts JulianSunTexts(const SkyLibrary& library, const THomeSky& home, int& homeDSTStartDayFlag, int weekday,
+                               const TSkyDate& date);
 
 // ---- Season starts ----
 

@@ -10,10 +10,10 @@ namespace skytexts {
 namespace {
 
 const std::array<QString, 16> kCompassPoints = {
-    QStringLiteral("N"),  QStringLiteral("NNE"), QStringLiteral("NE"), QStringLiteral("ENE"),
-    QStringLiteral("E"),  QStringLiteral("ESE"), QStringLiteral("SE"), QStringLiteral("SSE"),
-    QStringLiteral("S"),  QStringLiteral("SSW"), QStringLiteral("SW"), QStringLiteral("WSW"),
-    QStringLiteral("W"),  QStringLiteral("WNW"), QStringLiteral("NW"), QStringLiteral("NNW")};
+    QStringLiteral("N"), QStringLiteral("NNE"), QStringLiteral("NE"), QStringLiteral("ENE"),
+    QStringLiteral("E"), QStringLiteral("ESE"), QStringLiteral("SE"), QStringLiteral("SSE"),
+    QStringLiteral("S"), QStringLiteral("SSW"), QStringLiteral("SW"), QStringLiteral("WSW"),
+    QStringLiteral("W"), QStringLiteral("WNW"), QStringLiteral("NW"), QStringLiteral("NNW")};
 
 QString UnitSuffix(int distanceUnit) {
   switch (distanceUnit) {
@@ -43,14 +43,10 @@ QString DistanceText(double distance, int distanceUnit, int groupedWidth, int ra
   if (!std::isfinite(distance)) return kNotAvailable;
   switch (distanceUnit) {
     case 0:
-    case 1:
-      return GroupThousands(core::Str(distance, groupedWidth, 2)) + UnitSuffix(distanceUnit);
-    case 2:
-      return core::Str(distance, radiiWidth, 8) + UnitSuffix(distanceUnit);
-    case 3:
-      return core::Str(distance, 1, auDecimals) + UnitSuffix(distanceUnit);
-    default:
-      return {};
+    case 1: return GroupThousands(core::Str(distance, groupedWidth, 2)) + UnitSuffix(distanceUnit);
+    case 2: return core::Str(distance, radiiWidth, 8) + UnitSuffix(distanceUnit);
+    case 3: return core::Str(distance, 1, auDecimals) + UnitSuffix(distanceUnit);
+    default: return {};
   }
 }
 

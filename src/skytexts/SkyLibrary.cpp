@@ -11,9 +11,9 @@ TRiseSet LoadedSkyLibrary::RiseAndSet(const TRiseSetRequest& r) const {
   char note[ASTROLIB_NOTE_CAPACITY] = {};
   uint8_t above = 0;
   entries_.RiseAndSet(r.Body, r.Weekday, r.DSTStartDayFlag, r.Date.Day, r.Date.Month, r.Date.Year, r.Latitude,
-                      r.Longitude, r.Zone, 0, static_cast<uint16_t>(r.DaylightType), r.InDaylightSaving,
-                      r.DSTStartDay, r.DSTEndDay, 0, &firstHour, &firstMinute, &transitHour, &transitMinute,
-                      &secondHour, &secondMinute, &extras, &note, &status, &above);
+                      r.Longitude, r.Zone, 0, static_cast<uint16_t>(r.DaylightType), r.InDaylightSaving, r.DSTStartDay,
+                      r.DSTEndDay, 0, &firstHour, &firstMinute, &transitHour, &transitMinute, &secondHour,
+                      &secondMinute, &extras, &note, &status, &above);
   out.First = {firstHour, firstMinute};
   out.Transit = {transitHour, transitMinute};
   out.Second = {secondHour, secondMinute};
@@ -51,9 +51,8 @@ TMonthPhases LoadedSkyLibrary::CalcNextMoonPhases(int dstStartDayFlag, int month
   int32_t count = 0;
   AstroLibDate next{0, 0, 0};
   char texts[kPhaseSlots][ASTROLIB_PHASE_TEXT_CAPACITY] = {};
-  entries_.CalcNextMoonPhases(dstStartDayFlag, month, year, weekdayOfJan1, zone, 0,
-                              static_cast<uint16_t>(daylightType), clock24Hour, &days, &kinds, &hours, &minutes,
-                              &count, &next, &texts);
+  entries_.CalcNextMoonPhases(dstStartDayFlag, month, year, weekdayOfJan1, zone, 0, static_cast<uint16_t>(daylightType),
+                              clock24Hour, &days, &kinds, &hours, &minutes, &count, &next, &texts);
   for (int i = 0; i < kPhaseSlots; ++i) {
     const auto s = static_cast<std::size_t>(i);
     out.Days[s] = days[i];

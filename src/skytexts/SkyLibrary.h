@@ -56,7 +56,7 @@ struct TRiseSet {
   TClockEvent First;
   TClockEvent Transit;
   TClockEvent Second;
-  std::array<double, kExtraCount> Extras{};  // the ASTROLIB_EXTRA_ indexes
+  std::array<double, kExtraCount> Extras{};         // the ASTROLIB_EXTRA_ indexes
   std::array<char, ASTROLIB_NOTE_CAPACITY> Note{};  // UTF-8, NUL-terminated
   int Status = 0;
   bool Above = false;
@@ -88,8 +88,8 @@ class SkyLibrary {
   virtual ~SkyLibrary() = default;
   virtual TRiseSet RiseAndSet(const TRiseSetRequest& request) const = 0;
   // Positions now at a local clock JD (bodies: ASTROLIB_NOW_SUN, _MOON or _BOTH).
-  virtual TNowValues NowTimes(bool inDaylightSaving, int bodies, double julianDate, double latitude,
-                              double longitude, double zone) const = 0;
+  virtual TNowValues NowTimes(bool inDaylightSaving, int bodies, double julianDate, double latitude, double longitude,
+                              double zone) const = 0;
   // The JD of a day of a month with its fraction; 0 outside the calendar.
   virtual double GregToJul(int month, int year, double day) const = 0;
   virtual TMonthPhases CalcNextMoonPhases(int dstStartDayFlag, int month, int year, int weekdayOfJan1, double zone,

@@ -68,7 +68,8 @@ TEST_F(RiseSetTexts, ThePrintedColumnPadsAOneDigitTwelveHourTransit) {
   const struct {
     int hour;
     const char* transit;
-  } cases[] = {{9, "09:05 am"}, {13, "01:05 pm"}, {21, "09:05 pm"}, {12, "12:05 pm"}, {22, "10:05 pm"}, {0, "12:05 am"}};
+  } cases[] = {{9, "09:05 am"},  {13, "01:05 pm"}, {21, "09:05 pm"},
+               {12, "12:05 pm"}, {22, "10:05 pm"}, {0, "12:05 am"}};
   for (const auto& c : cases) {
     lib.sun = Events(0, {6, 0}, {c.hour, 5}, {18, 0});
     EXPECT_EQ(SunRiseSetText(lib, home, flag, 0, day, 2).Text,
@@ -202,15 +203,11 @@ TEST(TwilightTime, StartAndEndAroundTheDay) {
     bool clock24;
     const char* text;
   } cases[] = {
-      {{5, 0}, -0.001, true, "05:00"},    // 4.999 hours: 60 minutes carried into the hour
-      {{5, 30}, -0.4, true, "05:06"},
-      {{0, 10}, -0.5, true, "N/A"},       // before midnight, not 00:20
-      {{23, 30}, 0.49, true, "23:59"},
-      {{23, 30}, 0.4999, true, "N/A"},    // 23:59.99 rounds to 24:00
-      {{23, 50}, 0.2, true, "N/A"},
-      {{19, 0}, 0.75, false, "7:45 pm"},
-      {{4, 50}, -0.5, false, "4:20 am"},
-      {{88, 0}, 0.5, true, "N/A"},        // no sunset today
+      {{5, 0}, -0.001, true, "05:00"},                                  // 4.999 hours: 60 minutes carried into the hour
+      {{5, 30}, -0.4, true, "05:06"},    {{0, 10}, -0.5, true, "N/A"},  // before midnight, not 00:20
+      {{23, 30}, 0.49, true, "23:59"},   {{23, 30}, 0.4999, true, "N/A"},  // 23:59.99 rounds to 24:00
+      {{23, 50}, 0.2, true, "N/A"},      {{19, 0}, 0.75, false, "7:45 pm"},
+      {{4, 50}, -0.5, false, "4:20 am"}, {{88, 0}, 0.5, true, "N/A"},  // no sunset today
   };
   for (const auto& c : cases) {
     const TTwilightTime t = TwilightTime(c.event, c.offset, c.clock24);
@@ -289,7 +286,8 @@ TEST_F(RiseSetTexts, OldStyleCalendarLinesIgnoreDaylightSaving) {
   EXPECT_FALSE(sun.InDaylightSaving || sun.DSTStartDay || sun.DSTEndDay);
 
   lib.sun = Events(2, kNone, {12, 0}, kNone, false);
-  EXPECT_EQ(JulianSunTexts(lib, home, flag, 2, {15, 12, 1750}).SunText, QStringLiteral("Sun constantly below horizon!"));
+  EXPECT_EQ(JulianSunTexts(lib, home, flag, 2, {15, 12, 1750}).SunText,
+            QStringLiteral("Sun constantly below horizon!"));
 }
 
 TEST_F(RiseSetTexts, SeasonStartsCarryTheSeasonsMonthAndTheYearAsked) {

@@ -18,9 +18,9 @@ TEST(CompassPoint, SectorsAreCentredOnThePointsWithTheLowerBoundInside) {
     double azimuth;
     const char* point;
   } cases[] = {
-      {348.75, "N"},   {348.7499, "NNW"}, {11.25, "NNE"}, {11.2499, "N"},  {0, "N"},    {359.99, "N"},
-      {33.75, "NE"},   {90, "E"},         {112.5, "ESE"}, {135, "SE"},     {180, "S"},  {191.25, "SSW"},
-      {202.5, "SSW"},  {225, "SW"},       {270, "W"},     {303.75, "NW"},  {326.25, "NNW"},
+      {348.75, "N"},  {348.7499, "NNW"}, {11.25, "NNE"}, {11.2499, "N"}, {0, "N"},        {359.99, "N"},
+      {33.75, "NE"},  {90, "E"},         {112.5, "ESE"}, {135, "SE"},    {180, "S"},      {191.25, "SSW"},
+      {202.5, "SSW"}, {225, "SW"},       {270, "W"},     {303.75, "NW"}, {326.25, "NNW"},
   };
   for (const auto& c : cases) {
     QString text;
