@@ -356,6 +356,8 @@ TEST_F(FinanceWindowTest, DISABLED_RenderPng) {
   Type({"10000", "6", "12", "12"});
   w.CalcBtnClick();
   save("mode5");
+  w.EnterMode(1);  // the longest description, on two lines
+  save("mode1");
   w.EnterMode(11);
   Type({"500", "5", "120", "12"});
   w.CalcBtnClick();
