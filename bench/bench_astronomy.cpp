@@ -37,6 +37,21 @@ void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositi
 BENCHMARK_CAPTURE(BM_Position, ApparentSun, &astronomy::ApparentSun)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Position, ApparentMoon, &astronomy::ApparentMoon)->Unit(benchmark::kMicrosecond);
 
+// One solar-longitude event after another, as a year's season and sign-entry events ask for
+// them: every twenty-fourth point of a few years.
+void BM_SolarLongitudeTime(benchmark::State& state) {
+  int year = 1990;
+  int n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(astronomy::SolarLongitudeTime(year, static_cast<std::uint8_t>(n)));
+    if (++n == 24) {
+      n = 0;
+      year = year == 2040 ? 1990 : year + 1;
+    }
+  }
+}
+BENCHMARK(BM_SolarLongitudeTime)->Unit(benchmark::kMicrosecond);
+
 // Every instant of all eight phases in a year, as a year's moon calendar needs them.
 void BM_AllPhasesOfAYear(benchmark::State& state) {
   for (auto _ : state) {

@@ -12,23 +12,23 @@ namespace {
 void BM_MonthGridLayoutsOfAYear(benchmark::State& state) {
   const int year = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    for (int m = 1; m <= 12; ++m) benchmark::DoNotOptimize(calendar::MonthGridLayout(m, year, false));
+    for (int m = 1; m <= 12; ++m) benchmark::DoNotOptimize(calendar::MonthGridLayout(calendar::kGregorianMode, m, year, false));
   }
 }
 BENCHMARK(BM_MonthGridLayoutsOfAYear)->Arg(2008)->Arg(1753)->Arg(2150);
 
 void BM_OldStyleMonthGridLayoutsOfAYear(benchmark::State& state) {
-  calendar::ScopedCalendarSwitches old(true, true);
   for (auto _ : state) {
-    for (int m = 1; m <= 12; ++m) benchmark::DoNotOptimize(calendar::MonthGridLayout(m, 1700, true));
+    for (int m = 1; m <= 12; ++m)
+      benchmark::DoNotOptimize(calendar::MonthGridLayout(calendar::OldStyle(true), m, 1700, true));
   }
 }
 BENCHMARK(BM_OldStyleMonthGridLayoutsOfAYear);
 
 // One call per hour of every day of a year, as the astronomy calendars of a year do.
 void BM_ApplyDaylightSavingForAYear(benchmark::State& state) {
-  const calendar::TWeekdayDates march = calendar::WeekdayDatesOfMonth(6, 3, 2008);
-  const calendar::TWeekdayDates october = calendar::WeekdayDatesOfMonth(6, 10, 2008);
+  const calendar::TWeekdayDates march = calendar::WeekdayDatesOfMonth(calendar::kGregorianMode, 6, 3, 2008);
+  const calendar::TWeekdayDates october = calendar::WeekdayDatesOfMonth(calendar::kGregorianMode, 6, 10, 2008);
   const int start = march.DayNumbers[4];
   const int end = october.DayNumbers[4];
   for (auto _ : state) {
@@ -37,7 +37,7 @@ void BM_ApplyDaylightSavingForAYear(benchmark::State& state) {
       const calendar::TDayMonth dm = calendar::DayOfYearToDate(true, n);
       for (int h = 0; h < 24; ++h) {
         int hour = h, day = dm.Day, month = dm.Month, year = 2008;
-        rolled += calendar::ApplyDaylightSaving(start, end, 0, hour, day, month, year);
+        rolled += calendar::ApplyDaylightSaving(calendar::kGregorianMode, start, end, 0, hour, day, month, year);
         benchmark::DoNotOptimize(hour);
       }
     }

@@ -5,21 +5,21 @@
 #include <string>
 
 #include "astronomy/TAstronomy.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace {
 
 using astronomy::TAstronomy;
 
 TAstronomy LondonObserver() {
-  TAstronomy a([] { return calendar::EncodeDate(2026, 6, 21); });
+  TAstronomy a([] { return core::EncodeDate(2026, 6, 21); });
   a.SetLocation({-0.1278L, 51.5074L, 0});
   return a;
 }
 
 void BM_SunRiseSetOfADay(benchmark::State& state) {
   TAstronomy a = LondonObserver();
-  double date = calendar::EncodeDate(2026, 1, 1);
+  double date = core::EncodeDate(2026, 1, 1);
   for (auto _ : state) {
     a.SetDate(date);
     a.SetLocalCivilTime(0.5);
@@ -43,7 +43,7 @@ BENCHMARK(BM_SunRiseSetOfADay)->Unit(benchmark::kMicrosecond);
 
 void BM_AllPlanetsAtOneInstant(benchmark::State& state) {
   TAstronomy a = LondonObserver();
-  a.SetDate(calendar::EncodeDate(2026, 6, 21));
+  a.SetDate(core::EncodeDate(2026, 6, 21));
   a.SetLocalCivilTime(0.9);
   for (auto _ : state) {
     for (int planet = 0; planet < astronomy::kPlanetCount; ++planet) {

@@ -81,7 +81,6 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
     state.SkipWithError("the build's program folder could not be copied");
     return;
   }
-  const QString startFolder = QDir::currentPath();
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>(machine.services);
     form->ProgramFile = machine.folder + QStringLiteral("orlenda");
@@ -100,7 +99,6 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
     form.reset();
     state.ResumeTiming();
   }
-  QDir::setCurrent(startFolder);
 }
 BENCHMARK(BM_StartupToFirstShownDate)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 // files written from what was read read back as the same diary, and the first week of each
 // year is repeated after the year before.
 #include "FuzzSupport.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "shell/Diary.h"
 
 using namespace shell;
@@ -14,12 +14,12 @@ namespace {
 
 void CheckDays(const TDiaryTable& table, const TDiary2010& diary) {
   for (int year = kDiaryFirstYear; year <= kDiaryLastYear; ++year) {
-    const int days = calendar::IsGregorianLeap(year) ? 366 : 365;
+    const int days = core::IsGregorianLeap(year) ? 366 : 365;
     for (int day = 1; day <= days; ++day)
       fuzz::Check(DiaryText(table, diary, year, day).size() <= 255, "a day's text fits its slot");
     if (year > kDiaryFirstYear && year < kDiaryLastYear)
       for (int day = 1; day <= 7; ++day)
-        fuzz::Check(table[(calendar::IsGregorianLeap(year - 1) ? 366 : 365) + day].texts[year - 1 - kDiaryFirstYear] ==
+        fuzz::Check(table[(core::IsGregorianLeap(year - 1) ? 366 : 365) + day].texts[year - 1 - kDiaryFirstYear] ==
                         DiaryText(table, diary, year, day),
                     "the first week is repeated after the year before");
   }

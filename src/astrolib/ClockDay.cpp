@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "calendar/JulianDay.h"
 
 namespace astrolib {
@@ -29,7 +29,7 @@ std::optional<double> DayCountOf(int year, int month, double day) {
         return static_cast<double>(calendar::JulianDayOfCalendarDate(year, month, static_cast<int>(whole)) -
                                    calendar::JDOffset) +
                (day - whole);
-      } catch (const calendar::EConvertError&) {
+      } catch (const core::EConvertError&) {
         // a day past the month's end: counted on from the first below
       }
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -34,9 +34,38 @@ long double ReduceDegrees(long double x) {
   return r;
 }
 
-long double SinDegrees(long double x) { return std::sin(DegreesToRadians(ReduceDegrees(x))); }
-long double CosDegrees(long double x) { return std::cos(DegreesToRadians(ReduceDegrees(x))); }
-long double TanDegrees(long double x) { return TangentRad(DegreesToRadians(ReduceDegrees(x))); }
+namespace {
+
+// An angle of [0, 360) as q quarter turns and a rest of [-45, 45] degrees, both exact: the
+// library's extended sine and cosine then need no reduction of their own, which for larger
+// arguments costs them more than the function itself.
+struct QuarterTurns {
+  int q;  // 0 to 4
+  long double restRadians;
+};
+QuarterTurns ToQuarterTurns(long double reduced) {
+  // Compared rather than converted, so that a NaN angle stays NaN (q = 4) and is never cast.
+  const int q = reduced < 45.0L ? 0 : reduced < 135.0L ? 1 : reduced < 225.0L ? 2 : reduced < 315.0L ? 3 : 4;
+  return {q, DegreesToRadians(reduced - 90.0L * q)};
+}
+long double SinOfQuarterTurns(QuarterTurns a) {
+  switch (a.q & 3) {
+    case 0: return std::sin(a.restRadians);
+    case 1: return std::cos(a.restRadians);
+    case 2: return -std::sin(a.restRadians);
+    default: return -std::cos(a.restRadians);
+  }
+}
+long double CosOfQuarterTurns(QuarterTurns a) { return SinOfQuarterTurns({a.q + 1, a.restRadians}); }
+
+}  // namespace
+
+long double SinDegrees(long double x) { return SinOfQuarterTurns(ToQuarterTurns(ReduceDegrees(x))); }
+long double CosDegrees(long double x) { return CosOfQuarterTurns(ToQuarterTurns(ReduceDegrees(x))); }
+long double TanDegrees(long double x) {
+  const QuarterTurns a = ToQuarterTurns(ReduceDegrees(x));
+  return SinOfQuarterTurns(a) / CosOfQuarterTurns(a);
+}
 
 long double ArcTanQuadrantDegrees(long double y, long double x) {
   return RadiansToDegrees(ArcTanQuadrant(y, x));
@@ -45,7 +74,7 @@ long double ArcTanQuadrantDegrees(long double y, long double x) {
 long double ArcSineDegrees(long double x) { return RadiansToDegrees(ArcSineRad(x)); }
 
 int WrapOneBased(int a, int b) {
-  if (b <= 0) throw calendar::E_OutOfAlgorithmRange("Out of range of the algorithm");
+  if (b <= 0) throw core::E_OutOfAlgorithmRange("Out of range of the algorithm");
   int r = a % b;  // sign of a, |r| < b
   if (r < 1) r += b;
   return r;

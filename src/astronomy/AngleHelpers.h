@@ -24,7 +24,7 @@ long double TanDegrees(long double x);
 long double ArcTanQuadrantDegrees(long double y, long double x);
 long double ArcSineDegrees(long double x);
 // a mod b brought into 1 .. b (0 becomes b). b must be positive: otherwise raises
-// calendar::E_OutOfAlgorithmRange.
+// core::E_OutOfAlgorithmRange.
 int WrapOneBased(int a, int b);
 
 }  // namespace astronomy

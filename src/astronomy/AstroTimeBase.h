@@ -10,12 +10,12 @@ inline constexpr double kEpoch2000 = calendar::Epoch2000;  // 1 January 2000, 0:
 inline constexpr double kEpoch1999 = calendar::Epoch1999;  // 1 January 1999, 0:00
 inline constexpr long double kJ2000 = 2451545.0L;  // 1 January 2000, 12:00 TD
 
-inline long double JulianDayOf(calendar::TDateTime instant) { return instant + kJulianDayOffset; }
-inline calendar::TDateTime DateTimeOfJulianDayValue(long double jd) {
-  return static_cast<calendar::TDateTime>(jd - kJulianDayOffset);
+inline long double JulianDayOf(core::TDateTime instant) { return instant + kJulianDayOffset; }
+inline core::TDateTime DateTimeOfJulianDayValue(long double jd) {
+  return static_cast<core::TDateTime>(jd - kJulianDayOffset);
 }
 // Julian centuries from J2000.0.
-inline long double JulianCenturiesOf(calendar::TDateTime instant) {
+inline long double JulianCenturiesOf(core::TDateTime instant) {
   return (JulianDayOf(instant) - kJ2000) / 36525.0L;
 }
 
@@ -24,7 +24,7 @@ inline long double JulianCenturiesOf(calendar::TDateTime instant) {
 namespace astronomy::detail {
 
 // Year and month of an instant (a Julian-calendar date before the calendar change).
-inline void YearMonthOf(calendar::TDateTime instant, int& year, int& month) {
+inline void YearMonthOf(core::TDateTime instant, int& year, int& month) {
   const calendar::TCalendarDate date = calendar::CalendarDateOfDateTime(instant);
   year = date.Year;
   month = date.Month;

@@ -65,18 +65,18 @@ double DeltaTSeconds(double y) {
   return -20.0 + 32.0 * u * u;
 }
 
-double DeltaTDays(calendar::TDateTime instant) {
+double DeltaTDays(core::TDateTime instant) {
   // The decimal year from the day count: within a day of the calendar's own, far finer than
   // the model needs.
   const double year = 2000.0 + (instant - detail::kEpoch2000) / 365.2425;
   return DeltaTSeconds(year) / 86400.0;
 }
 
-calendar::TDateTime DynamicalToUniversal(calendar::TDateTime dynamical) {
+core::TDateTime DynamicalToUniversal(core::TDateTime dynamical) {
   return dynamical - DeltaTDays(dynamical);
 }
 
-calendar::TDateTime UniversalToDynamical(calendar::TDateTime universal) {
+core::TDateTime UniversalToDynamical(core::TDateTime universal) {
   // Delta T changes by well under a second a day, so one step is exact to the microsecond.
   return universal + DeltaTDays(universal);
 }

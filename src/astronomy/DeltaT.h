@@ -7,7 +7,7 @@
 // that becomes a clock time passes through DynamicalToUniversal first, and every clock time
 // that goes into a series through UniversalToDynamical. Our own routines and the observer
 // class use these two functions, so they always agree.
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -15,8 +15,8 @@ namespace astronomy {
 // year + (month - 0.5) / 12).
 double DeltaTSeconds(double decimalYear);
 // Delta T in days at an instant of the astronomy time count.
-double DeltaTDays(calendar::TDateTime instant);
-calendar::TDateTime DynamicalToUniversal(calendar::TDateTime dynamical);
-calendar::TDateTime UniversalToDynamical(calendar::TDateTime universal);
+double DeltaTDays(core::TDateTime instant);
+core::TDateTime DynamicalToUniversal(core::TDateTime dynamical);
+core::TDateTime UniversalToDynamical(core::TDateTime universal);
 
 }  // namespace astronomy

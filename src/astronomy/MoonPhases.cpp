@@ -19,8 +19,8 @@ namespace {
 static_assert(std::size(kPerigeeCoefficients) == kPerigeeRowCount);
 static_assert(std::size(kApogeeCoefficients) == kApogeeRowCount);
 
-using calendar::E_OutOfAlgorithmRange;
-using calendar::TDateTime;
+using core::E_OutOfAlgorithmRange;
+using core::TDateTime;
 
 // Searches step from lunation to lunation (or year to year); none needs more than a handful of
 // steps, so a search that has not ended after this many was given an impossible instant.
@@ -82,13 +82,61 @@ TDateTime ClockTimeOfJDE(long double jde) {
   return DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
 }
 
-// The Moon's age at an instant of dynamical time.
+// The Moon's age at an instant of dynamical time. The nutation in longitude, which both
+// apparent longitudes add, drops out of their difference.
 long double AgeAtDynamical(TDateTime dynamical) {
   TSkyPositionRec moon;
   TSkyPositionRec sun;
-  ApparentMoon(moon, dynamical);
-  ApparentSun(sun, dynamical);
-  return ReduceDegrees(moon.Longitude - sun.Longitude) / 360.0L * kSynodicMonth;
+  EclipticMoon(moon, dynamical);
+  EclipticSun(sun, dynamical);
+  return ReduceDegrees(moon.Longitude - ReduceDegrees(sun.Longitude)) / 360.0L * kSynodicMonth;
+}
+
+// The Moon's age from the mean elongation and the largest periodic terms of the Moon's and the
+// Sun's longitudes, with its rate (days of age per day). Against the full series the age is
+// within 0.03 day and the rate within 0.4 per cent from 3000 BC to AD 5000 (checked in the tests
+// through the searches that rely on it): cheap enough to pick and approach an occurrence, never
+// the answer itself.
+struct AgeModel {
+  long double age;  // [0, kSynodicMonth)
+  long double rate;
+};
+AgeModel ModelAgeAtDynamical(TDateTime dynamical) {
+  // Coefficients (degrees) and multipliers of D, M, M', F: the Moon's terms of 0.02 degree and
+  // more, the Sun's equation of centre folded into the terms of M and 2M.
+  struct Term {
+    double coefficient;
+    int d, m, mPrime, f;
+  };
+  static constexpr Term kTerms[] = {
+      {6.288774, 0, 0, 1, 0},   {1.274027, 2, 0, -1, 0},  {0.658314, 2, 0, 0, 0},   {0.213618, 0, 0, 2, 0},
+      {-2.099718, 0, 1, 0, 0},  {-0.114332, 0, 0, 0, 2},  {0.058793, 2, 0, -2, 0},  {0.057066, 2, -1, -1, 0},
+      {0.053322, 2, 0, 1, 0},   {0.045758, 2, -1, 0, 0},  {-0.040923, 0, 1, -1, 0}, {-0.034720, 1, 0, 0, 0},
+      {-0.030383, 0, 1, 1, 0},  {-0.019993, 0, 2, 0, 0},
+  };
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical));
+  const double T2 = T * T;
+  const double T3 = T2 * T;
+  const double T4 = T3 * T;
+  // The mean arguments of the Moon's series (degrees) and their rates (degrees per day).
+  const double args[4] = {
+      297.8502042 + 445267.1115168 * T - 0.00163 * T2 + T3 / 545868.0 - T4 / 113065000.0,
+      357.5291092 + 35999.0502909 * T - 0.0001536 * T2 + T3 / 24490000.0,
+      134.9634114 + 477198.8676313 * T + 0.008997 * T2 + T3 / 69699.0 - T4 / 14712000.0,
+      93.2720993 + 483202.0175273 * T - 0.0034029 * T2 - T3 / 3526000.0 + T4 / 863310000.0,
+  };
+  constexpr double kRates[4] = {445267.1115168 / 36525.0, 35999.0502909 / 36525.0, 477198.8676313 / 36525.0,
+                                483202.0175273 / 36525.0};
+  double elongation = args[0];
+  double rate = kRates[0];
+  for (const Term& t : kTerms) {
+    const double a = (t.d * args[0] + t.m * args[1] + t.mPrime * args[2] + t.f * args[3]) * kRadiansPerDegree;
+    elongation += t.coefficient * std::sin(a);
+    rate += t.coefficient * std::cos(a) * (t.d * kRates[0] + t.m * kRates[1] + t.mPrime * kRates[2] + t.f * kRates[3]) *
+            kRadiansPerDegree;
+  }
+  return {ReduceDegrees(elongation) / 360.0L * kSynodicMonth, rate / 360.0L * kSynodicMonth};
 }
 
 // Probes from x - step on in steps of step until next(probe) lies at or beyond x: the first
@@ -151,18 +199,89 @@ long double MeanPhaseJDE(long double k) {
   return 2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 + 0.00000000073L * T4;
 }
 
-// The lunation number of phase n whose mean phase lies nearest a Julian Ephemeris Day.
-long double LunationOfMeanPhase(int phase, long double jde) {
-  const long double eighths = phase / 8.0L;
-  return std::nearbyint((jde - 2451550.09765L) / 29.530588853L - eighths) + eighths;
+// Where an instant (dynamical time) lies among the mean phases n of the lunations: whole numbers
+// at the mean phases; the nearest whole number, plus n / 8, is the lunation number.
+long double MeanPhasePosition(int phase, TDateTime dynamical) {
+  return (detail::JulianDayOf(dynamical) - 2451550.09765L) / 29.530588853L - phase / 8.0L;
 }
 
-// One step of the age iteration towards `target`: only a difference above half a month is
-// folded, so a large negative one moves forward into the current lunation's occurrence.
-long double AgeStep(TDateTime dynamical, long double target) {
-  long double d = AgeAtDynamical(dynamical) - target;
+// The difference of an age from `target`, the step of the age iteration: only a difference above
+// half a month is folded, so a large negative one moves forward into the current lunation's
+// occurrence.
+long double AgeStep(long double age, long double target) {
+  long double d = age - target;
   if (d > kHalfSynodicMonth) d -= kSynodicMonth;
   return d;
+}
+long double AgeStep(TDateTime dynamical, long double target) { return AgeStep(AgeAtDynamical(dynamical), target); }
+
+// The model's age, and the instant it gives for a phase, are this close to the full series'
+// (days): the largest differences found are under 0.04 day.
+constexpr long double kAgeModelMargin = 0.25L;
+
+long double IntermediateTarget(TMoonPhase phase) { return phase * kSynodicMonth / 8.0L; }
+
+// An occurrence of an intermediate phase: its lunation number (with the phase's eighths) and the
+// instant (dynamical time) at which the model's age reaches the phase, within the model's
+// margin of the true one.
+struct IntermediateOccurrence {
+  long double lunation;
+  TDateTime modelInstant;
+};
+
+// The occurrence that the age iteration from an instant (universal time) moves to: one step of
+// the iteration lands within a few days of it, and it is the lunation whose mean phase lies
+// nearest there. The model's age takes that step unless it lies within the model's margin of
+// a place where the step jumps by a month (the age's wrap from a full month to 0, the fold at
+// half a month) or the landing point lies that near the middle between two mean phases; there
+// the full series decide, so the occurrence is always the one the full series give.
+IntermediateOccurrence IntermediateOccurrenceNear(TMoonPhase phase, TDateTime universal) {
+  const long double target = IntermediateTarget(phase);
+  TDateTime t = UniversalToDynamical(universal);
+  const long double modelAge = ModelAgeAtDynamical(t).age;
+  const bool nearJump = modelAge < kAgeModelMargin || modelAge > kSynodicMonth - kAgeModelMargin ||
+                        std::fabs(modelAge - target - kHalfSynodicMonth) < kAgeModelMargin;
+  long double position = MeanPhasePosition(phase, static_cast<TDateTime>(t - AgeStep(modelAge, target)));
+  const long double fraction = position - std::floor(position);
+  if (nearJump || std::fabs(fraction - 0.5L) < kAgeModelMargin / kSynodicMonth)
+    position = MeanPhasePosition(phase, static_cast<TDateTime>(t - AgeStep(t, target)));
+  IntermediateOccurrence o;
+  o.lunation = std::nearbyint(position) + phase / 8.0L;
+  // Newton's steps on the model from the mean phase (at most a day off) to the model's instant.
+  t = detail::DateTimeOfJulianDayValue(MeanPhaseJDE(o.lunation));
+  for (int i = 0; i < 3; ++i) {
+    const AgeModel m = ModelAgeAtDynamical(t);
+    t = static_cast<TDateTime>(t - AgeStep(m.age, target) / m.rate);
+  }
+  o.modelInstant = t;
+  return o;
+}
+
+// The instant (universal time) of an occurrence from the full series: Newton's steps from the
+// model's instant with the model's rate. Each step leaves at most 0.4 per cent of the error, so
+// after a step of under 1e-6 day the instant is within 1e-8 day (a millisecond). The steps start
+// from the lunation's own model instant, so every probe of one lunation gives the same instant
+// to the last bit (the searches accept an instant equal to the one asked from).
+TDateTime IntermediatePhaseOfOccurrence(TMoonPhase phase, const IntermediateOccurrence& o) {
+  const long double target = IntermediateTarget(phase);
+  TDateTime t = o.modelInstant;
+  for (int i = 0;; ++i) {
+    if (i == kIterationCap || !std::isfinite(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    const long double d = AgeStep(t, target);
+    t = static_cast<TDateTime>(t - d / ModelAgeAtDynamical(t).rate);
+    if (std::fabs(d) < 1e-6L) break;
+  }
+  return DynamicalToUniversal(t);
+}
+
+// A candidate of the searches for an intermediate phase: the model's instant where that is so
+// far on the probe's side of the searched instant x that the true one lies there as well (the
+// search passes over it), else the true instant.
+TDateTime IntermediateCandidate(TMoonPhase phase, TDateTime probe, TDateTime x, bool forward) {
+  const IntermediateOccurrence o = IntermediateOccurrenceNear(phase, probe);
+  const TDateTime estimate = DynamicalToUniversal(o.modelInstant);
+  if (forward ? estimate < x - kAgeModelMargin : estimate > x + kAgeModelMargin) return estimate;
+  return IntermediatePhaseOfOccurrence(phase, o);
 }
 
 }  // namespace
@@ -211,22 +330,7 @@ TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
 }
 
 TDateTime IntermediatePhaseTime(TMoonPhase phase, TDateTime instant) {
-  const long double target = phase * kSynodicMonth / 8.0L;
-  // The first step from the instant picks the occurrence (it lands within a few days of it).
-  TDateTime t = UniversalToDynamical(instant);
-  t = static_cast<TDateTime>(t - AgeStep(t, target));
-  // The iteration then starts again from that occurrence's mean phase: where it ends depends
-  // on where it starts (by a few milliseconds), and a search must find an instant equal to
-  // the phase it asks about, so every instant that leads to this occurrence starts alike.
-  t = detail::DateTimeOfJulianDayValue(MeanPhaseJDE(LunationOfMeanPhase(phase, detail::JulianDayOf(t))));
-  for (int i = 0;; ++i) {
-    if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    const long double d = AgeStep(t, target);
-    t = static_cast<TDateTime>(t - d);
-    if (std::fabs(d) < 0.0000001L) break;
-    if (std::isnan(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-  }
-  return DynamicalToUniversal(t);
+  return IntermediatePhaseOfOccurrence(phase, IntermediateOccurrenceNear(phase, instant));
 }
 
 TDateTime MoonPhaseTime(TMoonPhase phase, TDateTime instant) {
@@ -235,13 +339,24 @@ TDateTime MoonPhaseTime(TMoonPhase phase, TDateTime instant) {
   return PrincipalPhaseTime(phase, instant);
 }
 
-TDateTime MoonPhaseBefore(TMoonPhase phase, TDateTime instant) {
-  return SearchFrom(instant, -28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+namespace {
+
+// The intermediate phases are dear to find exactly: the searches find exactly only the
+// candidates that can be the answer.
+TDateTime SearchPhase(TMoonPhase phase, TDateTime instant, double step) {
+  if (phase < 8 && phase % 2 == 1) {
+    return SearchFrom(instant, step, [phase, instant, step](TDateTime probe) {
+      return IntermediateCandidate(phase, probe, instant, step > 0);
+    });
+  }
+  return SearchFrom(instant, step, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
 }
 
-TDateTime MoonPhaseAfter(TMoonPhase phase, TDateTime instant) {
-  return SearchFrom(instant, 28.0, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
-}
+}  // namespace
+
+TDateTime MoonPhaseBefore(TMoonPhase phase, TDateTime instant) { return SearchPhase(phase, instant, -28.0); }
+
+TDateTime MoonPhaseAfter(TMoonPhase phase, TDateTime instant) { return SearchPhase(phase, instant, 28.0); }
 
 long double LunarAgeDays(TDateTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
 

@@ -8,7 +8,7 @@
 // routines convert with Delta T (DeltaT.h) on the way in and out.
 #include <cstdint>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -30,34 +30,34 @@ struct LunationArgumentsRec {
 };
 
 // The lunation near an instant and its mean arguments for phase 0 to 7.
-LunationArgumentsRec LunationArguments(int phase, calendar::TDateTime instant);
+LunationArgumentsRec LunationArguments(int phase, core::TDateTime instant);
 // Phase 0, 2, 4 or 6 of the lunation near the instant; any other phase raises
 // E_OutOfAlgorithmRange "Invalid TMoonPhase".
-calendar::TDateTime PrincipalPhaseTime(TMoonPhase phase, calendar::TDateTime instant);
+core::TDateTime PrincipalPhaseTime(TMoonPhase phase, core::TDateTime instant);
 // Phase 1, 3, 5 or 7 near the instant, by iterating the Moon's age.
-calendar::TDateTime IntermediatePhaseTime(TMoonPhase phase, calendar::TDateTime instant);
+core::TDateTime IntermediatePhaseTime(TMoonPhase phase, core::TDateTime instant);
 // Either of the above by phase; 0 (no instant) for a phase of 8 or more.
-calendar::TDateTime MoonPhaseTime(TMoonPhase phase, calendar::TDateTime instant);
+core::TDateTime MoonPhaseTime(TMoonPhase phase, core::TDateTime instant);
 // The latest instant of the phase at or before the instant, and the first at or after it.
 // A phase of 8 or more raises E_OutOfAlgorithmRange "No TDateTime possible".
-calendar::TDateTime MoonPhaseBefore(TMoonPhase phase, calendar::TDateTime instant);
-calendar::TDateTime MoonPhaseAfter(TMoonPhase phase, calendar::TDateTime instant);
+core::TDateTime MoonPhaseBefore(TMoonPhase phase, core::TDateTime instant);
+core::TDateTime MoonPhaseAfter(TMoonPhase phase, core::TDateTime instant);
 
 // The Moon's age in days, in [0, 29.530589): its elongation from the Sun in days of a
 // mean lunation.
-long double LunarAgeDays(calendar::TDateTime instant);
-long double EarthSunDistanceAU(calendar::TDateTime instant);
-long double EarthMoonDistanceKm(calendar::TDateTime instant);
+long double LunarAgeDays(core::TDateTime instant);
+long double EarthSunDistanceAU(core::TDateTime instant);
+long double EarthMoonDistanceKm(core::TDateTime instant);
 
 // The perigee (apogee false) or apogee of the anomalistic month near the instant.
-calendar::TDateTime LunarApsisTime(bool apogee, calendar::TDateTime instant);
-calendar::TDateTime PerigeeAfter(calendar::TDateTime instant);
-calendar::TDateTime ApogeeAfter(calendar::TDateTime instant);
+core::TDateTime LunarApsisTime(bool apogee, core::TDateTime instant);
+core::TDateTime PerigeeAfter(core::TDateTime instant);
+core::TDateTime ApogeeAfter(core::TDateTime instant);
 // The Earth's perihelion (aphelion false) or aphelion of the year near the instant: the
 // extreme of the Earth-Sun distance of the full Earth series, not the mean orbit's.
-calendar::TDateTime EarthApsisTime(bool aphelion, calendar::TDateTime instant);
-calendar::TDateTime PerihelionAfter(calendar::TDateTime instant);
-calendar::TDateTime AphelionAfter(calendar::TDateTime instant);
+core::TDateTime EarthApsisTime(bool aphelion, core::TDateTime instant);
+core::TDateTime PerihelionAfter(core::TDateTime instant);
+core::TDateTime AphelionAfter(core::TDateTime instant);
 
 inline constexpr int kPerigeeRowCount = 60;
 inline constexpr int kApogeeRowCount = 32;

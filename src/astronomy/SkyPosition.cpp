@@ -6,6 +6,7 @@
 
 #include "astronomy/AngleHelpers.h"
 #include "astronomy/AstroTimeBase.h"
+#include "astronomy/SeriesTrig.h"
 #include "astronomy/Vsop87.h"
 
 namespace astronomy {
@@ -18,61 +19,64 @@ static_assert(std::size(kNutationMultipliers) == kNutationRowCount);
 static_assert(std::size(kMoonLongitudeCoefficients) == kMoonRowCount);
 static_assert(std::size(kMoonLatitudeCoefficients) == kMoonRowCount);
 
-// Sine and cosine of an angle in degrees for the terms of a series: the angle is reduced in
-// extended precision, the function taken in double (exact to 1e-16 of a coefficient, far below
-// the series' own truncation, and many times faster than the extended functions).
-double TermSin(long double degrees) {
-  return std::sin(static_cast<double>(DegreesToRadians(ReduceDegrees(degrees))));
-}
-double TermCos(long double degrees) {
-  return std::cos(static_cast<double>(DegreesToRadians(ReduceDegrees(degrees))));
+// An angle in degrees brought into [0, 360) in extended precision, then in half turns: the
+// series' arguments are sums of small multiples of such angles, formed in double (exact to
+// some 1e-15 half turn, far below the series' own truncation).
+double HalfTurnsOfDegrees(long double degrees) { return static_cast<double>(ReduceDegrees(degrees) / 180.0L); }
+
+// The argument of a row: its multipliers times the fundamental arguments (half turns).
+template <std::size_t N>
+double RowArgument(const std::int8_t (&multipliers)[N], const double (&args)[N]) {
+  double a = 0.0;
+  for (std::size_t j = 0; j < N; ++j) a += multipliers[j] * args[j];
+  return a;
 }
 
 // The Sun's eccentricity factor for a row whose multiplier of M is m.
-long double EccentricityFactor(int m, long double E) {
+double EccentricityFactor(int m, double E) {
   switch (std::abs(m)) {
     case 1: return E;
     case 2: return E * E;
-    default: return 1.0L;
+    default: return 1.0;
   }
 }
 
 }  // namespace
 
 void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
-                        long double& meanObliquity, calendar::TDateTime instant) {
+                        long double& meanObliquity, core::TDateTime instant) {
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
-  const long double args[5] = {
-      ReduceDegrees(297.85036L + 445267.11148L * T - 0.0019142L * T2 + T3 / 189474.0L),   // D
-      ReduceDegrees(357.52772L + 35999.05034L * T - 0.0001603L * T2 - T3 / 300000.0L),    // M
-      ReduceDegrees(134.96298L + 477198.867398L * T + 0.0086972L * T2 + T3 / 56250.0L),   // M'
-      ReduceDegrees(93.27191L + 483202.017538L * T - 0.0036825L * T2 + T3 / 327270.0L),   // F
-      ReduceDegrees(125.04452L - 1934.136261L * T + 0.0020708L * T2 + T3 / 450000.0L),    // Omega
+  const double args[5] = {
+      HalfTurnsOfDegrees(297.85036L + 445267.11148L * T - 0.0019142L * T2 + T3 / 189474.0L),  // D
+      HalfTurnsOfDegrees(357.52772L + 35999.05034L * T - 0.0001603L * T2 - T3 / 300000.0L),   // M
+      HalfTurnsOfDegrees(134.96298L + 477198.867398L * T + 0.0086972L * T2 + T3 / 56250.0L),  // M'
+      HalfTurnsOfDegrees(93.27191L + 483202.017538L * T - 0.0036825L * T2 + T3 / 327270.0L),  // F
+      HalfTurnsOfDegrees(125.04452L - 1934.136261L * T + 0.0020708L * T2 + T3 / 450000.0L),   // Omega
   };
-  long double dPsi = 0.0L;
-  long double dEps = 0.0L;
+  const double t = static_cast<double>(T);
+  double dPsi = 0.0;
+  double dEps = 0.0;
   for (int row = 0; row < kNutationRowCount; ++row) {
-    long double a = 0.0L;
-    for (int j = 0; j < 5; ++j) a += kNutationMultipliers[row][j] * args[j];
-    dPsi += TermSin(a) * (kNutationLongitude[row][0] + 0.1L * kNutationLongitude[row][1] * T);
-    dEps += TermCos(a) * (kNutationObliquity[row][0] + 0.1L * kNutationObliquity[row][1] * T);
+    const double a = RowArgument(kNutationMultipliers[row], args);
+    dPsi += detail::SinHalfTurns(a) * (kNutationLongitude[row][0] + 0.1 * kNutationLongitude[row][1] * t);
+    dEps += detail::CosHalfTurns(a) * (kNutationObliquity[row][0] + 0.1 * kNutationObliquity[row][1] * t);
   }
-  nutationInLongitude = dPsi * 0.0001L / 3600.0L;
-  nutationInObliquity = dEps * 0.0001L / 3600.0L;
+  nutationInLongitude = static_cast<long double>(dPsi) * 0.0001L / 3600.0L;
+  nutationInObliquity = static_cast<long double>(dEps) * 0.0001L / 3600.0L;
   meanObliquity = (84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3) / 3600.0L;
 }
 
 void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          calendar::TDateTime instant) {
+                          core::TDateTime instant) {
   long double nutationInObliquity;
   long double meanObliquity;
   NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
   trueObliquity = meanObliquity + nutationInObliquity;
 }
 
-void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant) {
   long double dPsi;
   long double eps;
   NutationAndObliquity(dPsi, eps, instant);
@@ -85,7 +89,18 @@ void EclipticToApparentEquatorial(TSkyPositionRec& position, calendar::TDateTime
                                         CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
 }
 
-void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
+void ApparentSun(TSkyPositionRec& position, core::TDateTime instant) {
+  EclipticSun(position, instant);
+  EclipticToApparentEquatorial(position, instant);
+}
+
+void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
+  EclipticMoon(position, instant);
+  EclipticToApparentEquatorial(position, instant);
+}
+
+void EclipticSun(TSkyPositionRec& position, core::TDateTime instant) {
+  position = TSkyPositionRec{};
   long double L;
   long double B;
   long double R;
@@ -101,10 +116,10 @@ void ApparentSun(TSkyPositionRec& position, calendar::TDateTime instant) {
   position.Longitude = ReduceDegrees(lambda);
   position.Latitude = beta;
   position.Distance = R * kAstronomicalUnitKm;
-  EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
+void EclipticMoon(TSkyPositionRec& position, core::TDateTime instant) {
+  position = TSkyPositionRec{};
   const long double T = detail::JulianCenturiesOf(instant);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -119,21 +134,26 @@ void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
   const long double A3 = 313.45L + 481266.484L * T;
   const long double E = 1.0L - 0.002516L * T - 0.0000074L * T2;
 
-  long double sumR = 0.0L;
-  long double sumL = 0.0L;
+  // The rows in double and half turns (see RowArgument); the sums in extended precision.
+  const double args[4] = {HalfTurnsOfDegrees(D), HalfTurnsOfDegrees(M), HalfTurnsOfDegrees(Mp), HalfTurnsOfDegrees(F)};
+  const double e = static_cast<double>(E);
+  double rowsR = 0.0;
+  double rowsL = 0.0;
   for (int row = 0; row < kMoonRowCount; ++row) {
-    const auto& m = kMoonLongitudeDistanceMultipliers[row];
-    const long double a = m[0] * D + m[1] * M + m[2] * Mp + m[3] * F;
-    const long double e = EccentricityFactor(m[1], E);
-    sumR += kMoonDistanceCoefficients[row] * TermCos(a) * e;
-    sumL += kMoonLongitudeCoefficients[row] * TermSin(a) * e;
+    const double a = RowArgument(kMoonLongitudeDistanceMultipliers[row], args);
+    const double factor = EccentricityFactor(kMoonLongitudeDistanceMultipliers[row][1], e);
+    rowsR += kMoonDistanceCoefficients[row] * detail::CosHalfTurns(a) * factor;
+    rowsL += kMoonLongitudeCoefficients[row] * detail::SinHalfTurns(a) * factor;
   }
-  long double sumB = 0.0L;
+  double rowsB = 0.0;
   for (int row = 0; row < kMoonRowCount; ++row) {
-    const auto& m = kMoonLatitudeMultipliers[row];
-    const long double a = m[0] * D + m[1] * M + m[2] * Mp + m[3] * F;
-    sumB += kMoonLatitudeCoefficients[row] * TermSin(a) * EccentricityFactor(m[1], E);
+    const double a = RowArgument(kMoonLatitudeMultipliers[row], args);
+    const double factor = EccentricityFactor(kMoonLatitudeMultipliers[row][1], e);
+    rowsB += kMoonLatitudeCoefficients[row] * detail::SinHalfTurns(a) * factor;
   }
+  long double sumR = rowsR;
+  long double sumL = rowsL;
+  long double sumB = rowsB;
   sumL += 3958.0L * SinDegrees(A1) + 1962.0L * SinDegrees(Lp - F) + 318.0L * SinDegrees(A2);
   sumB += -2235.0L * SinDegrees(Lp) + 382.0L * SinDegrees(A3) + 175.0L * SinDegrees(A1 - F) +
           175.0L * SinDegrees(A1 + F) + 127.0L * SinDegrees(Lp - Mp) - 115.0L * SinDegrees(Lp + Mp);
@@ -141,7 +161,6 @@ void ApparentMoon(TSkyPositionRec& position, calendar::TDateTime instant) {
   position.Longitude = Lp + sumL / 1000000.0L;
   position.Latitude = sumB / 1000000.0L;
   position.Distance = 385000.56L + sumR / 1000.0L;
-  EclipticToApparentEquatorial(position, instant);
 }
 
 }  // namespace astronomy

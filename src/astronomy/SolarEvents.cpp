@@ -13,11 +13,11 @@
 namespace astronomy {
 namespace {
 
-using calendar::E_OutOfAlgorithmRange;
-using calendar::TDateTime;
+using core::E_OutOfAlgorithmRange;
+using core::TDateTime;
 
-// The longitude search gains a factor of thirty per step and the sign and eclipse walks move a
-// month per step: these caps are far above what any real instant needs.
+// The longitude search gains a factor of 1600 per step and the sign and eclipse walks
+// move a month per step: these caps are far above what any real instant needs.
 constexpr int kIterationCap = 60;
 constexpr int kSearchStepCap = 16;
 
@@ -25,6 +25,29 @@ long double ApparentSunLongitude(TDateTime dynamical) {
   TSkyPositionRec sun;
   ApparentSun(sun, dynamical);
   return sun.Longitude;
+}
+
+// The Sun's apparent longitude from its mean orbit and equation of centre (degrees, good to
+// about 0.01 degree), and its rate (degrees per day, good to 6e-4 of itself: the monthly
+// wobble of the Earth about the Earth-Moon centre is what it leaves out).
+struct SunEstimate {
+  double longitude;
+  double rate;
+};
+SunEstimate EstimateSun(TDateTime dynamical) {
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical));
+  const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
+  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kRadiansPerDegree;
+  const double c1 = 1.914602 - 0.004817 * T - 0.000014 * T * T;
+  const double c2 = 0.019993 - 0.000101 * T;
+  constexpr double c3 = 0.000289;
+  const double centre = c1 * std::sin(M) + c2 * std::sin(2 * M) + c3 * std::sin(3 * M);
+  const double omega = (125.04 - 1934.136 * T) * kRadiansPerDegree;
+  // Per Julian century: the mean motion, and the equation of centre's change with M.
+  const double centreRate = (c1 * std::cos(M) + 2 * c2 * std::cos(2 * M) + 3 * c3 * std::cos(3 * M)) *
+                            35999.05029 * kRadiansPerDegree;
+  return {L0 + centre - 0.00569 - 0.00478 * std::sin(omega), (36000.76983 + centreRate) / 36525.0};
 }
 
 // Steps month by month from the month of x (forward, or backward when step is -1) until
@@ -103,12 +126,21 @@ TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
   // About 21 March for the 0-degree point, then n twenty-fourths of a year on; the points of
   // January to March (n from 19) are counted from the year before so they fall in this year.
   const double guess = 80.0 + 15.218424583333333 * n;
-  TDateTime t = guess > 365.0 ? calendar::EncodeDate(year - 1, 1, 1) + guess : calendar::EncodeDate(year, 1, 1) + guess;
-  long double lambda = ApparentSunLongitude(t);
-  for (int i = 0; std::fabs(SignedAngleDiff(target, lambda)) > 0.0000000003L; ++i) {
-    if (i == kIterationCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    t = static_cast<TDateTime>(t + 58.0L * SinDegrees(target - lambda));
-    lambda = ApparentSunLongitude(t);
+  TDateTime t = guess > 365.0 ? core::EncodeDate(year - 1, 1, 1) + guess : core::EncodeDate(year, 1, 1) + guess;
+  // The estimate's own instant first (within a few minutes of the true one), then Newton's
+  // steps on the full apparent Sun with the estimate's rate: each step leaves at most 6e-4 of
+  // the error, so after a step of under 1e-5 degree the instant is within 1e-8 degree, a
+  // millisecond, far inside what the series themselves can tell.
+  for (int i = 0; i < 3; ++i) {
+    const SunEstimate e = EstimateSun(t);
+    t += static_cast<double>(SignedAngleDiff(target, e.longitude)) / e.rate;
+  }
+  constexpr long double kLastStep = 1e-5L;
+  for (int i = 0;; ++i) {
+    if (i == kIterationCap || !std::isfinite(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    const long double d = SignedAngleDiff(target, ApparentSunLongitude(t));
+    t = static_cast<TDateTime>(t + d / EstimateSun(t).rate);
+    if (std::fabs(d) < kLastStep) break;
   }
   return DynamicalToUniversal(t);
 }

@@ -4,7 +4,7 @@
 // astronomy time count, like those of MoonPhases.h.
 #include <cstdint>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -22,20 +22,20 @@ enum class TEclipseKind : std::uint8_t {
 long double SignedAngleDiff(long double a, long double b);
 // The instant in calendar year `year` at which the Sun's apparent longitude is 15 n degrees
 // (n from 0 to 23).
-calendar::TDateTime SolarLongitudeTime(int year, std::uint8_t n);
+core::TDateTime SolarLongitudeTime(int year, std::uint8_t n);
 // The n of the 30-degree point that the Sun reaches in a month (1 to 12): (2 month + 18) mod 24.
 std::uint8_t SignEntryTermIndex(int month);
 // The first entry of the Sun into a 30-degree sign at or after the instant, and the last one
 // strictly before it.
-calendar::TDateTime SignEntryAfter(calendar::TDateTime instant);
-calendar::TDateTime SignEntryBefore(calendar::TDateTime instant);
+core::TDateTime SignEntryAfter(core::TDateTime instant);
+core::TDateTime SignEntryBefore(core::TDateTime instant);
 
 // The kind of eclipse at the new moon (solar true) or full moon of the lunation near the
 // instant; the instant becomes that syzygy's instant (greatest eclipse, or the mean syzygy when
 // the Moon is too far from its node for any eclipse).
-TEclipseKind EclipseAtSyzygy(calendar::TDateTime& instant, bool solar);
+TEclipseKind EclipseAtSyzygy(core::TDateTime& instant, bool solar);
 // The same for the first new moon (or full moon) at or after the instant. One call judges one
 // syzygy; a caller looking for the next eclipse calls again from a later instant.
-TEclipseKind EclipseAfter(calendar::TDateTime& instant, bool solar);
+TEclipseKind EclipseAfter(core::TDateTime& instant, bool solar);
 
 }  // namespace astronomy

@@ -46,20 +46,20 @@ std::string TwoDigits(int n) {
 }
 
 // The platform's long time text hh:nn:ss.
-std::string TimeText(calendar::TDateTime value) {
+std::string TimeText(core::TDateTime value) {
   int h, m, s, ms;
-  calendar::DecodeTime(value, h, m, s, ms);
+  core::DecodeTime(value, h, m, s, ms);
   return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
 
 // The platform's date-and-time text: dd/mm/yyyy, then the time unless it is exactly midnight.
-std::string DateTimeText(calendar::TDateTime value) {
+std::string DateTimeText(core::TDateTime value) {
   int y, mo, d;
-  calendar::DecodeDate(value, y, mo, d);
+  core::DecodeDate(value, y, mo, d);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, mo, y);
   std::string text = buffer;
-  if (calendar::TimePart(value) != 0.0) text += " " + TimeText(value);
+  if (core::TimePart(value) != 0.0) text += " " + TimeText(value);
   return text;
 }
 
@@ -111,8 +111,8 @@ std::string FormatDegMin(long double x) {
 }
 
 TAstronomy::TAstronomy(const TNowFunction& now) {
-  Epoch = calendar::EncodeDate(1900, 1, 1) - 0.5L;
-  SetDate(calendar::DatePart(now()));
+  Epoch = core::EncodeDate(1900, 1, 1) - 0.5L;
+  SetDate(core::DatePart(now()));
 }
 
 void TAstronomy::SetObserver(const TAstronomy& source) {
@@ -141,16 +141,16 @@ void TAstronomy::SetObserver(const TAstronomy& source) {
   CosLST = source.CosLST;
 }
 
-void TAstronomy::SetDate(calendar::TDateTime date) {
+void TAstronomy::SetDate(core::TDateTime date) {
   DaysSinceEpoch = date - Epoch;
   int month, day;
-  calendar::DecodeDate(date, Year, month, day);
+  core::DecodeDate(date, Year, month, day);
   CalcNutation();
   CalcObliquity();
 }
 
-calendar::TDateTime TAstronomy::GetDate() const {
-  return static_cast<calendar::TDateTime>(DaysSinceEpoch + Epoch);
+core::TDateTime TAstronomy::GetDate() const {
+  return static_cast<core::TDateTime>(DaysSinceEpoch + Epoch);
 }
 
 void TAstronomy::SetHeight(long double metres) { Height = metres / kEarthRadiusMetres; }
@@ -166,7 +166,7 @@ void TAstronomy::SetLocation(const TCoordRec& location) {
 void TAstronomy::CalcNutation() {
   // The series is the costly part of a planet's position, and every planet of one date asks
   // for the same values.
-  const calendar::TDateTime date = GetDate();
+  const core::TDateTime date = GetDate();
   if (date != nutationDate_) {
     NutationComponents(nutationInLongitude_, nutationInObliquity_, meanObliquity_, date);
     nutationDate_ = date;
@@ -197,7 +197,7 @@ void TAstronomy::UpdateSiderealAngle(long double lstHours) {
   CosLST = std::cos(angle);
 }
 
-void TAstronomy::SetLocalCivilTime(calendar::TDateTime t) {
+void TAstronomy::SetLocalCivilTime(core::TDateTime t) {
   LocalTime = static_cast<double>(Frac(t));
   int carry;
   const long double u = WrapHours(24.0L * LocalTime - DSTHours - TimeZone, carry);
@@ -214,7 +214,7 @@ void TAstronomy::SetLocalCivilTime(calendar::TDateTime t) {
   RotateCoordinates(4, EquatorialPos, HourAnglePos);
 }
 
-void TAstronomy::SetUniversalTime(calendar::TDateTime t) {
+void TAstronomy::SetUniversalTime(core::TDateTime t) {
   UT = t;
   int carry;
   const long double l = WrapHours(24.0L * t + DSTHours + TimeZone, carry);
@@ -222,13 +222,13 @@ void TAstronomy::SetUniversalTime(calendar::TDateTime t) {
   SetLocalCivilTime(carry + LocalTime);
 }
 
-void TAstronomy::SetGreenwichSiderealTime(calendar::TDateTime t) {
+void TAstronomy::SetGreenwichSiderealTime(core::TDateTime t) {
   GST = t;
   int carry;
   SetLocalSiderealTime(static_cast<double>(WrapHours(24.0L * t + Location.LonAngle / 15.0L, carry) / 24.0L));
 }
 
-void TAstronomy::SetLocalSiderealTime(calendar::TDateTime t) {
+void TAstronomy::SetLocalSiderealTime(core::TDateTime t) {
   LST = static_cast<double>(Frac(t));
   LSTToLocal();
   UpdateSiderealAngle(24.0L * LST);
@@ -383,7 +383,7 @@ void TAstronomy::SolveKepler(long double e, long double M, long double& eccentri
 }
 
 long double TAstronomy::DynamicalCenturies() const {
-  const calendar::TDateTime universal = GetDate() + UT;
+  const core::TDateTime universal = GetDate() + UT;
   return (UniversalToDynamical(universal) - Epoch) / 36525.0L;
 }
 
@@ -469,7 +469,7 @@ void TAstronomy::RiseSet(const TCoordRec& position, int kind, long double x, lon
   setAzimuth = RadiansToDegrees(WrapRadians(kTwoPi - rise));
 }
 
-void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, calendar::TDateTime x, bool withDate,
+void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, core::TDateTime x, bool withDate,
                      std::string& text, double& value) {
   // A copy holds everything SetObserver would copy, and the source's nutation besides, which
   // no time conversion reads.

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -108,7 +108,7 @@ struct TPlanetLocRec {
 inline constexpr int kPlanetCount = 8;  // Mercury (0) to Pluto (7)
 
 // "Now" as a date-time value of the local clock.
-using TNowFunction = std::function<calendar::TDateTime()>;
+using TNowFunction = std::function<core::TDateTime()>;
 
 class TAstronomy {
  public:
@@ -116,17 +116,17 @@ class TAstronomy {
   explicit TAstronomy(const TNowFunction& now);
 
   void SetObserver(const TAstronomy& source);
-  void SetDate(calendar::TDateTime date);
-  calendar::TDateTime GetDate() const;
+  void SetDate(core::TDateTime date);
+  core::TDateTime GetDate() const;
   void SetHeight(long double metres);
   // Does not recompute the times: set a time afterwards.
   void SetLocation(const TCoordRec& location);
 
   // Each uses only the fraction of a day of its argument and derives the other three times.
-  void SetLocalCivilTime(calendar::TDateTime t);
-  void SetUniversalTime(calendar::TDateTime t);
-  void SetGreenwichSiderealTime(calendar::TDateTime t);
-  void SetLocalSiderealTime(calendar::TDateTime t);
+  void SetLocalCivilTime(core::TDateTime t);
+  void SetUniversalTime(core::TDateTime t);
+  void SetGreenwichSiderealTime(core::TDateTime t);
+  void SetLocalSiderealTime(core::TDateTime t);
 
   // CalcNutation also keeps the date's mean obliquity, which CalcObliquity adds the nutation to.
   void CalcNutation();
@@ -192,7 +192,7 @@ class TAstronomy {
   long double DynamicalCenturies() const;
 
   // The nutation series' results for nutationDate_.
-  calendar::TDateTime nutationDate_ = -1.0e300;
+  core::TDateTime nutationDate_ = -1.0e300;
   long double nutationInLongitude_ = 0.0L;
   long double nutationInObliquity_ = 0.0L;
   long double meanObliquity_ = 0.0L;
@@ -200,7 +200,7 @@ class TAstronomy {
 
 // Converts a time of day (with a date when `withDate` is set) from one time kind to another on a
 // copy of `source`; `text` gets the date-and-time or time text of `value`.
-void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, calendar::TDateTime instant, bool withDate,
+void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, core::TDateTime instant, bool withDate,
                      std::string& text, double& value);
 
 // "%3d° %2.2d´" (UTF-8), with a leading minus for angles between -1 and 0. A value that is not a

@@ -1,22 +1,19 @@
 #include "astronomy/Vsop87.h"
 
-#include <bit>
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "astronomy/AngleHelpers.h"
 #include "astronomy/AstroTimeBase.h"
+#include "astronomy/SeriesTrig.h"
 
 namespace astronomy {
 namespace {
 
 #include "astronomy/tables/Vsop87EarthTerms.inc"
 
-constexpr calendar::TDateTime kVsopEpoch = detail::kEpoch2000;
+constexpr core::TDateTime kVsopEpoch = detail::kEpoch2000;
 constexpr int kOrders = 6;
-// Above every C of the Earth's series (rad per millennium).
-constexpr double kMaxFrequency = 400000.0;
+constexpr double kPiDouble = 3.141592653589793;
 
 std::span<const VsopRow> EarthRows(VsopCoordinate coordinate, int order) {
   if (order < 0 || order >= kOrders) return {};
@@ -32,35 +29,70 @@ std::span<const VsopRow> EarthRows(VsopCoordinate coordinate, int order) {
 
 long double ArcSecondsToRadians(long double arcSeconds) { return DegreesToRadians(arcSeconds / 3600.0L); }
 
-// Cosine of a series argument in double precision, written so that the compiler can evaluate
-// several at once (no library call, no branch): x = k pi + r with |r| <= pi/2, then the Taylor
-// series of cos r to r^20 (truncation below 2e-17) and the sign of (-1)^k. Valid while
-// |x| < 2^20 pi, where k pi is split exactly (Cody and Waite).
-constexpr double kSeriesCosLimit = 1048576.0 * 3.141592653589793;
-inline double SeriesCos(double x) {
-  constexpr double kInvPi = 0.31830988618379067154;
-  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
-  constexpr double kPi1 = 3.14159265346825122833;  // pi in three parts, the first of 33 bits
-  constexpr double kPi2 = 1.21542010130558452866e-10;
-  constexpr double kPi3 = 4.04453249742233291160e-21;
-  const double shifted = x * kInvPi + kShift;
-  const double k = shifted - kShift;
-  const double r = ((x - k * kPi1) - k * kPi2) - k * kPi3;
-  const double z = r * r;
-  double p = 1.0 / 2432902008176640000.0;  // 1/20!
-  p = p * z - 1.0 / 6402373705728000.0;
-  p = p * z + 1.0 / 20922789888000.0;
-  p = p * z - 1.0 / 87178291200.0;
-  p = p * z + 1.0 / 479001600.0;
-  p = p * z - 1.0 / 3628800.0;
-  p = p * z + 1.0 / 40320.0;
-  p = p * z - 1.0 / 720.0;
-  p = p * z + 1.0 / 24.0;
-  p = p * z - 0.5;
-  p = p * z + 1.0;
-  // The lowest bit of the shifted value is the parity of k.
-  const std::uint64_t odd = std::bit_cast<std::uint64_t>(shifted) & 1u;
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(p) ^ (odd << 63));
+// The lane form of a series, made from its rows when the program is compiled.
+constexpr int PaddedCount(const int (&orderStart)[kOrders + 1]) {
+  int padded = 0;
+  for (int n = 0; n < kOrders; ++n)
+    padded += (orderStart[n + 1] - orderStart[n] + kVsopLanes - 1) / kVsopLanes * kVsopLanes;
+  return padded;
+}
+
+template <int Padded>
+struct LaneArrays {
+  alignas(64) double amplitude[Padded]{};
+  alignas(64) double phase[Padded]{};
+  alignas(64) double frequency[Padded]{};
+  int orderStart[kOrders + 1]{};
+
+  constexpr LaneArrays(const VsopRow* rows, const int (&rowStart)[kOrders + 1]) {
+    int out = 0;
+    for (int n = 0; n < kOrders; ++n) {
+      orderStart[n] = out;
+      for (int i = rowStart[n]; i < rowStart[n + 1]; ++i, ++out) {
+        amplitude[out] = rows[i].A;
+        phase[out] = rows[i].B / kPiDouble;
+        frequency[out] = rows[i].C / kPiDouble;
+      }
+      while (out % kVsopLanes != 0) ++out;  // zero terms
+    }
+    orderStart[kOrders] = out;
+  }
+  constexpr VsopLaneSeries Series() const {
+    VsopLaneSeries s{amplitude, phase, frequency, {}};
+    for (int n = 0; n <= kOrders; ++n) s.orderStart[n] = orderStart[n];
+    return s;
+  }
+};
+
+constexpr LaneArrays<PaddedCount(kEarthLongitudeOrderStart)> kEarthLongitudeLanes(kEarthLongitudeRows,
+                                                                                  kEarthLongitudeOrderStart);
+constexpr LaneArrays<PaddedCount(kEarthLatitudeOrderStart)> kEarthLatitudeLanes(kEarthLatitudeRows,
+                                                                                kEarthLatitudeOrderStart);
+constexpr LaneArrays<PaddedCount(kEarthRadiusOrderStart)> kEarthRadiusLanes(kEarthRadiusRows, kEarthRadiusOrderStart);
+// In the order of VsopCoordinate.
+constexpr VsopLaneSeries kEarthLaneSeries[3] = {kEarthLongitudeLanes.Series(), kEarthLatitudeLanes.Series(),
+                                                kEarthRadiusLanes.Series()};
+
+// The sum of A cos(pi (b + c tau)) over terms [first, last), a multiple of kVsopLanes long.
+// Each lane keeps its own sum, so the compiler may run the lanes side by side; the lanes are
+// then added in a fixed order, and the result does not depend on how it vectorised. In double
+// the sum of the largest series (some 1.8e8 in units of 1e-8) is good to a few 1e-15 radian.
+double SumLanes(const VsopLaneSeries& s, int first, int last, double tau) {
+  double lane[kVsopLanes] = {};
+  for (int i = first; i < last; i += kVsopLanes) {
+    for (int j = 0; j < kVsopLanes; ++j)
+      lane[j] += s.amplitude[i + j] * detail::CosHalfTurns(s.phase[i + j] + s.frequency[i + j] * tau);
+  }
+  return ((lane[0] + lane[1]) + (lane[2] + lane[3])) + ((lane[4] + lane[5]) + (lane[6] + lane[7]));
+}
+
+// The same with the library's cosine, for instants so far away (beyond some 10^13 years) that
+// the half turns outgrow the polynomial's range, or not finite.
+double SumLanesLibrary(const VsopLaneSeries& s, int first, int last, double tau) {
+  double sum = 0.0;
+  for (int i = first; i < last; ++i)
+    sum += s.amplitude[i] * std::cos(kPiDouble * (s.phase[i] + s.frequency[i] * tau));
+  return sum;
 }
 
 }  // namespace
@@ -89,7 +121,7 @@ long double TVSOP::SumSeries(TermGetter getter) const {
   return r * 1e-8L;
 }
 
-std::span<const VsopRow> TVSOP::PackedSeries(VsopCoordinate, int) const { return {}; }
+const VsopLaneSeries* TVSOP::LaneSeries(VsopCoordinate) const { return nullptr; }
 
 void TVSOP::TermFromRows(std::span<const VsopRow> rows, int index, TVSOPTermRec& term) {
   term = TVSOPTermRec{};
@@ -100,32 +132,20 @@ void TVSOP::TermFromRows(std::span<const VsopRow> rows, int index, TVSOPTermRec&
 }
 
 long double TVSOP::SumPacked(VsopCoordinate coordinate, TermGetter getter) const {
-  if (PackedSeries(coordinate, 0).empty()) return SumSeries(getter);
+  const VsopLaneSeries* series = LaneSeries(coordinate);
+  if (series == nullptr) return SumSeries(getter);
   const long double tauLong = JulianMillennia();
   const double tau = static_cast<double>(tauLong);
-  // Beyond some twenty millennia from J2000 the arguments outgrow the fast cosine.
-  const bool fast = std::fabs(tau) * kMaxFrequency + 7.0 < kSeriesCosLimit;
-  long double sums[kOrders];
-  for (int n = 0; n < kOrders; ++n) {
-    const std::span<const VsopRow> rows = PackedSeries(coordinate, n);
-    long double s = 0.0L;
-    // Cosines in blocks that the compiler evaluates several at a time, then summed in
-    // extended precision.
-    double c[64];
-    for (std::size_t first = 0; first < rows.size(); first += 64) {
-      const std::size_t count = std::min<std::size_t>(64, rows.size() - first);
-      const VsopRow* block = rows.data() + first;
-      if (fast) {
-        for (std::size_t i = 0; i < count; ++i) c[i] = SeriesCos(block[i].B + block[i].C * tau);
-      } else {
-        for (std::size_t i = 0; i < count; ++i) c[i] = std::cos(block[i].B + block[i].C * tau);
-      }
-      for (std::size_t i = 0; i < count; ++i) s += static_cast<long double>(block[i].A) * c[i];
-    }
-    sums[n] = s;
+  // Above every frequency of the Earth's series (half turns per millennium).
+  constexpr double kMaxHalfTurnRate = 200000.0;
+  const bool polynomial = std::fabs(tau) * kMaxHalfTurnRate + 8.0 < detail::kHalfTurnTrigLimit;
+  long double r = 0.0L;
+  for (int n = kOrders - 1; n >= 0; --n) {
+    const int first = series->orderStart[n];
+    const int last = series->orderStart[n + 1];
+    const double sum = polynomial ? SumLanes(*series, first, last, tau) : SumLanesLibrary(*series, first, last, tau);
+    r = r * tauLong + sum;
   }
-  long double r = sums[5];
-  for (int n = 4; n >= 0; --n) r = r * tauLong + sums[n];
   return r * 1e-8L;
 }
 
@@ -153,15 +173,15 @@ void TVSOPEarth::LatitudeTerm(int index, int order, TVSOPTermRec& term) const {
 void TVSOPEarth::RadiusTerm(int index, int order, TVSOPTermRec& term) const {
   TermFromRows(EarthRows(VsopCoordinate::Radius, order), index, term);
 }
-std::span<const VsopRow> TVSOPEarth::PackedSeries(VsopCoordinate coordinate, int order) const {
-  return EarthRows(coordinate, order);
+const VsopLaneSeries* TVSOPEarth::LaneSeries(VsopCoordinate coordinate) const {
+  return &kEarthLaneSeries[static_cast<int>(coordinate)];
 }
 
 int EarthSeriesTermCount(VsopCoordinate coordinate, int order) {
   return static_cast<int>(EarthRows(coordinate, order).size());
 }
 
-void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
                       long double& R) {
   body.SetDate(instant);
   R = body.Radius();
@@ -172,7 +192,7 @@ void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, 
   B = RadiansToDegrees(B);
 }
 
-void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
   VSOPHeliocentric<TVSOPEarth>(instant, L, B, R);
 }
 

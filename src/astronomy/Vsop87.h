@@ -3,7 +3,7 @@
 // body whose terms a descendant supplies, and the Earth's full series.
 #include <span>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astronomy {
 
@@ -24,22 +24,33 @@ struct VsopRow {
 
 enum class VsopCoordinate { Longitude, Latitude, Radius };
 
+// A coordinate's series laid out for summing several terms at once: amplitudes, phases and
+// frequencies in separate arrays, the angles in half turns (B / pi, C / pi), every order padded
+// with zero terms to a multiple of kVsopLanes.
+inline constexpr int kVsopLanes = 8;
+struct VsopLaneSeries {
+  const double* amplitude;
+  const double* phase;
+  const double* frequency;
+  int orderStart[7];  // order n is [orderStart[n], orderStart[n + 1])
+};
+
 class TVSOP {
  public:
   using TermGetter = void (TVSOP::*)(int index, int order, TVSOPTermRec& term) const;
 
   virtual ~TVSOP() = default;
 
-  void SetDate(calendar::TDateTime instant) { instant_ = instant; }
-  calendar::TDateTime Date() const { return instant_; }
+  void SetDate(core::TDateTime instant) { instant_ = instant; }
+  core::TDateTime Date() const { return instant_; }
   // Julian millennia from J2000.0.
   long double JulianMillennia() const;
 
   // The sum of a coordinate's series through its term getter, every step in extended
   // precision; the reference that any descendant can use.
   long double SumSeries(TermGetter getter) const;
-  // L and B in radians, R in astronomical units. A descendant with packed tables is summed
-  // from them directly (cosines in double, sums in extended precision).
+  // L and B in radians, R in astronomical units. A descendant with lane tables is summed from
+  // them directly (in double, several terms at once; the orders combined in extended precision).
   long double Longitude() const;
   long double Latitude() const;
   long double Radius() const;
@@ -53,15 +64,15 @@ class TVSOP {
   virtual void RadiusTerm(int index, int order, TVSOPTermRec& term) const = 0;
 
  protected:
-  // The packed rows of one order of a coordinate's series; empty when the descendant has no
-  // packed tables (the sum then goes through the term getters).
-  virtual std::span<const VsopRow> PackedSeries(VsopCoordinate coordinate, int order) const;
+  // A coordinate's series in lanes; null when the descendant has none (the sum then goes
+  // through the term getters).
+  virtual const VsopLaneSeries* LaneSeries(VsopCoordinate coordinate) const;
   // A getter over packed rows, for descendants.
   static void TermFromRows(std::span<const VsopRow> rows, int index, TVSOPTermRec& term);
 
  private:
   long double SumPacked(VsopCoordinate coordinate, TermGetter getter) const;
-  calendar::TDateTime instant_ = 0.0;
+  core::TDateTime instant_ = 0.0;
 };
 
 // The Earth's VSOP87D series: 2425 terms.
@@ -72,7 +83,7 @@ class TVSOPEarth : public TVSOP {
   void RadiusTerm(int index, int order, TVSOPTermRec& term) const override;
 
  protected:
-  std::span<const VsopRow> PackedSeries(VsopCoordinate coordinate, int order) const override;
+  const VsopLaneSeries* LaneSeries(VsopCoordinate coordinate) const override;
 };
 
 // The number of terms of a coordinate's series of one order (0 where there is none).
@@ -80,14 +91,14 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order);
 
 // Heliocentric coordinates of a body at an instant (dynamical time): L in degrees [0, 360), B in
 // degrees, R in astronomical units, carried to the FK5 frame.
-void VSOPHeliocentric(TVSOP& body, calendar::TDateTime instant, long double& L, long double& B,
+void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
                       long double& R);
 template <class TBody>
-void VSOPHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R) {
+void VSOPHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
   TBody body;
   VSOPHeliocentric(body, instant, L, B, R);
 }
 
-void EarthHeliocentric(calendar::TDateTime instant, long double& L, long double& B, long double& R);
+void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R);
 
 }  // namespace astronomy

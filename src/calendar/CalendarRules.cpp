@@ -3,9 +3,6 @@
 namespace calendar {
 namespace {
 
-bool gJulianMode = false;
-bool gReform1752 = false;
-
 constexpr int kMonday = 0;
 constexpr int kSaturday = 5;
 
@@ -28,91 +25,72 @@ int CountFromAnchor(int anchor, int w, int year, bool julianRule) {
 
 }  // namespace
 
-bool JulianMode() { return gJulianMode; }
-bool Reform1752() { return gReform1752; }
-void SetJulianMode(bool on) { gJulianMode = on; }
-void SetReform1752(bool on) { gReform1752 = on; }
-
-ScopedCalendarSwitches::ScopedCalendarSwitches(bool julianMode)
-    : julianMode_(gJulianMode), reform1752_(gReform1752) {
-  gJulianMode = julianMode;
-}
-
-ScopedCalendarSwitches::ScopedCalendarSwitches(bool julianMode, bool reform1752)
-    : julianMode_(gJulianMode), reform1752_(gReform1752) {
-  gJulianMode = julianMode;
-  gReform1752 = reform1752;
-}
-
-ScopedCalendarSwitches::~ScopedCalendarSwitches() {
-  gJulianMode = julianMode_;
-  gReform1752 = reform1752_;
-}
-
-bool LeapYearWithReform(int year) {
-  if (!gJulianMode) return GregorianRule(year);
-  const int lastJulianYear = gReform1752 ? 1752 : 1582;
+bool LeapYearWithReform(CalendarMode mode, int year) {
+  if (!mode.JulianMode) return GregorianRule(year);
+  const int lastJulianYear = mode.Reform1752 ? 1752 : 1582;
   return year <= lastJulianYear ? JulianRule(year) : GregorianRule(year);
 }
 
-int DaysInMonthWithReform(int month, int year) {
+int DaysInMonthWithReform(CalendarMode mode, int month, int year) {
   switch (month) {
     case 4: case 6: case 9: case 11:
       return 30;
     case 2:
-      return LeapYearWithReform(year) ? 29 : 28;
+      return LeapYearWithReform(mode, year) ? 29 : 28;
     default:
       return 31;
   }
 }
 
-int WeekdayOfJan1(int year) {
+int WeekdayOfJan1(CalendarMode mode, int year) {
   // The anchors keep the count short; within each anchor's range one leap rule applies.
   if (year >= 1990) return CountFromAnchor(1990, kMonday, year, false);
   if (year >= 1753) return CountFromAnchor(1753, kMonday, year, false);
   // The Gregorian views start at 1583: every earlier year gives 1 January 1583's Saturday.
-  if (!gJulianMode) return CountFromAnchor(1583, kSaturday, year, false);
-  if (!gReform1752 && year >= 1583) return CountFromAnchor(1583, kSaturday, year, false);
+  if (!mode.JulianMode) return CountFromAnchor(1583, kSaturday, year, false);
+  if (!mode.Reform1752 && year >= 1583) return CountFromAnchor(1583, kSaturday, year, false);
   return CountFromAnchor(1, kSaturday, year, true);
 }
 
-int WeekdayOfFirstOfMonth(int month, int year, int weekdayOfJan1) {
+int WeekdayOfFirstOfMonth(CalendarMode mode, int month, int year, int weekdayOfJan1) {
   int w = weekdayOfJan1;
-  for (int m = 1; m < month; ++m) w = (w + DaysInMonthWithReform(m, year)) % 7;
+  for (int m = 1; m < month; ++m) w = (w + DaysInMonthWithReform(mode, m, year)) % 7;
   return w;
 }
 
-int DayNumberOfDate(int day, int month, int year) {
+int DayNumberOfDate(CalendarMode mode, int day, int month, int year) {
   int n = day;
-  for (int m = 1; m < month; ++m) n += DaysInMonthWithReform(m, year);
+  for (int m = 1; m < month; ++m) n += DaysInMonthWithReform(mode, m, year);
   return n;
 }
 
-int DaysLeftInYear(int dayNumber, int year) {
-  return (LeapYearWithReform(year) ? 366 : 365) - dayNumber;
+int DaysLeftInYear(CalendarMode mode, int dayNumber, int year) {
+  return (LeapYearWithReform(mode, year) ? 366 : 365) - dayNumber;
 }
 
-TGridStart PrevMonthGridStart(int month, int year, int weekdayOfFirst, bool sundayFirst) {
+TGridStart PrevMonthGridStart(CalendarMode mode, int month, int year, int weekdayOfFirst, bool sundayFirst) {
   TGridStart s;
-  s.PrevMonthLength = month == 1 ? DaysInMonthWithReform(12, year - 1) : DaysInMonthWithReform(month - 1, year);
+  s.PrevMonthLength =
+      month == 1 ? DaysInMonthWithReform(mode, 12, year - 1) : DaysInMonthWithReform(mode, month - 1, year);
   s.FirstCellDay = s.PrevMonthLength - weekdayOfFirst + (sundayFirst ? 0 : 1);
   return s;
 }
 
-TWeekNumbers GridWeekNumbers(int year, int month, int weekdayOfJan1, int weekdayOfFirst, int daysInMonth) {
+TWeekNumbers GridWeekNumbers(CalendarMode mode, int year, int month, int weekdayOfJan1, int weekdayOfFirst,
+                             int daysInMonth) {
   const int J = weekdayOfJan1;
   const int F = weekdayOfFirst;
   int E;
   if (month == 1 && J >= 4) {
     // 1 January is a Friday, Saturday or Sunday: the first row is the last week of the year before.
-    const int P = WeekdayOfJan1(year - 1);
-    const int L = LeapYearWithReform(year - 1) ? 366 : 365;
+    const int P = WeekdayOfJan1(mode, year - 1);
+    const int L = LeapYearWithReform(mode, year - 1) ? 366 : 365;
     const int X = L - (7 - P);
     E = P >= 4 ? X / 7 + 1 : X / 7 + 2;
   } else if (month == 1) {
     E = 1;
   } else {
-    const int N = DayNumberOfDate(7 - F, month, year);  // the last day of the first row
+    const int N = DayNumberOfDate(mode, 7 - F, month, year);  // the last day of the first row
     E = (N + J) / 7;
     if ((N + J) % 7 != 0) ++E;
     if (J >= 4) --E;
@@ -134,15 +112,15 @@ TWeekNumbers GridWeekNumbers(int year, int month, int weekdayOfJan1, int weekday
   return w;
 }
 
-TMonthLayout MonthGridLayout(int month, int year, bool sundayFirst) {
+TMonthLayout MonthGridLayout(CalendarMode mode, int month, int year, bool sundayFirst) {
   TMonthLayout l;
-  l.WeekdayOfJan1 = WeekdayOfJan1(year);
-  l.WeekdayOfFirst = WeekdayOfFirstOfMonth(month, year, l.WeekdayOfJan1);
-  l.DaysInMonth = DaysInMonthWithReform(month, year);
-  const TGridStart s = PrevMonthGridStart(month, year, l.WeekdayOfFirst, sundayFirst);
+  l.WeekdayOfJan1 = WeekdayOfJan1(mode, year);
+  l.WeekdayOfFirst = WeekdayOfFirstOfMonth(mode, month, year, l.WeekdayOfJan1);
+  l.DaysInMonth = DaysInMonthWithReform(mode, month, year);
+  const TGridStart s = PrevMonthGridStart(mode, month, year, l.WeekdayOfFirst, sundayFirst);
   l.FirstCellDay = s.FirstCellDay;
   l.PrevMonthLength = s.PrevMonthLength;
-  l.WeekNumbers = GridWeekNumbers(year, month, l.WeekdayOfJan1, l.WeekdayOfFirst, l.DaysInMonth);
+  l.WeekNumbers = GridWeekNumbers(mode, year, month, l.WeekdayOfJan1, l.WeekdayOfFirst, l.DaysInMonth);
   return l;
 }
 

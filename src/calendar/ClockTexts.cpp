@@ -70,7 +70,7 @@ std::string FormatClockTimeText(std::string_view hourText, std::string_view minu
   return FormatClockTime(hour, minute, clock24Hour);
 }
 
-std::string StarSignOfDay(int year, int dayNumber, int capacity) {
+std::string StarSignOfDay(CalendarMode mode, int year, int dayNumber, int capacity) {
   // Last day number of each sign in a common year; a leap year moves every boundary from
   // Pisces on one day later, so the calendar dates stay the same.
   struct Sign { int lastDay; const char* name; };
@@ -79,7 +79,7 @@ std::string StarSignOfDay(int year, int dayNumber, int capacity) {
                                                    {204, "Cancer"},   {235, "Leo"},      {266, "Virgo"},
                                                    {296, "Libra"},    {326, "Scorpio"},  {355, "Sagittarius"},
                                                    {365, "Capricorn"}}};
-  const int leap = LeapYearWithReform(year) ? 1 : 0;
+  const int leap = LeapYearWithReform(mode, year) ? 1 : 0;
   if (dayNumber < 1 || dayNumber > 365 + leap) return {};
   for (const Sign& s : kSigns) {
     const int last = s.lastDay + (s.lastDay > 50 ? leap : 0);

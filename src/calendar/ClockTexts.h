@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/CalendarRules.h"
+
 namespace calendar {
 
 // Texts cut to a caller's slot take at most this many characters.
@@ -26,8 +28,8 @@ std::string FormatClockTime(int hour, int minute, bool clock24Hour);
 // The same from texts (blanks around the numbers allowed); texts that are not such numbers give "N/A".
 std::string FormatClockTimeText(std::string_view hourText, std::string_view minuteText, bool clock24Hour);
 
-// The star sign of a day number of `year` (the year's length by LeapYearWithReform), cut at
-// `capacity`; empty for a day number outside the year.
-std::string StarSignOfDay(int year, int dayNumber, int capacity = kSlotCapacity);
+// The star sign of a day number of `year` (the year's length by LeapYearWithReform under the
+// mode), cut at `capacity`; empty for a day number outside the year.
+std::string StarSignOfDay(CalendarMode mode, int year, int dayNumber, int capacity = kSlotCapacity);
 
 }  // namespace calendar

@@ -6,22 +6,22 @@
 
 namespace calendar {
 
-TWeekdayDates WeekdayDatesOfMonthFromJan1(int weekdayOfJan1, int weekday, int month, int year) {
-  const int D = DaysInMonthWithReform(month, year);
-  const int F = WeekdayOfFirstOfMonth(month, year, weekdayOfJan1);
+TWeekdayDates WeekdayDatesOfMonthFromJan1(CalendarMode mode, int weekdayOfJan1, int weekday, int month, int year) {
+  const int D = DaysInMonthWithReform(mode, month, year);
+  const int F = WeekdayOfFirstOfMonth(mode, month, year, weekdayOfJan1);
   TWeekdayDates r;
   int first = weekday - F + 1;
   if (first <= 0) first += 7;
   for (int k = 0; k < 4; ++k) r.Days[k] = first + 7 * k;
   r.Days[4] = D - ((F - (weekday + 8) % 7 + D) % 7);
-  const int firstNumber = DayNumberOfDate(first, month, year);
+  const int firstNumber = DayNumberOfDate(mode, first, month, year);
   for (int k = 0; k < 4; ++k) r.DayNumbers[k] = firstNumber + 7 * k;
-  r.DayNumbers[4] = DayNumberOfDate(r.Days[4], month, year);
+  r.DayNumbers[4] = DayNumberOfDate(mode, r.Days[4], month, year);
   return r;
 }
 
-TWeekdayDates WeekdayDatesOfMonth(int weekday, int month, int year) {
-  return WeekdayDatesOfMonthFromJan1(WeekdayOfJan1(year), weekday, month, year);
+TWeekdayDates WeekdayDatesOfMonth(CalendarMode mode, int weekday, int month, int year) {
+  return WeekdayDatesOfMonthFromJan1(mode, WeekdayOfJan1(mode, year), weekday, month, year);
 }
 
 TDayMonth DayOfYearToDate(bool leapYear, int dayNumber) {
@@ -33,8 +33,9 @@ TDayMonth DayOfYearToDate(bool leapYear, int dayNumber) {
   return {D, M};
 }
 
-bool ApplyDaylightSaving(int startDay, int endDay, int mode, int& hour, int& day, int& month, int& year) {
-  const int N = DayNumberOfDate(day, month, year);
+bool ApplyDaylightSaving(CalendarMode calendarMode, int startDay, int endDay, int mode, int& hour, int& day, int& month,
+                         int& year) {
+  const int N = DayNumberOfDate(calendarMode, day, month, year);
   const int S = startDay;
   const int E = endDay;
   bool ahead = false;
@@ -59,7 +60,7 @@ bool ApplyDaylightSaving(int startDay, int endDay, int mode, int& hour, int& day
   if (hour <= 23) return false;
   hour = 0;
   ++day;
-  if (day > DaysInMonthWithReform(month, year)) {
+  if (day > DaysInMonthWithReform(calendarMode, month, year)) {
     day = 1;
     ++month;
     if (month > 12) {

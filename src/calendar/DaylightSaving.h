@@ -3,6 +3,7 @@
 // location's daylight-saving period applied to a clock time (weekdays 0 = Monday .. 6 = Sunday).
 #include <array>
 
+#include "calendar/CalendarRules.h"
 #include "calendar/Easter.h"
 
 namespace calendar {
@@ -13,8 +14,8 @@ struct TWeekdayDates {
   std::array<int, 5> Days{};
   std::array<int, 5> DayNumbers{};
 };
-TWeekdayDates WeekdayDatesOfMonth(int weekday, int month, int year);
-TWeekdayDates WeekdayDatesOfMonthFromJan1(int weekdayOfJan1, int weekday, int month, int year);
+TWeekdayDates WeekdayDatesOfMonth(CalendarMode mode, int weekday, int month, int year);
+TWeekdayDates WeekdayDatesOfMonthFromJan1(CalendarMode mode, int weekdayOfJan1, int weekday, int month, int year);
 
 TDayMonth DayOfYearToDate(bool leapYear, int dayNumber);
 
@@ -27,6 +28,7 @@ inline constexpr int kDaylightAllYear = 1;
 // (day numbers; 0 = none), switching at 2 o'clock standard time. A period whose start is not
 // before its end spans the turn of the year. An hour that passes 23 becomes 0 of the next day
 // (month and year roll on); the result tells whether the date moved.
-bool ApplyDaylightSaving(int startDay, int endDay, int mode, int& hour, int& day, int& month, int& year);
+bool ApplyDaylightSaving(CalendarMode calendarMode, int startDay, int endDay, int mode, int& hour, int& day, int& month,
+                         int& year);
 
 }  // namespace calendar

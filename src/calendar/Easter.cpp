@@ -19,28 +19,28 @@ TDayMonth GregorianEaster(int year) {
   return N > 31 ? TDayMonth{N - 31, 4} : TDayMonth{N, 3};
 }
 
-TWeekdayDate DateOfDayNumber(int dayNumber, int weekdayOfJan1, int year) {
+TWeekdayDate DateOfDayNumber(CalendarMode mode, int dayNumber, int weekdayOfJan1, int year) {
   int month = 1;
   int day = dayNumber;
-  while (month < 12 && day > DaysInMonthWithReform(month, year)) {
-    day -= DaysInMonthWithReform(month, year);
+  while (month < 12 && day > DaysInMonthWithReform(mode, month, year)) {
+    day -= DaysInMonthWithReform(mode, month, year);
     ++month;
   }
-  const int weekday = (WeekdayOfFirstOfMonth(month, year, weekdayOfJan1) + day - 1) % 7;
+  const int weekday = (WeekdayOfFirstOfMonth(mode, month, year, weekdayOfJan1) + day - 1) % 7;
   return {weekday, day, month};
 }
 
-std::array<TWeekdayDate, 14> MovableFeastDates(int easterDayNumber, int year, int weekdayOfJan1) {
+std::array<TWeekdayDate, 14> MovableFeastDates(CalendarMode mode, int easterDayNumber, int year, int weekdayOfJan1) {
   std::array<TWeekdayDate, 14> dates;
   for (std::size_t i = 0; i < kMovableFeastOffsets.size(); ++i)
-    dates[i] = DateOfDayNumber(easterDayNumber + kMovableFeastOffsets[i], weekdayOfJan1, year);
+    dates[i] = DateOfDayNumber(mode, easterDayNumber + kMovableFeastOffsets[i], weekdayOfJan1, year);
   return dates;
 }
 
-TWeekdayDate AdventSunday(int weekdayOfJan1, int year) {
-  const int christmasWeekday = (WeekdayOfFirstOfMonth(12, year, weekdayOfJan1) + 24) % 7;
-  const int sundayAfter = DayNumberOfDate(25, 12, year) + (6 - christmasWeekday);
-  return DateOfDayNumber(sundayAfter - 28, weekdayOfJan1, year);
+TWeekdayDate AdventSunday(CalendarMode mode, int weekdayOfJan1, int year) {
+  const int christmasWeekday = (WeekdayOfFirstOfMonth(mode, 12, year, weekdayOfJan1) + 24) % 7;
+  const int sundayAfter = DayNumberOfDate(mode, 25, 12, year) + (6 - christmasWeekday);
+  return DateOfDayNumber(mode, sundayAfter - 28, weekdayOfJan1, year);
 }
 
 }  // namespace calendar

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calendar/DateTimeBase.h"
+#include "calendar/JulianDay.h"
 
 namespace calendar {
 

@@ -67,7 +67,7 @@ TCalendarDate DateOf(long double julianDay, bool gregorian) {
 
 bool DetectDateLibraryBehaviour() {
   int h, n, s, z;
-  DecodeTime(-1.9, h, n, s, z);
+  core::DecodeTime(-1.9, h, n, s, z);
   return h > 12;
 }
 
@@ -80,7 +80,7 @@ long double JulianDayOfJulianCalendarDate(int year, int month, int day) {
 }
 
 long double JulianDayOfGregorianDate(int year, int month, int day) {
-  CheckDate(year, month, day, IsGregorianLeap(year));
+  CheckDate(year, month, day, core::IsGregorianLeap(year));
   return JulianDayOf(year, month, day, true);
 }
 
@@ -126,7 +126,7 @@ TCalendarDate CalendarDateOfDateTime(TDateTime value) {
 
 TDateTime ToDisplayDateTime(TDateTime value) {
   const TCalendarDate d = CalendarDateOfDateTime(value);
-  TDateTime r = EncodeDate(d.Year, d.Month, d.Day) + (value - std::trunc(value));
+  TDateTime r = core::EncodeDate(d.Year, d.Month, d.Day) + (value - std::trunc(value));
   if (NegativeTimeAbsolute && r < 0) {
     const double fraction = r - std::trunc(r);
     if (fraction != 0) r = std::trunc(r) - (1 - std::fabs(fraction));

@@ -6,13 +6,18 @@
 // midnights (UT), the fraction the time of day. From the calendar change on it equals the
 // platform's TDateTime (days from 30 December 1899). Julian days are long double, whole at noon.
 //
-// Bad input raises calendar::EConvertError with one of the messages "Invalid year",
+// Bad input raises core::EConvertError with one of the messages "Invalid year",
 // "Invalid month", "Invalid day", "Date invalid due to calendar change",
 // "Negative julian dates not supported" (and "Invalid julian date" for a NaN or a day
 // hundreds of millennia away).
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace calendar {
+
+// The calendar routines take and give core's date-time value and raise its errors.
+using core::E_OutOfAlgorithmRange;
+using core::EConvertError;
+using core::TDateTime;
 
 inline constexpr long double JDOffset = 2415018.5L;  // Julian day of 30 December 1899, 0h
 inline constexpr TDateTime Epoch2000 = 36526.0;     // 1 January 2000

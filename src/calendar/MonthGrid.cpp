@@ -53,11 +53,7 @@ void BuildChangeoverGrid(bool sundayFirst, bool reform1752, int month, int year,
 }  // namespace
 
 int BuildMonthGrid(bool sundayFirst, bool reform1752, int month, int year, TMonthGrid& grid, TWeekNumbers& weeks) {
-  TMonthLayout layout;
-  {
-    ScopedCalendarSwitches oldStyle(true, reform1752);
-    layout = MonthGridLayout(month, year, sundayFirst);
-  }
+  const TMonthLayout layout = MonthGridLayout(OldStyle(reform1752), month, year, sundayFirst);
   weeks = layout.WeekNumbers;
   if (IsChangeoverMonth(reform1752, sundayFirst, month, year)) {
     BuildChangeoverGrid(sundayFirst, reform1752, month, year, grid, weeks);

@@ -32,7 +32,7 @@ struct TMonthGrid {
 // Fills Text and Colour of all 42 cells (MonthName and YearText stay as they were) and the six
 // week numbers of `month` of `year` under the old-style rules: the Julian calendar before the
 // reform (September 1752 when `reform1752`, else October 1582), the Gregorian after it.
-// JulianMode is on only while the layout is computed and is always put back.
+// The program's own calendar mode is neither read nor changed.
 // Week numbers are those of the Monday-first rows, also for a Sunday-first grid; in a
 // Monday-first grid of the months around the change they count the real days of the year.
 // Returns the weekday of the 1st (0 = Monday) as the old-style rules give it; for the months

@@ -1,5 +1,7 @@
 #pragma once
 // The Calendar tab: the shown date, its month grid, mini calendars and side panels.
+#include "calendar/CalendarRules.h"
+
 class QDateEdit;
 class TForm1;
 
@@ -14,6 +16,9 @@ class CalendarViewPart {
   int ChosenYear = 0;
   int ChosenMonth = 0;
   int ChosenDay = 0;
+  // The calendar the views follow: JulianMode is on while the old-style view is; Reform1752
+  // is the chosen reform ("AD1752: "). Start-up sets both.
+  calendar::CalendarMode Calendar;
   // The old-style view: the cell of the changeover and the month and year it shows.
   int JulianCell = 0;
   int JulianMonth = 0;

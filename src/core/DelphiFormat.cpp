@@ -179,17 +179,17 @@ void AppendPattern(QString& out, QStringView pattern, const DateTimeParts& t, in
   }
 }
 
-DateTimeParts Decode(calendar::TDateTime value) {
+DateTimeParts Decode(core::TDateTime value) {
   DateTimeParts t;
-  calendar::DecodeDate(value, t.year, t.month, t.day);
-  calendar::DecodeTime(value, t.hour, t.minute, t.second, t.msec);
-  t.dayOfWeek = calendar::DayOfWeek(value);
+  core::DecodeDate(value, t.year, t.month, t.day);
+  core::DecodeTime(value, t.hour, t.minute, t.second, t.msec);
+  t.dayOfWeek = core::DayOfWeek(value);
   return t;
 }
 
 }  // namespace
 
-QString FormatDateTime(QStringView pattern, calendar::TDateTime value) {
+QString FormatDateTime(QStringView pattern, core::TDateTime value) {
   // Outside 1 January 0001 to 31 December 9999 (NaN included) there is no date to show.
   if (!(value > -693594.0 && value < 2958466.0)) return QStringLiteral("N/A");
   QString out;
@@ -198,7 +198,7 @@ QString FormatDateTime(QStringView pattern, calendar::TDateTime value) {
   return out;
 }
 
-QString DateTimeToStr(calendar::TDateTime value) { return FormatDateTime(u"c", value); }
+QString DateTimeToStr(core::TDateTime value) { return FormatDateTime(u"c", value); }
 
 // ---------------------------------------------------------------------------------------------
 // Numbers
@@ -323,7 +323,7 @@ QString PadLeft(const QString& text, int width) {
 }
 
 [[noreturn]] void FormatError(QStringView format) {
-  throw calendar::EConvertError("Format '" + format.toString().toStdString() +
+  throw core::EConvertError("Format '" + format.toString().toStdString() +
                                 "' invalid or incompatible with argument");
 }
 
@@ -339,7 +339,7 @@ QString Format(QStringView format, std::initializer_list<FormatArg> args) {
   int next = 0;
   auto takeArg = [&]() -> const FormatArg& {
     if (next >= argc)
-      throw calendar::EConvertError("No argument for format '" + format.toString().toStdString() + "'");
+      throw core::EConvertError("No argument for format '" + format.toString().toStdString() + "'");
     return argv[next++];
   };
 

@@ -10,7 +10,7 @@
 #include <concepts>
 #include <initializer_list>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace core {
 
@@ -24,7 +24,7 @@ inline constexpr QStringView kShortTimeFormat = u"hh:nn";
 inline constexpr QStringView kLongTimeFormat = u"hh:nn:ss";
 
 // The locale's day name of a weekday 1 = Sunday .. 7 = Saturday (the numbering of
-// calendar::DayOfWeek), and the locale's month name of a month 1 .. 12; full or abbreviated.
+// core::DayOfWeek), and the locale's month name of a month 1 .. 12; full or abbreviated.
 // Out-of-range arguments give an empty text.
 QString LocaleDayName(int dayOfWeekSundayFirst, bool fullName);
 QString LocaleMonthName(int month, bool fullName);
@@ -40,10 +40,10 @@ QString LocaleMonthName(int month, bool fullName);
 //   /  :                        the date and the time separator
 //   '...' "..."                 copied as they are; any other character is copied too
 // An empty pattern is "c". A value outside years 1 to 9999, or not a number, gives "N/A".
-QString FormatDateTime(QStringView pattern, calendar::TDateTime value);
+QString FormatDateTime(QStringView pattern, core::TDateTime value);
 
 // Short date, a blank and the long time; the time is left off at exactly midnight.
-QString DateTimeToStr(calendar::TDateTime value);
+QString DateTimeToStr(core::TDateTime value);
 
 // Str(x:width:decimals): fixed notation with `decimals` places (none and no point for 0),
 // right-aligned in `width` characters (never cut). Halves round away from zero.
@@ -87,7 +87,7 @@ class FormatArg {
 //   g  general: the shorter of fixed and scientific, precision = significant digits (default 15)
 // The width pads with blanks on the left ('-': on the right). A missing argument, an argument of
 // the wrong kind (a float for %d, a number for %s) or an unknown type raises
-// calendar::EConvertError. Integers are accepted where a float is asked for.
+// core::EConvertError. Integers are accepted where a float is asked for.
 QString Format(QStringView format, std::initializer_list<FormatArg> args);
 
 }  // namespace core

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/ProgramPaths.h"
@@ -201,7 +201,7 @@ double ProfileFile::ReadDate(QStringView section, QStringView key, double def) c
   if (!ok1 || !ok2 || !ok3) return def;
   if (parts[2].trimmed().size() <= 2) y += (y < 50 ? 2000 : 1900);
   double r;
-  return calendar::TryEncodeDate(y, m, d, r) ? r : def;
+  return core::TryEncodeDate(y, m, d, r) ? r : def;
 }
 
 bool ProfileFile::SectionExists(QStringView section) const { return FindSection(section) >= 0; }
@@ -284,7 +284,7 @@ void ProfileFile::WriteFloat(QStringView section, QStringView key, double value)
 
 void ProfileFile::WriteDate(QStringView section, QStringView key, double value) {
   int y, m, d;
-  calendar::DecodeDate(value, y, m, d);
+  core::DecodeDate(value, y, m, d);
   WriteString(section, key,
               QStringLiteral("%1/%2/%3")
                   .arg(d, 2, 10, QLatin1Char('0'))

@@ -30,7 +30,8 @@ class Dialogs {
   virtual void ShowMessage(const QString& text) = 0;
   // The box of an unhandled exception: its message under the program's title, stop icon, OK.
   virtual void ShowException(const QString& message) = 0;
-  // File choosers; an empty result means the user cancelled.
+  // File choosers; an empty result means the user cancelled. Filters are written as the
+  // program always wrote them: "Caption|*.a;*.b|All Files|*.*".
   virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString SaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
@@ -38,5 +39,8 @@ class Dialogs {
 
 // "\r" of the program's texts as a new line for the toolkit.
 QString MessageText(const QString& text);
+// A filter of the program ("Caption|*.a;*.b|All Files|*.*") in the toolkit's form
+// ("Caption (*.a *.b);;All Files (*.*)"); a filter without '|' is already in that form.
+QString ToolkitFileFilter(const QString& filter);
 
 }  // namespace platform

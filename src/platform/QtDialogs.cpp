@@ -12,6 +12,18 @@ QString MessageText(const QString& text) {
   return t;
 }
 
+QString ToolkitFileFilter(const QString& filter) {
+  if (!filter.contains(u'|')) return filter;
+  const QStringList parts = filter.split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    entries.append(parts[i] + QStringLiteral(" (") + patterns + u')');
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
 int QtDialogs::MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption) {
   QMessageBox box(owner_);
   box.setWindowTitle(caption.isEmpty() ? title_ : caption);
@@ -47,11 +59,11 @@ void QtDialogs::ShowMessage(const QString& text) { MessageDlg(text, MsgType::Cus
 void QtDialogs::ShowException(const QString& message) { MessageDlg(message, MsgType::Error, mbOK, {}); }
 
 QString QtDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileName(owner_, title, folder, filter);
+  return QFileDialog::getOpenFileName(owner_, title, folder, ToolkitFileFilter(filter));
 }
 
 QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& filter) {
-  return QFileDialog::getSaveFileName(owner_, title, folder, filter);
+  return QFileDialog::getSaveFileName(owner_, title, folder, ToolkitFileFilter(filter));
 }
 
 QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {

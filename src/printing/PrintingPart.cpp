@@ -3,11 +3,17 @@
 #include <QComboBox>
 
 #include "core/DelphiFormat.h"
+#include "printing/PreviewPrinter.h"
+#include "printing/PrinterBackend.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
 TForm1& PrintingPart::Form() { return static_cast<TForm1&>(*this); }
+const TForm1& PrintingPart::Form() const { return static_cast<const TForm1&>(*this); }
+
+PrintingPart::PrintingPart() = default;
+PrintingPart::~PrintingPart() = default;
 
 namespace {
 
@@ -47,4 +53,40 @@ void PrintingPart::BuildPrintingPart() {
   ComboBox5 = combo("ComboBox5", 136);
   for (int count = 1; count <= 12; ++count) ComboBox5->addItem(QString::number(count));
   ComboBox4 = combo("ComboBox4", 264);
+
+  SystemPrinter = std::make_unique<printing::QtPrinterBackend>();
+  PreviewPrinter1 = std::make_unique<printing::TPreviewPrinter>(*SystemPrinter);
+  printing::PreviewEnvironment& environment = PreviewPrinter1->Environment;
+  environment.dialogs = &form.Services().dialogs;
+  environment.registry = &form.Services().registry;
+  environment.previewShown = [this] { PreviewShown(); };
+  PreviewPrinter1->Loaded();
+}
+
+int PrintingPart::PrintDPI() const { return printing::EffectivePrintDpi(Form().Settings.Lx2003.PrintDPI); }
+
+void PrintingPart::GenerateCalendar(int, int month, int year, calendar::TMonthGrid& grid, calendar::TWeekNumbers& weeks) {
+  printing::GenerateCalendar(Form().Calendar, month, year, Form().Settings.Lx600.SundayFirst, grid, weeks);
+}
+
+printing::PageFrame PrintingPart::OpenCatalogPage(const printing::CatalogTitleChoice& choice, int titleSize,
+                                                  int fontResolution) {
+  const printing::PageFrame frame = printing::OpenPage(*PreviewPrinter1, choice, titleSize, fontResolution);
+  PrintState.PrintXOffset = frame.xOffsetCm;
+  PrintState.PrintYOffset = frame.yOffsetCm;
+  return frame;
+}
+
+void PrintingPart::RunPrintedPage(const std::function<void()>& draw, bool alwaysPreview) {
+  printing::RunGenerator(*PreviewPrinter1, {PrintState.DirectPrint, alwaysPreview, &Form().Services().dialogs}, draw);
+}
+
+void PrintingPart::PreviewShown() {
+  TForm1& form = Form();
+  if (!form.Settings.Lx600.AlwaysOnTop) return;
+  form.Settings.Lx600.AlwaysOnTop = false;
+  // Changing a window's flags hides it; a shown main window is shown again.
+  const bool shown = form.isVisible();
+  form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (shown) form.show();
 }

@@ -1,9 +1,19 @@
 #pragma once
 // The printable calendars of the Catalog tab and the print preview.
+#include <functional>
+#include <memory>
 #include <span>
+
+#include "calendar/MonthGrid.h"
+#include "printing/PageModel.h"
 
 class QComboBox;
 class TForm1;
+
+namespace printing {
+class PrinterBackend;
+class TPreviewPrinter;
+}  // namespace printing
 
 class PrintingPart {
  public:
@@ -14,6 +24,32 @@ class PrintingPart {
   QComboBox* ComboBox4 = nullptr;
   // The Shift key was held at Generate: lists print in navy.
   bool GenerateShift = false;
+
+  // ---- The printer and the page model of the printed calendars ----
+
+  // The document every printed calendar draws into, on the system's printers.
+  std::unique_ptr<printing::PrinterBackend> SystemPrinter;
+  std::unique_ptr<printing::TPreviewPrinter> PreviewPrinter1;
+  // What the last printed page read and how it ends.
+  struct TPrintState {
+    double PrintXOffset = printing::kDefaultMarginCm;  // the margins as last read, in centimetres
+    double PrintYOffset = printing::kDefaultMarginCm;
+    bool DirectPrint = false;  // print at once instead of previewing
+  };
+  TPrintState PrintState;
+
+  // The font resolution of the printed calendars (the stored "DPI:", 300 unless 360).
+  int PrintDPI() const;
+  // The month grid of the printed calendars in the week start of the settings.
+  void GenerateCalendar(int unused, int month, int year, calendar::TMonthGrid& grid, calendar::TWeekNumbers& weeks);
+  // The page opening with the Catalog tab's title font and margins; keeps the margins read.
+  printing::PageFrame OpenCatalogPage(const printing::CatalogTitleChoice& choice, int titleSize, int fontResolution);
+  // A generator's drawing followed by the page closing (preview, or print when DirectPrint
+  // is set and the generator may print); a failed drawing shows a message and what it drew.
+  void RunPrintedPage(const std::function<void()>& draw, bool alwaysPreview = false);
+  // The preview window is up: the main window stops staying on top, so the preview can come
+  // to the front.
+  void PreviewShown();
 
   // The catalog type selectors, one per printed report. Each will select its type, show its
   // sample and restore its print settings; the catalog page brings them.
@@ -53,7 +89,9 @@ class PrintingPart {
   static const CatalogSelector* CatalogSelectorOf(int favouriteReport);
 
  protected:
-  PrintingPart() = default;
+  PrintingPart();
+  ~PrintingPart();
   void BuildPrintingPart();
   TForm1& Form();
+  const TForm1& Form() const;
 };

@@ -1,7 +1,7 @@
 #include "settings/FirstRunSettings.h"
 
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "settings/SaveBatch.h"
 #include "settings/SettingsIo.h"
 #include "settings/SettingsStore.h"
@@ -102,7 +102,7 @@ TSettings FirstRunSettings() {
   o.AstronomyPicturePath.clear();
   o.MoonPhasePicturePath.clear();
   o.StatisticsUseToday = true;
-  o.StatisticsDate = calendar::EncodeDate(2000, 1, 1);
+  o.StatisticsDate = core::EncodeDate(2000, 1, 1);
   o.ChimeChoice = 2;  // no hourly chime until the user picks one
 
   s.Lx2003.SolarEvent = true;

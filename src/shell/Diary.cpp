@@ -1,12 +1,12 @@
 #include "shell/Diary.h"
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/TextFile.h"
 
 namespace shell {
 namespace {
 
-int DaysInYear(int year) { return calendar::IsGregorianLeap(year) ? 366 : 365; }
+int DaysInYear(int year) { return core::IsGregorianLeap(year) ? 366 : 365; }
 
 bool IsDayOf(int year, int dayOfYear) { return HasDiary(year) && dayOfYear >= 1 && dayOfYear <= DaysInYear(year); }
 

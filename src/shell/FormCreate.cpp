@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,8 +73,6 @@ QString TForm1::WorkOutProgramFolder() {
   return settings::ProgramFolderFromRegistry(services_.registry, program);
 }
 
-void TForm1::MakeProgramFolderCurrent() { QDir::setCurrent(ProgramFolder); }
-
 // Steps 1 to 4: formats, the 2010 diary, the month and weekday lists, the grey pictures.
 void TForm1::StartPickersAndLists() {
   // 1. Every date, time and number text of the program is made with '/', ':', '.' and ','
@@ -95,7 +92,7 @@ void TForm1::StartPickersAndLists() {
   CreateBrightnessSources(kPagePictureSize);
 }
 
-// Steps 5 to 10: the run-log switch, the calendar switches, the map layers, the program folder.
+// Steps 5 to 10: the run-log switch, the calendar mode, the map layers, the program folder.
 void TForm1::StartDiagnosticsAndFolder() {
   // 5. The run log needs the program folder, so it is worked out here already.
   DiagnosticsOn = settings::ReadDiagnosticsSwitch(services_.registry);
@@ -110,16 +107,17 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 6. The text-width classes of the location labels are the fixed table of
   //    shell::CharWidthClass.
   RefreshPreview = true;
-  calendar::SetJulianMode(false);
+  Calendar.JulianMode = false;
   JulianCell = 0;
   GlobeRedraw = true;
   WriteRunLog(60);
-  // 7.
-  LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
+  // 7. Every name is resolved against the program folder, so it is worked out first; the
+  //    process's own current folder is never changed.
+  ProgramFolder = WorkOutProgramFolder();
+  LoadGlobeEnvironment(core::JoinPath(ProgramFolder, u"tglobe.env"));
   AddGlobePointLayer();
   WriteRunLog(70);
   // 8.
-  ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::GlobeLayers);
   QStringList layers;
   for (const QString& layer : shell::RequiredFiles(shell::StartupCheck::GlobeLayers))
@@ -133,7 +131,6 @@ void TForm1::StartDiagnosticsAndFolder() {
   WriteRunLog(90);
   // 10.
   ProgramFolder = WorkOutProgramFolder();
-  MakeProgramFolderCurrent();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
   QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
   TitleClock = false;
@@ -276,7 +273,7 @@ void TForm1::StartSettings() {
   CheckRequiredFiles(shell::StartupCheck::SettingsAndSounds);
   WriteRunLog(270);
   settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings);
-  calendar::SetReform1752(Settings.Ve2004.Reform1752);
+  Calendar.Reform1752 = Settings.Ve2004.Reform1752;
   WriteRunLog(275);
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
@@ -528,8 +525,7 @@ void TForm1::StartNoticesAndMessages() {
   // 65.
   if (DiagnosticsOn) settings::ResetDiagnosticsSwitch(services_.registry);
   WriteRunLog(650);
-  // 66.
-  MakeProgramFolderCurrent();
+  // 66. The program folder stays where every name is resolved.
   WriteRunLog(660);
 }
 

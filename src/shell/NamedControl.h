@@ -1,18 +1,9 @@
 #pragma once
-// Controls are made in code with the object name of their component and, where the page
-// gives one, their place on it.
-#include <QRect>
-#include <QString>
-#include <QWidget>
+// The main window's pages make their controls with widgets::NewControl.
+#include "widgets/NamedControl.h"
 
 namespace shell {
 
-template <class Control>
-Control* NewControl(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(geometry);
-  return control;
-}
+using widgets::NewControl;
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // Small services that the whole program asks of the system: the version code that version-
-// dependent choices compare, angles as degrees and minutes, memory, disk space, a file search
-// and the check that decides which addresses may be opened as web pages. Everything here is
+// dependent choices compare, memory, disk space, a file search and the check that decides
+// which addresses may be opened as web pages. Everything here is
 // plain computation or a read-only question to the system; the form-level operations that
 // use the platform services are members of ShellPart.
 #include <QString>
@@ -77,9 +77,6 @@ void DefaultPrinterName(QString& text);
 // (kLocaleEnglishLanguage) is known, other items give an empty text.
 inline constexpr int kLocaleEnglishLanguage = 0x1001;
 void LocaleInfoText(int item, QString& text);
-
-// An angle as degrees and two-digit minutes: 51.5 -> "51°30'", -0.25 -> "-0°15'".
-void DegMinText(QString& text, long double angle);
 
 // ---- Disk space ----
 

@@ -37,8 +37,11 @@ const OnThisDayMonth kOnThisDayMonths[12] = {
 }  // namespace
 
 QString OnThisDayFileName(int year, int month, int day) {
-  int number = calendar::DayNumberOfDate(day, month, year);
-  if (!calendar::LeapYearWithReform(year) && number >= 60) ++number;
+  // Today is always after the last calendar reform, where every calendar mode gives the
+  // Gregorian calendar.
+  constexpr calendar::CalendarMode kToday = calendar::kGregorianMode;
+  int number = calendar::DayNumberOfDate(kToday, day, month, year);
+  if (!calendar::LeapYearWithReform(kToday, year) && number >= 60) ++number;
   int m = 11;
   while (m > 0 && number < kOnThisDayMonths[m].firstNumber) --m;
   const OnThisDayMonth& entry = kOnThisDayMonths[m];

@@ -60,7 +60,6 @@ class TForm1 : public QMainWindow,
 
   // The program folder by its rule (the registry's "Path", else the program's own folder).
   QString WorkOutProgramFolder();
-  void MakeProgramFolderCurrent();
 
   platform::PlatformServices& services_;
   bool upgradeDone_ = false;  // the upgrade steps ran on this start

@@ -14,6 +14,9 @@ constexpr int kLastOccurrence = 0;
 constexpr int kFourthOccurrence = 4;
 // The longest each month can be; a fixed date on 29 February falls on 1 March in a common year.
 constexpr int kLongestMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Clocks and their daylight saving only ever show years after the last calendar reform
+// (1753 on), where every calendar mode gives the Gregorian calendar: the rules need no mode.
+constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
 
 }  // namespace
 
@@ -39,8 +42,8 @@ bool HasDaylightRule(const TLocationRec& record) {
 
 int DaylightDayOfYear(int day, int weekday, int month, int year) {
   if (!ValidDaylightBoundary(day, weekday, month)) return 0;
-  if (weekday == kFixedDateWeekday) return calendar::DayNumberOfDate(day, month, year);
-  const calendar::TWeekdayDates dates = calendar::WeekdayDatesOfMonth(weekday, month, year);
+  if (weekday == kFixedDateWeekday) return calendar::DayNumberOfDate(kClockCalendar, day, month, year);
+  const calendar::TWeekdayDates dates = calendar::WeekdayDatesOfMonth(kClockCalendar, weekday, month, year);
   // DayNumbers holds the first to fourth occurrence, then the last.
   return day == kLastOccurrence ? dates.DayNumbers[4] : dates.DayNumbers[day - 1];
 }
@@ -53,7 +56,7 @@ TDaylightDays DaylightDaysOfRule(const TDSTRule& r, int year) {
 
 bool DaylightInForceAt(int startDay, int endDay, int daylightType, int hour, int day, int month, int year) {
   int h = hour, d = day, m = month, y = year;
-  calendar::ApplyDaylightSaving(startDay, endDay, daylightType, h, d, m, y);
+  calendar::ApplyDaylightSaving(kClockCalendar, startDay, endDay, daylightType, h, d, m, y);
   // The hour can come back as 0 of the next day, so compare with the hour as it was.
   return h != hour && daylightType < 2;
 }

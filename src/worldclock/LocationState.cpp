@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "calendartexts/AngleTexts.h"
 #include "core/DelphiFormat.h"
-#include "shell/ShellUtilities.h"
 #include "worldclock/TimeZoneList.h"
 
 namespace worldclock {
@@ -17,7 +17,7 @@ QString TwoDecimals(double value) { return core::Str(value, 0, 2); }
 
 QString DegMin(double value) {
   QString text;
-  shell::DegMinText(text, value);
+  calendar::DegMinText(text, value);
   return text;
 }
 

@@ -50,7 +50,7 @@ class WorldClockPart {
 
   // The world-clock services start-up calls. The map, the globes, the clocks and the desk
   // clock come with their pages; until then these do nothing.
-  void LoadGlobeEnvironment(const QString& /*environmentFile*/) {}
+  void LoadGlobeEnvironment(const QString& /*environmentFilePath*/) {}
   void AddGlobePointLayer() {}                             // a layer with point presenter 99
   void LoadGlobeLayers(const QStringList& /*layerFiles*/) {}  // the nine map layers, checked
   void CreateCompareForm() { CompareFormFirstUse = false; }

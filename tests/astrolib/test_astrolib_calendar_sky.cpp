@@ -7,7 +7,7 @@
 #include "astronomy/MoonPhases.h"
 #include "astronomy/SkyPosition.h"
 #include "astronomy/SolarEvents.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astrolibtest {
 namespace {
@@ -23,15 +23,15 @@ struct Reading {
 Reading ReadLocal(double instant) {
   Reading r{};
   int second, ms;
-  calendar::DecodeDate(instant, r.year, r.month, r.day);
-  calendar::DecodeTime(instant, r.hour, r.minute, second, ms);
+  core::DecodeDate(instant, r.year, r.month, r.day);
+  core::DecodeTime(instant, r.hour, r.minute, second, ms);
   return r;
 }
 
 // The month's principal phases by the program's own search, as the moon texts find them.
 std::vector<std::pair<double, int>> OwnPhases(int year, int month, double zone, std::pair<double, int>& next) {
-  const double from = calendar::EncodeDate(year, month, 1) - zone / 24;
-  const double to = calendar::EncodeDate(month == 12 ? year + 1 : year, month % 12 + 1, 1) - zone / 24;
+  const double from = core::EncodeDate(year, month, 1) - zone / 24;
+  const double to = core::EncodeDate(month == 12 ? year + 1 : year, month % 12 + 1, 1) - zone / 24;
   std::vector<std::pair<double, int>> phases;
   next = {1e9, -1};
   for (int kind = 0; kind < 4; ++kind) {

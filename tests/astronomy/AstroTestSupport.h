@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 namespace astrotest {
 
 inline double At(int y, int m, int d, int h = 0, int min = 0) {
-  return calendar::EncodeDate(y, m, d) + (h * 60.0 + min) / 1440.0;
+  return core::EncodeDate(y, m, d) + (h * 60.0 + min) / 1440.0;
 }
 
 inline std::string DateText(double instant) {
   int y, m, d;
-  calendar::DecodeDate(instant, y, m, d);
+  core::DecodeDate(instant, y, m, d);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
   return buf;
@@ -24,7 +24,7 @@ inline std::string DateText(double instant) {
 
 inline std::string DateTimeText(double instant) {
   int h, min, s, ms;
-  calendar::DecodeTime(instant, h, min, s, ms);
+  core::DecodeTime(instant, h, min, s, ms);
   char buf[16];
   std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", h, min, s);
   return DateText(instant) + buf;
@@ -40,5 +40,6 @@ inline std::vector<std::string> FixtureLines(const std::string& name) {
 }
 
 constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kSecond = 1.0 / 86400.0;
 
 }  // namespace astrotest

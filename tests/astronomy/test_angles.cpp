@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "astronomy/AngleHelpers.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 using namespace astronomy;
 
@@ -41,6 +42,23 @@ TEST(AngleHelpers, TrigonometryInDegreesAndArcSine) {
   EXPECT_EQ(kPi, 3.1415926535897932385L);
 }
 
+// The quarter turns are taken off before the library's functions: every quadrant and its
+// borders agree with the plain functions to extended precision, and NaN stays NaN.
+TEST(AngleHelpers, TrigonometryInDegreesAgreesWithThePlainFunctionsInEveryQuadrant) {
+  for (long double x : {0.0L, 1e-9L, 44.9999L, 45.0L, 89.9L, 90.0L, 134.99L, 135.0L, 180.0L, 224.5L, 225.0L, 269.0L,
+                        270.0L, 314.9L, 315.0L, 359.999L, -17.25L, -315.0L, 721.5L, 123456.789L}) {
+    const long double radians = ReduceDegrees(x) * kPi / 180;
+    EXPECT_NEAR(static_cast<double>(SinDegrees(x)), static_cast<double>(std::sin(radians)), 1e-17) << double(x);
+    EXPECT_NEAR(static_cast<double>(CosDegrees(x)), static_cast<double>(std::cos(radians)), 1e-17) << double(x);
+    if (std::fabs(std::cos(radians)) > 1e-3L) {
+      const double plainTan = static_cast<double>(std::tan(radians));
+      EXPECT_NEAR(static_cast<double>(TanDegrees(x)), plainTan, 1e-15 * std::max(1.0, std::fabs(plainTan))) << double(x);
+    }
+  }
+  EXPECT_TRUE(std::isnan(SinDegrees(std::nanl(""))));
+  EXPECT_TRUE(std::isnan(CosDegrees(std::nanl(""))));
+}
+
 TEST(WrapOneBased, WrapsIntoOneToB) {
   EXPECT_EQ(WrapOneBased(0, 12), 12);
   EXPECT_EQ(WrapOneBased(13, 12), 1);
@@ -51,6 +69,6 @@ TEST(WrapOneBased, WrapsIntoOneToB) {
 }
 
 TEST(WrapOneBased, RefusesAModulusBelowOneInsteadOfLoopingOrCrashing) {
-  EXPECT_THROW(WrapOneBased(5, 0), calendar::E_OutOfAlgorithmRange);
-  EXPECT_THROW(WrapOneBased(5, -3), calendar::E_OutOfAlgorithmRange);
+  EXPECT_THROW(WrapOneBased(5, 0), core::E_OutOfAlgorithmRange);
+  EXPECT_THROW(WrapOneBased(5, -3), core::E_OutOfAlgorithmRange);
 }

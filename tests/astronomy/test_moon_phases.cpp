@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "AstroTestSupport.h"
 #include "astronomy/DeltaT.h"
+#include "astronomy/AngleHelpers.h"
 #include "astronomy/MoonPhases.h"
+#include "astronomy/SkyPosition.h"
 
 using namespace astronomy;
 using namespace astrotest;
@@ -16,7 +19,7 @@ template <class F>
 std::string MessageOf(F f) {
   try {
     f();
-  } catch (const calendar::E_OutOfAlgorithmRange& e) {
+  } catch (const core::E_OutOfAlgorithmRange& e) {
     return e.what();
   }
   return "(nothing raised)";
@@ -95,6 +98,72 @@ TEST(MoonPhases, EveryPhaseIsFoundAgainFromItsOwnInstant) {
       t += 1.0;
     }
   }
+}
+
+namespace {
+
+// The intermediate phases the plain way: the age from the apparent Moon and Sun, one step from
+// the instant to pick the occurrence, then from its lunation's mean phase steps of the whole
+// age difference until it is below 1e-7 day. Some ten positions of both bodies a phase.
+long double PlainAge(double dynamical) {
+  TSkyPositionRec moon, sun;
+  ApparentMoon(moon, dynamical);
+  ApparentSun(sun, dynamical);
+  return ReduceDegrees(moon.Longitude - sun.Longitude) / 360.0L * kSynodicMonth;
+}
+
+long double PlainStep(double dynamical, long double target) {
+  long double d = PlainAge(dynamical) - target;
+  if (d > kHalfSynodicMonth) d -= kSynodicMonth;
+  return d;
+}
+
+double PlainIntermediatePhaseTime(TMoonPhase n, double instant) {
+  const long double target = n * kSynodicMonth / 8;
+  double t = UniversalToDynamical(instant);
+  t = static_cast<double>(t - PlainStep(t, target));
+  const long double k = std::nearbyint((t + 2415018.5L - 2451550.09765L) / 29.530588853L - n / 8.0L) + n / 8.0L;
+  const long double T = k / 1236.85L;
+  const long double jde = 2451550.09765L + 29.530588853L * k + 0.0001337L * T * T - 0.00000015L * T * T * T +
+                          0.00000000073L * T * T * T * T;
+  t = static_cast<double>(jde - 2415018.5L);
+  for (int i = 0; i < 100; ++i) {
+    const long double d = PlainStep(t, target);
+    t = static_cast<double>(t - d);
+    if (std::fabs(d) < 1e-7L) break;
+  }
+  return DynamicalToUniversal(t);
+}
+
+// The first phase at or after x: probes 28 days apart from x - 28 on.
+double PlainIntermediatePhaseAfter(TMoonPhase n, double x) {
+  double candidate = x - 28;
+  for (double probe = x - 28; candidate < x; probe += 28) candidate = PlainIntermediatePhaseTime(n, probe);
+  return candidate;
+}
+
+}  // namespace
+
+// The searches for the phases between the principal ones take the occurrence the plain way
+// picks from every instant (a day apart through a year, and a few instants over eight
+// millennia), and its instant within a second.
+TEST(MoonPhases, IntermediatePhasesAgreeWithThePlainIterationWithinASecond) {
+  double worst = 0;
+  auto check = [&worst](TMoonPhase n, double x) {
+    const double plain = PlainIntermediatePhaseTime(n, x);
+    const double ours = MoonPhaseTime(n, x);
+    ASSERT_NEAR(ours, plain, kSecond) << int(n) << " from " << DateTimeText(x) << " ours " << DateTimeText(ours);
+    const double plainAfter = PlainIntermediatePhaseAfter(n, x);
+    const double after = MoonPhaseAfter(n, x);
+    ASSERT_NEAR(after, plainAfter, kSecond) << int(n) << " from " << DateTimeText(x) << " ours " << DateTimeText(after);
+    worst = std::max({worst, std::fabs(ours - plain), std::fabs(after - plainAfter)});
+  };
+  for (TMoonPhase n = 1; n < 8; n += 2) {
+    for (double x = At(2023, 1, 1); x < At(2024, 1, 1); x += 1.0) check(n, x);
+    // About 3000 BC to AD 5000.
+    for (double x = -1800000; x < 1100000; x += 97531) check(n, x);
+  }
+  EXPECT_LT(worst, 0.01 * kSecond);
 }
 
 TEST(MoonPhases, InvalidPhasesRaiseTheirMessages) {

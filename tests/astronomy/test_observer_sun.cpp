@@ -10,7 +10,7 @@
 #include "astronomy/TAstronomy.h"
 
 using namespace astronomy;
-using calendar::EncodeDate;
+using core::EncodeDate;
 using observer_test::HoursApart;
 using observer_test::ReadReferenceRows;
 
@@ -38,7 +38,7 @@ RiseSetResult RiseSetOf(const TAstronomy& a, long double ra, long double dec, in
 // place at a first guess (noon), its rising or setting sidereal time turned into local time,
 // and the Sun's place again at that time until the answer settles. The Sun's centre is 50'
 // below the horizon then (refraction and semi-diameter).
-std::string SunEvent(double latitude, double longitude, double zone, calendar::TDateTime date, bool rising,
+std::string SunEvent(double latitude, double longitude, double zone, core::TDateTime date, bool rising,
                      double& localHours) {
   TAstronomy a = MakeObserver();
   a.SetLocation({longitude, latitude, 0});

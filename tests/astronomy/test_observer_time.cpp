@@ -9,8 +9,8 @@
 #include "astronomy/TAstronomy.h"
 
 using namespace astronomy;
-using calendar::EncodeDate;
-using calendar::EncodeTime;
+using core::EncodeDate;
+using core::EncodeTime;
 using observer_test::HoursApart;
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 double D(long double x) { return static_cast<double>(x); }
 double Hms(double h, double m, double s) { return h + m / 60 + s / 3600; }
 
-TAstronomy MakeObserver(calendar::TDateTime today = EncodeDate(2026, 6, 21) + 0.75) {
+TAstronomy MakeObserver(core::TDateTime today = EncodeDate(2026, 6, 21) + 0.75) {
   return TAstronomy([today] { return today; });
 }
 
@@ -91,7 +91,7 @@ TEST(Observer, NutationAndObliquityOfTheDate) {
 }
 
 TEST(Observer, GreenwichSiderealTimeAgreesWithTheIauExpression) {
-  const calendar::TDateTime instants[] = {
+  const core::TDateTime instants[] = {
       EncodeDate(1950, 1, 1), EncodeDate(1987, 4, 10), EncodeDate(1987, 4, 10) + EncodeTime(19, 21, 0, 0),
       EncodeDate(2000, 1, 1) + 0.5, EncodeDate(2026, 6, 21) + EncodeTime(18, 30, 0, 0),
       EncodeDate(2100, 12, 31) + EncodeTime(23, 59, 0, 0),

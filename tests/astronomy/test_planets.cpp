@@ -11,7 +11,7 @@
 #include "astronomy/TAstronomy.h"
 
 using namespace astronomy;
-using calendar::EncodeDate;
+using core::EncodeDate;
 using observer_test::HoursApart;
 
 namespace {

@@ -51,7 +51,7 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
     for (int n = 0; n < 24; ++n) {
       const double t = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
       int y, m, d;
-      calendar::DecodeDate(t, y, m, d);
+      core::DecodeDate(t, y, m, d);
       EXPECT_EQ(y, year) << n;
       if (n >= 19) {  // from about 5 January to 5 March
         EXPECT_LE(m, 3) << n;
@@ -65,6 +65,43 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
   // The March equinox and June solstice of 2008 (UT).
   EXPECT_NEAR(SolarLongitudeTime(2008, 0), At(2008, 3, 20, 5, 48), 2 * kMinute);
   EXPECT_NEAR(SolarLongitudeTime(2008, 6), At(2008, 6, 20, 23, 59), 2 * kMinute);
+}
+
+namespace {
+
+// The plain search: from a first guess some days off, steps of 58 sin(difference) days until
+// the apparent longitude is within 3e-10 degree. Slow, but it has nothing to go wrong.
+double SolarLongitudeTimeBySmallSteps(int year, int n) {
+  const long double target = 15.0L * n;
+  const double guess = 80.0 + 15.218424583333333 * n;
+  double t = core::EncodeDate(guess > 365.0 ? year - 1 : year, 1, 1) + guess;
+  for (int i = 0; i < 200; ++i) {
+    TSkyPositionRec sun;
+    ApparentSun(sun, t);
+    const long double d = SignedAngleDiff(target, sun.Longitude);
+    if (std::fabs(d) <= 3e-10L) break;
+    t = static_cast<double>(t + 58.0L * std::sin(static_cast<double>(d) * M_PI / 180));
+  }
+  return DynamicalToUniversal(t);
+}
+
+}  // namespace
+
+TEST(SolarLongitudeTime, AgreesWithThePlainSearchWithinASecondOverFourMillennia) {
+  double worst = 0;
+  int count = 0;
+  for (int year = 10; year <= 4010; year += 100) {
+    for (int n = 0; n < 24; ++n) {
+      const double plain = SolarLongitudeTimeBySmallSteps(year, n);
+      const double ours = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+      EXPECT_NEAR(ours, plain, kSecond) << year << " " << n << " ours " << DateTimeText(ours);
+      worst = std::max(worst, std::fabs(ours - plain));
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, 41 * 24);
+  // In fact they agree far better than a second.
+  EXPECT_LT(worst, 0.01 * kSecond);
 }
 
 TEST(SignEntries, TermIndexPerMonth) {

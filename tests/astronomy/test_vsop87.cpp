@@ -105,8 +105,7 @@ TEST(Vsop87Earth, FastCosinesStayWithinANanodegreeOfExtendedPrecision) {
     EXPECT_NEAR(static_cast<double>(RadiansToDegrees(earth.Latitude() - ref.B)), 0.0, 1e-9) << instant;
     EXPECT_NEAR(static_cast<double>(earth.Radius() - ref.R), 0.0, 1e-11) << instant;
   }
-  // Some ten millennia away the arguments are too large for the fast cosine; the library's
-  // takes over (the double argument itself limits the agreement there).
+  // Some ten millennia away the double argument itself limits the agreement.
   for (double instant : {-3.2e6, 3.7e6}) {
     TVSOPEarth earth;
     earth.SetDate(instant);

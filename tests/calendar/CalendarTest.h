@@ -1,36 +1,15 @@
 #pragma once
-// Every calendar test starts with both switches off and leaves them as it found them, so no
-// test sees another's switch.
+// The calendar tests' fixture and the standard calendar they compare with. The calendar keeps
+// no state: each test names the calendar mode it asks about.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 
 #include "calendar/CalendarRules.h"
 
 namespace calendartest {
 
-class CalendarTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    outerJulianMode_ = calendar::JulianMode();
-    outerReform1752_ = calendar::Reform1752();
-    switches_.emplace(false, false);
-  }
-  void TearDown() override {
-    // A routine under test that forgot to restore a switch shows here.
-    EXPECT_FALSE(calendar::JulianMode()) << "JulianMode left on";
-    EXPECT_FALSE(calendar::Reform1752()) << "Reform1752 left on";
-    switches_.reset();
-    EXPECT_EQ(calendar::JulianMode(), outerJulianMode_);
-    EXPECT_EQ(calendar::Reform1752(), outerReform1752_);
-  }
-
- private:
-  std::optional<calendar::ScopedCalendarSwitches> switches_;
-  bool outerJulianMode_ = false;
-  bool outerReform1752_ = false;
-};
+class CalendarTest : public ::testing::Test {};
 
 // Reference values from the C++ standard calendar (proleptic Gregorian).
 inline std::chrono::sys_days Days(int y, int m, int d) {

@@ -9,12 +9,13 @@ using namespace std::chrono;
 class DaylightSaving : public CalendarTest {};
 
 TEST_F(DaylightSaving, WeekdayDatesOfMonthCases) {
-  const TWeekdayDates march2008 = WeekdayDatesOfMonth(6, 3, 2008);
+  const TWeekdayDates march2008 = WeekdayDatesOfMonth(kGregorianMode, 6, 3, 2008);
   EXPECT_EQ(march2008.Days, (std::array<int, 5>{2, 9, 16, 23, 30}));
   EXPECT_EQ(march2008.DayNumbers, (std::array<int, 5>{62, 69, 76, 83, 90}));
-  EXPECT_EQ(WeekdayDatesOfMonth(0, 10, 2001).Days, (std::array<int, 5>{1, 8, 15, 22, 29}));
-  EXPECT_EQ(WeekdayDatesOfMonth(0, 2, 2010).Days, (std::array<int, 5>{1, 8, 15, 22, 22}));
-  EXPECT_EQ(WeekdayDatesOfMonthFromJan1(WeekdayOfJan1(2008), 6, 3, 2008).DayNumbers, march2008.DayNumbers);
+  EXPECT_EQ(WeekdayDatesOfMonth(kGregorianMode, 0, 10, 2001).Days, (std::array<int, 5>{1, 8, 15, 22, 29}));
+  EXPECT_EQ(WeekdayDatesOfMonth(kGregorianMode, 0, 2, 2010).Days, (std::array<int, 5>{1, 8, 15, 22, 22}));
+  EXPECT_EQ(WeekdayDatesOfMonthFromJan1(kGregorianMode, WeekdayOfJan1(kGregorianMode, 2008), 6, 3, 2008).DayNumbers,
+            march2008.DayNumbers);
 }
 
 TEST_F(DaylightSaving, WeekdayDatesOfEveryMonth1753To2150) {
@@ -23,7 +24,7 @@ TEST_F(DaylightSaving, WeekdayDatesOfEveryMonth1753To2150) {
     for (int m = 1; m <= 12; ++m) {
       for (int w = 0; w < 7; ++w) {
         const weekday wd{static_cast<unsigned>((w + 1) % 7)};
-        const TWeekdayDates r = WeekdayDatesOfMonth(w, m, y);
+        const TWeekdayDates r = WeekdayDatesOfMonth(kGregorianMode, w, m, y);
         for (unsigned k = 1; k <= 4; ++k) {
           const sys_days d{year{y} / m / wd[k]};
           ASSERT_EQ(r.Days[k - 1], static_cast<int>(static_cast<unsigned>(Ymd(d).day()))) << y << "-" << m << " w" << w;
@@ -69,7 +70,7 @@ TEST_F(DaylightSaving, PeriodsNorthAndSouth) {
   for (const Case& c : cases) {
     const TDayMonth dm = DayOfYearToDate(false, c.dayNumber);
     int hour = c.hour, day = dm.Day, month = dm.Month, year = 2001;
-    const bool rolled = ApplyDaylightSaving(c.start, c.end, c.mode, hour, day, month, year);
+    const bool rolled = ApplyDaylightSaving(kGregorianMode, c.start, c.end, c.mode, hour, day, month, year);
     EXPECT_EQ(hour, c.expectedHour) << c.start << "-" << c.end << " mode " << c.mode << " day " << c.dayNumber
                                     << " hour " << c.hour;
     EXPECT_FALSE(rolled);
@@ -89,16 +90,16 @@ TEST_F(DaylightSaving, LateHoursRollTheDateOn) {
   };
   for (const Case& c : cases) {
     int hour = 23, day = c.d, month = c.m, year = c.y;
-    EXPECT_TRUE(ApplyDaylightSaving(90, 300, c.mode, hour, day, month, year)) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_TRUE(ApplyDaylightSaving(kGregorianMode, 90, 300, c.mode, hour, day, month, year)) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(hour, 0);
     EXPECT_EQ((std::array<int, 3>{year, month, day}), (std::array<int, 3>{c.ey, c.em, c.ed}));
   }
   // Southern summer over the new year: 31 December at 23:00 standard time is 1 January, 0:00.
   int hour = 23, day = 31, month = 12, year = 2001;
-  EXPECT_TRUE(ApplyDaylightSaving(280, 90, 0, hour, day, month, year));
+  EXPECT_TRUE(ApplyDaylightSaving(kGregorianMode, 280, 90, 0, hour, day, month, year));
   EXPECT_EQ((std::array<int, 4>{year, month, day, hour}), (std::array<int, 4>{2002, 1, 1, 0}));
   // Outside the period 23:00 stays on its day.
   hour = 23, day = 31, month = 12, year = 2001;
-  EXPECT_FALSE(ApplyDaylightSaving(90, 300, 0, hour, day, month, year));
+  EXPECT_FALSE(ApplyDaylightSaving(kGregorianMode, 90, 300, 0, hour, day, month, year));
   EXPECT_EQ(hour, 23);
 }

@@ -32,9 +32,6 @@ TEST_F(Easter, EveryYear1583To4099MatchesDateutil) {
     int y, m, d;
     fields >> y >> m >> d;
     ASSERT_EQ(GregorianEaster(y), (TDayMonth{d, m})) << y;
-    // The old-style switches do not change Easter.
-    ScopedCalendarSwitches s(true, true);
-    ASSERT_EQ(GregorianEaster(y), (TDayMonth{d, m})) << y;
     ++count;
   }
   EXPECT_EQ(count, 4099 - 1583 + 1);
@@ -50,26 +47,28 @@ TEST_F(Easter, FeastsAtTheEdgesOfTheirRange) {
       {2008, 5, {6, 23, 3}},  // Easter Sunday itself
   };
   for (const Case& c : cases) {
-    const int j = WeekdayOfJan1(c.year);
+    const int j = WeekdayOfJan1(kGregorianMode, c.year);
     const TDayMonth easter = GregorianEaster(c.year);
-    const auto feasts = MovableFeastDates(DayNumberOfDate(easter.Day, easter.Month, c.year), c.year, j);
+    const auto feasts =
+        MovableFeastDates(kGregorianMode, DayNumberOfDate(kGregorianMode, easter.Day, easter.Month, c.year), c.year, j);
     EXPECT_EQ(feasts[c.index], c.date) << c.year << " feast " << c.index;
   }
 }
 
 TEST_F(Easter, AdventSundays) {
-  EXPECT_EQ(AdventSunday(WeekdayOfJan1(2006), 2006), (TWeekdayDate{6, 3, 12}));
-  EXPECT_EQ(AdventSunday(WeekdayOfJan1(2005), 2005), (TWeekdayDate{6, 27, 11}));
-  EXPECT_EQ(AdventSunday(WeekdayOfJan1(2008), 2008), (TWeekdayDate{6, 30, 11}));
+  const CalendarMode g = kGregorianMode;
+  EXPECT_EQ(AdventSunday(g, WeekdayOfJan1(g, 2006), 2006), (TWeekdayDate{6, 3, 12}));
+  EXPECT_EQ(AdventSunday(g, WeekdayOfJan1(g, 2005), 2005), (TWeekdayDate{6, 27, 11}));
+  EXPECT_EQ(AdventSunday(g, WeekdayOfJan1(g, 2008), 2008), (TWeekdayDate{6, 30, 11}));
 }
 
 // The organiser's years: every feast and Advent Sunday against the standard calendar.
 TEST_F(Easter, FeastsAndAdvent1753To2150MatchTheStandardCalendar) {
   for (int y = 1753; y <= 2150; ++y) {
-    const int j = WeekdayOfJan1(y);
+    const int j = WeekdayOfJan1(kGregorianMode, y);
     const TDayMonth e = GregorianEaster(y);
     const sys_days easter = Days(y, e.Month, e.Day);
-    const auto feasts = MovableFeastDates(DayNumberOfDate(e.Day, e.Month, y), y, j);
+    const auto feasts = MovableFeastDates(kGregorianMode, DayNumberOfDate(kGregorianMode, e.Day, e.Month, y), y, j);
     for (std::size_t i = 0; i < kMovableFeastOffsets.size(); ++i) {
       const sys_days d = easter + days{kMovableFeastOffsets[i]};
       const year_month_day ymd = Ymd(d);
@@ -81,7 +80,7 @@ TEST_F(Easter, FeastsAndAdvent1753To2150MatchTheStandardCalendar) {
     const sys_days nov27 = Days(y, 11, 27);
     const sys_days advent = nov27 + days{(6 - Weekday(nov27) + 7) % 7};
     const year_month_day a = Ymd(advent);
-    ASSERT_EQ(AdventSunday(j, y), (TWeekdayDate{6, static_cast<int>(static_cast<unsigned>(a.day())),
+    ASSERT_EQ(AdventSunday(kGregorianMode, j, y), (TWeekdayDate{6, static_cast<int>(static_cast<unsigned>(a.day())),
                                                  static_cast<int>(static_cast<unsigned>(a.month()))}))
         << y;
   }

@@ -1,11 +1,9 @@
-#include <QString>
 #include <sstream>
 #include <string>
 
 #include "CalendarTest.h"
 #include "FixtureLines.h"
 #include "calendar/JewishCalendar.h"
-#include "calendar/JewishConversionText.h"
 #include "calendar/JulianDay.h"
 
 using namespace calendar;
@@ -111,17 +109,4 @@ TEST_F(Jewish, EveryDayOfTheFixtureYearsMatchesConvertdate) {
     typeSeen[JewishYearType(j.Year)] = true;
   }
   for (int t = 0; t < 6; ++t) EXPECT_TRUE(typeSeen[t]) << "year type " << t << " not covered";
-}
-
-TEST_F(Jewish, ConversionMessage) {
-  EXPECT_EQ(JewishConversionMessage(2008, 9, 30),
-            QStringLiteral("Christian to Jewish Calendar Conversion.\r\r"
-                           "Tuesday, 30 September 2008\r\r"
-                           "Day: 1\rMonth: Tishri\rYear: 5769\r\r"
-                           "Roman Year: MMVIII\r\r"
-                           "Days Gone: 274, Days Left: 92\r"
-                           "Star Sign: Libra"));
-  const QString adar2 = JewishConversionMessage(2008, 3, 19);
-  EXPECT_TRUE(adar2.contains(QStringLiteral("\rDay: 12\rMonth: Adar 2\rYear: 5768\r"))) << adar2.toStdString();
-  EXPECT_TRUE(adar2.contains(QStringLiteral("Days Gone: 79, Days Left: 287\rStar Sign: Pisces"))) << adar2.toStdString();
 }

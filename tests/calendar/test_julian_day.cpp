@@ -37,7 +37,7 @@ TEST_F(JulianDays, KnownValuesAndConstants) {
   EXPECT_EQ(DateTimeOfCalendarDate(1899, 12, 30), 0.0);
   EXPECT_EQ(DateTimeOfCalendarDate(2000, 1, 1), Epoch2000);
   EXPECT_EQ(DateTimeOfCalendarDate(1999, 1, 1), Epoch1999);
-  EXPECT_EQ(JDOffset, 2451544.5L - EncodeDate(2000, 1, 1));
+  EXPECT_EQ(JDOffset, 2451544.5L - core::EncodeDate(2000, 1, 1));
   EXPECT_EQ(JulianDayOfDateTime(36526.25), 2451544.75L);
   EXPECT_EQ(DateTimeOfJulianDay(2451545.0L), 36526.5);
   EXPECT_EQ(CalendarDateOfJulianDay(2451544.5L), (TCalendarDate{2000, 1, 1}));
@@ -101,7 +101,7 @@ TEST_F(JulianDays, EveryDay1583To2150RoundTrips) {
     ASSERT_EQ(JulianDayOfGregorianDate(y, m, day), jd);
     ASSERT_EQ(CalendarDateOfJulianDay(jd + 0.75L), (TCalendarDate{y, m, day}));
     ASSERT_EQ(GregorianDateOfJulianDay(jd), (TCalendarDate{y, m, day}));
-    ASSERT_EQ(DateTimeOfCalendarDate(y, m, day), EncodeDate(y, m, day));
+    ASSERT_EQ(DateTimeOfCalendarDate(y, m, day), core::EncodeDate(y, m, day));
   }
 }
 
@@ -148,8 +148,8 @@ TEST_F(JulianDays, DisplayValues) {
   const TDateTime julian = DateTimeOfCalendarDate(1500, 3, 1) + 0.5;
   const TDateTime shown = ToDisplayDateTime(julian);
   int y, m, d, h, n, s, z;
-  DecodeDate(shown, y, m, d);
-  DecodeTime(shown, h, n, s, z);
+  core::DecodeDate(shown, y, m, d);
+  core::DecodeTime(shown, h, n, s, z);
   EXPECT_EQ((TCalendarDate{y, m, d}), (TCalendarDate{1500, 3, 1}));
   EXPECT_EQ(h, 12);
 }

@@ -115,18 +115,14 @@ TEST_F(MonthGrid, ChangeoverWeekNumbersCountTheRealDays) {
       {kSundayFirst, kReform1582, 10, 1582}, {kSundayFirst, kReform1582, 1, 1583},
   };
   for (const Kept& k : kept) {
-    TMonthLayout layout;
-    {
-      ScopedCalendarSwitches oldStyle(true, k.reform1752);
-      layout = MonthGridLayout(k.month, k.year, k.sundayFirst);
-    }
+    const TMonthLayout layout = MonthGridLayout(OldStyle(k.reform1752), k.month, k.year, k.sundayFirst);
     const Built b = Build(k.sundayFirst, k.reform1752, k.month, k.year);
     EXPECT_EQ(b.weeks, layout.WeekNumbers) << k.year << "-" << k.month << " sunday-first " << k.sundayFirst;
     EXPECT_EQ(b.weekdayOfFirst, layout.WeekdayOfFirst);
   }
 }
 
-TEST_F(MonthGrid, SwitchesAndNamesAreLeftAsFound) {
+TEST_F(MonthGrid, NamesAreLeftAsFound) {
   TMonthGrid grid;
   for (int cell = 1; cell <= 42; ++cell) {
     grid[cell].MonthName = "m" + std::to_string(cell);
@@ -134,18 +130,12 @@ TEST_F(MonthGrid, SwitchesAndNamesAreLeftAsFound) {
   }
   TWeekNumbers weeks;
   BuildMonthGrid(kSundayFirst, kReform1752, 9, 1752, grid, weeks);
-  EXPECT_FALSE(JulianMode());
-  EXPECT_FALSE(Reform1752());
   for (int cell = 1; cell <= 42; ++cell) {
     EXPECT_EQ(grid[cell].MonthName, "m" + std::to_string(cell));
     EXPECT_EQ(grid[cell].YearText, "y");
   }
-  ScopedCalendarSwitches oldStyleOn(true, false);
   BuildMonthGrid(kMondayFirst, kReform1752, 2, 1700, grid, weeks);
   EXPECT_EQ(Row(grid, 5), "26B 27B 28B 29B 1S 2S 3S");  // Julian February 1700 of the 1752 reform
-  EXPECT_TRUE(JulianMode());
-  EXPECT_FALSE(Reform1752());
-  EXPECT_FALSE(LeapYearWithReform(1700));
 }
 
 // Where ncal puts each day of the changeover months and of some plain months.

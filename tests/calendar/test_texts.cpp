@@ -1,16 +1,10 @@
-#include <QLocale>
-#include <cmath>
-
 #include "CalendarTest.h"
 #include "calendar/ClockTexts.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/JulianDay.h"
-#include "calendar/LocaleTexts.h"
 
 using namespace calendar;
 using namespace calendartest;
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class Texts : public CalendarTest {};
 
@@ -84,14 +78,14 @@ TEST_F(Texts, ClockTimesInBothForms) {
 }
 
 TEST_F(Texts, StarSigns) {
-  EXPECT_EQ(StarSignOfDay(2001, 80), "Aries");
-  EXPECT_EQ(StarSignOfDay(2008, 80), "Pisces");
-  EXPECT_EQ(StarSignOfDay(2001, 356), "Capricorn");
-  EXPECT_EQ(StarSignOfDay(2008, 356), "Sagittarius");
-  EXPECT_EQ(StarSignOfDay(2008, 366), "Capricorn");
-  EXPECT_EQ(StarSignOfDay(2001, 366), "");
-  EXPECT_EQ(StarSignOfDay(2001, 0), "");
-  EXPECT_EQ(StarSignOfDay(2001, 340, 2), "Sa");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 80), "Aries");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 80), "Pisces");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 356), "Capricorn");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 356), "Sagittarius");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2008, 366), "Capricorn");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 366), "");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 0), "");
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 2001, 340, 2), "Sa");
   // Every day of a common and a leap year by the signs' calendar dates.
   struct Sign { int month, firstDay; const char* name; };
   const Sign starts[] = {{1, 21, "Aquarius"}, {2, 20, "Pisces"},  {3, 21, "Aries"},     {4, 21, "Taurus"},
@@ -104,60 +98,10 @@ TEST_F(Texts, StarSigns) {
       std::string expected = "Capricorn";
       for (const Sign& s : starts)
         if (dm.Month > s.month || (dm.Month == s.month && dm.Day >= s.firstDay)) expected = s.name;
-      ASSERT_EQ(StarSignOfDay(year, n), expected) << year << " day " << n;
+      ASSERT_EQ(StarSignOfDay(kGregorianMode, year, n), expected) << year << " day " << n;
     }
   }
-  // The year's length follows the old-style switches.
-  ScopedCalendarSwitches oldStyle(true, true);
-  EXPECT_EQ(StarSignOfDay(1700, 80), "Pisces");
-}
-
-TEST_F(Texts, LocaleNamesInEnglish) {
-  ASSERT_EQ(QLocale().language(), QLocale::English);
-  EXPECT_EQ(LongDayNameSunFirst(0), QStringLiteral("Sunday"));
-  EXPECT_EQ(LongDayNameMonFirst(6), QStringLiteral("Sunday"));
-  EXPECT_EQ(LongDayNameMonFirst(0), QStringLiteral("Monday"));
-  EXPECT_EQ(LongDayNameSunFirst(6), QStringLiteral("Saturday"));
-  EXPECT_EQ(ShortDayNameSunFirst(3), QStringLiteral("Wed"));
-  EXPECT_EQ(ShortDayNameMonFirst(3), QStringLiteral("Thu"));
-  const char* const twoLetters[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
-  for (int w = 0; w < 7; ++w) EXPECT_EQ(DayNameTwoLetters(w), QString::fromLatin1(twoLetters[w]));
-  EXPECT_EQ(LongMonthName(1), QStringLiteral("January"));
-  EXPECT_EQ(LongMonthName(9), QStringLiteral("September"));
-  EXPECT_EQ(ShortMonthName(12), QStringLiteral("Dec"));
-  EXPECT_EQ(LongMonthName(12, 3), QStringLiteral("Dec"));
-  for (int bad : {-1, 7}) {
-    EXPECT_TRUE(LongDayNameSunFirst(bad).isEmpty());
-    EXPECT_TRUE(ShortDayNameMonFirst(bad).isEmpty());
-    EXPECT_TRUE(DayNameTwoLetters(bad).isEmpty());
-  }
-  EXPECT_TRUE(LongMonthName(0).isEmpty());
-  EXPECT_TRUE(ShortMonthName(13).isEmpty());
-}
-
-TEST_F(Texts, NamesFollowTheLocale) {
-  const QLocale english;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  const QString march = LongMonthName(3);
-  const QString sunday = LongDayNameSunFirst(0);
-  QLocale::setDefault(english);
-  EXPECT_EQ(march, QStringLiteral("M\u00e4rz"));
-  EXPECT_EQ(sunday, QStringLiteral("Sonntag"));
-  EXPECT_EQ(LongMonthName(3), QStringLiteral("March"));
-}
-
-TEST_F(Texts, AstronomicalEventTexts) {
-  const TDateTime event = DateTimeOfCalendarDate(2006, 9, 22) + (11 * 60 + 40) / 1440.0;
-  EXPECT_EQ(FormatAstroDateTime(true, event), QStringLiteral("Friday, 22 September 2006 at 11:40"));
-  EXPECT_EQ(FormatAstroDateTime(false, event), QStringLiteral("Friday, 22 September 2006 at 11:40 am"));
-  EXPECT_EQ(FormatAstroDateTime(false, DateTimeOfCalendarDate(2006, 9, 22)),
-            QStringLiteral("Friday, 22 September 2006 at 12:00 am"));
-  EXPECT_EQ(FormatAstroDateTime(false, DateTimeOfCalendarDate(2006, 9, 22) + 0.75),
-            QStringLiteral("Friday, 22 September 2006 at 6:00 pm"));
-  // Before 30 December 1899, and before the calendar change (a Julian-calendar date).
-  EXPECT_EQ(FormatAstroDateTime(true, -1.25), QStringLiteral("Thursday, 28 December 1899 at 18:00"));
-  EXPECT_TRUE(FormatAstroDateTime(true, DateTimeOfCalendarDate(1582, 10, 4) + 0.5)
-                  .endsWith(QStringLiteral(", 4 October 1582 at 12:00")));
-  EXPECT_EQ(FormatAstroDateTime(true, event, 6), QStringLiteral("Friday"));
-  EXPECT_EQ(FormatAstroDateTime(false, std::nan("")), QStringLiteral("N/A"));
+  // The year's length follows the calendar mode.
+  EXPECT_EQ(StarSignOfDay(kGregorianMode, 1700, 80), "Aries");
+  EXPECT_EQ(StarSignOfDay(OldStyle(true), 1700, 80), "Pisces");
 }

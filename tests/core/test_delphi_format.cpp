@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/DelphiFormat.h"
 
-using calendar::EConvertError;
-using calendar::EncodeDate;
-using calendar::EncodeTime;
+using core::EConvertError;
+using core::EncodeDate;
+using core::EncodeTime;
 using core::Format;
 using core::FormatDateTime;
 using core::Str;
@@ -16,14 +16,14 @@ using core::Str;
 namespace {
 
 // Friday 22 September 2006 at the given time.
-calendar::TDateTime Sep22(int h, int n, int s = 0, int z = 0) {
+core::TDateTime Sep22(int h, int n, int s = 0, int z = 0) {
   return EncodeDate(2006, 9, 22) + EncodeTime(h, n, s, z);
 }
 
 }  // namespace
 
 TEST(FormatDateTime, PatternLetters) {
-  struct Case { const char16_t* pattern; calendar::TDateTime value; const char16_t* expected; };
+  struct Case { const char16_t* pattern; core::TDateTime value; const char16_t* expected; };
   const Case cases[] = {
       {u"dddd, d mmmm yyyy", Sep22(11, 40), u"Friday, 22 September 2006"},
       {u"dddd, dd mmmm yyyy", EncodeDate(2007, 1, 7), u"Sunday, 07 January 2007"},

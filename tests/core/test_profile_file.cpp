@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/ProfileFile.h"
 #include "core/RegistryStore.h"
 #include "core/AtomicFile.h"
@@ -50,7 +50,7 @@ TEST_F(ProfileFileTest, ValuesOfEveryType) {
   EXPECT_FALSE(ini.ReadBool(u"S", u"no", true));
   EXPECT_TRUE(ini.ReadBool(u"S", u"two", false));
   EXPECT_TRUE(ini.ReadBool(u"S", u"missing", true));
-  EXPECT_DOUBLE_EQ(ini.ReadDate(u"S", u"date", 0), calendar::EncodeDate(2009, 3, 5));
+  EXPECT_DOUBLE_EQ(ini.ReadDate(u"S", u"date", 0), core::EncodeDate(2009, 3, 5));
   EXPECT_DOUBLE_EQ(ini.ReadDate(u"S", u"baddate", 1.0), 1.0);
   EXPECT_EQ(ini.ReadString(u"S", u"quoted", ""), "a b");
   EXPECT_EQ(ini.ReadString(u"Nope", u"dec", "def"), "def");

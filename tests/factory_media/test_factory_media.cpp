@@ -79,7 +79,8 @@ TEST_F(FactoryMediaTest, EveryFileStartUpChecksExistsInItsOrder) {
 // file start-up checks, in the order it checks them.
 TEST(FactoryProgramFolder, HoldsEveryCheckedFileAfterTheBuild) {
   const QString folder = QStringLiteral(ORLENDA_FACTORY_DIR) + '/';
-  if (!core::FileExists(folder + "LX600.INI")) GTEST_SKIP() << "the factory has not written " << folder.toStdString();
+  // A build whose factory wrote nothing is broken, not a reason to pass.
+  ASSERT_TRUE(core::FileExists(folder + "LX600.INI")) << "the factory has not written " << folder.toStdString();
   const QStringList media = CheckedMediaFiles();
   QStringList all;
   all << media.mid(0, 9) << "Data\\QUOTES.DAT" << media.mid(9, 25);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/ProfileFile.h"
 #include "platform/Autostart.h"
 #include "settings/FirstRunSettings.h"
@@ -80,7 +80,7 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   EXPECT_TRUE(s.Lx600.ShowAtStartup);
   EXPECT_EQ(s.Lx600.WallpaperTheme, 1);
   EXPECT_TRUE(s.Lx600.EventsPicturePath.isEmpty());  // start-up shows the folder's own
-  EXPECT_EQ(s.Lx600.StatisticsDate, calendar::EncodeDate(2000, 1, 1));
+  EXPECT_EQ(s.Lx600.StatisticsDate, core::EncodeDate(2000, 1, 1));
   EXPECT_EQ(s.Appearance.AppearancePosition, 1);
   EXPECT_EQ(s.Appearance.AppearanceSlots[11].FontSize, 10);
   EXPECT_EQ(s.Ve2004.SundialBrightness, 128);

@@ -2,7 +2,7 @@
 // key spellings and damaged files.
 #include <gtest/gtest.h>
 
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/ProfileFile.h"
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
@@ -102,12 +102,12 @@ TEST_F(StartupReads, IntegersReadAsDecimalOrHexAndAnythingElseKeepsThePresentVal
   EXPECT_EQ(s.Lx600.TwilightType, 2);
   EXPECT_TRUE(s.Lx600.AutoCentre);  // "0x" alone is not a number
   EXPECT_TRUE(s.Lx600.StatisticsUseToday);
-  EXPECT_EQ(s.Lx600.StatisticsDate, calendar::EncodeDate(2010, 12, 31));
+  EXPECT_EQ(s.Lx600.StatisticsDate, core::EncodeDate(2010, 12, 31));
 
   // A date written month first is not a date and leaves the present one.
   Write("LX600.INI", "[Statistics]\r\nChosen Date =12/31/2010\r\n");
   ReadAllStartupSettings(ProgramFolder(), s);
-  EXPECT_EQ(s.Lx600.StatisticsDate, calendar::EncodeDate(2010, 12, 31));
+  EXPECT_EQ(s.Lx600.StatisticsDate, core::EncodeDate(2010, 12, 31));
 }
 
 TEST_F(StartupReads, KeysMatchWithoutRegardToCaseAndTheirEndBlanks) {

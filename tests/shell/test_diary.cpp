@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 #include "core/Cp1252.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
@@ -20,7 +20,7 @@ QByteArray DiaryFile() {
   QByteArray bytes;
   for (int d = 1; d <= 366; ++d)
     for (int year = 2000; year <= 2009; ++year) {
-      QString text = d == 366 && !calendar::IsGregorianLeap(year) ? QString() : DayText(year, d);
+      QString text = d == 366 && !core::IsGregorianLeap(year) ? QString() : DayText(year, d);
       if (d == 100 && year == 2003) text = QStringLiteral("Caf\u00E9 \u20AC5 \u0152uvre");
       if (d == 200) text.clear();
       bytes += core::EncodeCp1252(text) + "\r\n";

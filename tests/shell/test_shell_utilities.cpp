@@ -52,28 +52,6 @@ TEST(VersionCode, NamesEveryCode) {
   for (const Case& c : cases) EXPECT_EQ(OsVersionName(c.code), QString::fromLatin1(c.name)) << c.code;
 }
 
-TEST(DegMin, DegreesAndTwoDigitMinutes) {
-  struct Case {
-    long double angle;
-    const char16_t* text;
-  };
-  const Case cases[] = {
-      {51.5L, u"51°30'"},
-      {-0.25L, u"-0°15'"},  // the minus sign the whole degrees cannot carry
-      {-12.75L, u"-12°45'"},
-      {0.0L, u"0°00'"},
-      {5.0L / 60.0L, u"0°05'"},
-      {10.5L - 1e-9L, u"10°30'"},    // a hair below a whole minute reads as that minute
-      {12.0L - 1e-9L, u"11°60'"},    // ... and is not carried into the degrees
-      {-45.1L, u"-45°06'"},
-  };
-  for (const Case& c : cases) {
-    QString text;
-    DegMinText(text, c.angle);
-    EXPECT_EQ(text, QString::fromUtf16(c.text)) << double(c.angle);
-  }
-}
-
 TEST(SystemFacts, TotalRamInWholeMegabytesHalvesToEven) {
   EXPECT_EQ(TotalRamMegabytes(535756800), 512);        // 511 MB and a little
   EXPECT_EQ(TotalRamMegabytes(917504), 2);             // 1.5 -> 2

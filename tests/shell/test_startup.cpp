@@ -97,19 +97,18 @@ class StartupTest : public testsupport::ProgramFolderTest {
 
   std::unique_ptr<testsupport::FakePlatform> fakes;
   std::unique_ptr<TForm1> form;
+  QString savedFolder_;  // the process's current folder before start-up
 
  private:
   QTemporaryDir windows_;
-  QString savedFolder_;
-  // Start-up sets the calendar's module switches; later tests get theirs back.
-  calendar::ScopedCalendarSwitches switches_{false, false};
 };
 
 TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
   EXPECT_EQ(form->ProgramFolder, ProgramFolder());
-  EXPECT_EQ(QDir::current(), QDir(ProgramFolder()));
+  // Every name is resolved against the program folder: the process keeps its own folder.
+  EXPECT_EQ(QDir::currentPath(), savedFolder_);
 
   // The first date view shows today and made it the chosen date.
   EXPECT_EQ(form->DateTimePicker1->date(), QDate(2026, 3, 5));
@@ -118,6 +117,9 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->DateTimePicker1->displayFormat(), "dd MMMM yyyy");
   EXPECT_EQ(form->OnThisDayPicker->displayFormat(), "dd   MMMM   yyyy");
   EXPECT_EQ(std::tuple(form->ChosenYear, form->ChosenMonth, form->ChosenDay), std::tuple(2026, 3, 5));
+  // The normal views, under the reform the settings chose.
+  EXPECT_FALSE(form->Calendar.JulianMode);
+  EXPECT_EQ(form->Calendar.Reform1752, form->Settings.Ve2004.Reform1752);
 
   // Shown ("Show At Startup: " is on) and in the tray; the tick runs.
   EXPECT_TRUE(form->isVisible());

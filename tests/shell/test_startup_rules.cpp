@@ -2,7 +2,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "calendar/CalendarRules.h"
 #include "core/ProgramPaths.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
@@ -13,7 +12,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace {
 
 TEST(OnThisDayFileName, CountsDaysAsInALeapYear) {
-  calendar::ScopedCalendarSwitches gregorian(false);
   struct Case {
     QDate date;
     const char* name;
@@ -35,9 +33,9 @@ TEST(OnThisDayFileName, CountsDaysAsInALeapYear) {
 
 // Every day of a leap and a common year names a day file the build's program folder has.
 TEST(OnThisDayFileName, NamesTheShippedDayFiles) {
-  calendar::ScopedCalendarSwitches gregorian(false);
   const QString folder = QStringLiteral(ORLENDA_FACTORY_DIR) + QStringLiteral("/On This Day/");
-  if (!core::DirectoryExists(folder)) GTEST_SKIP() << "the factory has not written the On This Day files";
+  // A factory that wrote no day files is broken, not a reason to pass.
+  ASSERT_TRUE(core::DirectoryExists(folder)) << "the factory has not written the On This Day files";
   for (int year : {2024, 2026})
     for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1))
       ASSERT_TRUE(core::FileExists(folder + shell::OnThisDayFileName(year, day.month(), day.day()) + ".TXT"))

@@ -35,9 +35,18 @@ QString Next(std::deque<QString>& q) {
 }
 }  // namespace
 
-QString FakeDialogs::OpenFileName(const QString&, const QString&, const QString&) { return Next(fileNames_); }
-QString FakeDialogs::SaveFileName(const QString&, const QString&, const QString&) { return Next(fileNames_); }
-QString FakeDialogs::ChooseFolder(const QString&, const QString&) { return Next(fileNames_); }
+QString FakeDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter) {
+  fileRequests_.push_back({title, folder, filter});
+  return Next(fileNames_);
+}
+QString FakeDialogs::SaveFileName(const QString& title, const QString& folder, const QString& filter) {
+  fileRequests_.push_back({title, folder, filter});
+  return Next(fileNames_);
+}
+QString FakeDialogs::ChooseFolder(const QString& title, const QString& folder) {
+  fileRequests_.push_back({title, folder, {}});
+  return Next(fileNames_);
+}
 
 void FakeProcessExit::Exit(int code) {
   codes_.push_back(code);

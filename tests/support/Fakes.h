@@ -57,6 +57,12 @@ class FakeDialogs final : public platform::Dialogs {
   QString SaveFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
 
+  // Every file chooser shown, in order.
+  struct FileRequest {
+    QString title, folder, filter;
+  };
+  const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
+
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   const QStringList& Exceptions() const { return exceptions_; }
   void Clear() { messages_.clear(); exceptions_.clear(); }
@@ -67,6 +73,7 @@ class FakeDialogs final : public platform::Dialogs {
  private:
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
+  std::vector<FileRequest> fileRequests_;
   std::vector<ShownMessage> messages_;
   QStringList exceptions_;
 };

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "calendar/ClockTexts.h"
-#include "calendar/DateTimeBase.h"
+#include "calendar/JulianDay.h"
 
 namespace calendar {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace calendar {
+namespace core {
 
 using TDateTime = double;
 
@@ -45,4 +45,4 @@ int DayOfWeek(TDateTime dt);
 double DatePart(TDateTime dt);
 double TimePart(TDateTime dt);
 
-}  // namespace calendar
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "calendar/LocaleTexts.h"
+#include "calendartexts/LocaleTexts.h"
 
 #include <cmath>
 

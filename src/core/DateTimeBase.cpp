@@ -1,8 +1,8 @@
-#include "calendar/DateTimeBase.h"
+#include "core/DateTimeBase.h"
 
 #include <cmath>
 
-namespace calendar {
+namespace core {
 namespace {
 
 constexpr int kDaysIn[2][13] = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
@@ -110,4 +110,4 @@ int DayOfWeek(TDateTime dt) {
   return static_cast<int>(r + 1);  // Monday -> 2 ... Sunday -> 1
 }
 
-}  // namespace calendar
+}  // namespace core

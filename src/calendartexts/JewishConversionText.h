@@ -5,6 +5,8 @@
 // date and stepping to it with simulated key presses, has no counterpart on Linux.
 #include <QString>
 
+#include "calendar/CalendarRules.h"
+
 namespace calendar {
 
 // Lines separated by "\r" (a new line in a message box):
@@ -20,7 +22,7 @@ namespace calendar {
 //
 //   Days Gone: 274, Days Left: 92
 //   Star Sign: Libra
-// Day numbers and the star sign follow the calendar switches of the moment, as the calendar does.
-QString JewishConversionMessage(int year, int month, int day);
+// Day numbers and the star sign follow the calendar mode, as the calendar does.
+QString JewishConversionMessage(CalendarMode mode, int year, int month, int day);
 
 }  // namespace calendar

@@ -8,9 +8,11 @@
 // China time is universal time + 8 hours from 1929 on, and Beijing's local mean time
 // (+7 h 45 min 40 s) before; the calendar year of the value being converted decides. A China
 // day is the whole day count of a China-time instant.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
-#include "calendar/DateTimeBase.h"
+#include "calendar/JulianDay.h"
 
 namespace calendar {
 
@@ -55,5 +57,61 @@ TDateTime ChineseNewYear(std::uint16_t year);
 
 // The Chinese date of the day that holds the date-time.
 void ChineseDateOfDateTime(TChineseDateRec& rec, TDateTime date);
+
+// The new moons and major terms behind the Chinese dates of a span of days, found once: every
+// date of a year after its first costs a few look-ups. Its owner is whoever works through many
+// dates (a month grid, a year's event list) and keeps it while it does; it refers to nothing
+// else and holds no other state, so a copy is an independent cache and two owners never meet.
+// The results are exactly those of the functions without a cache.
+class ChineseCalendarCache {
+ public:
+  ChineseCalendarCache();
+
+  // The four searches of a China-time instant, as the free functions above give them.
+  TDateTime NewMoonBefore(TDateTime chinaTime);
+  TDateTime NewMoonOnOrAfter(TDateTime chinaTime);
+  TDateTime MajorTermOnOrAfter(TDateTime chinaTime);
+  TDateTime MajorTermBefore(TDateTime chinaTime);
+
+  // How many new moons and major terms it holds.
+  std::size_t Size() const { return newMoons_.Size() + majorTerms_.Size(); }
+
+ private:
+  // One kind of event as an unbroken run, in order, found by the kind's own two searches; the
+  // run grows at either end as far as the questions reach, and starts afresh when a question
+  // lies far outside it. Its answers are exactly the searches' own.
+  class EventRun {
+   public:
+    using Search = TDateTime (*)(TDateTime);
+    // lastBefore gives the latest event at or before an instant (strictly before when
+    // beforeIsStrict), firstAtOrAfter the first at or after it; both in universal time.
+    EventRun(Search lastBefore, Search firstAtOrAfter, bool beforeIsStrict)
+        : lastBefore_(lastBefore), firstAtOrAfter_(firstAtOrAfter), beforeIsStrict_(beforeIsStrict) {}
+
+    TDateTime LastBefore(TDateTime instant);
+    TDateTime FirstAtOrAfter(TDateTime instant);
+    std::size_t Size() const { return events_.size(); }
+
+   private:
+    bool CountsBefore(TDateTime event, TDateTime instant) const {
+      return beforeIsStrict_ ? event < instant : event <= instant;
+    }
+    // Empties the run when the instant lies far outside it; true when the run holds events.
+    bool Reaches(TDateTime instant);
+    void AddEarlier();
+    void AddLater();
+
+    Search lastBefore_;
+    Search firstAtOrAfter_;
+    bool beforeIsStrict_;
+    std::vector<TDateTime> events_;  // ascending, no event of the kind between two neighbours
+  };
+
+  EventRun newMoons_;
+  EventRun majorTerms_;
+};
+
+TDateTime ChineseNewYear(std::uint16_t year, ChineseCalendarCache& cache);
+void ChineseDateOfDateTime(TChineseDateRec& rec, TDateTime date, ChineseCalendarCache& cache);
 
 }  // namespace calendar

@@ -1,4 +1,4 @@
-#include "calendar/JewishConversionText.h"
+#include "calendartexts/JewishConversionText.h"
 
 #include "calendar/CalendarRules.h"
 #include "calendar/ClockTexts.h"
@@ -7,11 +7,11 @@
 
 namespace calendar {
 
-QString JewishConversionMessage(int year, int month, int day) {
-  const TDateTime date = EncodeDate(year, month, day);
+QString JewishConversionMessage(CalendarMode mode, int year, int month, int day) {
+  const TDateTime date = core::EncodeDate(year, month, day);
   const TJewishDate jewish = JewishDateOfDateTime(date);
-  const int dayNumber = DayNumberOfDate(day, month, year);
-  const int daysLeft = DaysLeftInYear(dayNumber, year);
+  const int dayNumber = DayNumberOfDate(mode, day, month, year);
+  const int daysLeft = DaysLeftInYear(mode, dayNumber, year);
   const std::string_view monthName = JewishMonthNames[jewish.Month];
   const QChar cr = u'\r';
   QString text;
@@ -23,7 +23,7 @@ QString JewishConversionMessage(int year, int month, int day) {
   text += QStringLiteral("Roman Year: ") + QString::fromStdString(IntToRoman(year)) + cr + cr;
   text += QStringLiteral("Days Gone: ") + QString::number(dayNumber) + QStringLiteral(", Days Left: ") +
           QString::number(daysLeft) + cr;
-  text += QStringLiteral("Star Sign: ") + QString::fromStdString(StarSignOfDay(year, dayNumber));
+  text += QStringLiteral("Star Sign: ") + QString::fromStdString(StarSignOfDay(mode, year, dayNumber));
   return text;
 }
 

@@ -1,10 +1,10 @@
 #include <sstream>
 #include <string>
 
-#include "CalendarTest.h"
-#include "FixtureLines.h"
-#include "calendar/ChineseCalendar.h"
+#include "calendar/CalendarTest.h"
+#include "calendar/FixtureLines.h"
 #include "calendar/JulianDay.h"
+#include "lunisolar/ChineseCalendar.h"
 
 using namespace calendar;
 using namespace calendartest;
@@ -208,4 +208,57 @@ TEST_F(Chinese, EveryDayOfTheFixtureYearsMatchesLunardate) {
         << Label(y, m, d) << ": month " << r.Month << (r.LeapMonth ? " (leap)" : "") << " day " << r.Day
         << ", expected month " << month << (leap ? " (leap)" : "") << " day " << day;
   }
+}
+
+namespace {
+
+bool SameRecord(const TChineseDateRec& a, const TChineseDateRec& b) {
+  return a.Cycle == b.Cycle && a.YearInCycle == b.YearInCycle && a.YearCount == b.YearCount && a.Month == b.Month &&
+         a.LeapMonth == b.LeapMonth && a.LeapYear == b.LeapYear && a.Day == b.Day && a.YearBranch == b.YearBranch &&
+         a.YearStem == b.YearStem && a.DayBranch == b.DayBranch && a.DayStem == b.DayStem &&
+         a.MonthBranch == b.MonthBranch && a.MonthStem == b.MonthStem;
+}
+
+}  // namespace
+
+// One cache kept through many dates, asked in an order that makes it grow at both ends and
+// start afresh after a jump, gives every field exactly as the calculation without it: through
+// the leap years 2006 and 2033 (the leap month right after the solstice) and the years around.
+TEST_F(Chinese, ACacheKeptThroughManyDatesChangesNoField) {
+  ChineseCalendarCache cache;
+  auto check = [&cache](TDateTime day) {
+    TChineseDateRec cached, plain;
+    ChineseDateOfDateTime(cached, day, cache);
+    ChineseDateOfDateTime(plain, day);
+    ASSERT_TRUE(SameRecord(cached, plain)) << DateText(day) << ": month " << cached.Month << " day " << cached.Day
+                                           << ", without the cache month " << plain.Month << " day " << plain.Day;
+  };
+  // From the middle outwards: every day from 1 June 2006 forward to the end of February 2007,
+  // then back to the start of 2005.
+  for (TDateTime day = Date(2006, 6, 1); day <= Date(2007, 2, 28); day += 1) check(day);
+  for (TDateTime day = Date(2006, 5, 31); day >= Date(2005, 1, 1); day -= 1) check(day);
+  // A jump of decades, then the weeks around the solstice of 2033 and New Year 2034.
+  for (TDateTime day = Date(2033, 11, 1); day <= Date(2034, 3, 1); day += 1) check(day);
+  for (int year = 1901; year <= 2099; year += 7) {
+    EXPECT_EQ(ChineseNewYear(static_cast<std::uint16_t>(year), cache), ChineseNewYear(static_cast<std::uint16_t>(year)))
+        << year;
+  }
+}
+
+// The searches of a cache are the free searches; a cache asked about years far apart keeps
+// only the events near its latest questions.
+TEST_F(Chinese, CacheSearchesAndReach) {
+  ChineseCalendarCache cache;
+  for (TDateTime x = Date(2008, 1, 1); x < Date(2009, 1, 1); x += 2.5) {
+    ASSERT_EQ(cache.NewMoonBefore(x), ChinaNewMoonBefore(x)) << DateText(x);
+    ASSERT_EQ(cache.NewMoonOnOrAfter(x), ChinaNewMoonOnOrAfter(x)) << DateText(x);
+    ASSERT_EQ(cache.MajorTermBefore(x), ChinaMajorTermBefore(x)) << DateText(x);
+    ASSERT_EQ(cache.MajorTermOnOrAfter(x), ChinaMajorTermOnOrAfter(x)) << DateText(x);
+  }
+  TChineseDateRec r;
+  ChineseDateOfDateTime(r, Date(1910, 6, 1), cache);
+  ChineseDateOfDateTime(r, Date(2090, 6, 1), cache);
+  ChineseDateOfDateTime(r, Date(2090, 12, 31), cache);
+  EXPECT_LT(cache.Size(), 80u);
+  EXPECT_GT(cache.Size(), 20u);
 }

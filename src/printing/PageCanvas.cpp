@@ -1,0 +1,78 @@
+#include "printing/PageCanvas.h"
+
+#include "printing/TextMeasurer.h"
+
+namespace printing {
+
+PageCanvas::PageCanvas(PageRecord& page, const TextMeasurer& measurer) : page_(page), measurer_(measurer) {}
+
+void PageCanvas::SetBrushColor(TColor colour) {
+  Brush.Color = colour;
+  if (Brush.Style == TBrushStyle::bsClear) Brush.Style = TBrushStyle::bsSolid;
+}
+
+void PageCanvas::SetBrushClear() {
+  Brush.Style = TBrushStyle::bsClear;
+  Brush.Pattern = QImage();
+}
+
+void PageCanvas::SetBrushPattern(const QImage& pattern) {
+  Brush.Pattern = pattern;
+  Brush.Style = pattern.isNull() ? TBrushStyle::bsSolid : TBrushStyle::bsPattern;
+}
+
+PageOp& PageCanvas::Add(OpKind kind, int x1, int y1, int x2, int y2) {
+  PageOp& op = page_.Ops.emplace_back();
+  op.Kind = kind;
+  op.X1 = x1;
+  op.Y1 = y1;
+  op.X2 = x2;
+  op.Y2 = y2;
+  return op;
+}
+
+void PageCanvas::TextOut(int x, int y, const QString& text) {
+  // Most texts of a page share the font of the text before them.
+  if (lastFont_ < 0 || !(page_.Fonts[lastFont_] == Font)) lastFont_ = page_.FontIndex(Font);
+  PageOp& op = Add(OpKind::Text, x, y, x, y);
+  op.Text = text;
+  op.Font = lastFont_;
+  op.Brush = Brush;
+  penX_ = x;
+  penY_ = y;
+}
+
+int PageCanvas::TextWidth(const QString& text) const { return measurer_.TextWidth(Font, text); }
+
+int PageCanvas::TextHeight(const QString&) const { return measurer_.TextHeight(Font); }
+
+void PageCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void PageCanvas::LineTo(int x, int y) {
+  Add(OpKind::Line, penX_, penY_, x, y).Pen = Pen;
+  penX_ = x;
+  penY_ = y;
+}
+
+void PageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  PageOp& op = Add(OpKind::Rectangle, x1, y1, x2, y2);
+  op.Pen = Pen;
+  op.Brush = Brush;
+}
+
+void PageCanvas::FillRect(int x1, int y1, int x2, int y2) { Add(OpKind::FillRect, x1, y1, x2, y2).Brush = Brush; }
+
+void PageCanvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image) {
+  if (image.isNull()) return;
+  Add(OpKind::StretchImage, x1, y1, x2, y2).Image = image;
+}
+
+void PageCanvas::Draw(int x, int y, const QImage& image) {
+  if (image.isNull()) return;
+  Add(OpKind::Image, x, y, x + image.width(), y - image.height()).Image = image;
+}
+
+}  // namespace printing

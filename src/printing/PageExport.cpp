@@ -1,0 +1,100 @@
+#include "printing/PageExport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSaveFile>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/Jpeg.h"
+#include "printing/EmfWriter.h"
+#include "printing/PageReplay.h"
+#include "printing/PreviewPrinter.h"
+
+namespace printing {
+
+QString PageFileName(const QString& chosen, int pageNumber, const QString& extension, const QString& pageTitle) {
+  const QFileInfo info(chosen);
+  QString stem = info.fileName();
+  const qsizetype dot = stem.lastIndexOf(u'.');
+  if (dot > 0) stem.truncate(dot);
+  if (!pageTitle.isEmpty()) {
+    stem = pageTitle;
+    stem.replace(u'/', u'_');
+    stem.replace(u'\\', u'_');
+  }
+  return QDir(info.path()).filePath(stem + QString::number(pageNumber) + extension);
+}
+
+QImage PagePicture(const PageRecord& page) {
+  const int dpi = std::clamp(page.Metrics.PixelsPerInchX, 1, kMaxPictureDpi);
+  return RenderSheet(page, dpi);
+}
+
+bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error) {
+  const QImage picture = PagePicture(page);
+  if (picture.isNull()) {
+    if (error) *error = QStringLiteral("There is not enough memory for the picture of the page.");
+    return false;
+  }
+  return core::EncodeJpeg(picture, 100, data, error);
+}
+
+namespace {
+
+bool EncodePage(const PageRecord& page, PageFileFormat format, QByteArray& data, QString* error) {
+  return format == PageFileFormat::Emf ? EncodeEmf(page, data, error) : EncodePageJpeg(page, data, error);
+}
+
+}  // namespace
+
+bool SavePages(const TPreviewPrinter& printer, const QString& chosen, PageFileFormat format, QString* error,
+               const std::function<void()>& afterEachPage) {
+  const QString extension = format == PageFileFormat::Emf ? QStringLiteral(".EMF") : QStringLiteral(".JPG");
+  // Every file is written beside its target first; only when all are complete do they replace
+  // the targets, so a failure leaves every old file as it was.
+  std::vector<std::unique_ptr<QSaveFile>> files;
+  for (int i = 0; i < printer.PageCount(); ++i) {
+    const QString title = i < printer.PageTitles.size() ? printer.PageTitles[i] : QString();
+    const QString name = PageFileName(chosen, i + 1, extension, title);
+    QByteArray data;
+    QString reason;
+    if (!EncodePage(printer.GetPage(i), format, data, &reason)) {
+      if (error) *error = QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(name), reason);
+      return false;
+    }
+    auto file = std::make_unique<QSaveFile>(name);
+    if (!file->open(QIODevice::WriteOnly) || file->write(data) != data.size()) {
+      if (error) *error = QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(name), file->errorString());
+      file->cancelWriting();
+      return false;
+    }
+    files.push_back(std::move(file));
+    if (afterEachPage) afterEachPage();
+  }
+  for (const auto& file : files) {
+    if (!file->commit()) {
+      if (error)
+        *error = QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(file->fileName()), file->errorString());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CopyPageToClipboard(const PageRecord& page, PageFileFormat format, QString* error) {
+  QByteArray data;
+  if (!EncodePage(page, format, data, error)) return false;
+  const QImage picture = PagePicture(page);
+  auto mime = std::make_unique<QMimeData>();
+  mime->setData(format == PageFileFormat::Emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/jpeg"), data);
+  if (!picture.isNull()) mime->setImageData(picture);
+  QGuiApplication::clipboard()->setMimeData(mime.release());
+  return true;
+}
+
+}  // namespace printing

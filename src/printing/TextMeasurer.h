@@ -1,0 +1,37 @@
+#pragma once
+// Text extents on a page, in page units. Layouts centre titles by text width, so the width must
+// come from one place: real fonts in the program, a fixed rule in tests.
+#include <QFont>
+#include <QString>
+
+#include "printing/PageRecord.h"
+
+namespace printing {
+
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // The advance width of `text` in `font`, in page units.
+  virtual int TextWidth(const PageFont& font, const QString& text) const = 0;
+  // The height of the character cell (ascent + descent), in page units.
+  virtual int TextHeight(const PageFont& font) const = 0;
+  // The ascent (the distance from the cell's top to the baseline), in page units.
+  virtual double Ascent(const PageFont& font) const = 0;
+};
+
+// The Qt font that draws a page font at one pixel per page unit.
+QFont QFontOf(const PageFont& font);
+
+// Measures with the installed fonts (fontconfig maps "Arial", "Times New Roman" and
+// "Courier New" to their metric-compatible Liberation faces).
+class FontTextMeasurer final : public TextMeasurer {
+ public:
+  int TextWidth(const PageFont& font, const QString& text) const override;
+  int TextHeight(const PageFont& font) const override;
+  double Ascent(const PageFont& font) const override;
+};
+
+// The measurer the program uses; it lives as long as the program.
+const TextMeasurer& DefaultTextMeasurer();
+
+}  // namespace printing

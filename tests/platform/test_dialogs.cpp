@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+TEST(Dialogs, FileFiltersOfTheProgramBecomeTheToolkitsFilters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Windows MetaFiles|*.WMF|All Files|*.*", "Windows MetaFiles (*.WMF);;All Files (*.*)"},
+      {"JPEG Files|*.jpg;*.jpeg|All Files|*.*", "JPEG Files (*.jpg *.jpeg);;All Files (*.*)"},
+      {"Text (*.txt)", "Text (*.txt)"},
+  };
+  for (const auto& [program, toolkit] : cases)
+    EXPECT_EQ(platform::ToolkitFileFilter(QString::fromUtf8(program)).toStdString(), toolkit);
+}
+
+}  // namespace
