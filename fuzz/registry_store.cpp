@@ -1,7 +1,7 @@
 // The registry store (core::RegistryStore): its file is an INI file of keys and typed values.
 //
-// Input: the file's bytes, then optionally NUL, a key, NUL, a value name, NUL, a value
-// (Windows-1252 texts) that is stored as a text, as a number and as bytes.
+// Input: the file's bytes, then optionally NUL, a key, NUL, a value name (Windows-1252), NUL,
+// a value that is stored as a text (UTF-8, so any character), as a number and as bytes.
 // Holds for any input: every key and value can be listed and read; reading never rewrites
 // the file; stored values read back exactly from the rewritten file, and values stored
 // under other names are kept.
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString key = core::DecodeCp1252(parts[1]);
   const QString name = core::DecodeCp1252(parts[2]);
   if (!CanHoldNames(key, name)) return 0;
-  const QString text = core::DecodeCp1252(parts[3]);
+  const QString text = QString::fromUtf8(parts[3]);
   const QByteArray bytes = parts[3];
   qint32 number = 0;
   std::memcpy(&number, bytes.leftJustified(4, '\0').constData(), sizeof number);
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QByteArray bytesRead;
   fuzz::Check(reread.ReadString(RegistryRoot::LocalMachine, key, name, textRead, false) == core::kRegDone &&
                   textRead == text,
-              "a stored text reads back", text);
+              "a stored text reads back", text + QStringLiteral(" read as ") + textRead);
   fuzz::Check(reread.ReadInteger(RegistryRoot::CurrentUser, key, numberName, numberRead, false) == core::kRegDone &&
                   numberRead == number,
               "a stored number reads back");

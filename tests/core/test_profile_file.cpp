@@ -218,6 +218,41 @@ TEST_F(RegistryStoreTest, StringValuesComeBackAsTheyWereWritten) {
   EXPECT_EQ(text, "C:\\Data\\Orlenda");
 }
 
+// Values the store once gave back changed: blanks at the end were trimmed, a character
+// outside Windows-1252 became '?', and a value longer than an INI read returns was cut.
+TEST_F(RegistryStoreTest, EveryValueComesBackWhole) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  struct Case {
+    const char* what;
+    QString text;
+  };
+  const Case cases[] = {
+      {"a blank alone", " "},
+      {"a tab at the end", "x\t"},
+      {"quotes and a blank", "\"q\" "},
+      {"a folder in Cyrillic", QString::fromUtf8("/home/\xd0\xb8\xd0\xbc\xd1\x8f/Orlenda")},
+      {"a character beyond the BMP", QString::fromUtf8("\xf0\x9f\x8c\x99")},
+      {"text that looks like an escape", "C:\\u0041\\u"},
+      {"longer than an INI read", QString(3000, 'x')},
+  };
+  const QByteArray bytes(1000, '\x7f');
+  {
+    RegistryStore reg(file);
+    for (const Case& c : cases)
+      ASSERT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda", c.what, c.text), kRegDone);
+    ASSERT_EQ(reg.WriteBinary(RegistryRoot::CurrentUser, "Software\\Orlenda", "bytes", bytes), kRegDone);
+  }
+  RegistryStore again(file);
+  for (const Case& c : cases) {
+    QString text;
+    EXPECT_EQ(again.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", c.what, text, false), kRegDone) << c.what;
+    EXPECT_EQ(text, c.text) << c.what;
+  }
+  QByteArray read;
+  EXPECT_EQ(again.ReadBinary(RegistryRoot::CurrentUser, "Software\\Orlenda", "bytes", read, false), kRegDone);
+  EXPECT_EQ(read, bytes);
+}
+
 TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {
   const QString folder = InProgramFolder("cfg");
   QDir().mkpath(folder);
