@@ -3,8 +3,8 @@
 // Input: the file's bytes, then optionally NUL, a section, NUL, a key, NUL, a value
 // (Windows-1252) that the writer stores.
 // Holds for any input: every read answers; a file that is not changed is written back byte
-// for byte; a stored value reads back from the rewritten file; storing, deleting or erasing
-// one name changes no other entry.
+// for byte; a name the file cannot hold is refused and changes nothing; a stored value reads
+// back from the rewritten file; storing, deleting or erasing one name changes no other entry.
 #include <QStringList>
 #include <map>
 #include <utility>
@@ -75,19 +75,6 @@ void ReadEverything(const ProfileFile& file) {
   }
 }
 
-// Names the file format can hold: a section name without a line break or ']'; a key that is
-// not blank, has no line break or '=' and does not start like a section. (The line written
-// for another name can read back as something else, so for those only the entries already
-// there are checked.)
-bool CanHoldName(const QString& section, const QString& key) {
-  const QString trimmedKey = TrimBlanks(key);
-  for (QChar c : section)
-    if (c == u'\r' || c == u'\n' || c == u']') return false;
-  for (QChar c : key)
-    if (c == u'\r' || c == u'\n' || c == u'=') return false;
-  return !trimmedKey.isEmpty() && !trimmedKey.startsWith(u'[');
-}
-
 // A value that reads back exactly as stored: no blanks at its ends (readers trim them), not
 // wrapped in a pair of quotes (readers drop them) and not longer than a read returns.
 bool ReadsBackExactly(const QString& value) {
@@ -113,21 +100,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString value = core::DecodeCp1252(parts[3]);
   const Entries before = ReadEntries(file);
 
-  file.WriteString(section, key, value);
+  if (!file.WriteString(section, key, value)) {
+    // A name the file cannot hold is refused.
+    fuzz::Check(!file.IsDirty() && file.Contents() == parts[0], "a refused name changes nothing", key);
+    return 0;
+  }
   QString error;
   fuzz::Check(file.UpdateFile(&error), "a scratch file is written", error);
   ProfileFile written(path);
   ReadEverything(written);
   CheckOthersKept(before, written, section, key, "storing a value changes no other entry");
-  if (CanHoldName(section, key)) {
-    CheckNothingAdded(before, written, section, key);
-    fuzz::Check(written.ValueExists(section, key), "a stored key exists", key);
-    // A line break in a value is stored as a blank.
-    QString stored = value;
-    stored.replace(u'\r', u' ').replace(u'\n', u' ');
-    if (ReadsBackExactly(stored))
-      fuzz::Check(written.ReadString(section, key, QString()) == stored, "a stored value reads back", stored);
-  }
+  CheckNothingAdded(before, written, section, key);
+  fuzz::Check(written.ValueExists(section, key), "a stored key exists", key);
+  // A line break in a value is stored as a blank.
+  QString stored = value;
+  stored.replace(u'\r', u' ').replace(u'\n', u' ');
+  if (ReadsBackExactly(stored))
+    fuzz::Check(written.ReadString(section, key, QString()) == stored, "a stored value reads back", stored);
 
   written.DeleteKey(section, key);
   CheckOthersKept(before, written, section, key, "deleting a key changes no other entry");

@@ -58,17 +58,6 @@ Values ReadEverything(RegistryStore& store) {
   return values;
 }
 
-// Names the file can hold: a key without a line break or ']' (it is a section name), a
-// value name like an INI key (not blank, no line break or '=', not starting with '[').
-bool CanHoldNames(const QString& key, const QString& name) {
-  for (QChar c : key)
-    if (c == u'\r' || c == u'\n' || c == u']') return false;
-  for (QChar c : name)
-    if (c == u'\r' || c == u'\n' || c == u'=') return false;
-  const QString trimmed = name.trimmed();
-  return name.isEmpty() || (!trimmed.isEmpty() && !trimmed.startsWith(u'['));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QString key = core::DecodeCp1252(parts[1]);
   const QString name = core::DecodeCp1252(parts[2]);
-  if (!CanHoldNames(key, name)) return 0;
   const QString text = QString::fromUtf8(parts[3]);
   const QByteArray bytes = parts[3];
   qint32 number = 0;
@@ -95,8 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString bytesName = name + QStringLiteral(" bytes");
   {
     RegistryStore store(path);
-    fuzz::Check(store.WriteString(RegistryRoot::LocalMachine, key, name, text) == core::kRegDone, "a text is stored",
-                store.LastError());
+    // A key or value name the file cannot hold is refused, with a reason, and changes nothing.
+    if (store.WriteString(RegistryRoot::LocalMachine, key, name, text) != core::kRegDone) {
+      fuzz::Check(!store.LastError().isEmpty(), "a refused text gives a reason");
+      fuzz::Check(core::ReadWholeFile(path, after) && after == parts[0], "a refused text changes nothing");
+      return 0;
+    }
     fuzz::Check(store.WriteInteger(RegistryRoot::CurrentUser, key, numberName, number) == core::kRegDone,
                 "a number is stored", store.LastError());
     fuzz::Check(store.WriteBinary(RegistryRoot::CurrentUser, key, bytesName, bytes) == core::kRegDone,

@@ -232,7 +232,17 @@ QStringList ProfileFile::ReadSection(QStringView section) const {
   return out;
 }
 
-void ProfileFile::WriteString(QStringView section, QStringView key, const QString& value) {
+bool CanHoldNames(QStringView section, QStringView key) {
+  for (QChar c : section)
+    if (c == u'\r' || c == u'\n' || c == u']') return false;
+  for (QChar c : key)
+    if (c == u'\r' || c == u'\n' || c == u'=') return false;
+  const QStringView trimmedKey = TrimBlanks(key);
+  return !trimmedKey.isEmpty() && !trimmedKey.startsWith(u'[');
+}
+
+bool ProfileFile::WriteString(QStringView section, QStringView key, const QString& value) {
+  if (!CanHoldNames(section, key)) return false;
   // A value is one line: a line break in it would start a line that reads as a key or a
   // section of its own, so each becomes a blank.
   QByteArray encodedValue = EncodeCp1252(value);
@@ -245,7 +255,7 @@ void ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
       l.text = updated;
       dirty_ = true;
     }
-    return;
+    return true;
   }
   dirty_ = true;
   Line entry;
@@ -265,7 +275,7 @@ void ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
     Classify(head);
     lines_.push_back(std::move(head));
     lines_.push_back(std::move(entry));
-    return;
+    return true;
   }
   // After the section's last non-blank line.
   qsizetype at = SectionEnd(s);
@@ -273,28 +283,29 @@ void ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
   if (at == qsizetype(lines_.size())) closeLast();
   else if (lines_[std::size_t(at - 1)].eol.isEmpty()) lines_[std::size_t(at - 1)].eol = "\r\n";
   lines_.insert(lines_.begin() + at, std::move(entry));
+  return true;
 }
 
-void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
-  WriteString(section, key, QString::number(value));
+bool ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
+  return WriteString(section, key, QString::number(value));
 }
 
-void ProfileFile::WriteBool(QStringView section, QStringView key, bool value) {
-  WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+bool ProfileFile::WriteBool(QStringView section, QStringView key, bool value) {
+  return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void ProfileFile::WriteFloat(QStringView section, QStringView key, double value) {
-  WriteString(section, key, FloatToProfileText(value));
+bool ProfileFile::WriteFloat(QStringView section, QStringView key, double value) {
+  return WriteString(section, key, FloatToProfileText(value));
 }
 
-void ProfileFile::WriteDate(QStringView section, QStringView key, double value) {
+bool ProfileFile::WriteDate(QStringView section, QStringView key, double value) {
   int y, m, d;
   core::DecodeDate(value, y, m, d);
-  WriteString(section, key,
-              QStringLiteral("%1/%2/%3")
-                  .arg(d, 2, 10, QLatin1Char('0'))
-                  .arg(m, 2, 10, QLatin1Char('0'))
-                  .arg(y, 4, 10, QLatin1Char('0')));
+  return WriteString(section, key,
+                     QStringLiteral("%1/%2/%3")
+                         .arg(d, 2, 10, QLatin1Char('0'))
+                         .arg(m, 2, 10, QLatin1Char('0'))
+                         .arg(y, 4, 10, QLatin1Char('0')));
 }
 
 void ProfileFile::DeleteKey(QStringView section, QStringView key) {

@@ -7,7 +7,8 @@
 //   follows its '=', so lines that are not touched keep every byte and the file keeps its order;
 // - a new key goes after the last entry of its section, a new section at the end of the file;
 // - a missing key (or an unreadable value) leaves the caller's default;
-// - a value is written on one line: a line break in it is written as a blank.
+// - a value is written on one line: a line break in it is written as a blank; a name that
+//   the file cannot hold is refused (CanHoldNames).
 // The whole file is read when the object is made; changes stay in memory until UpdateFile
 // writes the file atomically (the old file survives any failure).
 #include <QByteArray>
@@ -51,11 +52,13 @@ class ProfileFile {
   QStringList ReadSections() const;
   QStringList ReadSection(QStringView section) const;  // the key names, as written
 
-  void WriteString(QStringView section, QStringView key, const QString& value);
-  void WriteInteger(QStringView section, QStringView key, int value);
-  void WriteBool(QStringView section, QStringView key, bool value);  // "1" or "0"
-  void WriteFloat(QStringView section, QStringView key, double value);
-  void WriteDate(QStringView section, QStringView key, double value);
+  // The writers refuse a name whose line would read back as something else (CanHoldNames):
+  // they then change nothing and give false.
+  bool WriteString(QStringView section, QStringView key, const QString& value);
+  bool WriteInteger(QStringView section, QStringView key, int value);
+  bool WriteBool(QStringView section, QStringView key, bool value);  // "1" or "0"
+  bool WriteFloat(QStringView section, QStringView key, double value);
+  bool WriteDate(QStringView section, QStringView key, double value);
   void DeleteKey(QStringView section, QStringView key);
   void EraseSection(QStringView section);
 
@@ -88,6 +91,12 @@ class ProfileFile {
   bool dirty_ = false;
   std::vector<Line> lines_;
 };
+
+// Whether a section and key name can be written: a section name without a line break or
+// ']', a key that is not blank, has no line break or '=' and does not start with '['. Any
+// other name would write a line that reads back as another key or section, and can hide
+// the entries after it.
+bool CanHoldNames(QStringView section, QStringView key);
 
 // Text forms shared with other writers of settings values.
 QString FloatToProfileText(double value);   // shortest general form, 15 significant digits

@@ -139,7 +139,10 @@ int RegistryStore::WriteRaw(RegistryRoot root, const QString& key, const QString
   // value ending in a blank goes in quotes, so its blanks stay. (A value never starts with a
   // quote: it starts with its type.)
   const bool endsInBlank = typed.endsWith(u' ') || typed.endsWith(u'\t');
-  file_->WriteString(section, ValueKey(name), endsInBlank ? u'"' + typed + u'"' : typed);
+  if (!file_->WriteString(section, ValueKey(name), endsInBlank ? u'"' + typed + u'"' : typed)) {
+    lastError_ = QStringLiteral("The key or value name cannot be stored: %1\\%2").arg(section, name);
+    return kRegKeyNotOpened;
+  }
   return Save() ? kRegDone : kRegKeyNotOpened;
 }
 
@@ -225,7 +228,10 @@ QStringList RegistryStore::SubKeys(RegistryRoot root, const QString& key) const 
   QStringList out;
   for (const QString& s : file_->ReadSections()) {
     if (!s.startsWith(prefix, Qt::CaseInsensitive)) continue;
-    const QString child = s.mid(prefix.size()).section(u'\\', 0, 0);
+    // Written by hand, a section name may use '/' or doubled separators, as key names may: a
+    // child is the next name of the cleaned rest, never an empty one (which would be the key
+    // itself, so that a walk down the keys would never end).
+    const QString child = CleanKey(s.mid(prefix.size())).section(u'\\', 0, 0);
     if (!child.isEmpty() && !out.contains(child, Qt::CaseInsensitive)) out.append(child);
   }
   return out;

@@ -105,6 +105,40 @@ TEST_F(ProfileFileTest, ALineBreakInAValueCannotAddLinesToTheFile) {
   EXPECT_FALSE(again.ReadBool(u"Settings", u"Always On Top: ", true));
 }
 
+// Found by fuzzing: a key "[E" and a line break, written into the section before [e], read
+// back as a second [e] that hid the first one's entries. Names like it are refused.
+TEST_F(ProfileFileTest, NamesThatWouldWriteAnotherLineAreRefused) {
+  const QByteArray original = "[\r[e\r2=\r\n";
+  struct Case {
+    const char* what;
+    const char16_t* section;
+    const char16_t* key;
+  };
+  const Case cases[] = {
+      {"key that starts a section, then a line break", u"", u"[E\n"},
+      {"key with a line break", u"e", u"k\r\n[e]\r\n2"},
+      {"key with '='", u"e", u"2=x"},
+      {"key that starts like a section", u"e", u" [x"},
+      {"blank key", u"e", u" \t"},
+      {"section with ']'", u"e]x", u"k"},
+      {"section with a line break", u"x\n[e", u"k"},
+  };
+  for (const Case& c : cases) {
+    const QString path = Make(original);
+    ProfileFile ini(path);
+    EXPECT_FALSE(ini.WriteString(c.section, c.key, "v")) << c.what;
+    EXPECT_FALSE(ini.IsDirty()) << c.what;
+    EXPECT_EQ(ini.Contents(), original) << c.what;
+    EXPECT_EQ(ini.ReadString(u"e", u"2", "?"), "") << c.what;
+  }
+  // Brackets, blanks and '=' inside names that can be held are kept.
+  ProfileFile ini(Make(original));
+  EXPECT_TRUE(ini.WriteString(u"a[b", u"k]ey ", "1"));
+  EXPECT_TRUE(ini.WriteString(u" [x=y ", u"Font Size: 12", "2"));
+  EXPECT_EQ(ini.ReadString(u"A[B", u"K]EY", ""), "1");
+  EXPECT_EQ(ini.ReadString(u"[X=Y", u"font size: 12", ""), "2");
+}
+
 TEST_F(ProfileFileTest, FloatTexts) {
   struct Case { double v; const char* text; };
   const Case cases[] = {{0, "0"}, {1.5, "1.5"}, {-51.4779, "-51.4779"}, {0.1, "0.1"}, {1e-5, "0.00001"},
@@ -251,6 +285,19 @@ TEST_F(RegistryStoreTest, EveryValueComesBackWhole) {
   QByteArray read;
   EXPECT_EQ(again.ReadBinary(RegistryRoot::CurrentUser, "Software\\Orlenda", "bytes", read, false), kRegDone);
   EXPECT_EQ(read, bytes);
+}
+
+// Found by fuzzing: a section written by hand as "...\\A\\/" made "/" a subkey of A that named
+// A itself, so a walk down the keys never ended. Names the file cannot hold are refused.
+TEST_F(RegistryStoreTest, HandWrittenSeparatorsAndNamesTheFileCannotHold) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  WriteFile(file, "[HKEY_CURRENT_USER\\Software\\A\\/]\r\n[HKEY_CURRENT_USER\\Software\\A\\//B\\]\r\n");
+  RegistryStore reg(file);
+  EXPECT_EQ(reg.SubKeys(RegistryRoot::CurrentUser, "Software\\A"), QStringList{"B"});
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\A]", "x", "1"), kRegKeyNotOpened);
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\A", "x=y", "1"), kRegKeyNotOpened);
+  EXPECT_FALSE(reg.LastError().isEmpty());
+  EXPECT_EQ(ReadFile(file), "[HKEY_CURRENT_USER\\Software\\A\\/]\r\n[HKEY_CURRENT_USER\\Software\\A\\//B\\]\r\n");
 }
 
 TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {
