@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetOwner(&form);
   exit.SetShutdownHook([&form, &tray] {
     form.hide();
-    tray.Hide(form.TrayIconData.Id);
+    tray.Hide(form.Tray.Main.Id);
   });
   // From here on no exception crosses the event loop: it ends the program through the
   // form's exception exit, start-up included.

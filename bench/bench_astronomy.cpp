@@ -16,7 +16,7 @@ void BM_EarthHeliocentric(benchmark::State& state) {
   double instant = 39000.25;
   for (auto _ : state) {
     long double L, B, R;
-    astronomy::EarthHeliocentric(instant, L, B, R);
+    astronomy::EarthHeliocentric(astronomy::DynamicalTime(instant), L, B, R);
     benchmark::DoNotOptimize(L);
     benchmark::DoNotOptimize(B);
     benchmark::DoNotOptimize(R);
@@ -25,11 +25,11 @@ void BM_EarthHeliocentric(benchmark::State& state) {
 }
 BENCHMARK(BM_EarthHeliocentric)->Unit(benchmark::kMicrosecond);
 
-void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositionRec&, double)) {
+void BM_Position(benchmark::State& state, void (*position)(astronomy::TSkyPositionRec&, astronomy::DynamicalTime)) {
   double instant = 39000.25;
   for (auto _ : state) {
     astronomy::TSkyPositionRec p;
-    position(p, instant);
+    position(p, astronomy::DynamicalTime(instant));
     benchmark::DoNotOptimize(p);
     instant += kStep;
   }
@@ -57,8 +57,8 @@ void BM_AllPhasesOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     int count = 0;
     for (astronomy::TMoonPhase n = 0; n < 8; ++n) {
-      double t = 44197.0;  // 1 January 2021
-      while ((t = astronomy::MoonPhaseAfter(n, t)) < 44562.0) {
+      astronomy::UniversalTime t(44197.0);  // 1 January 2021
+      while ((t = astronomy::MoonPhaseAfter(n, t).Value) < astronomy::UniversalTime(44562.0)) {
         ++count;
         t += 1.0;
       }
@@ -73,9 +73,10 @@ void BM_NextEclipses(benchmark::State& state) {
   double from = 44197.0;
   for (auto _ : state) {
     for (bool solar : {true, false}) {
-      double t = from;
-      while (astronomy::EclipseAfter(t, solar) == astronomy::TEclipseKind::None) t += 1.0;
-      benchmark::DoNotOptimize(t);
+      astronomy::TEclipseRec e{astronomy::TEclipseKind::None, astronomy::UniversalTime(from)};
+      while ((e = astronomy::EclipseAfter(e.Instant, solar).Value).Kind == astronomy::TEclipseKind::None)
+        e.Instant += 1.0;
+      benchmark::DoNotOptimize(e);
     }
     from += 37.0;  // a different date each time
   }

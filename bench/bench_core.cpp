@@ -43,6 +43,45 @@ void BM_WriteOneValueTo500KeyIni(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteOneValueTo500KeyIni);
 
+// A settings file as large as one is read (1 MiB, some forty thousand lines): making the
+// object and finding two values, as each batch of start-up does. Lookups go through the index,
+// never a scan per lookup.
+void BM_ReadValuesFromTheLargestIni(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/LX600.INI";
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  QByteArray junk = "[Settings]\r\n";
+  for (int i = 0; junk.size() < core::ProfileFile::kMaxFileBytes - 100; ++i)
+    junk += "Unused Key " + QByteArray::number(i) + ": =" + QByteArray::number(i) + "\r\n";
+  f.write(junk + "Last Key: =7\r\n[Other]\r\nX=1\r\n");
+  f.close();
+  for (auto _ : state) {
+    core::ProfileFile ini(path);
+    if (ini.ReadInteger(u"settings", u"last key:", 0) + ini.ReadInteger(u"Other", u"x", 0) != 8)
+      state.SkipWithError("the values were not found");
+  }
+}
+BENCHMARK(BM_ReadValuesFromTheLargestIni)->Unit(benchmark::kMillisecond);
+
+// A settings file grown to a million lines (25 MB) is damaged: making the object reads no
+// more than the largest settings file before it knows, where reading it all took a second.
+void BM_RefuseMillionLineIni(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/LX600.INI";
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  QByteArray junk = "[Settings]\r\n";
+  for (int i = 0; i < 1000000; ++i) junk += "Unused Key " + QByteArray::number(i) + ": =" + QByteArray::number(i) + "\r\n";
+  f.write(junk);
+  f.close();
+  for (auto _ : state) {
+    core::ProfileFile ini(path);
+    if (!ini.TooLarge()) state.SkipWithError("the file was read");
+  }
+}
+BENCHMARK(BM_RefuseMillionLineIni)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

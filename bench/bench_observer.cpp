@@ -13,7 +13,7 @@ using astronomy::TAstronomy;
 
 TAstronomy LondonObserver() {
   TAstronomy a([] { return core::EncodeDate(2026, 6, 21); });
-  a.SetLocation({-0.1278L, 51.5074L, 0});
+  a.SetLocation({-0.1278L, 51.5074L});
   return a;
 }
 
@@ -25,15 +25,15 @@ void BM_SunRiseSetOfADay(benchmark::State& state) {
     a.SetLocalCivilTime(0.5);
     astronomy::TSunPositionRec sun;
     a.SunPosition(sun);
-    long double riseAzimuth, setAzimuth, rise, transit, set;
-    std::string status, text;
-    a.RiseSet({sun.AppEquatorial.LonAngle * 15, sun.AppEquatorial.LatAngle, 3}, 8, 50.0L / 60, riseAzimuth,
-              setAzimuth, rise, transit, set, status);
+    std::string text;
+    const astronomy::TRiseSetRec r = a.RiseSet(
+        {sun.AppEquatorial.LonHours * 15, sun.AppEquatorial.LatDegrees, astronomy::CoordKind::Equatorial}, 8,
+        50.0L / 60);
     double riseLocal, setLocal;
-    astronomy::ConvertTimeKind(a, astronomy::kTimeLocalSidereal, astronomy::kTimeLocal,
-                               static_cast<double>(rise / 24), false, text, riseLocal);
-    astronomy::ConvertTimeKind(a, astronomy::kTimeLocalSidereal, astronomy::kTimeLocal,
-                               static_cast<double>(set / 24), false, text, setLocal);
+    astronomy::ConvertTimeKind(a, astronomy::TimeKind::LocalSidereal, astronomy::TimeKind::Local,
+                               static_cast<double>(r.RiseLSTHours / 24), false, text, riseLocal);
+    astronomy::ConvertTimeKind(a, astronomy::TimeKind::LocalSidereal, astronomy::TimeKind::Local,
+                               static_cast<double>(r.SetLSTHours / 24), false, text, setLocal);
     benchmark::DoNotOptimize(riseLocal);
     benchmark::DoNotOptimize(setLocal);
     date += 1.0;
@@ -48,8 +48,8 @@ void BM_AllPlanetsAtOneInstant(benchmark::State& state) {
   for (auto _ : state) {
     for (int planet = 0; planet < astronomy::kPlanetCount; ++planet) {
       astronomy::TPlanetLocRec position;
-      a.PlanetPosition(planet, position);
-      benchmark::DoNotOptimize(position.Equatorial.LonAngle);
+      benchmark::DoNotOptimize(a.PlanetPosition(static_cast<astronomy::Planet>(planet), position));
+      benchmark::DoNotOptimize(position.Equatorial.LonHours);
     }
   }
 }

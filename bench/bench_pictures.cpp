@@ -10,18 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "BenchPlatform.h"
 #include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
-#include "platform/Clock.h"
-#include "platform/Launcher.h"
-#include "platform/PlatformServices.h"
-#include "platform/ProcessExit.h"
-#include "platform/QtDialogs.h"
-#include "platform/Registry.h"
 #include "shell/Brightness.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "OffscreenMain.h"
+#include "support/ManyScanJpeg.h"
 
 namespace {
 
@@ -92,29 +88,16 @@ Folder& ProgramFolder() {
       path.replace(u'\\', u'/');
       QDir().mkpath(QFileInfo(path).path());
       const QImage image = Drawn(TypicalSize(file), ++seed);
-      if (file.toLower().endsWith(u".jpg"))
-        core::SaveJpeg(image, path, 85);
-      else
-        image.save(path, "BMP");
+      const bool written = file.toLower().endsWith(u".jpg") ? core::SaveJpeg(image, path, 85) : image.save(path, "BMP");
+      if (!written) qFatal("the benchmark's pictures cannot be written to %s", qPrintable(path));
     }
     return f;
   }();
   return folder;
 }
 
-struct Platform {
-  Platform() : registry(temp.path() + QStringLiteral("/registry.ini")), dialogs(QStringLiteral("Orlenda")) {}
-  QTemporaryDir temp;
-  platform::SystemClockTime clock;
-  platform::StoreRegistry registry;
-  platform::QtDialogs dialogs;
-  platform::LinuxProcessExit exit;
-  platform::DesktopLauncher launcher;
-  platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
-};
-
 void BM_LoadStartupPictures(benchmark::State& state) {
-  Platform platform;
+  BenchPlatform platform;
   TForm1 form(platform.services);
   form.ProgramFolder = ProgramFolder().path;
   TForm1::MonthPictureChoice choice;
@@ -127,7 +110,7 @@ void BM_LoadStartupPictures(benchmark::State& state) {
     form.LoadZoneMapPicture();
     form.LoadSecondPictures();
     form.LoadUserPictures(moon, astronomy, events, kMonth, choice);
-    benchmark::DoNotOptimize(form.AboutFadeBitmap.constBits());
+    benchmark::DoNotOptimize(form.Pictures.AboutFadeBitmap.constBits());
   }
 }
 BENCHMARK(BM_LoadStartupPictures)->Unit(benchmark::kMillisecond);
@@ -142,6 +125,19 @@ void BM_BrightenPagePicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BrightenPagePicture)->Unit(benchmark::kMicrosecond);
+
+// A crafted progressive picture of twenty thousand scans (the shape of one that took minutes
+// to decode): refused after its first hundred scans, well within a second.
+void BM_RefuseManyScanJpeg(benchmark::State& state) {
+  const QByteArray data = testsupport::ManyScanJpeg(2560, 1600, 20000);
+  state.counters["file KB"] = double(data.size()) / 1024;
+  for (auto _ : state) {
+    QImage image;
+    if (core::DecodeJpeg(data, image)) state.SkipWithError("the picture was not refused");
+    benchmark::DoNotOptimize(image);
+  }
+}
+BENCHMARK(BM_RefuseManyScanJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

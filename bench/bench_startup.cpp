@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 #include "platform/Clock.h"
@@ -75,13 +76,18 @@ struct Machine {
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
 };
 
-void BM_StartupToFirstShownDate(benchmark::State& state) {
-  Machine machine;
-  if (!machine.ok) {
-    state.SkipWithError("the build's program folder could not be copied");
-    return;
-  }
+// Runs start-up on the machine's program folder until the first date is shown. A message
+// fails the run, except one that begins with `expected`. `prepare` runs untimed before each
+// start.
+void RunStartup(benchmark::State& state, Machine& machine, const QString& expected = {},
+                const std::function<void()>& prepare = {}) {
   for (auto _ : state) {
+    if (prepare) {
+      state.PauseTiming();
+      prepare();
+      machine.dialogs.count = 0;
+      state.ResumeTiming();
+    }
     auto form = std::make_unique<TForm1>(machine.services);
     form->ProgramFile = machine.folder + QStringLiteral("orlenda");
     try {
@@ -90,7 +96,7 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
       state.SkipWithError(("start-up ended: " + machine.dialogs.last).toStdString().c_str());
       break;
     }
-    if (machine.dialogs.count != 0) {
+    if (machine.dialogs.count != 0 && (expected.isEmpty() || !machine.dialogs.last.startsWith(expected))) {
       state.SkipWithError(("start-up showed a message: " + machine.dialogs.last).toStdString().c_str());
       break;
     }
@@ -100,7 +106,45 @@ void BM_StartupToFirstShownDate(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_StartupToFirstShownDate(benchmark::State& state) {
+  Machine machine;
+  if (!machine.ok) {
+    state.SkipWithError("the build's program folder could not be copied");
+    return;
+  }
+  RunStartup(state, machine);
+}
 BENCHMARK(BM_StartupToFirstShownDate)->Unit(benchmark::kMillisecond);
+
+// The same with a settings file grown to a million lines (a careless tool, or someone who
+// wants the program to hang): they stand first in the section start-up reads most. The file
+// is damaged: start-up must not read through it, and goes on within half a second. Each start
+// meets the file anew (start-up may put the damaged file aside).
+void BM_StartupWithAMillionLineSettingsFile(benchmark::State& state) {
+  Machine machine;
+  const QString path = machine.folder + QStringLiteral("LX600.INI");
+  QFile ini(path);
+  QByteArray original;
+  if (machine.ok && ini.open(QIODevice::ReadOnly)) original = ini.readAll();
+  ini.close();
+  const qsizetype head = original.indexOf("\r\n") + 2;  // after "[Settings]"
+  if (!original.startsWith("[Settings]")) {
+    state.SkipWithError("the build's program folder could not be copied");
+    return;
+  }
+  QByteArray grown = original.left(head);
+  grown.reserve(30 * 1000 * 1000);
+  for (int i = 0; i < 1000000; ++i) grown += "Unused Key " + QByteArray::number(i) + ": =" + QByteArray::number(i) + "\r\n";
+  grown += original.mid(head);
+  state.counters["lines"] = double(grown.count('\n'));
+  RunStartup(state, machine, QStringLiteral("Orlenda"), [&] {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(grown) != grown.size())
+      state.SkipWithError("the settings file could not be written");
+  });
+}
+BENCHMARK(BM_StartupWithAMillionLineSettingsFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

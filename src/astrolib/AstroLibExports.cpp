@@ -139,7 +139,8 @@ void NowTimes(uint8_t inDaylightSaving, int32_t bodies, double* universalJulianD
     const double t = InstantOfJulianDay(julianDate) - (zone + (inDaylightSaving ? 1.0 : 0.0)) / kHoursPerDay;
     const SkyPoint sun = PositionAt(Body::Sun, t);
     const SkyPoint moon = PositionAt(Body::Moon, t);
-    const double sidereal = ApparentSiderealDegrees(t, EquationOfEquinoxesDegrees(astronomy::UniversalToDynamical(t)));
+    const astronomy::DynamicalTime dynamical = astronomy::UniversalToDynamical(astronomy::UniversalTime(t));
+    const double sidereal = ApparentSiderealDegrees(t, EquationOfEquinoxesDegrees(dynamical));
     const Observer observer{latitude, longitude};
     Put(universalJulianDate, t + kJulianDayOffset);
     if (!values) return;
@@ -224,9 +225,11 @@ void FirstEquinox(int32_t year, int32_t season, int32_t /*weekdayOfJan1*/, doubl
                   int32_t* hour, int32_t* minute) {
   Guarded([&] {
     if (season < 0 || season > 3 || year < 1 || year > 9999 || !ValidZone(zone)) return;
-    const double start = astronomy::SolarLongitudeTime(year, static_cast<std::uint8_t>(6 * season));
+    const astronomy::SolverResult<astronomy::UniversalTime> start =
+        astronomy::SolarLongitudeTime(year, static_cast<std::uint8_t>(6 * season));
+    if (!start.Ok()) return;
     const double offset = zone + (daylightType == ASTROLIB_DAYLIGHT_ALL_YEAR ? 1.0 : 0.0);
-    const ClockReading clock = ReadClock(start + offset / kHoursPerDay);
+    const ClockReading clock = ReadClock(start.Value.Days() + offset / kHoursPerDay);
     Put(day, clock.day);
     Put(month, clock.month);
     Put(yearOut, clock.year);

@@ -25,13 +25,20 @@ std::optional<MonthPhases> PhasesOfMonth(int year, int month, double zone) {
   for (int kind = 0; kind < 4; ++kind) {
     // The same search the program's own phase texts use, so both give the same instant.
     const astronomy::TMoonPhase eighths = static_cast<astronomy::TMoonPhase>(2 * kind);
-    double t = astronomy::MoonPhaseAfter(eighths, *first - zoneDays - 1.0 / 1440.0);
-    if (readingMs(t) < fromMs) t = astronomy::MoonPhaseAfter(eighths, t + 1.0);
-    while (readingMs(t) < toMs) {
-      phases.inMonth.push_back({t, kind});
-      t = astronomy::MoonPhaseAfter(eighths, t + 1.0);
+    // The instant of the phase after `from`; nothing when the search fails.
+    auto after = [eighths](double from) -> std::optional<double> {
+      const auto found = astronomy::MoonPhaseAfter(eighths, astronomy::UniversalTime(from));
+      if (!found.Ok()) return std::nullopt;
+      return found.Value.Days();
+    };
+    std::optional<double> t = after(*first - zoneDays - 1.0 / 1440.0);
+    if (t && readingMs(*t) < fromMs) t = after(*t + 1.0);
+    while (t && readingMs(*t) < toMs) {
+      phases.inMonth.push_back({*t, kind});
+      t = after(*t + 1.0);
     }
-    if (!haveNext || t < phases.next.instant) phases.next = {t, kind};
+    if (!t) return std::nullopt;
+    if (!haveNext || *t < phases.next.instant) phases.next = {*t, kind};
     haveNext = true;
   }
   std::sort(phases.inMonth.begin(), phases.inMonth.end(),

@@ -15,7 +15,7 @@ struct MonthPhases {
   PhaseInstant next;                  // the first after the month
 };
 
-// Nothing for a month outside 1..12 or a date outside the calendar.
+// Nothing for a month outside 1..12, a date outside the calendar or a phase search that fails.
 std::optional<MonthPhases> PhasesOfMonth(int year, int month, double zone);
 
 }  // namespace astrolib

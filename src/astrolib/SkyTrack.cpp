@@ -30,19 +30,20 @@ double Wrap360(double degrees) {
 
 SkyPoint PositionAt(Body body, double universalInstant) {
   astronomy::TSkyPositionRec rec;
-  const double dynamical = astronomy::UniversalToDynamical(universalInstant);
+  const astronomy::DynamicalTime dynamical =
+      astronomy::UniversalToDynamical(astronomy::UniversalTime(universalInstant));
   if (body == Body::Sun)
     astronomy::ApparentSun(rec, dynamical);
   else
     astronomy::ApparentMoon(rec, dynamical);
-  return {Wrap360(static_cast<double>(rec.RightAscension)), static_cast<double>(rec.Declination),
-          static_cast<double>(rec.Distance), static_cast<double>(rec.Longitude)};
+  return {Wrap360(static_cast<double>(rec.RightAscensionDegrees)), static_cast<double>(rec.DeclinationDegrees),
+          static_cast<double>(rec.DistanceKm), static_cast<double>(rec.LongitudeDegrees)};
 }
 
-double EquationOfEquinoxesDegrees(double dynamicalInstant) {
+double EquationOfEquinoxesDegrees(astronomy::DynamicalTime instant) {
   long double nutationInLongitude = 0.0L;
   long double trueObliquity = 0.0L;
-  astronomy::NutationAndObliquity(nutationInLongitude, trueObliquity, dynamicalInstant);
+  astronomy::NutationAndObliquity(nutationInLongitude, trueObliquity, instant);
   return static_cast<double>(nutationInLongitude) * std::cos(static_cast<double>(trueObliquity) * kRad);
 }
 
@@ -88,7 +89,7 @@ SkyTrack::SkyTrack(Body body, double firstInstant, double stepDays, int samples)
     samples_.push_back(p);
   }
   const double middle = firstInstant + stepDays * (samples - 1) / 2.0;
-  equationOfEquinoxes_ = EquationOfEquinoxesDegrees(astronomy::UniversalToDynamical(middle));
+  equationOfEquinoxes_ = EquationOfEquinoxesDegrees(astronomy::UniversalToDynamical(astronomy::UniversalTime(middle)));
 }
 
 SkyPoint SkyTrack::At(double universalInstant) const {

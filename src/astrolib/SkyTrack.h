@@ -5,6 +5,8 @@
 // read between its samples by interpolation, so a day's searches need few series evaluations.
 #include <vector>
 
+#include "astronomy/AstroTime.h"
+
 namespace astrolib {
 
 enum class Body { Sun, Moon };
@@ -37,7 +39,7 @@ struct HorizonPoint {
 // The apparent sidereal time at Greenwich, degrees; the nutation terms of the equation of the
 // equinoxes are those of `dynamicalInstant` (they change slowly, so a day may share them).
 double ApparentSiderealDegrees(double universalInstant, double equationOfEquinoxesDegrees);
-double EquationOfEquinoxesDegrees(double dynamicalInstant);
+double EquationOfEquinoxesDegrees(astronomy::DynamicalTime instant);
 HorizonPoint ToHorizon(const SkyPoint& point, const Observer& observer, double siderealDegrees);
 // The altitude lowered by the parallax of a body at that distance: as seen from the surface.
 double SurfaceAltitude(double geocentricAltitude, double distanceKm);

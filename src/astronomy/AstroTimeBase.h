@@ -1,6 +1,7 @@
 #pragma once
 // The astronomy routines' time count: the calendar's astronomy date-time (Julian day minus
 // JDOffset), with the few shorthands the series use in their inner loops.
+#include "astronomy/AstroTime.h"
 #include "calendar/JulianDay.h"
 
 namespace astronomy::detail {
@@ -14,6 +15,8 @@ inline long double JulianDayOf(core::TDateTime instant) { return instant + kJuli
 inline core::TDateTime DateTimeOfJulianDayValue(long double jd) {
   return static_cast<core::TDateTime>(jd - kJulianDayOffset);
 }
+// The instant of a Julian Ephemeris Day.
+inline DynamicalTime DynamicalTimeOfJDE(long double jde) { return DynamicalTime(DateTimeOfJulianDayValue(jde)); }
 // Julian centuries from J2000.0.
 inline long double JulianCenturiesOf(core::TDateTime instant) {
   return (JulianDayOf(instant) - kJ2000) / 36525.0L;
@@ -29,8 +32,5 @@ inline void YearMonthOf(core::TDateTime instant, int& year, int& month) {
   year = date.Year;
   month = date.Month;
 }
-
-// The message of a search that cannot give an instant (an invalid phase, or no convergence).
-inline constexpr const char* kNoInstantMessage = "No TDateTime possible";
 
 }  // namespace astronomy::detail

@@ -72,13 +72,13 @@ double DeltaTDays(core::TDateTime instant) {
   return DeltaTSeconds(year) / 86400.0;
 }
 
-core::TDateTime DynamicalToUniversal(core::TDateTime dynamical) {
-  return dynamical - DeltaTDays(dynamical);
+UniversalTime DynamicalToUniversal(DynamicalTime dynamical) {
+  return UniversalTime(dynamical.Days() - DeltaTDays(dynamical.Days()));
 }
 
-core::TDateTime UniversalToDynamical(core::TDateTime universal) {
+DynamicalTime UniversalToDynamical(UniversalTime universal) {
   // Delta T changes by well under a second a day, so one step is exact to the microsecond.
-  return universal + DeltaTDays(universal);
+  return DynamicalTime(universal.Days() + DeltaTDays(universal.Days()));
 }
 
 }  // namespace astronomy

@@ -7,6 +7,7 @@
 // that becomes a clock time passes through DynamicalToUniversal first, and every clock time
 // that goes into a series through UniversalToDynamical. Our own routines and the observer
 // class use these two functions, so they always agree.
+#include "astronomy/AstroTime.h"
 #include "core/DateTimeBase.h"
 
 namespace astronomy {
@@ -14,9 +15,10 @@ namespace astronomy {
 // Delta T in seconds for a decimal year (2000.0 = the start of 2000; mid-month is
 // year + (month - 0.5) / 12).
 double DeltaTSeconds(double decimalYear);
-// Delta T in days at an instant of the astronomy time count.
+// Delta T in days at an instant of the astronomy time count, read in either scale (the model
+// changes by well under a second between the two readings).
 double DeltaTDays(core::TDateTime instant);
-core::TDateTime DynamicalToUniversal(core::TDateTime dynamical);
-core::TDateTime UniversalToDynamical(core::TDateTime universal);
+UniversalTime DynamicalToUniversal(DynamicalTime dynamical);
+DynamicalTime UniversalToDynamical(UniversalTime universal);
 
 }  // namespace astronomy

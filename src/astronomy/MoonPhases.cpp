@@ -19,7 +19,6 @@ namespace {
 static_assert(std::size(kPerigeeCoefficients) == kPerigeeRowCount);
 static_assert(std::size(kApogeeCoefficients) == kApogeeRowCount);
 
-using core::E_OutOfAlgorithmRange;
 using core::TDateTime;
 
 // Searches step from lunation to lunation (or year to year); none needs more than a handful of
@@ -77,19 +76,22 @@ constexpr PlanetaryTerm kPlanetaryTerms[] = {
     {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
 };
 
-// A clock instant of a Julian Ephemeris Day.
-TDateTime ClockTimeOfJDE(long double jde) {
-  return DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
+// The clock instant of a Julian Ephemeris Day.
+UniversalTime ClockTimeOfJDE(long double jde) { return DynamicalToUniversal(detail::DynamicalTimeOfJDE(jde)); }
+
+// An instant moved by a number of days given in extended precision, rounded once.
+DynamicalTime Moved(DynamicalTime t, long double days) {
+  return DynamicalTime(static_cast<TDateTime>(t.Days() + days));
 }
 
 // The Moon's age at an instant of dynamical time. The nutation in longitude, which both
 // apparent longitudes add, drops out of their difference.
-long double AgeAtDynamical(TDateTime dynamical) {
+long double AgeAtDynamical(DynamicalTime dynamical) {
   TSkyPositionRec moon;
   TSkyPositionRec sun;
   EclipticMoon(moon, dynamical);
   EclipticSun(sun, dynamical);
-  return ReduceDegrees(moon.Longitude - ReduceDegrees(sun.Longitude)) / 360.0L * kSynodicMonth;
+  return ReduceDegrees(moon.LongitudeDegrees - ReduceDegrees(sun.LongitudeDegrees)) / 360.0L * kSynodicMonth;
 }
 
 // The Moon's age from the mean elongation and the largest periodic terms of the Moon's and the
@@ -101,7 +103,7 @@ struct AgeModel {
   long double age;  // [0, kSynodicMonth)
   long double rate;
 };
-AgeModel ModelAgeAtDynamical(TDateTime dynamical) {
+AgeModel ModelAgeAtDynamical(DynamicalTime dynamical) {
   // Coefficients (degrees) and multipliers of D, M, M', F: the Moon's terms of 0.02 degree and
   // more, the Sun's equation of centre folded into the terms of M and 2M.
   struct Term {
@@ -115,7 +117,7 @@ AgeModel ModelAgeAtDynamical(TDateTime dynamical) {
       {-0.030383, 0, 1, 1, 0},  {-0.019993, 0, 2, 0, 0},
   };
   constexpr double kRadiansPerDegree = 0.017453292519943295;
-  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical));
+  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical.Days()));
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double T4 = T3 * T;
@@ -141,25 +143,22 @@ AgeModel ModelAgeAtDynamical(TDateTime dynamical) {
 
 // Probes from x - step on in steps of step until next(probe) lies at or beyond x: the first
 // result at or after x for a positive step, the last at or before x for a negative one. The
-// step must be shorter than the cycle, so that no occurrence is stepped over.
+// step must be shorter than the cycle, so that no occurrence is stepped over. A failure of
+// next() ends the search with its status.
 template <class Next>
-TDateTime SearchFrom(TDateTime x, double step, Next next) {
-  if (!std::isfinite(x)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-  TDateTime probe = x - step;
-  TDateTime candidate = x - step;
+SolverResult<UniversalTime> SearchFrom(UniversalTime x, double step, Next next) {
+  if (!std::isfinite(x.Days())) return Failed<UniversalTime>(SolverStatus::InvalidInput);
+  UniversalTime probe = x - step;
+  UniversalTime candidate = x - step;
   for (int steps = 0; step > 0 ? candidate < x : candidate > x; ++steps) {
-    if (steps == kSearchStepCap || std::isnan(candidate)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    candidate = next(probe);
+    if (steps == kSearchStepCap || std::isnan(candidate.Days()))
+      return Failed<UniversalTime>(SolverStatus::NoConvergence);
+    const SolverResult<UniversalTime> found = next(probe);
+    if (!found.Ok()) return found;
+    candidate = found.Value;
     probe += step;
   }
-  return candidate;
-}
-
-// The phase's instant near a probe; an invalid phase has none.
-TDateTime PhaseCandidate(TMoonPhase phase, TDateTime probe) {
-  const TDateTime candidate = MoonPhaseTime(phase, probe);
-  if (candidate == 0.0) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-  return candidate;
+  return Solved(candidate);
 }
 
 // The sum of the periodic terms of the perigee or the apogee.
@@ -178,16 +177,17 @@ long double ApsisCorrection(const std::int8_t (&multipliers)[N][3], const std::i
 // minimum, or the maximum when largest is set. The distance has a single extreme there (the
 // yearly curvature outweighs the monthly wobble of the Earth about the Earth-Moon centre), so
 // a golden-section search finds it.
-TDateTime EarthDistanceExtreme(TDateTime centre, bool largest) {
+DynamicalTime EarthDistanceExtreme(DynamicalTime centre, bool largest) {
   auto value = [largest](TDateTime t) {
     TVSOPEarth earth;
-    earth.SetDate(t);
+    earth.SetDate(DynamicalTime(t));
     const long double r = earth.Radius();
     return largest ? -r : r;
   };
   constexpr double kHalfWindow = 4.0;  // days; the mean orbit's instant is at most 1.6 days off
   // 45 steps shrink the window below a tenth of a second.
-  return detail::GoldenSectionMinimum(centre - kHalfWindow, centre + kHalfWindow, 45, value);
+  return DynamicalTime(
+      detail::GoldenSectionMinimum(centre.Days() - kHalfWindow, centre.Days() + kHalfWindow, 45, value));
 }
 
 // The mean phase of lunation k (k = 0 the new moon of 6 January 2000; phase n adds n / 8).
@@ -201,8 +201,8 @@ long double MeanPhaseJDE(long double k) {
 
 // Where an instant (dynamical time) lies among the mean phases n of the lunations: whole numbers
 // at the mean phases; the nearest whole number, plus n / 8, is the lunation number.
-long double MeanPhasePosition(int phase, TDateTime dynamical) {
-  return (detail::JulianDayOf(dynamical) - 2451550.09765L) / 29.530588853L - phase / 8.0L;
+long double MeanPhasePosition(int phase, DynamicalTime dynamical) {
+  return (detail::JulianDayOf(dynamical.Days()) - 2451550.09765L) / 29.530588853L - phase / 8.0L;
 }
 
 // The difference of an age from `target`, the step of the age iteration: only a difference above
@@ -213,7 +213,9 @@ long double AgeStep(long double age, long double target) {
   if (d > kHalfSynodicMonth) d -= kSynodicMonth;
   return d;
 }
-long double AgeStep(TDateTime dynamical, long double target) { return AgeStep(AgeAtDynamical(dynamical), target); }
+long double AgeStep(DynamicalTime dynamical, long double target) {
+  return AgeStep(AgeAtDynamical(dynamical), target);
+}
 
 // The model's age, and the instant it gives for a phase, are this close to the full series'
 // (days): the largest differences found are under 0.04 day.
@@ -226,7 +228,7 @@ long double IntermediateTarget(TMoonPhase phase) { return phase * kSynodicMonth 
 // margin of the true one.
 struct IntermediateOccurrence {
   long double lunation;
-  TDateTime modelInstant;
+  DynamicalTime modelInstant;
 };
 
 // The occurrence that the age iteration from an instant (universal time) moves to: one step of
@@ -235,23 +237,23 @@ struct IntermediateOccurrence {
 // a place where the step jumps by a month (the age's wrap from a full month to 0, the fold at
 // half a month) or the landing point lies that near the middle between two mean phases; there
 // the full series decide, so the occurrence is always the one the full series give.
-IntermediateOccurrence IntermediateOccurrenceNear(TMoonPhase phase, TDateTime universal) {
+IntermediateOccurrence IntermediateOccurrenceNear(TMoonPhase phase, UniversalTime universal) {
   const long double target = IntermediateTarget(phase);
-  TDateTime t = UniversalToDynamical(universal);
+  DynamicalTime t = UniversalToDynamical(universal);
   const long double modelAge = ModelAgeAtDynamical(t).age;
   const bool nearJump = modelAge < kAgeModelMargin || modelAge > kSynodicMonth - kAgeModelMargin ||
                         std::fabs(modelAge - target - kHalfSynodicMonth) < kAgeModelMargin;
-  long double position = MeanPhasePosition(phase, static_cast<TDateTime>(t - AgeStep(modelAge, target)));
+  long double position = MeanPhasePosition(phase, Moved(t, -AgeStep(modelAge, target)));
   const long double fraction = position - std::floor(position);
   if (nearJump || std::fabs(fraction - 0.5L) < kAgeModelMargin / kSynodicMonth)
-    position = MeanPhasePosition(phase, static_cast<TDateTime>(t - AgeStep(t, target)));
+    position = MeanPhasePosition(phase, Moved(t, -AgeStep(t, target)));
   IntermediateOccurrence o;
   o.lunation = std::nearbyint(position) + phase / 8.0L;
   // Newton's steps on the model from the mean phase (at most a day off) to the model's instant.
-  t = detail::DateTimeOfJulianDayValue(MeanPhaseJDE(o.lunation));
+  t = detail::DynamicalTimeOfJDE(MeanPhaseJDE(o.lunation));
   for (int i = 0; i < 3; ++i) {
     const AgeModel m = ModelAgeAtDynamical(t);
-    t = static_cast<TDateTime>(t - AgeStep(m.age, target) / m.rate);
+    t = Moved(t, -AgeStep(m.age, target) / m.rate);
   }
   o.modelInstant = t;
   return o;
@@ -262,33 +264,35 @@ IntermediateOccurrence IntermediateOccurrenceNear(TMoonPhase phase, TDateTime un
 // after a step of under 1e-6 day the instant is within 1e-8 day (a millisecond). The steps start
 // from the lunation's own model instant, so every probe of one lunation gives the same instant
 // to the last bit (the searches accept an instant equal to the one asked from).
-TDateTime IntermediatePhaseOfOccurrence(TMoonPhase phase, const IntermediateOccurrence& o) {
+SolverResult<UniversalTime> IntermediatePhaseOfOccurrence(TMoonPhase phase, const IntermediateOccurrence& o) {
   const long double target = IntermediateTarget(phase);
-  TDateTime t = o.modelInstant;
+  DynamicalTime t = o.modelInstant;
   for (int i = 0;; ++i) {
-    if (i == kIterationCap || !std::isfinite(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    if (i == kIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const long double d = AgeStep(t, target);
-    t = static_cast<TDateTime>(t - d / ModelAgeAtDynamical(t).rate);
+    t = Moved(t, -d / ModelAgeAtDynamical(t).rate);
     if (std::fabs(d) < 1e-6L) break;
   }
-  return DynamicalToUniversal(t);
+  return Solved(DynamicalToUniversal(t));
 }
 
 // A candidate of the searches for an intermediate phase: the model's instant where that is so
 // far on the probe's side of the searched instant x that the true one lies there as well (the
 // search passes over it), else the true instant.
-TDateTime IntermediateCandidate(TMoonPhase phase, TDateTime probe, TDateTime x, bool forward) {
+SolverResult<UniversalTime> IntermediateCandidate(TMoonPhase phase, UniversalTime probe, UniversalTime x,
+                                                  bool forward) {
   const IntermediateOccurrence o = IntermediateOccurrenceNear(phase, probe);
-  const TDateTime estimate = DynamicalToUniversal(o.modelInstant);
-  if (forward ? estimate < x - kAgeModelMargin : estimate > x + kAgeModelMargin) return estimate;
+  const UniversalTime estimate = DynamicalToUniversal(o.modelInstant);
+  if (forward ? estimate.Days() < x.Days() - kAgeModelMargin : estimate.Days() > x.Days() + kAgeModelMargin)
+    return Solved(estimate);
   return IntermediatePhaseOfOccurrence(phase, o);
 }
 
 }  // namespace
 
-LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
+LunationArgumentsRec LunationArguments(int phase, UniversalTime instant) {
   LunationArgumentsRec r;
-  const long double Td = (static_cast<long double>(instant) - detail::kEpoch2000) / 36525.0L;
+  const long double Td = (static_cast<long double>(instant.Days()) - detail::kEpoch2000) / 36525.0L;
   r.k = std::nearbyint(Td * 1236.85L) + phase / 8.0L;
   const long double k = r.k;
   const long double T = k / 1236.85L;
@@ -306,8 +310,9 @@ LunationArgumentsRec LunationArguments(int phase, TDateTime instant) {
   return r;
 }
 
-TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
-  if (phase != 0 && phase != 2 && phase != 4 && phase != 6) throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
+SolverResult<UniversalTime> PrincipalPhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if ((phase != 0 && phase != 2 && phase != 4 && phase != 6) || !std::isfinite(instant.Days()))
+    return Failed<UniversalTime>(SolverStatus::InvalidInput);
   const LunationArgumentsRec a = LunationArguments(phase, instant);
   const long double E = a.E;
   long double C = 0.0L;
@@ -326,15 +331,16 @@ TDateTime PrincipalPhaseTime(TMoonPhase phase, TDateTime instant) {
   const long double T = a.k / 1236.85L;
   long double P = 0.0L;
   for (const PlanetaryTerm& t : kPlanetaryTerms) P += t.coefficient * SinDegrees(t.a0 + t.a1 * a.k + t.a2 * T * T);
-  return ClockTimeOfJDE(a.JDE + C + P);
+  return Solved(ClockTimeOfJDE(a.JDE + C + P));
 }
 
-TDateTime IntermediatePhaseTime(TMoonPhase phase, TDateTime instant) {
+SolverResult<UniversalTime> IntermediatePhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if (!std::isfinite(instant.Days())) return Failed<UniversalTime>(SolverStatus::InvalidInput);
   return IntermediatePhaseOfOccurrence(phase, IntermediateOccurrenceNear(phase, instant));
 }
 
-TDateTime MoonPhaseTime(TMoonPhase phase, TDateTime instant) {
-  if (phase >= 8) return 0.0;
+SolverResult<UniversalTime> MoonPhaseTime(TMoonPhase phase, UniversalTime instant) {
+  if (phase >= 8) return Failed<UniversalTime>(SolverStatus::InvalidInput);
   if (phase % 2 == 1) return IntermediatePhaseTime(phase, instant);
   return PrincipalPhaseTime(phase, instant);
 }
@@ -343,37 +349,42 @@ namespace {
 
 // The intermediate phases are dear to find exactly: the searches find exactly only the
 // candidates that can be the answer.
-TDateTime SearchPhase(TMoonPhase phase, TDateTime instant, double step) {
+SolverResult<UniversalTime> SearchPhase(TMoonPhase phase, UniversalTime instant, double step) {
   if (phase < 8 && phase % 2 == 1) {
-    return SearchFrom(instant, step, [phase, instant, step](TDateTime probe) {
+    return SearchFrom(instant, step, [phase, instant, step](UniversalTime probe) {
       return IntermediateCandidate(phase, probe, instant, step > 0);
     });
   }
-  return SearchFrom(instant, step, [phase](TDateTime probe) { return PhaseCandidate(phase, probe); });
+  return SearchFrom(instant, step, [phase](UniversalTime probe) { return MoonPhaseTime(phase, probe); });
 }
 
 }  // namespace
 
-TDateTime MoonPhaseBefore(TMoonPhase phase, TDateTime instant) { return SearchPhase(phase, instant, -28.0); }
+SolverResult<UniversalTime> MoonPhaseBefore(TMoonPhase phase, UniversalTime instant) {
+  return SearchPhase(phase, instant, -28.0);
+}
 
-TDateTime MoonPhaseAfter(TMoonPhase phase, TDateTime instant) { return SearchPhase(phase, instant, 28.0); }
+SolverResult<UniversalTime> MoonPhaseAfter(TMoonPhase phase, UniversalTime instant) {
+  return SearchPhase(phase, instant, 28.0);
+}
 
-long double LunarAgeDays(TDateTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
+long double LunarAgeDays(UniversalTime instant) { return AgeAtDynamical(UniversalToDynamical(instant)); }
 
-long double EarthSunDistanceAU(TDateTime instant) {
+long double EarthSunDistanceAU(UniversalTime instant) {
   TSkyPositionRec sun;
   ApparentSun(sun, UniversalToDynamical(instant));
-  return sun.Distance / kAstronomicalUnitKm;
+  return sun.DistanceKm / kAstronomicalUnitKm;
 }
 
-long double EarthMoonDistanceKm(TDateTime instant) {
+long double EarthMoonDistanceKm(UniversalTime instant) {
   TSkyPositionRec moon;
   ApparentMoon(moon, UniversalToDynamical(instant));
-  return moon.Distance;
+  return moon.DistanceKm;
 }
 
-TDateTime LunarApsisTime(bool apogee, TDateTime instant) {
-  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch1999) / 365.25L - 0.97L) * 13.2555L);
+UniversalTime LunarApsisTime(bool apogee, UniversalTime instant) {
+  const long double days = instant.Days();
+  long double k = std::nearbyint(((days - detail::kEpoch1999) / 365.25L - 0.97L) * 13.2555L);
   if (apogee) k += 0.5L;
   const long double T = k / 1325.55L;
   const long double T2 = T * T;
@@ -391,29 +402,29 @@ TDateTime LunarApsisTime(bool apogee, TDateTime instant) {
 // The anomalistic month is 27.55 days: a probe step of 28 days could step over a perigee.
 constexpr double kApsisProbeStep = 27.0;
 
-TDateTime PerigeeAfter(TDateTime instant) {
-  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(false, probe); });
+SolverResult<UniversalTime> PerigeeAfter(UniversalTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](UniversalTime probe) { return Solved(LunarApsisTime(false, probe)); });
 }
 
-TDateTime ApogeeAfter(TDateTime instant) {
-  return SearchFrom(instant, kApsisProbeStep, [](TDateTime probe) { return LunarApsisTime(true, probe); });
+SolverResult<UniversalTime> ApogeeAfter(UniversalTime instant) {
+  return SearchFrom(instant, kApsisProbeStep, [](UniversalTime probe) { return Solved(LunarApsisTime(true, probe)); });
 }
 
-TDateTime EarthApsisTime(bool aphelion, TDateTime instant) {
-  long double k = std::nearbyint(((static_cast<long double>(instant) - detail::kEpoch2000) / 365.25L - 0.01L) * 0.99997L);
+UniversalTime EarthApsisTime(bool aphelion, UniversalTime instant) {
+  const long double days = instant.Days();
+  long double k = std::nearbyint(((days - detail::kEpoch2000) / 365.25L - 0.01L) * 0.99997L);
   if (aphelion) k += 0.5L;
   // The mean orbit's instant (of the Earth-Moon centre), then the Earth's own extreme near it.
   const long double meanJde = 2451547.507L + 365.2596358L * k + 0.0000000158L * k * k;
-  const TDateTime extreme = EarthDistanceExtreme(detail::DateTimeOfJulianDayValue(meanJde), aphelion);
-  return DynamicalToUniversal(extreme);
+  return DynamicalToUniversal(EarthDistanceExtreme(detail::DynamicalTimeOfJDE(meanJde), aphelion));
 }
 
-TDateTime PerihelionAfter(TDateTime instant) {
-  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(false, probe); });
+SolverResult<UniversalTime> PerihelionAfter(UniversalTime instant) {
+  return SearchFrom(instant, 365.25, [](UniversalTime probe) { return Solved(EarthApsisTime(false, probe)); });
 }
 
-TDateTime AphelionAfter(TDateTime instant) {
-  return SearchFrom(instant, 365.25, [](TDateTime probe) { return EarthApsisTime(true, probe); });
+SolverResult<UniversalTime> AphelionAfter(UniversalTime instant) {
+  return SearchFrom(instant, 365.25, [](UniversalTime probe) { return Solved(EarthApsisTime(true, probe)); });
 }
 
 }  // namespace astronomy

@@ -3,12 +3,13 @@
 // the Moon's perigee and apogee, the Earth's perihelion and aphelion, and the Sun's and Moon's
 // distances.
 //
-// Time base: every instant taken or returned here is a clock instant (universal time) of the
-// astronomy time count. The mean-cycle formulas and the series work in dynamical time; the
-// routines convert with Delta T (DeltaT.h) on the way in and out.
+// Time base: every instant taken or returned here is a clock instant (UniversalTime). The
+// mean-cycle formulas and the series work in dynamical time; the routines convert with Delta T
+// (DeltaT.h) on the way in and out. The searches report a status beside their instant.
 #include <cstdint>
 
-#include "core/DateTimeBase.h"
+#include "astronomy/AstroTime.h"
+#include "astronomy/SolverStatus.h"
 
 namespace astronomy {
 
@@ -30,34 +31,34 @@ struct LunationArgumentsRec {
 };
 
 // The lunation near an instant and its mean arguments for phase 0 to 7.
-LunationArgumentsRec LunationArguments(int phase, core::TDateTime instant);
-// Phase 0, 2, 4 or 6 of the lunation near the instant; any other phase raises
-// E_OutOfAlgorithmRange "Invalid TMoonPhase".
-core::TDateTime PrincipalPhaseTime(TMoonPhase phase, core::TDateTime instant);
-// Phase 1, 3, 5 or 7 near the instant, by iterating the Moon's age.
-core::TDateTime IntermediatePhaseTime(TMoonPhase phase, core::TDateTime instant);
-// Either of the above by phase; 0 (no instant) for a phase of 8 or more.
-core::TDateTime MoonPhaseTime(TMoonPhase phase, core::TDateTime instant);
+LunationArgumentsRec LunationArguments(int phase, UniversalTime instant);
+// Phase 0, 2, 4 or 6 of the lunation near the instant; any other phase is InvalidInput.
+SolverResult<UniversalTime> PrincipalPhaseTime(TMoonPhase phase, UniversalTime instant);
+// Phase 1, 3, 5 or 7 near the instant, by iterating the Moon's age; NoConvergence when the
+// iteration does not settle (an instant that is not a number).
+SolverResult<UniversalTime> IntermediatePhaseTime(TMoonPhase phase, UniversalTime instant);
+// Either of the above by phase; InvalidInput for a phase of 8 or more.
+SolverResult<UniversalTime> MoonPhaseTime(TMoonPhase phase, UniversalTime instant);
 // The latest instant of the phase at or before the instant, and the first at or after it.
-// A phase of 8 or more raises E_OutOfAlgorithmRange "No TDateTime possible".
-core::TDateTime MoonPhaseBefore(TMoonPhase phase, core::TDateTime instant);
-core::TDateTime MoonPhaseAfter(TMoonPhase phase, core::TDateTime instant);
+// InvalidInput for a phase of 8 or more or an instant that is not a number.
+SolverResult<UniversalTime> MoonPhaseBefore(TMoonPhase phase, UniversalTime instant);
+SolverResult<UniversalTime> MoonPhaseAfter(TMoonPhase phase, UniversalTime instant);
 
 // The Moon's age in days, in [0, 29.530589): its elongation from the Sun in days of a
 // mean lunation.
-long double LunarAgeDays(core::TDateTime instant);
-long double EarthSunDistanceAU(core::TDateTime instant);
-long double EarthMoonDistanceKm(core::TDateTime instant);
+long double LunarAgeDays(UniversalTime instant);
+long double EarthSunDistanceAU(UniversalTime instant);
+long double EarthMoonDistanceKm(UniversalTime instant);
 
 // The perigee (apogee false) or apogee of the anomalistic month near the instant.
-core::TDateTime LunarApsisTime(bool apogee, core::TDateTime instant);
-core::TDateTime PerigeeAfter(core::TDateTime instant);
-core::TDateTime ApogeeAfter(core::TDateTime instant);
+UniversalTime LunarApsisTime(bool apogee, UniversalTime instant);
+SolverResult<UniversalTime> PerigeeAfter(UniversalTime instant);
+SolverResult<UniversalTime> ApogeeAfter(UniversalTime instant);
 // The Earth's perihelion (aphelion false) or aphelion of the year near the instant: the
 // extreme of the Earth-Sun distance of the full Earth series, not the mean orbit's.
-core::TDateTime EarthApsisTime(bool aphelion, core::TDateTime instant);
-core::TDateTime PerihelionAfter(core::TDateTime instant);
-core::TDateTime AphelionAfter(core::TDateTime instant);
+UniversalTime EarthApsisTime(bool aphelion, UniversalTime instant);
+SolverResult<UniversalTime> PerihelionAfter(UniversalTime instant);
+SolverResult<UniversalTime> AphelionAfter(UniversalTime instant);
 
 inline constexpr int kPerigeeRowCount = 60;
 inline constexpr int kApogeeRowCount = 32;

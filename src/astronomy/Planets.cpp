@@ -338,54 +338,57 @@ void ElementsAt(int planet, long double T, TPlanetRec& elements) {
   const TPlanetRecIn& row = kPlanetTable[planet];
   elements.Centuries = static_cast<double>(T);
   elements.Name = row.Name;
-  elements.MeanLongitude = row.L0 + 360.0L * Frac(row.L1 * T) + (row.L2 + row.L3 * T) * T * T;
-  NormalizeDegrees(elements.MeanLongitude);
-  elements.DailyMotion = kDegreesPerDayPerRevolution * row.L1 + (row.L2 + row.L3) / 36525.0L;
-  elements.Perihelion = Cubic(row.P, T);
+  elements.MeanLongitudeDegrees = row.L0 + 360.0L * Frac(row.L1 * T) + (row.L2 + row.L3 * T) * T * T;
+  NormalizeDegrees(elements.MeanLongitudeDegrees);
+  elements.DailyMotionDegrees = kDegreesPerDayPerRevolution * row.L1 + (row.L2 + row.L3) / 36525.0L;
+  elements.PerihelionDegrees = Cubic(row.P, T);
   elements.Eccentricity = Cubic(row.E, T);
-  elements.Inclination = Cubic(row.I, T);
-  elements.Node = Cubic(row.N, T);
-  elements.SemiMajorAxis = row.SemiMajorAxis;
-  elements.AngularDiameter = row.Diameter1AU / 3600.0L;
+  elements.InclinationDegrees = Cubic(row.I, T);
+  elements.NodeDegrees = Cubic(row.N, T);
+  elements.SemiMajorAxisAU = row.SemiMajorAxis;
+  elements.AngularDiameterDegrees = row.Diameter1AU / 3600.0L;
   elements.Magnitude = row.Magnitude;
 }
 
 }  // namespace
 
-bool TAstronomy::PlanetElements(int planet, TPlanetRec& elements) const {
-  if (planet < 0 || planet >= kPlanetCount) return false;
-  ElementsAt(planet, DynamicalCenturies(), elements);
+bool TAstronomy::PlanetElements(Planet planet, TPlanetRec& elements) const {
+  const int index = static_cast<int>(planet);
+  if (index >= kPlanetCount) return false;
+  ElementsAt(index, DynamicalCenturies(), elements);
   return true;
 }
 
-bool TAstronomy::PlanetPosition(int p, TPlanetLocRec& position) {
-  if (p < 0 || p >= kPlanetCount) return false;
+bool TAstronomy::PlanetPosition(Planet planet, TPlanetLocRec& position) {
+  const int p = static_cast<int>(planet);
+  if (p >= kPlanetCount) return false;
   const long double T = DynamicalCenturies();
   TPlanetRec planets[kPlanetCount];
   for (int k = 0; k < kPlanetCount; ++k) ElementsAt(k, T, planets[k]);
 
   TSunPositionRec sun;
   SunPosition(sun);
-  const long double RE = sun.RadiusVector;
-  const long double LE = Rad(sun.TrueLongitude) + kPi;  // the Earth seen from the Sun
+  const long double RE = sun.RadiusVectorAU;
+  const long double LE = Rad(sun.TrueLongitudeDegrees) + kPi;  // the Earth seen from the Sun
 
   const TPlanetRec& el = planets[p];
-  const long double inclination = Rad(el.Inclination);
-  const long double node = Rad(el.Node);
+  const long double inclination = Rad(el.InclinationDegrees);
+  const long double node = Rad(el.NodeDegrees);
   long double tau = 0.0L;  // light time, days
   long double lPrime = 0.0L, psi = 0.0L, r = 0.0L, rho = 0.0L;
   for (int pass = 0; pass < 2; ++pass) {
     long double M[kPlanetCount];
     for (int k = 0; k < kPlanetCount; ++k)
-      M[k] = Rad(planets[k].MeanLongitude - planets[k].Perihelion - planets[k].DailyMotion * tau);
-    const TMeanAnomalies m{M[0], M[1], sun.MeanAnomaly, M[2], M[3]};
+      M[k] = Rad(planets[k].MeanLongitudeDegrees - planets[k].PerihelionDegrees - planets[k].DailyMotionDegrees * tau);
+    const TMeanAnomalies m{M[0], M[1], sun.MeanAnomalyRadians, M[2], M[3]};
     const TPerturbations d = PerturbationsOf(p, m, T, el.Eccentricity);
 
     const long double e = el.Eccentricity + d.de;
-    long double E, nu;
-    SolveKepler(e, M[p] + d.dM, E, nu);
-    r = (1.0L - e * e) * (el.SemiMajorAxis + d.da) / (1.0L + e * std::cos(nu)) + d.dR;
-    const long double L = nu + Rad(el.Perihelion) + d.dl - d.dM;
+    const SolverResult<TKeplerAnomalies> kepler = SolveKepler(e, M[p] + d.dM);
+    if (!kepler.Ok()) return false;
+    const long double nu = kepler.Value.TrueRadians;
+    r = (1.0L - e * e) * (el.SemiMajorAxisAU + d.da) / (1.0L + e * std::cos(nu)) + d.dR;
+    const long double L = nu + Rad(el.PerihelionDegrees) + d.dl - d.dM;
     const long double u = L - node;  // argument of latitude
     psi = ArcSineRad(std::sin(inclination) * std::sin(u)) + d.dPsi;
     lPrime = std::atan(std::cos(inclination) * std::sin(u) / std::cos(u)) + node + Rad(d.dL);
@@ -394,10 +397,10 @@ bool TAstronomy::PlanetPosition(int p, TPlanetLocRec& position) {
     rho = std::sqrt(RE * RE + r * r - 2.0L * RE * r * std::cos(psi) * std::cos(lPrime - LE));
     tau = kLightDaysPerAU * rho;
     if (pass == 0) {
-      position.HelioLongitude = RadiansToDegrees(lPrime);
-      position.HelioLatitude = RadiansToDegrees(psi);
-      position.RadiusVector = r;
-      position.TrueDistance = rho;
+      position.HelioLongitudeDegrees = RadiansToDegrees(lPrime);
+      position.HelioLatitudeDegrees = RadiansToDegrees(psi);
+      position.RadiusVectorAU = r;
+      position.TrueDistanceAU = rho;
     }
   }
 
@@ -408,9 +411,9 @@ bool TAstronomy::PlanetPosition(int p, TPlanetLocRec& position) {
   lambda = std::fmod(lambda, kTwoPi);
   if (lambda < 0.0L) lambda += kTwoPi;
   long double beta = std::atan(rPrime * std::tan(psi) * std::sin(lambda - lPrime) / (RE * std::sin(s)));
-  position.GeoLongitude = RadiansToDegrees(lambda);
-  position.GeoLatitude = RadiansToDegrees(beta);
-  position.Distance = rho;
+  position.GeoLongitudeDegrees = RadiansToDegrees(lambda);
+  position.GeoLatitudeDegrees = RadiansToDegrees(beta);
+  position.DistanceAU = rho;
 
   CalcNutation();
   lambda += Rad(NutLongitude);
@@ -420,20 +423,18 @@ bool TAstronomy::PlanetPosition(int p, TPlanetLocRec& position) {
 
   TCoordRec ecliptic;
   MakeCoordPair(ecliptic, RadiansToDegrees(lambda), RadiansToDegrees(beta));
-  RotateCoordinates(6, ecliptic, position.Equatorial);
-  position.Equatorial.Kind = kCoordEquatorial;
-
-  long double riseAzimuth, setAzimuth, riseLST, transitLST, setLST;
-  std::string status;
-  RiseSet(position.Equatorial, kRiseSetKind[p], 0.0L, riseAzimuth, setAzimuth, riseLST, transitLST, setLST, status);
-  position.Equatorial.LonAngle /= 15.0L;
+  TCoordRec equatorial;
+  RotateCoordinates(Rotation::EclipticToEquatorial, ecliptic, equatorial);
+  equatorial.Kind = CoordKind::Equatorial;
+  const TRiseSetRec riseSet = RiseSet(equatorial, kRiseSetKind[p], 0.0L);
+  position.Equatorial = InHours(equatorial);
 
   position.Planet = el;
-  position.Planet.RiseAzimuth = riseAzimuth;
-  position.Planet.SetAzimuth = setAzimuth;
-  position.Planet.RiseLST = riseLST / 24.0L;
-  position.Planet.TransitLST = transitLST / 24.0L;
-  position.Planet.SetLST = setLST / 24.0L;
+  position.Planet.RiseAzimuthDegrees = riseSet.RiseAzimuthDegrees;
+  position.Planet.SetAzimuthDegrees = riseSet.SetAzimuthDegrees;
+  position.Planet.RiseLSTDays = riseSet.RiseLSTHours / 24.0L;
+  position.Planet.TransitLSTDays = riseSet.TransitLSTHours / 24.0L;
+  position.Planet.SetLSTDays = riseSet.SetLSTHours / 24.0L;
   return true;
 }
 

@@ -44,8 +44,8 @@ double EccentricityFactor(int m, double E) {
 }  // namespace
 
 void NutationComponents(long double& nutationInLongitude, long double& nutationInObliquity,
-                        long double& meanObliquity, core::TDateTime instant) {
-  const long double T = detail::JulianCenturiesOf(instant);
+                        long double& meanObliquity, DynamicalTime instant) {
+  const long double T = detail::JulianCenturiesOf(instant.Days());
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const double args[5] = {
@@ -69,37 +69,37 @@ void NutationComponents(long double& nutationInLongitude, long double& nutationI
 }
 
 void NutationAndObliquity(long double& nutationInLongitude, long double& trueObliquity,
-                          core::TDateTime instant) {
+                          DynamicalTime instant) {
   long double nutationInObliquity;
   long double meanObliquity;
   NutationComponents(nutationInLongitude, nutationInObliquity, meanObliquity, instant);
   trueObliquity = meanObliquity + nutationInObliquity;
 }
 
-void EclipticToApparentEquatorial(TSkyPositionRec& position, core::TDateTime instant) {
+void EclipticToApparentEquatorial(TSkyPositionRec& position, DynamicalTime instant) {
   long double dPsi;
   long double eps;
   NutationAndObliquity(dPsi, eps, instant);
-  position.Longitude = ReduceDegrees(position.Longitude + dPsi);
-  const long double lambda = position.Longitude;
-  const long double beta = position.Latitude;
-  position.RightAscension = ArcTanQuadrantDegrees(
+  position.LongitudeDegrees = ReduceDegrees(position.LongitudeDegrees + dPsi);
+  const long double lambda = position.LongitudeDegrees;
+  const long double beta = position.LatitudeDegrees;
+  position.RightAscensionDegrees = ArcTanQuadrantDegrees(
       SinDegrees(lambda) * CosDegrees(eps) - TanDegrees(beta) * SinDegrees(eps), CosDegrees(lambda));
-  position.Declination = ArcSineDegrees(SinDegrees(beta) * CosDegrees(eps) +
+  position.DeclinationDegrees = ArcSineDegrees(SinDegrees(beta) * CosDegrees(eps) +
                                         CosDegrees(beta) * SinDegrees(eps) * SinDegrees(lambda));
 }
 
-void ApparentSun(TSkyPositionRec& position, core::TDateTime instant) {
+void ApparentSun(TSkyPositionRec& position, DynamicalTime instant) {
   EclipticSun(position, instant);
   EclipticToApparentEquatorial(position, instant);
 }
 
-void ApparentMoon(TSkyPositionRec& position, core::TDateTime instant) {
+void ApparentMoon(TSkyPositionRec& position, DynamicalTime instant) {
   EclipticMoon(position, instant);
   EclipticToApparentEquatorial(position, instant);
 }
 
-void EclipticSun(TSkyPositionRec& position, core::TDateTime instant) {
+void EclipticSun(TSkyPositionRec& position, DynamicalTime instant) {
   position = TSkyPositionRec{};
   long double L;
   long double B;
@@ -107,20 +107,20 @@ void EclipticSun(TSkyPositionRec& position, core::TDateTime instant) {
   EarthHeliocentric(instant, L, B, R);
   long double lambda = L + 180.0L;
   long double beta = -B;
-  const long double T = (detail::JulianDayOf(instant) - detail::kJ2000) / 365250.0L * 10.0L;
+  const long double T = (detail::JulianDayOf(instant.Days()) - detail::kJ2000) / 365250.0L * 10.0L;
   const long double lambdaPrime = lambda - 1.397L * T - 0.00031L * T * T;
   // The geocentric FK5 step, on top of the heliocentric one inside EarthHeliocentric.
   lambda -= 0.09033L / 3600.0L;
   beta += 0.03916L / 3600.0L * (CosDegrees(lambdaPrime) - SinDegrees(lambdaPrime));
   lambda -= 20.4898L / 3600.0L / R;  // aberration
-  position.Longitude = ReduceDegrees(lambda);
-  position.Latitude = beta;
-  position.Distance = R * kAstronomicalUnitKm;
+  position.LongitudeDegrees = ReduceDegrees(lambda);
+  position.LatitudeDegrees = beta;
+  position.DistanceKm = R * kAstronomicalUnitKm;
 }
 
-void EclipticMoon(TSkyPositionRec& position, core::TDateTime instant) {
+void EclipticMoon(TSkyPositionRec& position, DynamicalTime instant) {
   position = TSkyPositionRec{};
-  const long double T = detail::JulianCenturiesOf(instant);
+  const long double T = detail::JulianCenturiesOf(instant.Days());
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const long double T4 = T3 * T;
@@ -158,9 +158,9 @@ void EclipticMoon(TSkyPositionRec& position, core::TDateTime instant) {
   sumB += -2235.0L * SinDegrees(Lp) + 382.0L * SinDegrees(A3) + 175.0L * SinDegrees(A1 - F) +
           175.0L * SinDegrees(A1 + F) + 127.0L * SinDegrees(Lp - Mp) - 115.0L * SinDegrees(Lp + Mp);
 
-  position.Longitude = Lp + sumL / 1000000.0L;
-  position.Latitude = sumB / 1000000.0L;
-  position.Distance = 385000.56L + sumR / 1000.0L;
+  position.LongitudeDegrees = Lp + sumL / 1000000.0L;
+  position.LatitudeDegrees = sumB / 1000000.0L;
+  position.DistanceKm = 385000.56L + sumR / 1000.0L;
 }
 
 }  // namespace astronomy

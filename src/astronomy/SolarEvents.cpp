@@ -13,7 +13,6 @@
 namespace astronomy {
 namespace {
 
-using core::E_OutOfAlgorithmRange;
 using core::TDateTime;
 
 // The longitude search gains a factor of 1600 per step and the sign and eclipse walks
@@ -21,10 +20,10 @@ using core::TDateTime;
 constexpr int kIterationCap = 60;
 constexpr int kSearchStepCap = 16;
 
-long double ApparentSunLongitude(TDateTime dynamical) {
+long double ApparentSunLongitude(DynamicalTime dynamical) {
   TSkyPositionRec sun;
   ApparentSun(sun, dynamical);
-  return sun.Longitude;
+  return sun.LongitudeDegrees;
 }
 
 // The Sun's apparent longitude from its mean orbit and equation of centre (degrees, good to
@@ -34,9 +33,9 @@ struct SunEstimate {
   double longitude;
   double rate;
 };
-SunEstimate EstimateSun(TDateTime dynamical) {
+SunEstimate EstimateSun(DynamicalTime dynamical) {
   constexpr double kRadiansPerDegree = 0.017453292519943295;
-  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical));
+  const double T = static_cast<double>(detail::JulianCenturiesOf(dynamical.Days()));
   const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
   const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kRadiansPerDegree;
   const double c1 = 1.914602 - 0.004817 * T - 0.000014 * T * T;
@@ -53,13 +52,14 @@ SunEstimate EstimateSun(TDateTime dynamical) {
 // Steps month by month from the month of x (forward, or backward when step is -1) until
 // accept(t) holds for the month's sign entry t.
 template <class Accept>
-TDateTime WalkSignEntries(TDateTime x, int step, Accept accept) {
+SolverResult<UniversalTime> WalkSignEntries(UniversalTime x, int step, Accept accept) {
+  if (!std::isfinite(x.Days())) return Failed<UniversalTime>(SolverStatus::InvalidInput);
   int year;
   int month;
-  detail::YearMonthOf(x, year, month);
+  detail::YearMonthOf(x.Days(), year, month);
   for (int steps = 0; steps < kSearchStepCap; ++steps) {
-    const TDateTime t = SolarLongitudeTime(year, SignEntryTermIndex(month));
-    if (accept(t)) return t;
+    const SolverResult<UniversalTime> t = SolarLongitudeTime(year, SignEntryTermIndex(month));
+    if (!t.Ok() || accept(t.Value)) return t;
     month += step;
     if (month > 12) {
       month = 1;
@@ -69,7 +69,7 @@ TDateTime WalkSignEntries(TDateTime x, int step, Accept accept) {
       --year;
     }
   }
-  throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+  return Failed<UniversalTime>(SolverStatus::NoConvergence);
 }
 
 // Umbral and penumbral magnitudes of a lunar eclipse at its greatest phase near an instant
@@ -82,31 +82,32 @@ struct LunarMagnitudes {
   long double penumbral;
 };
 
-LunarMagnitudes LunarEclipseMagnitudes(TDateTime nearGreatest) {
+LunarMagnitudes LunarEclipseMagnitudes(DynamicalTime nearGreatest) {
   struct Geometry {
     long double separation, moonParallax, moonRadius, sunRadius, sunParallax;
   };
-  auto geometry = [](TDateTime t) {
+  auto geometry = [](DynamicalTime t) {
     TSkyPositionRec sun;
     TSkyPositionRec moon;
     ApparentSun(sun, t);
     ApparentMoon(moon, t);
     // The shadow's axis points away from the Sun.
-    const long double axisLongitude = sun.Longitude + 180.0L;
-    const long double axisLatitude = -sun.Latitude;
+    const long double axisLongitude = sun.LongitudeDegrees + 180.0L;
+    const long double axisLatitude = -sun.LatitudeDegrees;
     const long double cosSeparation =
-        SinDegrees(moon.Latitude) * SinDegrees(axisLatitude) +
-        CosDegrees(moon.Latitude) * CosDegrees(axisLatitude) * CosDegrees(moon.Longitude - axisLongitude);
-    const long double au = sun.Distance / kAstronomicalUnitKm;
+        SinDegrees(moon.LatitudeDegrees) * SinDegrees(axisLatitude) +
+        CosDegrees(moon.LatitudeDegrees) * CosDegrees(axisLatitude) * CosDegrees(moon.LongitudeDegrees - axisLongitude);
+    const long double au = sun.DistanceKm / kAstronomicalUnitKm;
     return Geometry{RadiansToDegrees(std::acos(std::clamp(cosSeparation, -1.0L, 1.0L))),
-                    ArcSineDegrees(6378.14L / moon.Distance), ArcSineDegrees(1737.4L / moon.Distance),
+                    ArcSineDegrees(6378.14L / moon.DistanceKm), ArcSineDegrees(1737.4L / moon.DistanceKm),
                     959.63L / 3600.0L / au, 8.794L / 3600.0L / au};
   };
   // Greatest eclipse: the least separation within a few hours of the instant (it has a single
   // minimum there); 30 steps shrink the window of 0.3 day below a second.
-  const double greatest = detail::GoldenSectionMinimum(nearGreatest - 0.15, nearGreatest + 0.15, 30,
-                                                       [&](double t) { return geometry(t).separation; });
-  const Geometry g = geometry(greatest);
+  const double greatest =
+      detail::GoldenSectionMinimum(nearGreatest.Days() - 0.15, nearGreatest.Days() + 0.15, 30,
+                                   [&](double t) { return geometry(DynamicalTime(t)).separation; });
+  const Geometry g = geometry(DynamicalTime(greatest));
   // Danjon: the Earth's radius enlarged by 1/85 (with its flattening, the factor 1.01).
   const long double umbraRadius = 1.01L * g.moonParallax - g.sunRadius + g.sunParallax;
   const long double penumbraRadius = 1.01L * g.moonParallax + g.sunRadius + g.sunParallax;
@@ -121,12 +122,12 @@ long double SignedAngleDiff(long double a, long double b) {
   return c > 180.0L ? c - 360.0L : c;
 }
 
-TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
+SolverResult<UniversalTime> SolarLongitudeTime(int year, std::uint8_t n) {
   const long double target = 15.0L * n;
   // About 21 March for the 0-degree point, then n twenty-fourths of a year on; the points of
   // January to March (n from 19) are counted from the year before so they fall in this year.
   const double guess = 80.0 + 15.218424583333333 * n;
-  TDateTime t = guess > 365.0 ? core::EncodeDate(year - 1, 1, 1) + guess : core::EncodeDate(year, 1, 1) + guess;
+  DynamicalTime t(guess > 365.0 ? core::EncodeDate(year - 1, 1, 1) + guess : core::EncodeDate(year, 1, 1) + guess);
   // The estimate's own instant first (within a few minutes of the true one), then Newton's
   // steps on the full apparent Sun with the estimate's rate: each step leaves at most 6e-4 of
   // the error, so after a step of under 1e-5 degree the instant is within 1e-8 degree, a
@@ -137,25 +138,25 @@ TDateTime SolarLongitudeTime(int year, std::uint8_t n) {
   }
   constexpr long double kLastStep = 1e-5L;
   for (int i = 0;; ++i) {
-    if (i == kIterationCap || !std::isfinite(t)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+    if (i == kIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const long double d = SignedAngleDiff(target, ApparentSunLongitude(t));
-    t = static_cast<TDateTime>(t + d / EstimateSun(t).rate);
+    t = DynamicalTime(static_cast<TDateTime>(t.Days() + d / EstimateSun(t).rate));
     if (std::fabs(d) < kLastStep) break;
   }
-  return DynamicalToUniversal(t);
+  return Solved(DynamicalToUniversal(t));
 }
 
 std::uint8_t SignEntryTermIndex(int month) { return static_cast<std::uint8_t>((2 * month + 18) % 24); }
 
-TDateTime SignEntryAfter(TDateTime instant) {
-  return WalkSignEntries(instant, 1, [instant](TDateTime t) { return t >= instant; });
+SolverResult<UniversalTime> SignEntryAfter(UniversalTime instant) {
+  return WalkSignEntries(instant, 1, [instant](UniversalTime t) { return t >= instant; });
 }
 
-TDateTime SignEntryBefore(TDateTime instant) {
-  return WalkSignEntries(instant, -1, [instant](TDateTime t) { return t < instant; });
+SolverResult<UniversalTime> SignEntryBefore(UniversalTime instant) {
+  return WalkSignEntries(instant, -1, [instant](UniversalTime t) { return t < instant; });
 }
 
-TEclipseKind EclipseAtSyzygy(TDateTime& instant, bool solar) {
+TEclipseRec EclipseAtSyzygy(UniversalTime instant, bool solar) {
   const LunationArgumentsRec a = LunationArguments(solar ? 0 : 4, instant);
   const long double k = a.k;
   const long double T = k / 1236.85L;
@@ -164,10 +165,8 @@ TEclipseKind EclipseAtSyzygy(TDateTime& instant, bool solar) {
   const long double Mp = a.MPrime;
   const long double F = a.F;
   const long double Omega = a.Omega;
-  if (std::fabs(SinDegrees(F)) > 0.36L) {
-    instant = DynamicalToUniversal(detail::DateTimeOfJulianDayValue(a.JDE));
-    return TEclipseKind::None;
-  }
+  if (std::fabs(SinDegrees(F)) > 0.36L)
+    return {TEclipseKind::None, DynamicalToUniversal(detail::DynamicalTimeOfJDE(a.JDE))};
   const long double F1 = F - 0.02665L * SinDegrees(Omega);
   const long double A1 = 299.77L + 0.107408L * k - 0.009173L * T * T;
 
@@ -191,41 +190,39 @@ TEclipseKind EclipseAtSyzygy(TDateTime& instant, bool solar) {
                         0.0004L * CosDegrees(2 * Mp) - 0.0005L * CosDegrees(M + Mp);
   const long double absGamma = std::fabs(gamma);
 
-  instant = DynamicalToUniversal(detail::DateTimeOfJulianDayValue(jde));
+  const UniversalTime syzygy = DynamicalToUniversal(detail::DynamicalTimeOfJDE(jde));
   if (solar) {
     if (absGamma < 0.9972L) {
-      if (u < 0.0L) return TEclipseKind::Total;
-      if (u > 0.0047L) return TEclipseKind::Annular;
-      return u < 0.00464L * std::sqrt(1.0L - gamma * gamma) ? TEclipseKind::AnnularTotal : TEclipseKind::Annular;
+      if (u < 0.0L) return {TEclipseKind::Total, syzygy};
+      if (u > 0.0047L) return {TEclipseKind::Annular, syzygy};
+      return {u < 0.00464L * std::sqrt(1.0L - gamma * gamma) ? TEclipseKind::AnnularTotal : TEclipseKind::Annular,
+              syzygy};
     }
-    if (absGamma > 1.5433L + u) return TEclipseKind::None;
-    if (absGamma < 0.9972L + std::fabs(u)) return TEclipseKind::NonCentral;
-    return TEclipseKind::Partial;
+    if (absGamma > 1.5433L + u) return {TEclipseKind::None, syzygy};
+    if (absGamma < 0.9972L + std::fabs(u)) return {TEclipseKind::NonCentral, syzygy};
+    return {TEclipseKind::Partial, syzygy};
   }
-  const LunarMagnitudes magnitudes = LunarEclipseMagnitudes(detail::DateTimeOfJulianDayValue(jde));
-  if (magnitudes.umbral >= 1.0L) return TEclipseKind::Total;
-  if (magnitudes.umbral > 0.0L) return TEclipseKind::Partial;
-  if (magnitudes.penumbral > 0.0L) return TEclipseKind::Penumbral;
-  return TEclipseKind::None;
+  const LunarMagnitudes magnitudes = LunarEclipseMagnitudes(detail::DynamicalTimeOfJDE(jde));
+  if (magnitudes.umbral >= 1.0L) return {TEclipseKind::Total, syzygy};
+  if (magnitudes.umbral > 0.0L) return {TEclipseKind::Partial, syzygy};
+  if (magnitudes.penumbral > 0.0L) return {TEclipseKind::Penumbral, syzygy};
+  return {TEclipseKind::None, syzygy};
 }
 
-TEclipseKind EclipseAfter(TDateTime& instant, bool solar) {
-  if (!std::isfinite(instant)) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
+SolverResult<TEclipseRec> EclipseAfter(UniversalTime instant, bool solar) {
+  if (!std::isfinite(instant.Days())) return Failed<TEclipseRec>(SolverStatus::InvalidInput);
   // The probes advance by 28 days, less than a lunation, from 28 days back: each probe's
   // syzygy is the same as the last one's or the next, so none is stepped over. (Stepping on
   // from the syzygy found instead would skip a full moon: the full moon of the lunation "near"
   // an instant lies up to five weeks after it.)
-  TDateTime probe = instant - 28.0;
-  TDateTime syzygy = probe;
-  TEclipseKind kind = TEclipseKind::None;
-  for (int steps = 0; syzygy < instant; ++steps) {
-    if (steps == kSearchStepCap) throw E_OutOfAlgorithmRange(detail::kNoInstantMessage);
-    syzygy = probe;
-    kind = EclipseAtSyzygy(syzygy, solar);
+  UniversalTime probe = instant - 28.0;
+  TEclipseRec found{TEclipseKind::None, probe};
+  for (int steps = 0; found.Instant < instant; ++steps) {
+    if (steps == kSearchStepCap) return Failed<TEclipseRec>(SolverStatus::NoConvergence);
+    found = EclipseAtSyzygy(probe, solar);
     probe += 28.0;
   }
-  instant = syzygy;
-  return kind;
+  return Solved(found);
 }
 
 }  // namespace astronomy

@@ -65,9 +65,19 @@ std::string DateTimeText(core::TDateTime value) {
 
 }  // namespace
 
-void MakeCoordPair(TCoordRec& rec, long double lonAngle, long double latAngle) {
-  rec.LonAngle = lonAngle;
-  rec.LatAngle = latAngle;
+void MakeCoordPair(TCoordRec& rec, long double lonDegrees, long double latDegrees) {
+  rec.LonDegrees = lonDegrees;
+  rec.LatDegrees = latDegrees;
+}
+
+std::string_view RiseSetStatusText(RiseSetStatus status) {
+  switch (status) {
+    case RiseSetStatus::NoLatitude: return "No Latitude entered!";
+    case RiseSetStatus::NeverSets: return "NEVER SETS";
+    case RiseSetStatus::NeverRises: return "NEVER RISES";
+    case RiseSetStatus::RisesAndSets: break;
+  }
+  return "";
 }
 
 long double WrapHours(long double hours, int& dayCarry) {
@@ -157,18 +167,19 @@ void TAstronomy::SetHeight(long double metres) { Height = metres / kEarthRadiusM
 
 void TAstronomy::SetLocation(const TCoordRec& location) {
   Location = location;
-  SinLon = SinDegrees(location.LonAngle);
-  CosLon = CosDegrees(location.LonAngle);
-  SinLat = SinDegrees(location.LatAngle);
-  CosLat = CosDegrees(location.LatAngle);
+  SinLon = SinDegrees(location.LonDegrees);
+  CosLon = CosDegrees(location.LonDegrees);
+  SinLat = SinDegrees(location.LatDegrees);
+  CosLat = CosDegrees(location.LatDegrees);
 }
 
 void TAstronomy::CalcNutation() {
   // The series is the costly part of a planet's position, and every planet of one date asks
-  // for the same values.
+  // for the same values. The date's midnight stands for the whole day in either time scale:
+  // the nutation moves far too little in a day, let alone in Delta T, to show.
   const core::TDateTime date = GetDate();
   if (date != nutationDate_) {
-    NutationComponents(nutationInLongitude_, nutationInObliquity_, meanObliquity_, date);
+    NutationComponents(nutationInLongitude_, nutationInObliquity_, meanObliquity_, DynamicalTime(date));
     nutationDate_ = date;
   }
   NutLongitude = nutationInLongitude_;
@@ -179,7 +190,7 @@ void TAstronomy::CalcObliquity() {
   TrueObliquity = meanObliquity_ + NutObliquity;
   SinObl = SinDegrees(TrueObliquity);
   CosObl = CosDegrees(TrueObliquity);
-  RotateCoordinates(5, EquatorialPos, EclipticPos);
+  RotateCoordinates(Rotation::EquatorialToEcliptic, EquatorialPos, EclipticPos);
 }
 
 long double TAstronomy::SiderealTimeAtZeroHours() const {
@@ -208,10 +219,10 @@ void TAstronomy::SetLocalCivilTime(core::TDateTime t) {
   int ignored;
   const long double g = WrapHours(g0 + kSiderealPerSolar * u, ignored);
   GST = static_cast<double>(g / 24.0L);
-  const long double l = WrapHours(g + Location.LonAngle / 15.0L, ignored);
+  const long double l = WrapHours(g + Location.LonDegrees / 15.0L, ignored);
   LST = static_cast<double>(l / 24.0L);
   UpdateSiderealAngle(l);
-  RotateCoordinates(4, EquatorialPos, HourAnglePos);
+  RotateCoordinates(Rotation::EquatorialToHourAngle, EquatorialPos, HourAnglePos);
 }
 
 void TAstronomy::SetUniversalTime(core::TDateTime t) {
@@ -225,21 +236,21 @@ void TAstronomy::SetUniversalTime(core::TDateTime t) {
 void TAstronomy::SetGreenwichSiderealTime(core::TDateTime t) {
   GST = t;
   int carry;
-  SetLocalSiderealTime(static_cast<double>(WrapHours(24.0L * t + Location.LonAngle / 15.0L, carry) / 24.0L));
+  SetLocalSiderealTime(static_cast<double>(WrapHours(24.0L * t + Location.LonDegrees / 15.0L, carry) / 24.0L));
 }
 
 void TAstronomy::SetLocalSiderealTime(core::TDateTime t) {
   LST = static_cast<double>(Frac(t));
   LSTToLocal();
   UpdateSiderealAngle(24.0L * LST);
-  RotateCoordinates(4, EquatorialPos, HourAnglePos);
+  RotateCoordinates(Rotation::EquatorialToHourAngle, EquatorialPos, HourAnglePos);
 }
 
 void TAstronomy::LSTToLocal() {
   int carry;
   // Sidereal time at local midnight.
   const long double g0L = WrapHours(SiderealTimeAtZeroHours() - kSiderealPerSolar * (DSTHours + TimeZone), carry);
-  long double g = WrapHours(24.0L * LST - Location.LonAngle / 15.0L, carry);
+  long double g = WrapHours(24.0L * LST - Location.LonDegrees / 15.0L, carry);
   GST = static_cast<double>(g / 24.0L + carry);
   if (g < g0L) g += 24.0L;
   const long double l = WrapHours(kSolarPerSidereal * (g - g0L), carry);
@@ -248,40 +259,41 @@ void TAstronomy::LSTToLocal() {
   UT = static_cast<double>(Frac(u / 24.0L) + carry);
 }
 
-void TAstronomy::RotateCoordinates(int rotationType, const TCoordRec& source, TCoordRec& target) const {
-  if (rotationType < 1 || rotationType > 8) return;
-  const long double a = DegreesToRadians(source.LonAngle);
-  const long double b = DegreesToRadians(source.LatAngle);
+void TAstronomy::RotateCoordinates(Rotation rotation, const TCoordRec& source, TCoordRec& target) const {
+  const int type = static_cast<int>(rotation);
+  if (type < 1 || type > 8) return;
+  const long double a = DegreesToRadians(source.LonDegrees);
+  const long double b = DegreesToRadians(source.LatDegrees);
   const long double v[3] = {std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), std::sin(b)};
   long double R[3][3];
-  switch (rotationType) {
-    case 1:
-    case 2:
+  switch (rotation) {
+    case Rotation::HorizonToHourAngle:
+    case Rotation::HourAngleToHorizon:
       R[0][0] = -SinLat; R[0][1] = 0.0L; R[0][2] = CosLat;
       R[1][0] = 0.0L;    R[1][1] = -1.0L; R[1][2] = 0.0L;
       R[2][0] = CosLat;  R[2][1] = 0.0L; R[2][2] = SinLat;
       break;
-    case 3:
-    case 4:
+    case Rotation::HourAngleToEquatorial:
+    case Rotation::EquatorialToHourAngle:
       R[0][0] = CosLST; R[0][1] = SinLST;  R[0][2] = 0.0L;
       R[1][0] = SinLST; R[1][1] = -CosLST; R[1][2] = 0.0L;
       R[2][0] = 0.0L;   R[2][1] = 0.0L;    R[2][2] = 1.0L;
       break;
-    case 5:
+    case Rotation::EquatorialToEcliptic:
       R[0][0] = 1.0L; R[0][1] = 0.0L;    R[0][2] = 0.0L;
       R[1][0] = 0.0L; R[1][1] = CosObl;  R[1][2] = SinObl;
       R[2][0] = 0.0L; R[2][1] = -SinObl; R[2][2] = CosObl;
       break;
-    case 6:
+    case Rotation::EclipticToEquatorial:
       R[0][0] = 1.0L; R[0][1] = 0.0L;   R[0][2] = 0.0L;
       R[1][0] = 0.0L; R[1][1] = CosObl; R[1][2] = -SinObl;
       R[2][0] = 0.0L; R[2][1] = SinObl; R[2][2] = CosObl;
       break;
-    case 7:
+    case Rotation::EquatorialToGalactic:
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) R[i][j] = kGalactic[i][j];
       break;
-    default:  // 8
+    default:  // Rotation::GalacticToEquatorial
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) R[i][j] = kGalactic[j][i];
       break;
@@ -291,70 +303,71 @@ void TAstronomy::RotateCoordinates(int rotationType, const TCoordRec& source, TC
   if (std::fabs(w[0]) < 1e-20L) w[0] = 1e-20L;
   long double alpha = std::atan(w[1] / w[0]);
   if (w[0] < 0.0L) alpha += kPi;
-  target.LonAngle = RadiansToDegrees(WrapRadians(alpha));
+  target.LonDegrees = RadiansToDegrees(WrapRadians(alpha));
   // Rounding can carry |w3| a hair past 1; the arcsine clamps it.
-  target.LatAngle = RadiansToDegrees(ArcSineRad(w[2]));
+  target.LatDegrees = RadiansToDegrees(ArcSineRad(w[2]));
 }
 
 namespace {
 
 // The next kind on the way from `kind` toward equatorial: horizon - hour angle - equatorial,
 // with ecliptic and galactic each attached to equatorial; and the rotation that takes that step.
-int TowardEquatorial(int kind, int& rotation) {
+CoordKind TowardEquatorial(CoordKind kind, Rotation& rotation) {
   switch (kind) {
-    case kCoordHorizon: rotation = 1; return kCoordHourAngle;
-    case kCoordHourAngle: rotation = 3; return kCoordEquatorial;
-    case kCoordEcliptic: rotation = 6; return kCoordEquatorial;
-    case kCoordGalactic: rotation = 8; return kCoordEquatorial;
-    default: rotation = 0; return kCoordEquatorial;
+    case CoordKind::Horizon: rotation = Rotation::HorizonToHourAngle; return CoordKind::HourAngle;
+    case CoordKind::HourAngle: rotation = Rotation::HourAngleToEquatorial; return CoordKind::Equatorial;
+    case CoordKind::Ecliptic: rotation = Rotation::EclipticToEquatorial; return CoordKind::Equatorial;
+    case CoordKind::Galactic: rotation = Rotation::GalacticToEquatorial; return CoordKind::Equatorial;
+    default: rotation = Rotation::None; return CoordKind::Equatorial;
   }
 }
 
 // The rotation for the step from equatorial (or hour angle) outward to `kind`.
-int AwayFromEquatorial(int kind) {
+Rotation AwayFromEquatorial(CoordKind kind) {
   switch (kind) {
-    case kCoordHorizon: return 2;
-    case kCoordHourAngle: return 4;
-    case kCoordEcliptic: return 5;
-    case kCoordGalactic: return 7;
-    default: return 0;
+    case CoordKind::Horizon: return Rotation::HourAngleToHorizon;
+    case CoordKind::HourAngle: return Rotation::EquatorialToHourAngle;
+    case CoordKind::Ecliptic: return Rotation::EquatorialToEcliptic;
+    case CoordKind::Galactic: return Rotation::EquatorialToGalactic;
+    default: return Rotation::None;
   }
 }
 
 }  // namespace
 
-void TAstronomy::ConvertCoordinates(int fromKind, int toKind, const TCoordRec& source, TCoordRec& target) const {
-  if (fromKind == toKind || fromKind == kCoordNone || toKind == kCoordNone) {
+void TAstronomy::ConvertCoordinates(CoordKind fromKind, CoordKind toKind, const TCoordRec& source,
+                                    TCoordRec& target) const {
+  if (fromKind == toKind || fromKind == CoordKind::None || toKind == CoordKind::None) {
     target = source;
     return;
   }
-  if (fromKind > kCoordGalactic || toKind > kCoordGalactic || fromKind < 0 || toKind < 0) {
-    target.Kind = static_cast<std::uint8_t>(toKind);
+  if (fromKind > CoordKind::Galactic || toKind > CoordKind::Galactic) {
+    target.Kind = toKind;
     return;
   }
   // The kinds from `toKind` back to equatorial; the path is `fromKind` up to the first of
   // them it meets, then down that list.
-  int down[3];
+  CoordKind down[3];
   int downCount = 0;
-  for (int k = toKind; k != kCoordEquatorial;) {
+  for (CoordKind k = toKind; k != CoordKind::Equatorial;) {
     down[downCount++] = k;
-    int rotation;
+    Rotation rotation;
     k = TowardEquatorial(k, rotation);
   }
   // Where a kind stands in that list: 0 .. downCount - 1, downCount for equatorial itself, -1
   // for a kind off the list.
-  auto indexInDown = [&](int kind) {
-    if (kind == kCoordEquatorial) return downCount;
+  auto indexInDown = [&](CoordKind kind) {
+    if (kind == CoordKind::Equatorial) return downCount;
     for (int i = 0; i < downCount; ++i)
       if (down[i] == kind) return i;
     return -1;
   };
   TCoordRec current = source;
-  int k = fromKind;
+  CoordKind k = fromKind;
   int index;
   while ((index = indexInDown(k)) < 0) {
-    int rotation;
-    const int next = TowardEquatorial(k, rotation);
+    Rotation rotation;
+    const CoordKind next = TowardEquatorial(k, rotation);
     TCoordRec step;
     RotateCoordinates(rotation, current, step);
     current = step;
@@ -365,26 +378,29 @@ void TAstronomy::ConvertCoordinates(int fromKind, int toKind, const TCoordRec& s
     RotateCoordinates(AwayFromEquatorial(down[i]), current, step);
     current = step;
   }
-  target.LonAngle = current.LonAngle;
-  target.LatAngle = current.LatAngle;
-  target.Kind = static_cast<std::uint8_t>(toKind);
+  target.LonDegrees = current.LonDegrees;
+  target.LatDegrees = current.LatDegrees;
+  target.Kind = toKind;
 }
 
-void TAstronomy::SolveKepler(long double e, long double M, long double& eccentricAnomaly, long double& trueAnomaly) {
+SolverResult<TKeplerAnomalies> TAstronomy::SolveKepler(long double e, long double M) {
+  // Only an ellipse has an eccentric anomaly (and e = 1 divides by zero below).
+  if (!(e >= 0.0L && e < 1.0L) || !std::isfinite(M)) return Failed<TKeplerAnomalies>(SolverStatus::InvalidInput);
   const long double m = NormalizeRadians(M);
   long double E = m;
-  for (int i = 0; i < kKeplerIterationCap; ++i) {
+  bool converged = false;
+  for (int i = 0; i < kKeplerIterationCap && !converged; ++i) {
     const long double d = E - e * std::sin(E) - m;
-    if (std::fabs(d) < 0.000001L) break;
-    E -= d / (1.0L - e * std::cos(E));
+    converged = std::fabs(d) < 0.000001L;
+    if (!converged) E -= d / (1.0L - e * std::cos(E));
   }
-  eccentricAnomaly = E;
-  trueAnomaly = 2.0L * std::atan(std::sqrt((1.0L + e) / (1.0L - e)) * std::tan(E / 2.0L));
+  const TKeplerAnomalies anomalies{E, 2.0L * std::atan(std::sqrt((1.0L + e) / (1.0L - e)) * std::tan(E / 2.0L))};
+  return {converged ? SolverStatus::Success : SolverStatus::NoConvergence, anomalies};
 }
 
 long double TAstronomy::DynamicalCenturies() const {
-  const core::TDateTime universal = GetDate() + UT;
-  return (UniversalToDynamical(universal) - Epoch) / 36525.0L;
+  const UniversalTime universal(GetDate() + UT);
+  return (UniversalToDynamical(universal).Days() - Epoch) / 36525.0L;
 }
 
 void TAstronomy::SunPosition(TSunPositionRec& sun) const {
@@ -393,8 +409,10 @@ void TAstronomy::SunPosition(TSunPositionRec& sun) const {
   const long double L = 279.69668L + 0.0003025L * T2 + 360.0L * Frac(100.0021359L * T);
   const long double M = 358.47583L - (0.00015L + 0.0000033L * T) * T2 + 360.0L * Frac(99.99736042L * T);
   const long double e = 0.01675104L - 0.0000418L * T - 0.000000126L * T2;
-  long double E, nu;
-  SolveKepler(e, DegreesToRadians(M), E, nu);
+  // The Earth's orbit (e about 0.0167) always converges within a few steps.
+  const TKeplerAnomalies kepler = SolveKepler(e, DegreesToRadians(M)).Value;
+  const long double E = kepler.EccentricRadians;
+  const long double nu = kepler.TrueRadians;
   // Perturbations by Venus (A, B), Jupiter (C), the Moon (D) and a long-period term (E1, H).
   const long double A = 153.23L + 360.0L * Frac(62.55209472L * T);
   const long double B = 216.57L + 360.0L * Frac(125.1041894L * T);
@@ -408,68 +426,70 @@ void TAstronomy::SunPosition(TSunPositionRec& sun) const {
   const long double R = 1.0000002L * (1.0L - e * std::cos(E)) + 0.00000543L * SinDegrees(A) +
                         0.00001575L * SinDegrees(B) + 0.00001672L * SinDegrees(C) +
                         0.00003076L * CosDegrees(D) + 0.00000927L * SinDegrees(H);
-  sun.TrueLongitude = RadiansToDegrees(lambda);
-  sun.RadiusVector = R;
-  sun.MeanAnomaly = DegreesToRadians(M);
-  sun.ApparentLongitude = sun.TrueLongitude + NutLongitude - 0.00569L;
+  sun.TrueLongitudeDegrees = RadiansToDegrees(lambda);
+  sun.RadiusVectorAU = R;
+  sun.MeanAnomalyRadians = DegreesToRadians(M);
+  sun.ApparentLongitudeDegrees = sun.TrueLongitudeDegrees + NutLongitude - 0.00569L;
 
-  auto place = [this](long double longitude, TCoordRec& equatorial, TCoordRec& hourAngle, TCoordRec& horizon) {
+  auto place = [this](long double longitude, THourCoordRec& equatorial, THourCoordRec& hourAngle,
+                      TCoordRec& horizon) {
     TCoordRec ecliptic;
     MakeCoordPair(ecliptic, longitude, 0.0L);
-    RotateCoordinates(6, ecliptic, equatorial);
-    RotateCoordinates(4, equatorial, hourAngle);
-    RotateCoordinates(2, hourAngle, horizon);
-    equatorial.LonAngle /= 15.0L;
-    hourAngle.LonAngle /= 15.0L;
+    TCoordRec inDegrees;
+    TCoordRec hourAngleInDegrees;
+    RotateCoordinates(Rotation::EclipticToEquatorial, ecliptic, inDegrees);
+    RotateCoordinates(Rotation::EquatorialToHourAngle, inDegrees, hourAngleInDegrees);
+    RotateCoordinates(Rotation::HourAngleToHorizon, hourAngleInDegrees, horizon);
+    equatorial = InHours(inDegrees);
+    hourAngle = InHours(hourAngleInDegrees);
   };
-  place(sun.TrueLongitude, sun.Equatorial, sun.HourAngle, sun.Horizon);
-  place(sun.ApparentLongitude, sun.AppEquatorial, sun.AppHourAngle, sun.AppHorizon);
+  place(sun.TrueLongitudeDegrees, sun.Equatorial, sun.HourAngle, sun.Horizon);
+  place(sun.ApparentLongitudeDegrees, sun.AppEquatorial, sun.AppHourAngle, sun.AppHorizon);
 }
 
-void TAstronomy::RiseSet(const TCoordRec& position, int kind, long double x, long double& riseAzimuth,
-                         long double& setAzimuth, long double& riseLST, long double& transitLST, long double& setLST,
-                         std::string& status) const {
-  status.clear();
-  riseAzimuth = setAzimuth = riseLST = transitLST = setLST = 0.0L;
+TRiseSetRec TAstronomy::RiseSet(const TCoordRec& position, int kind, long double x) const {
+  TRiseSetRec r;
   // Kinds outside the table get no corrections.
   const TRiseSetCorrection correction =
       (kind >= 0 && kind < static_cast<int>(RiseSetCorrections.size())) ? RiseSetCorrections[kind]
                                                                           : TRiseSetCorrection{0.0L, 0.0L};
   if (CosLat == 0.0L) {
-    status = "No Latitude entered!";
-    return;
+    r.Status = RiseSetStatus::NoLatitude;
+    return r;
   }
   const long double sinX = SinDegrees(x);
   const long double cosX = CosDegrees(x);
-  const long double sinDec = SinDegrees(position.LatAngle);
+  const long double sinDec = SinDegrees(position.LatDegrees);
   // A pole's cosine can come out a hair below zero, which would turn "never sets" into "never rises".
-  const long double cosDec = std::fabs(CosDegrees(position.LatAngle));
+  const long double cosDec = std::fabs(CosDegrees(position.LatDegrees));
   const long double cosH0 = -(sinX + SinLat * sinDec) / (CosLat * cosDec);
   if (cosH0 < -1.0L) {
-    status = "NEVER SETS";
-    return;
+    r.Status = RiseSetStatus::NeverSets;
+    return r;
   }
   // Above 1, and also no number at all (a position that is not one): it never rises.
   if (!(cosH0 <= 1.0L)) {
-    status = "NEVER RISES";
-    return;
+    r.Status = RiseSetStatus::NeverRises;
+    return r;
   }
   long double cosA = (sinDec + SinLat * sinX) / (CosLat * cosX);
   if (cosA > 1.0L) cosA = 1.0L;  // rounding only: the hour angle already exists
   if (cosA < -1.0L) cosA = -1.0L;
   const long double rise = std::acos(cosA);
   const long double H0 = std::acos(cosH0);
-  const long double h = RadiansToDegrees(H0 + correction.HourAngle) / 15.0L;
-  const long double a = RadiansToDegrees(DegreesToRadians(position.LonAngle) + correction.RightAscension) / 15.0L;
+  const long double h = RadiansToDegrees(H0 + correction.HourAngleRadians) / 15.0L;
+  const long double a =
+      RadiansToDegrees(DegreesToRadians(position.LonDegrees) + correction.RightAscensionRadians) / 15.0L;
   int carry;
-  riseLST = WrapHours(a + 24.0L - h, carry);
-  setLST = WrapHours(a + h, carry);
-  transitLST = WrapHours(a, carry);
-  riseAzimuth = RadiansToDegrees(WrapRadians(rise));
-  setAzimuth = RadiansToDegrees(WrapRadians(kTwoPi - rise));
+  r.RiseLSTHours = WrapHours(a + 24.0L - h, carry);
+  r.SetLSTHours = WrapHours(a + h, carry);
+  r.TransitLSTHours = WrapHours(a, carry);
+  r.RiseAzimuthDegrees = RadiansToDegrees(WrapRadians(rise));
+  r.SetAzimuthDegrees = RadiansToDegrees(WrapRadians(kTwoPi - rise));
+  return r;
 }
 
-void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, core::TDateTime x, bool withDate,
+void ConvertTimeKind(const TAstronomy& source, TimeKind fromKind, TimeKind toKind, core::TDateTime x, bool withDate,
                      std::string& text, double& value) {
   // A copy holds everything SetObserver would copy, and the source's nutation besides, which
   // no time conversion reads.
@@ -477,18 +497,18 @@ void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, core::T
   if (withDate) temporary.SetDate(std::trunc(x));
   const double fraction = static_cast<double>(Frac(x));
   switch (fromKind) {
-    case kTimeLocal: temporary.SetLocalCivilTime(fraction); break;
-    case kTimeUniversal: temporary.SetUniversalTime(fraction); break;
-    case kTimeGreenwichSidereal: temporary.SetGreenwichSiderealTime(fraction); break;
-    case kTimeLocalSidereal: temporary.SetLocalSiderealTime(fraction); break;
+    case TimeKind::Local: temporary.SetLocalCivilTime(fraction); break;
+    case TimeKind::Universal: temporary.SetUniversalTime(fraction); break;
+    case TimeKind::GreenwichSidereal: temporary.SetGreenwichSiderealTime(fraction); break;
+    case TimeKind::LocalSidereal: temporary.SetLocalSiderealTime(fraction); break;
     default: break;
   }
   double v = 0.0;  // a to-kind outside the four has no time of its own
   switch (toKind) {
-    case kTimeLocal: v = temporary.LocalTime; break;
-    case kTimeUniversal: v = temporary.UT; break;
-    case kTimeGreenwichSidereal: v = temporary.GST; break;
-    case kTimeLocalSidereal: v = temporary.LST; break;
+    case TimeKind::Local: v = temporary.LocalTime; break;
+    case TimeKind::Universal: v = temporary.UT; break;
+    case TimeKind::GreenwichSidereal: v = temporary.GST; break;
+    case TimeKind::LocalSidereal: v = temporary.LST; break;
     default: break;
   }
   if (withDate) {

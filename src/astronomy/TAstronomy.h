@@ -16,96 +16,148 @@
 #include <string>
 #include <string_view>
 
+#include "astronomy/SolverStatus.h"
 #include "core/DateTimeBase.h"
 
 namespace astronomy {
 
-// One position in one coordinate system.
+// Coordinate systems.
+enum class CoordKind : std::uint8_t {
+  None = 0,
+  Horizon = 1,     // azimuth from north through east / altitude
+  Ecliptic = 2,    // longitude / latitude
+  Equatorial = 3,  // right ascension (degrees) / declination
+  HourAngle = 4,   // hour angle (degrees) / declination
+  Galactic = 5,    // galactic longitude / latitude
+};
+
+// One position in one coordinate system, both angles in degrees.
 struct TCoordRec {
-  long double LonAngle = 0.0L;  // azimuth, ecliptic longitude, right ascension, hour angle or galactic longitude
-  long double LatAngle = 0.0L;  // altitude, ecliptic latitude, declination or galactic latitude
-  std::uint8_t Kind = 0;        // one of the coordinate kinds below
+  long double LonDegrees = 0.0L;  // azimuth, ecliptic longitude, right ascension, hour angle or galactic longitude
+  long double LatDegrees = 0.0L;  // altitude, ecliptic latitude, declination or galactic latitude
+  CoordKind Kind = CoordKind::None;
+};
+
+// An equatorial or hour-angle position with its first angle in hours.
+struct THourCoordRec {
+  long double LonHours = 0.0L;  // right ascension or hour angle
+  long double LatDegrees = 0.0L;  // declination
 };
 
 // Sets the two angles and leaves the kind alone.
-void MakeCoordPair(TCoordRec& rec, long double lonAngle, long double latAngle);
+void MakeCoordPair(TCoordRec& rec, long double lonDegrees, long double latDegrees);
+// An equatorial or hour-angle position with its first angle turned into hours.
+inline THourCoordRec InHours(const TCoordRec& rec) { return {rec.LonDegrees / 15.0L, rec.LatDegrees}; }
 
-// Coordinate kinds.
-inline constexpr int kCoordNone = 0;
-inline constexpr int kCoordHorizon = 1;     // azimuth from north through east / altitude
-inline constexpr int kCoordEcliptic = 2;    // longitude / latitude
-inline constexpr int kCoordEquatorial = 3;  // right ascension (degrees) / declination
-inline constexpr int kCoordHourAngle = 4;   // hour angle (degrees) / declination
-inline constexpr int kCoordGalactic = 5;    // galactic longitude / latitude
+// The rotations between two coordinate systems (RotateCoordinates).
+enum class Rotation : std::uint8_t {
+  None = 0,                   // leaves the target untouched
+  HorizonToHourAngle = 1,     // 1 and 2 are one symmetric matrix, using the latitude
+  HourAngleToHorizon = 2,
+  HourAngleToEquatorial = 3,  // 3 and 4 are one symmetric matrix, using the local sidereal time
+  EquatorialToHourAngle = 4,
+  EquatorialToEcliptic = 5,   // using the true obliquity
+  EclipticToEquatorial = 6,
+  EquatorialToGalactic = 7,
+  GalacticToEquatorial = 8,
+};
 
-// Time kinds and their names.
-inline constexpr int kTimeLocal = 0;
-inline constexpr int kTimeUniversal = 1;
-inline constexpr int kTimeGreenwichSidereal = 2;
-inline constexpr int kTimeLocalSidereal = 3;
+// Time kinds and their names (indexed by the kind's value).
+enum class TimeKind : std::uint8_t { Local = 0, Universal = 1, GreenwichSidereal = 2, LocalSidereal = 3 };
 inline constexpr std::array<std::string_view, 4> TimeKindNames = {"Local", "UT", "GST", "LST"};
 inline constexpr std::array<std::string_view, 4> TimeKindLongNames = {
     "Local Civil Time", "Universal Time", "Greenwich Sidereal Time", "Local Sidereal Time"};
 
 // The Sun at an object's date and time.
 struct TSunPositionRec {
-  long double TrueLongitude = 0.0L;      // geometric ecliptic longitude
-  long double ApparentLongitude = 0.0L;  // with nutation and aberration
-  long double RadiusVector = 0.0L;       // astronomical units
-  TCoordRec HourAngle;                   // hour angle in hours / declination
-  TCoordRec Equatorial;                  // right ascension in hours / declination
-  TCoordRec Horizon;                     // azimuth / altitude, degrees
-  TCoordRec AppHourAngle;                // the same three from the apparent longitude
-  TCoordRec AppEquatorial;
+  long double TrueLongitudeDegrees = 0.0L;      // geometric ecliptic longitude
+  long double ApparentLongitudeDegrees = 0.0L;  // with nutation and aberration
+  long double RadiusVectorAU = 0.0L;
+  THourCoordRec HourAngle;   // hour angle / declination
+  THourCoordRec Equatorial;  // right ascension / declination
+  TCoordRec Horizon;         // azimuth / altitude
+  THourCoordRec AppHourAngle;  // the same three from the apparent longitude
+  THourCoordRec AppEquatorial;
   TCoordRec AppHorizon;
-  long double MeanAnomaly = 0.0L;  // radians
+  long double MeanAnomalyRadians = 0.0L;
 };
 
-// Per rise-and-set kind (0 to 9): the right-ascension and hour-angle corrections, radians,
-// that stand for the body's motion between transit and horizon.
+// Per rise-and-set kind (0 to 9, a row of this table): the right-ascension and hour-angle
+// corrections that stand for the body's motion between transit and horizon; rows 8 and 9 have
+// none.
 struct TRiseSetCorrection {
-  long double RightAscension;
-  long double HourAngle;
+  long double RightAscensionRadians;
+  long double HourAngleRadians;
 };
 inline constexpr std::array<TRiseSetCorrection, 10> RiseSetCorrections = {{
     {0.0095L, 0.0207L}, {0.0077L, 0.0242L}, {0.0117L, 0.025L}, {-0.017L, 0.0285L}, {0.002L, 0.0198L},
     {0.0021L, 0.0195L}, {0.0028L, 0.02L}, {0.0045L, 0.0165L}, {0.0L, 0.0L}, {0.0L, 0.0L},
 }};
 
+// The planets of the observer model.
+enum class Planet : std::uint8_t { Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
+inline constexpr int kPlanetCount = 8;
+
 // One planet's elements at an instant.
 struct TPlanetRec {
   double Centuries = 0.0;  // Julian centuries since 1900 January 0.5
   std::string Name;
-  long double MeanLongitude = 0.0L;    // [0, 360]
-  long double DailyMotion = 0.0L;      // degrees per day
-  long double Perihelion = 0.0L;       // longitude of perihelion
+  long double MeanLongitudeDegrees = 0.0L;  // [0, 360]
+  long double DailyMotionDegrees = 0.0L;    // per day
+  long double PerihelionDegrees = 0.0L;     // longitude of perihelion
   long double Eccentricity = 0.0L;
-  long double Inclination = 0.0L;
-  long double Node = 0.0L;             // longitude of the ascending node
-  long double SemiMajorAxis = 0.0L;    // astronomical units
-  long double AngularDiameter = 0.0L;  // degrees at 1 astronomical unit
+  long double InclinationDegrees = 0.0L;
+  long double NodeDegrees = 0.0L;  // longitude of the ascending node
+  long double SemiMajorAxisAU = 0.0L;
+  long double AngularDiameterDegrees = 0.0L;  // at 1 astronomical unit
   long double Magnitude = 0.0L;
-  long double RiseAzimuth = 0.0L;  // filled by PlanetPosition
-  long double SetAzimuth = 0.0L;
-  long double RiseLST = 0.0L;  // local sidereal times as fractions of a day
-  long double TransitLST = 0.0L;
-  long double SetLST = 0.0L;
+  long double RiseAzimuthDegrees = 0.0L;  // filled by PlanetPosition
+  long double SetAzimuthDegrees = 0.0L;
+  long double RiseLSTDays = 0.0L;  // local sidereal times as fractions of a day
+  long double TransitLSTDays = 0.0L;
+  long double SetLSTDays = 0.0L;
 };
 
 // A planet's position.
 struct TPlanetLocRec {
   TPlanetRec Planet;
-  long double HelioLongitude = 0.0L;  // heliocentric ecliptic, degrees
-  long double HelioLatitude = 0.0L;
-  long double RadiusVector = 0.0L;  // Sun-planet, astronomical units
-  long double TrueDistance = 0.0L;  // Earth-planet without light time, astronomical units
-  long double GeoLongitude = 0.0L;  // geocentric ecliptic with light time, before nutation and aberration
-  long double GeoLatitude = 0.0L;
-  long double Distance = 0.0L;  // Earth-planet with light time, astronomical units
-  TCoordRec Equatorial;         // apparent right ascension in hours / declination
+  long double HelioLongitudeDegrees = 0.0L;  // heliocentric ecliptic
+  long double HelioLatitudeDegrees = 0.0L;
+  long double RadiusVectorAU = 0.0L;  // Sun-planet
+  long double TrueDistanceAU = 0.0L;  // Earth-planet without light time
+  long double GeoLongitudeDegrees = 0.0L;  // geocentric ecliptic with light time, before nutation and aberration
+  long double GeoLatitudeDegrees = 0.0L;
+  long double DistanceAU = 0.0L;  // Earth-planet with light time
+  THourCoordRec Equatorial;       // apparent right ascension / declination
 };
 
-inline constexpr int kPlanetCount = 8;  // Mercury (0) to Pluto (7)
+// Kepler's equation's two anomalies.
+struct TKeplerAnomalies {
+  long double EccentricRadians = 0.0L;
+  long double TrueRadians = 0.0L;
+};
+
+// How a fixed position rises and sets for the observer; RiseSetStatusText gives the text the
+// Planets tab shows for it.
+enum class RiseSetStatus : std::uint8_t {
+  RisesAndSets,
+  NoLatitude,  // the location was never set (the latitude's cosine is zero)
+  NeverSets,   // circumpolar
+  NeverRises,  // stays below the horizon
+};
+// "", "No Latitude entered!", "NEVER SETS", "NEVER RISES".
+std::string_view RiseSetStatusText(RiseSetStatus status);
+
+// Rising, transit and setting of a fixed position; every number is 0 unless the status is
+// RisesAndSets.
+struct TRiseSetRec {
+  RiseSetStatus Status = RiseSetStatus::RisesAndSets;
+  long double RiseAzimuthDegrees = 0.0L;
+  long double SetAzimuthDegrees = 0.0L;
+  long double RiseLSTHours = 0.0L;  // local sidereal times
+  long double TransitLSTHours = 0.0L;
+  long double SetLSTHours = 0.0L;
+};
 
 // "Now" as a date-time value of the local clock.
 using TNowFunction = std::function<core::TDateTime()>;
@@ -132,31 +184,27 @@ class TAstronomy {
   void CalcNutation();
   void CalcObliquity();
 
-  // Rotation types: 1, 2 horizon <-> hour angle; 3 hour angle -> equatorial; 4 equatorial ->
-  // hour angle; 5 equatorial -> ecliptic; 6 ecliptic -> equatorial; 7 equatorial -> galactic;
-  // 8 galactic -> equatorial. Type 0 (or any other) leaves the target untouched. The target's
-  // kind is not set.
-  void RotateCoordinates(int rotationType, const TCoordRec& source, TCoordRec& target) const;
+  // One rotation; Rotation::None (or a value outside the enum) leaves the target untouched.
+  // The target's kind is not set.
+  void RotateCoordinates(Rotation rotation, const TCoordRec& source, TCoordRec& target) const;
   // Between any two coordinate kinds; sets the target's kind to `toKind`.
-  void ConvertCoordinates(int fromKind, int toKind, const TCoordRec& source, TCoordRec& target) const;
-  // Kepler's equation for eccentricity e (0 <= e < 1) and mean anomaly M, radians.
-  static void SolveKepler(long double e, long double M, long double& eccentricAnomaly,
-                          long double& trueAnomaly);
+  void ConvertCoordinates(CoordKind fromKind, CoordKind toKind, const TCoordRec& source, TCoordRec& target) const;
+  // Kepler's equation for eccentricity e and mean anomaly M (radians): InvalidInput for an e
+  // outside [0, 1) or a value that is not a number, NoConvergence when the iteration does not
+  // settle within its cap (the anomalies are then the last step's).
+  static SolverResult<TKeplerAnomalies> SolveKepler(long double e, long double M);
 
   void SunPosition(TSunPositionRec& sun) const;
   // Rising, transit and setting of a fixed position (right ascension and declination in
-  // degrees) for a kind 0 to 9 of RiseSetCorrections and a vertical displacement (degrees,
-  // positive below the horizon: refraction plus semi-diameter). Azimuths in degrees, local
-  // sidereal times in hours. The status is empty, "No Latitude entered!", "NEVER SETS" or
-  // "NEVER RISES"; with a status every number is 0.
-  void RiseSet(const TCoordRec& position, int kind, long double verticalDisplacement, long double& riseAzimuth,
-               long double& setAzimuth, long double& riseLST, long double& transitLST, long double& setLST,
-               std::string& status) const;
+  // degrees) for a kind 0 to 9 of RiseSetCorrections (any other gets no correction) and a
+  // vertical displacement (degrees, positive below the horizon: refraction plus semi-diameter).
+  TRiseSetRec RiseSet(const TCoordRec& position, int kind, long double verticalDisplacementDegrees) const;
 
-  // Planets 0 (Mercury) to 7 (Pluto); other indices are refused with false and nothing filled.
-  bool PlanetElements(int planet, TPlanetRec& elements) const;
-  // Also refreshes the nutation of the object's date.
-  bool PlanetPosition(int planet, TPlanetLocRec& position);
+  // A planet outside the eight is refused with false and nothing filled.
+  [[nodiscard]] bool PlanetElements(Planet planet, TPlanetRec& elements) const;
+  // Also refreshes the nutation of the object's date. False, with nothing filled, for a planet
+  // outside the eight or elements Kepler's equation cannot be solved for.
+  [[nodiscard]] bool PlanetPosition(Planet planet, TPlanetLocRec& position);
 
   // Fields, as the Planets tab reads and writes them.
   long double DaysSinceEpoch = 0.0L;  // days from Epoch to the set date
@@ -200,8 +248,8 @@ class TAstronomy {
 
 // Converts a time of day (with a date when `withDate` is set) from one time kind to another on a
 // copy of `source`; `text` gets the date-and-time or time text of `value`.
-void ConvertTimeKind(const TAstronomy& source, int fromKind, int toKind, core::TDateTime instant, bool withDate,
-                     std::string& text, double& value);
+void ConvertTimeKind(const TAstronomy& source, TimeKind fromKind, TimeKind toKind, core::TDateTime instant,
+                     bool withDate, std::string& text, double& value);
 
 // "%3d° %2.2d´" (UTF-8), with a leading minus for angles between -1 and 0. A value that is not a
 // number (or too large to be an angle) gives "N/A".

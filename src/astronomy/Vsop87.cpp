@@ -98,7 +98,7 @@ double SumLanesLibrary(const VsopLaneSeries& s, int first, int last, double tau)
 }  // namespace
 
 long double TVSOP::JulianMillennia() const {
-  return (static_cast<long double>(instant_) - kVsopEpoch - 0.5L) / 365250.0L;
+  return (static_cast<long double>(instant_.Days()) - kVsopEpoch - 0.5L) / 365250.0L;
 }
 
 long double TVSOP::SumSeries(TermGetter getter) const {
@@ -181,8 +181,7 @@ int EarthSeriesTermCount(VsopCoordinate coordinate, int order) {
   return static_cast<int>(EarthRows(coordinate, order).size());
 }
 
-void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
-                      long double& R) {
+void VSOPHeliocentric(TVSOP& body, DynamicalTime instant, long double& L, long double& B, long double& R) {
   body.SetDate(instant);
   R = body.Radius();
   L = body.Longitude();
@@ -192,7 +191,7 @@ void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long
   B = RadiansToDegrees(B);
 }
 
-void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
+void EarthHeliocentric(DynamicalTime instant, long double& L, long double& B, long double& R) {
   VSOPHeliocentric<TVSOPEarth>(instant, L, B, R);
 }
 

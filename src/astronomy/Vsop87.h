@@ -3,7 +3,7 @@
 // body whose terms a descendant supplies, and the Earth's full series.
 #include <span>
 
-#include "core/DateTimeBase.h"
+#include "astronomy/AstroTime.h"
 
 namespace astronomy {
 
@@ -41,8 +41,8 @@ class TVSOP {
 
   virtual ~TVSOP() = default;
 
-  void SetDate(core::TDateTime instant) { instant_ = instant; }
-  core::TDateTime Date() const { return instant_; }
+  void SetDate(DynamicalTime instant) { instant_ = instant; }
+  DynamicalTime Date() const { return instant_; }
   // Julian millennia from J2000.0.
   long double JulianMillennia() const;
 
@@ -72,7 +72,7 @@ class TVSOP {
 
  private:
   long double SumPacked(VsopCoordinate coordinate, TermGetter getter) const;
-  core::TDateTime instant_ = 0.0;
+  DynamicalTime instant_;
 };
 
 // The Earth's VSOP87D series: 2425 terms.
@@ -89,16 +89,18 @@ class TVSOPEarth : public TVSOP {
 // The number of terms of a coordinate's series of one order (0 where there is none).
 int EarthSeriesTermCount(VsopCoordinate coordinate, int order);
 
-// Heliocentric coordinates of a body at an instant (dynamical time): L in degrees [0, 360), B in
-// degrees, R in astronomical units, carried to the FK5 frame.
-void VSOPHeliocentric(TVSOP& body, core::TDateTime instant, long double& L, long double& B,
-                      long double& R);
+// Heliocentric coordinates of a body at an instant, carried to the FK5 frame; the longitude in
+// [0, 360).
+void VSOPHeliocentric(TVSOP& body, DynamicalTime instant, long double& longitudeDegrees, long double& latitudeDegrees,
+                      long double& radiusAU);
 template <class TBody>
-void VSOPHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R) {
+void VSOPHeliocentric(DynamicalTime instant, long double& longitudeDegrees, long double& latitudeDegrees,
+                      long double& radiusAU) {
   TBody body;
-  VSOPHeliocentric(body, instant, L, B, R);
+  VSOPHeliocentric(body, instant, longitudeDegrees, latitudeDegrees, radiusAU);
 }
 
-void EarthHeliocentric(core::TDateTime instant, long double& L, long double& B, long double& R);
+void EarthHeliocentric(DynamicalTime instant, long double& longitudeDegrees, long double& latitudeDegrees,
+                       long double& radiusAU);
 
 }  // namespace astronomy

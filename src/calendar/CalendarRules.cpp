@@ -6,9 +6,6 @@ namespace {
 constexpr int kMonday = 0;
 constexpr int kSaturday = 5;
 
-bool GregorianRule(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-bool JulianRule(int year) { return year % 4 == 0; }
-
 // Leap years among 1 .. n (n >= 0) under either rule.
 int GregorianLeapsUpTo(int n) { return n / 4 - n / 100 + n / 400; }
 int JulianLeapsUpTo(int n) { return n / 4; }
@@ -24,23 +21,6 @@ int CountFromAnchor(int anchor, int w, int year, bool julianRule) {
 }
 
 }  // namespace
-
-bool LeapYearWithReform(CalendarMode mode, int year) {
-  if (!mode.JulianMode) return GregorianRule(year);
-  const int lastJulianYear = mode.Reform1752 ? 1752 : 1582;
-  return year <= lastJulianYear ? JulianRule(year) : GregorianRule(year);
-}
-
-int DaysInMonthWithReform(CalendarMode mode, int month, int year) {
-  switch (month) {
-    case 4: case 6: case 9: case 11:
-      return 30;
-    case 2:
-      return LeapYearWithReform(mode, year) ? 29 : 28;
-    default:
-      return 31;
-  }
-}
 
 int WeekdayOfJan1(CalendarMode mode, int year) {
   // The anchors keep the count short; within each anchor's range one leap rule applies.

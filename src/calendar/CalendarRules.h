@@ -32,8 +32,23 @@ struct TWeekNumbers {
   bool operator==(const TWeekNumbers&) const = default;
 };
 
-bool LeapYearWithReform(CalendarMode mode, int year);
-int DaysInMonthWithReform(CalendarMode mode, int month, int year);
+// In the header: the grids and day counts call these in their inner loops.
+constexpr bool LeapYearWithReform(CalendarMode mode, int year) {
+  const bool julianRule = year % 4 == 0;
+  const bool gregorianRule = julianRule && (year % 100 != 0 || year % 400 == 0);
+  if (!mode.JulianMode) return gregorianRule;
+  return year <= (mode.Reform1752 ? 1752 : 1582) ? julianRule : gregorianRule;
+}
+constexpr int DaysInMonthWithReform(CalendarMode mode, int month, int year) {
+  switch (month) {
+    case 4: case 6: case 9: case 11:
+      return 30;
+    case 2:
+      return LeapYearWithReform(mode, year) ? 29 : 28;
+    default:
+      return 31;
+  }
+}
 int WeekdayOfJan1(CalendarMode mode, int year);
 int WeekdayOfFirstOfMonth(CalendarMode mode, int month, int year, int weekdayOfJan1);
 int DayNumberOfDate(CalendarMode mode, int day, int month, int year);

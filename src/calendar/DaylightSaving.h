@@ -28,7 +28,7 @@ inline constexpr int kDaylightAllYear = 1;
 // (day numbers; 0 = none), switching at 2 o'clock standard time. A period whose start is not
 // before its end spans the turn of the year. An hour that passes 23 becomes 0 of the next day
 // (month and year roll on); the result tells whether the date moved.
-bool ApplyDaylightSaving(CalendarMode calendarMode, int startDay, int endDay, int mode, int& hour, int& day, int& month,
-                         int& year);
+[[nodiscard]] bool ApplyDaylightSaving(CalendarMode calendarMode, int startDay, int endDay, int mode, int& hour,
+                                       int& day, int& month, int& year);
 
 }  // namespace calendar

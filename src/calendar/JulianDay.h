@@ -6,6 +6,11 @@
 // midnights (UT), the fraction the time of day. From the calendar change on it equals the
 // platform's TDateTime (days from 30 December 1899). Julian days are long double, whole at noon.
 //
+// These routines, the astronomy built on them and the astronomy library take no CalendarMode:
+// an instant names the same moment whichever calendar a view shows, and the astronomers'
+// dates change calendars in October 1582 (the ...WithChange routines take another change date
+// where a view needs one).
+//
 // Bad input raises core::EConvertError with one of the messages "Invalid year",
 // "Invalid month", "Invalid day", "Date invalid due to calendar change",
 // "Negative julian dates not supported" (and "Invalid julian date" for a NaN or a day

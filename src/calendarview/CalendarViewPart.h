@@ -29,6 +29,9 @@ class CalendarViewPart {
   // The one road of a shown date: takes DateTimePicker1's date as the chosen date. The
   // views that show it join here as they are built.
   void DateTimePicker1Change();
+  // Leaves the old-style (Julian) view; every full-size page's tab runs it when shown. The
+  // view's own controls join here when it is built.
+  void ClearJulianCalendar() { Calendar.JulianMode = false; }
   // The calendar tab's side panel: the mini calendars, the month's moon phases (mode 0) and
   // the diary day and week views (modes 3 and 4). Nothing to show yet.
   void CalcMiniCalendar() {}

@@ -1,6 +1,8 @@
 #include "core/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -9,9 +11,75 @@
 #include "core/ProgramPaths.h"
 
 namespace core {
+namespace {
 
-bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error) {
-  const QString target = ResolvePath(path);
+// Links are followed this many times at most (the system's own limit), so a loop of links
+// ends.
+constexpr int kMaxLinkHops = 40;
+
+// A path with every link on it resolved, also when its last names do not exist yet: the
+// nearest folder that exists is resolved and the rest kept as written.
+QString Canonical(const QString& path) {
+  QString rest;
+  QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  while (true) {
+    const QString real = QFileInfo(at).canonicalFilePath();
+    if (!real.isEmpty()) return QDir::cleanPath(real + rest);
+    const qsizetype slash = at.lastIndexOf(u'/');
+    if (slash <= 0) return QDir::cleanPath(at + rest);
+    rest.prepend(at.mid(slash));
+    at.truncate(slash);
+  }
+}
+
+// Where `path` leads: the last name followed while it is a link (also one that leads nowhere
+// yet), then every link on the way resolved.
+QString FollowLinks(const QString& path) {
+  QString at = QFileInfo(path).absoluteFilePath();
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    const QFileInfo info(at);
+    if (!info.isSymLink()) break;
+    at = info.symLinkTarget();  // absolute, also when the target is missing
+  }
+  const QFileInfo info(at);
+  return QDir::cleanPath(Canonical(info.absolutePath()) + u'/' + info.fileName());
+}
+
+bool Inside(const QString& place, const QString& folder) {
+  return place == folder || place.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+}  // namespace
+
+bool WriteTargetOf(const QString& path, const QString& insideFolder, QString& target, QString* error) {
+  const QString resolved = ResolvePath(path);
+  target = FollowLinks(resolved);
+  if (insideFolder.isEmpty()) return true;
+  const QString folder = Canonical(ResolvePath(insideFolder));
+  if (Inside(target, folder)) return true;
+  if (error)
+    *error = QStringLiteral("Cannot write %1: it is a link to %2, which lies outside the program folder %3, "
+                            "and Orlenda writes only inside its own folder.")
+                 .arg(resolved, target, folder);
+  return false;
+}
+
+bool WriteAll(QFileDevice& file, QByteArrayView data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    // A write that stops short (a full disk) sets no error; the next one fails with it.
+    const qint64 n = file.write(data.data() + done, data.size() - done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  return file.flush();
+}
+
+bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* error, const QString& insideFolder) {
+  QString target;
+  if (!WriteTargetOf(path, insideFolder, target, error)) return false;
   QSaveFile file(target);
   file.setDirectWriteFallback(false);  // never write in place: the old file must survive
   auto fail = [&](const QString& why) {
@@ -20,7 +88,7 @@ bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* erro
     return false;
   };
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(data.data(), data.size()) != data.size()) return fail(file.errorString());
+  if (!WriteAll(file, data)) return fail(file.errorString());
   if (!file.commit()) {
     if (error) *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
     return false;
@@ -28,9 +96,10 @@ bool WriteFileAtomically(const QString& path, QByteArrayView data, QString* erro
   return true;
 }
 
-bool CopyFileAtomically(const QString& from, const QString& to, QString* error) {
+bool CopyFileAtomically(const QString& from, const QString& to, QString* error, const QString& insideFolder) {
   const QString source = ResolvePath(from);
-  const QString target = ResolvePath(to);
+  QString target;
+  if (!WriteTargetOf(to, insideFolder, target, error)) return false;
   const QString partial = target + QStringLiteral(".part~");
   QFile::remove(partial);
   QFile copy(source);
@@ -41,20 +110,27 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString* error) 
   }
   // rename() replaces an existing file in one step (QFile::rename would refuse it).
   if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-    if (error) *error = QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+    if (error) *error = QStringLiteral("Cannot replace %1: %2").arg(target, SystemReason());
     QFile::remove(partial);
     return false;
   }
   return true;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& data) {
+bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  data.clear();
   QFile file(ResolvePath(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
-  data = file.readAll();
+  data = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
   // A read that fails part of the way gives only part of the file: that is no reading.
   if (file.error() != QFileDevice::NoError) {
     data.clear();
+    return false;
+  }
+  if (maxBytes >= 0 && data.size() > maxBytes) {
+    data.clear();
+    if (tooLarge) *tooLarge = true;
     return false;
   }
   return true;

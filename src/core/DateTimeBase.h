@@ -31,9 +31,9 @@ constexpr bool IsGregorianLeap(int year) {
 }
 int GregorianDaysInMonth(int year, int month);
 
-bool TryEncodeDate(int year, int month, int day, TDateTime& out);
+[[nodiscard]] bool TryEncodeDate(int year, int month, int day, TDateTime& out);
 TDateTime EncodeDate(int year, int month, int day);  // throws EConvertError
-bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out);
+[[nodiscard]] bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out);
 TDateTime EncodeTime(int hour, int min, int sec, int msec);  // throws EConvertError
 
 void DecodeDate(TDateTime dt, int& year, int& month, int& day);

@@ -49,10 +49,21 @@ void SetMessage(ErrorManager& err, const char* text) {
 struct DecodeJob {
   jpeg_decompress_struct cinfo;
   ErrorManager err;
+  jpeg_progress_mgr progress;
   const unsigned char* data;
   unsigned long size;
   QImage* image;  // the caller's; made here only through a full expression
 };
+
+// Called by libjpeg as it works through the picture: ends the work, as an error does, once
+// the picture has more scans than a picture needs.
+void LimitScans(j_common_ptr common) {
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  if (cinfo->input_scan_number <= kMaxJpegScans) return;
+  auto* err = reinterpret_cast<ErrorManager*>(common->err);
+  SetMessage(*err, "The picture has too many scans.");
+  std::longjmp(err->jump, 1);
+}
 
 bool RunDecode(DecodeJob* job) {
   jpeg_decompress_struct* cinfo = &job->cinfo;
@@ -63,6 +74,8 @@ bool RunDecode(DecodeJob* job) {
     return false;
   }
   jpeg_create_decompress(cinfo);
+  job->progress.progress_monitor = LimitScans;
+  cinfo->progress = &job->progress;
   jpeg_mem_src(cinfo, job->data, job->size);
   jpeg_read_header(cinfo, TRUE);
 
@@ -202,10 +215,10 @@ bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* err
   return done;
 }
 
-bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error) {
+bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error, const QString& insideFolder) {
   QByteArray data;
   if (!EncodeJpeg(image, quality, data, error)) return false;
-  return WriteFileAtomically(path, data, error);
+  return WriteFileAtomically(path, data, error, insideFolder);
 }
 
 }  // namespace core

@@ -7,20 +7,26 @@
 namespace core {
 
 // Pictures beyond this many pixels are refused rather than allocated (a damaged header can
-// claim a size of gigabytes).
-inline constexpr qint64 kMaxJpegPixels = qint64(100) * 1000 * 1000;
+// claim a size of gigabytes): the largest screen a page picture can fill, 7680 by 4320.
+inline constexpr qint64 kMaxJpegPixels = qint64(7680) * 4320;
+// Pictures of more scans than this are refused: a progressive picture needs about ten, while
+// each scan of a crafted one makes the decoder pass over the whole picture again (twenty
+// thousand of them took minutes).
+inline constexpr int kMaxJpegScans = 100;
 
 // Reads the JPEG file at `path` (resolved case-blind) into `image` as Format_RGB888.
 // Grey and CMYK pictures are converted to RGB. On failure `image` is null and `error` (when
 // given) holds a readable reason.
-bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
+[[nodiscard]] bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
 // The same from bytes already in memory.
-bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
+[[nodiscard]] bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
 
 // Writes `image` as a baseline JPEG of the given quality (1 to 100) to `path`, atomically:
 // a failure leaves any existing file as it was.
-bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr);
+// `insideFolder`: see core::WriteTargetOf.
+[[nodiscard]] bool SaveJpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr,
+              const QString& insideFolder = {});
 // The same into memory.
-bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* error = nullptr);
+[[nodiscard]] bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* error = nullptr);
 
 }  // namespace core

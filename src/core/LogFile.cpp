@@ -2,18 +2,20 @@
 
 #include <QFile>
 
+#include "core/AtomicFile.h"
 #include "core/Cp1252.h"
-#include "core/ProgramPaths.h"
+#include "core/PlainText.h"
 
 namespace core {
 
-bool AppendLogLine(const QString& fileName, const QString& line) {
-  QFile file(ResolvePath(fileName));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-    file.write(EncodeCp1252(line) + "\r\n");
-    file.close();
-  }
-  return true;
+bool AppendLogLine(const QString& fileName, const QString& line, const QString& insideFolder) {
+  QString target;
+  if (!WriteTargetOf(fileName, insideFolder, target)) return false;
+  QFile file(target);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const bool written = WriteAll(file, EncodeCp1252(OneLineText(line)) + "\r\n");
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
 }
 
 }  // namespace core

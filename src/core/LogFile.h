@@ -3,9 +3,10 @@
 
 namespace core {
 
-// Appends one line and a CR LF to a text log, creating the file when it is missing.
-// Errors are not reported (a missing folder or a read-only medium writes nothing);
-// the result is always true, as callers on an exit path go on regardless.
-bool AppendLogLine(const QString& fileName, const QString& line);
+// Appends one line and a CR LF to a text log, creating the file when it is missing. The line
+// stays one line (OneLineText). False when nothing or not all of it could be written (a
+// missing folder, a read-only medium, a full disk); callers on an exit path go on regardless.
+// `insideFolder`: see core::WriteTargetOf.
+bool AppendLogLine(const QString& fileName, const QString& line, const QString& insideFolder = {});
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "core/ProfileFile.h"
 
+#include <QHash>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,80 +27,199 @@ QStringView TrimBlanks(QStringView s) {
   return s.mid(b, e - b);
 }
 
-QByteArray TrimBlanks(const QByteArray& s) {
+QByteArrayView TrimBlanks(QByteArrayView s) {
   qsizetype b = 0;
   qsizetype e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
-  return s.mid(b, e - b);
+  return s.sliced(b, e - b);
 }
 
 bool SameName(QStringView a, QStringView b) {
   return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
+// Names are looked up without regard to case: a name is hashed as the sequence of its
+// characters folded as QString's case-blind comparison folds them, so two names that compare
+// equal hash equal, whether they come from the file's bytes or from a caller.
+const std::array<char16_t, 256>& FoldedCp1252() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = Cp1252ToUnicode(static_cast<unsigned char>(b)).toCaseFolded().unicode();
+    return t;
+  }();
+  return table;
+}
+
+// Hashes the `n` characters that `unit(i)` gives, seeded per process so that no file can be
+// made whose names all fall on one slot.
+template <class Unit>
+size_t HashUnits(qsizetype n, Unit unit) {
+  size_t hash = QHashSeed::globalSeed();
+  std::array<char16_t, 64> chunk{};
+  for (qsizetype i = 0; i < n;) {
+    const qsizetype m = std::min<qsizetype>(qsizetype(chunk.size()), n - i);
+    for (qsizetype j = 0; j < m; ++j) chunk[std::size_t(j)] = unit(i + j);
+    hash = qHashBits(chunk.data(), std::size_t(m) * sizeof(char16_t), hash);
+    i += m;
+  }
+  return hash;
+}
+
+size_t HashName(QByteArrayView raw) {
+  const auto& fold = FoldedCp1252();
+  return HashUnits(raw.size(), [&](qsizetype i) { return fold[static_cast<unsigned char>(raw[i])]; });
+}
+
+size_t HashName(QStringView name) {
+  const QStringView t = TrimBlanks(name);
+  return HashUnits(t.size(), [&](qsizetype i) { return t[i].toCaseFolded().unicode(); });
+}
+
+// A key's slot also depends on the section it stands in.
+size_t KeySlotHash(size_t nameHash, qsizetype owner) {
+  return nameHash ^ (size_t(owner) * size_t(0x9E3779B97F4A7C15ull) + 0x632BE59BD9B4E019ull);
+}
+
+constexpr char kEolText[4][3] = {"", "\r\n", "\n", "\r"};
+
 }  // namespace
 
 ProfileFile::ProfileFile(const QString& path) : path_(ResolvePath(path)) {
-  QByteArray data;
-  exists_ = ReadWholeFile(path_, data);
+  exists_ = ReadWholeFile(path_, data_, kMaxFileBytes, &tooLarge_);
   if (exists_)
-    Parse(data);
+    Parse();
   else
-    unreadable_ = FileExists(path_);
+    unreadable_ = tooLarge_ || FileExists(path_);
 }
 
-void ProfileFile::Parse(const QByteArray& data) {
-  const qsizetype n = data.size();
+void ProfileFile::Parse() {
+  const char* const bytes = data_.constData();
+  const qsizetype n = data_.size();
+  lines_.reserve(std::size_t(std::count(data_.cbegin(), data_.cend(), '\n') + 1));
   qsizetype start = 0;
-  lines_.reserve(static_cast<std::size_t>(data.count('\n') + 1));
   for (qsizetype i = 0; i < n; ++i) {
-    const char c = data[i];
+    const char c = bytes[i];
     if (c != '\n' && c != '\r') continue;
     Line line;
-    line.text = data.mid(start, i - start);
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') {
-      line.eol = "\r\n";
+    line.start = start;
+    line.length = i - start;
+    if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
+      line.eol = Line::CrLf;
       ++i;
     } else {
-      line.eol = QByteArray(1, c);
+      line.eol = c == '\n' ? Line::Lf : Line::Cr;
     }
     Classify(line);
-    lines_.push_back(std::move(line));
+    lines_.push_back(line);
     start = i + 1;
   }
   if (start < n) {
     Line line;
-    line.text = data.mid(start);
+    line.start = start;
+    line.length = n - start;
     Classify(line);
-    lines_.push_back(std::move(line));
+    lines_.push_back(line);
   }
 }
 
-void ProfileFile::Classify(Line& line) {
-  const QByteArray t = TrimBlanks(line.text);
+QByteArrayView ProfileFile::Text(const Line& line) const {
+  return QByteArrayView(line.added ? added_ : data_).sliced(line.start, line.length);
+}
+
+void ProfileFile::Classify(Line& line) const {
+  const QByteArrayView text = Text(line);
+  const QByteArrayView t = TrimBlanks(text);
   line.kind = Line::Other;
+  line.eq = -1;
   if (t.startsWith('[')) {
-    qsizetype close = t.indexOf(']');
-    const QByteArray name = close < 0 ? t.mid(1) : t.mid(1, close - 1);
     line.kind = Line::Section;
-    line.name = TrimBlanks(DecodeCp1252(name)).toString();
     return;
   }
-  const qsizetype eq = line.text.indexOf('=');
-  if (eq < 0) return;
-  const QString name = TrimBlanks(DecodeCp1252(QByteArrayView(line.text).first(eq))).toString();
-  if (name.isEmpty()) return;
+  const qsizetype eq = text.indexOf('=');
+  if (eq < 0 || TrimBlanks(text.first(eq)).isEmpty()) return;
   line.kind = Line::Entry;
   line.eq = eq;
-  line.name = name;
 }
 
-qsizetype ProfileFile::FindSection(QStringView section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Line::Section && SameName(lines_[i].name, section)) return qsizetype(i);
-  return -1;
+QByteArrayView ProfileFile::RawName(const Line& line) const {
+  const QByteArrayView text = Text(line);
+  if (line.kind == Line::Entry) return TrimBlanks(text.first(line.eq));
+  const QByteArrayView t = TrimBlanks(text).sliced(1);  // after the '['
+  const qsizetype close = t.indexOf(']');
+  return TrimBlanks(close < 0 ? t : t.first(close));
 }
+
+QString ProfileFile::Name(const Line& line) const { return DecodeCp1252(RawName(line)); }
+
+void ProfileFile::SetText(Line& line, QByteArrayView text) {
+  line.start = added_.size();
+  line.length = text.size();
+  line.added = true;
+  added_.append(text);
+  Classify(line);
+}
+
+bool ProfileFile::SameRawName(qsizetype a, qsizetype b) const {
+  const QByteArrayView x = RawName(lines_[std::size_t(a)]);
+  const QByteArrayView y = RawName(lines_[std::size_t(b)]);
+  if (x.size() != y.size()) return false;
+  const auto& fold = FoldedCp1252();
+  for (qsizetype i = 0; i < x.size(); ++i)
+    if (fold[static_cast<unsigned char>(x[i])] != fold[static_cast<unsigned char>(y[i])]) return false;
+  return true;
+}
+
+const ProfileFile::NameIndex& ProfileFile::Index() const {
+  if (index_.built) return index_;
+  std::size_t sectionCount = 0, keyCount = 0;
+  for (const Line& l : lines_) (l.kind == Line::Section ? sectionCount : keyCount) += l.kind != Line::Other;
+  // Open addressing with linear probing; at most half of the slots are used.
+  auto sized = [](std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    return std::vector<NameIndex::Slot>(size);
+  };
+  index_.sections = sized(sectionCount);
+  index_.keys = sized(keyCount);
+  // Only the first line of each name goes in, so the first section and the first key win.
+  auto insert = [this](std::vector<NameIndex::Slot>& table, size_t hash, qsizetype line, qsizetype owner) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      NameIndex::Slot& slot = table[at];
+      if (slot.line < 0) {
+        slot = {hash, line, owner};
+        return;
+      }
+      if (slot.hash == hash && slot.owner == owner && SameRawName(slot.line, line)) return;
+    }
+  };
+  qsizetype owner = -1;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    if (l.kind == Line::Section) {
+      owner = qsizetype(i);
+      insert(index_.sections, HashName(RawName(l)), owner, -1);
+    } else if (l.kind == Line::Entry && owner >= 0) {
+      insert(index_.keys, KeySlotHash(HashName(RawName(l)), owner), qsizetype(i), owner);
+    }
+  }
+  index_.built = true;
+  return index_;
+}
+
+qsizetype ProfileFile::Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const {
+  const size_t hash = owner < 0 ? HashName(name) : KeySlotHash(HashName(name), owner);
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const NameIndex::Slot& slot = table[at];
+    if (slot.line < 0) return -1;
+    if (slot.hash == hash && slot.owner == owner && SameName(Name(lines_[std::size_t(slot.line)]), name))
+      return slot.line;
+  }
+}
+
+qsizetype ProfileFile::FindSection(QStringView section) const { return Find(Index().sections, section, -1); }
 
 qsizetype ProfileFile::SectionEnd(qsizetype sectionLine) const {
   for (std::size_t i = std::size_t(sectionLine) + 1; i < lines_.size(); ++i)
@@ -107,24 +229,17 @@ qsizetype ProfileFile::SectionEnd(qsizetype sectionLine) const {
 
 qsizetype ProfileFile::FindKey(QStringView section, QStringView key) const {
   const qsizetype s = FindSection(section);
-  if (s < 0) return -1;
-  const qsizetype end = SectionEnd(s);
-  for (qsizetype i = s + 1; i < end; ++i) {
-    const Line& l = lines_[std::size_t(i)];
-    if (l.kind == Line::Entry && SameName(l.name, key)) return i;
-  }
-  return -1;
+  return s < 0 ? -1 : Find(Index().keys, key, s);
 }
 
 bool ProfileFile::RawValue(QStringView section, QStringView key, QString& value, int maxLength) const {
   const qsizetype k = FindKey(section, key);
   if (k < 0) return false;
   const Line& l = lines_[std::size_t(k)];
-  QByteArray v = TrimBlanks(l.text.mid(l.eq + 1));
+  QByteArrayView v = TrimBlanks(Text(l).sliced(l.eq + 1));
   // The profile functions drop one pair of matching quotes around a value.
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.mid(1, v.size() - 2);
-  if (maxLength >= 0 && v.size() > maxLength) v.truncate(maxLength);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.sliced(1, v.size() - 2);
+  if (maxLength >= 0 && v.size() > maxLength) v = v.first(maxLength);
   value = DecodeCp1252(v);
   return true;
 }
@@ -218,7 +333,7 @@ bool ProfileFile::ValueExists(QStringView section, QStringView key) const {
 QStringList ProfileFile::ReadSections() const {
   QStringList out;
   for (const Line& l : lines_)
-    if (l.kind == Line::Section) out.append(l.name);
+    if (l.kind == Line::Section) out.append(Name(l));
   return out;
 }
 
@@ -228,21 +343,31 @@ QStringList ProfileFile::ReadSection(QStringView section) const {
   if (s < 0) return out;
   const qsizetype end = SectionEnd(s);
   for (qsizetype i = s + 1; i < end; ++i)
-    if (lines_[std::size_t(i)].kind == Line::Entry) out.append(lines_[std::size_t(i)].name);
+    if (lines_[std::size_t(i)].kind == Line::Entry) out.append(Name(lines_[std::size_t(i)]));
   return out;
 }
 
-bool CanHoldNames(QStringView section, QStringView key) {
-  for (QChar c : section)
-    if (c == u'\r' || c == u'\n' || c == u']') return false;
-  for (QChar c : key)
-    if (c == u'\r' || c == u'\n' || c == u'=') return false;
-  const QStringView trimmedKey = TrimBlanks(key);
-  return !trimmedKey.isEmpty() && !trimmedKey.startsWith(u'[');
+bool ProfileFile::CanHoldName(QStringView name, bool isKey) {
+  for (QChar c : name)
+    if (c == u'\r' || c == u'\n' || c == u'=' || c == u']') return false;
+  // A key must be there to be read, and one that starts with '[' would read as a section.
+  if (isKey) {
+    const QStringView t = TrimBlanks(name);
+    return !t.isEmpty() && !t.startsWith(u'[');
+  }
+  return true;
+}
+
+bool ProfileFile::Refuse(QStringView section, QStringView key) {
+  if (CanHoldName(section, false) && CanHoldName(key, true)) return false;
+  if (refused_.isEmpty())
+    refused_ = QStringLiteral("Cannot write %1: the name \"%2\" cannot be stored in a settings file")
+                   .arg(path_, CanHoldName(section, false) ? key.toString() : section.toString());
+  return true;
 }
 
 bool ProfileFile::WriteString(QStringView section, QStringView key, const QString& value) {
-  if (!CanHoldNames(section, key)) return false;
+  if (Refuse(section, key)) return false;
   // A value is one line: a line break in it would start a line that reads as a key or a
   // section of its own, so each becomes a blank.
   QByteArray encodedValue = EncodeCp1252(value);
@@ -250,39 +375,41 @@ bool ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
   const qsizetype k = FindKey(section, key);
   if (k >= 0) {
     Line& l = lines_[std::size_t(k)];
-    const QByteArray updated = l.text.left(l.eq + 1) + encodedValue;
-    if (updated != l.text) {
-      l.text = updated;
+    const QByteArrayView text = Text(l);
+    if (text.sliced(l.eq + 1) != encodedValue) {
+      const QByteArray updated = text.first(l.eq + 1).toByteArray() + encodedValue;
+      SetText(l, updated);  // the '=' stays where it was, so the index still holds
       dirty_ = true;
     }
     return true;
   }
   dirty_ = true;
   Line entry;
-  entry.text = EncodeCp1252(key) + '=' + encodedValue;
-  entry.eol = "\r\n";
-  Classify(entry);
+  entry.eol = Line::CrLf;
+  SetText(entry, EncodeCp1252(key) + '=' + encodedValue);
   // A last line without its line end gets one before anything is added after it.
   auto closeLast = [this] {
-    if (!lines_.empty() && lines_.back().eol.isEmpty()) lines_.back().eol = "\r\n";
+    if (!lines_.empty() && lines_.back().eol == Line::NoEnd) lines_.back().eol = Line::CrLf;
   };
   const qsizetype s = FindSection(section);
+  LinesChanged();
   if (s < 0) {
     closeLast();
     Line head;
-    head.text = '[' + EncodeCp1252(section) + ']';
-    head.eol = "\r\n";
-    Classify(head);
-    lines_.push_back(std::move(head));
-    lines_.push_back(std::move(entry));
+    head.eol = Line::CrLf;
+    SetText(head, '[' + EncodeCp1252(section) + ']');
+    lines_.push_back(head);
+    lines_.push_back(entry);
     return true;
   }
   // After the section's last non-blank line.
   qsizetype at = SectionEnd(s);
-  while (at - 1 > s && TrimBlanks(lines_[std::size_t(at - 1)].text).isEmpty()) --at;
-  if (at == qsizetype(lines_.size())) closeLast();
-  else if (lines_[std::size_t(at - 1)].eol.isEmpty()) lines_[std::size_t(at - 1)].eol = "\r\n";
-  lines_.insert(lines_.begin() + at, std::move(entry));
+  while (at - 1 > s && TrimBlanks(Text(lines_[std::size_t(at - 1)])).isEmpty()) --at;
+  if (at == qsizetype(lines_.size()))
+    closeLast();
+  else if (lines_[std::size_t(at - 1)].eol == Line::NoEnd)
+    lines_[std::size_t(at - 1)].eol = Line::CrLf;
+  lines_.insert(lines_.begin() + at, entry);
   return true;
 }
 
@@ -312,6 +439,7 @@ void ProfileFile::DeleteKey(QStringView section, QStringView key) {
   const qsizetype k = FindKey(section, key);
   if (k < 0) return;
   lines_.erase(lines_.begin() + k);
+  LinesChanged();
   dirty_ = true;
 }
 
@@ -319,28 +447,36 @@ void ProfileFile::EraseSection(QStringView section) {
   const qsizetype s = FindSection(section);
   if (s < 0) return;
   lines_.erase(lines_.begin() + s, lines_.begin() + SectionEnd(s));
+  LinesChanged();
   dirty_ = true;
 }
 
 QByteArray ProfileFile::Contents() const {
   QByteArray out;
   qsizetype size = 0;
-  for (const Line& l : lines_) size += l.text.size() + l.eol.size();
+  for (const Line& l : lines_) size += l.length + 2;
   out.reserve(size);
   for (const Line& l : lines_) {
-    out += l.text;
-    out += l.eol;
+    out += Text(l);
+    out += kEolText[l.eol];
   }
   return out;
 }
 
-bool ProfileFile::UpdateFile(QString* error) {
-  if (!dirty_) return true;
-  if (unreadable_) {
-    if (error) *error = QStringLiteral("Cannot read %1, so it is not rewritten").arg(path_);
+bool ProfileFile::UpdateFile(QString* error, const QString& insideFolder) {
+  if (!refused_.isEmpty()) {
+    if (error) *error = refused_;
     return false;
   }
-  if (!WriteFileAtomically(path_, Contents(), error)) return false;
+  if (!dirty_) return true;
+  if (unreadable_) {
+    if (error)
+      *error = tooLarge_ ? QStringLiteral("%1 is damaged (larger than any settings file), so it is not rewritten")
+                               .arg(path_)
+                         : QStringLiteral("Cannot read %1, so it is not rewritten").arg(path_);
+    return false;
+  }
+  if (!WriteFileAtomically(path_, Contents(), error, insideFolder)) return false;
   dirty_ = false;
   exists_ = true;
   return true;

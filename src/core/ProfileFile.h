@@ -7,10 +7,15 @@
 //   follows its '=', so lines that are not touched keep every byte and the file keeps its order;
 // - a new key goes after the last entry of its section, a new section at the end of the file;
 // - a missing key (or an unreadable value) leaves the caller's default;
-// - a value is written on one line: a line break in it is written as a blank; a name that
-//   the file cannot hold is refused (CanHoldNames).
-// The whole file is read when the object is made; changes stay in memory until UpdateFile
-// writes the file atomically (the old file survives any failure).
+// - a value is written on one line: a line break in it is written as a blank;
+// - a section or key name that could not be read back as itself (one holding a line break,
+//   '=' or ']', a key starting with '[' or one of blanks only) is refused: the write does not
+//   happen and UpdateFile reports it, so no name can add a line or a section to the file.
+// The whole file is read when the object is made, and its names are indexed on the first
+// lookup, so a lookup costs the same in a file of ten lines and in one of ten thousand. A
+// file larger than any settings file grows (kMaxFileBytes) is damaged: it is not read, its
+// values are the callers' defaults, and it is never rewritten. Changes stay in memory until
+// UpdateFile writes the file atomically (the old file survives any failure).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,6 +28,8 @@ class ProfileFile {
  public:
   // The longest value a read returns, as the profile functions' buffer allows.
   static constexpr int kMaxValueLength = 2047;
+  // The largest file that is read: some 500 times the size of the largest settings file.
+  static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
 
   explicit ProfileFile(const QString& path);
 
@@ -32,6 +39,8 @@ class ProfileFile {
   // True when the file is there but could not be read. Such a file is never rewritten:
   // what it holds is not known, so a rewrite would lose it.
   bool Unreadable() const { return unreadable_; }
+  // True when the file is there but larger than kMaxFileBytes (it is also Unreadable).
+  bool TooLarge() const { return tooLarge_; }
 
   QString ReadString(QStringView section, QStringView key, const QString& def) const;
   // The same without the cut at kMaxValueLength, for stores of our own whose values may be
@@ -52,8 +61,7 @@ class ProfileFile {
   QStringList ReadSections() const;
   QStringList ReadSection(QStringView section) const;  // the key names, as written
 
-  // The writers refuse a name whose line would read back as something else (CanHoldNames):
-  // they then change nothing and give false.
+  // False (nothing changes, and UpdateFile reports the name) when a name is refused.
   bool WriteString(QStringView section, QStringView key, const QString& value);
   bool WriteInteger(QStringView section, QStringView key, int value);
   bool WriteBool(QStringView section, QStringView key, bool value);  // "1" or "0"
@@ -62,45 +70,73 @@ class ProfileFile {
   void DeleteKey(QStringView section, QStringView key);
   void EraseSection(QStringView section);
 
+  // Whether a name can be written as a section name (`isKey` false) or a key name and read
+  // back as the same name.
+  static bool CanHoldName(QStringView name, bool isKey);
+
   bool IsDirty() const { return dirty_; }
-  // Writes the file when something changed. False (with `error`) when it cannot be written
-  // or could not be read; the file on disk is then as it was.
-  bool UpdateFile(QString* error = nullptr);
+  // Writes the file when something changed. False (with `error`) when it cannot be written,
+  // could not be read, or a write named a refused name; the file on disk is then as it was.
+  // `insideFolder` is for the files of the program folder: see core::WriteTargetOf.
+  bool UpdateFile(QString* error = nullptr, const QString& insideFolder = {});
   // The file's bytes as they would be written.
   QByteArray Contents() const;
 
  private:
+  // A line is a stretch of the bytes read (or, once written, of the bytes added since).
   struct Line {
-    QByteArray text;  // without its line end
-    QByteArray eol;   // "\r\n", "\n", "\r" or "" for a last line without one
-    enum Kind { Other, Section, Entry } kind = Other;
-    QString name;     // section or key name, blanks at the ends removed
-    qsizetype eq = -1;  // position of '=' in text for an entry
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype eq = -1;  // position of '=' in the line for an entry
+    enum Kind : quint8 { Other, Section, Entry } kind = Other;
+    enum Eol : quint8 { NoEnd, CrLf, Lf, Cr } eol = NoEnd;
+    bool added = false;  // the text lies in added_, not in data_
+  };
+  // The names of the sections and keys, for lookups: built on the first lookup after the
+  // lines were read or lines were added or removed.
+  struct NameIndex {
+    struct Slot {
+      size_t hash = 0;
+      qsizetype line = -1;   // -1: an empty slot
+      qsizetype owner = -1;  // for a key: the line of its section
+    };
+    std::vector<Slot> sections;
+    std::vector<Slot> keys;
+    bool built = false;
   };
 
-  void Parse(const QByteArray& data);
-  static void Classify(Line& line);
+  void Parse();
+  void Classify(Line& line) const;
+  QByteArrayView Text(const Line& line) const;
+  QByteArrayView RawName(const Line& line) const;  // blanks at the ends removed
+  QString Name(const Line& line) const;
+  void SetText(Line& line, QByteArrayView text);
+  void LinesChanged() { index_.built = false; }
+  const NameIndex& Index() const;
+  bool SameRawName(qsizetype a, qsizetype b) const;
+  qsizetype Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const;
   qsizetype FindSection(QStringView section) const;      // index of the section line or -1
   qsizetype SectionEnd(qsizetype sectionLine) const;      // index of the next section line or size
   qsizetype FindKey(QStringView section, QStringView key) const;  // index of the entry or -1
-  bool RawValue(QStringView section, QStringView key, QString& value, int maxLength = kMaxValueLength) const;
+  [[nodiscard]] bool RawValue(QStringView section, QStringView key, QString& value,
+                              int maxLength = kMaxValueLength) const;
+  bool Refuse(QStringView section, QStringView key);
 
   QString path_;
   bool exists_ = false;
   bool unreadable_ = false;
+  bool tooLarge_ = false;
   bool dirty_ = false;
+  QString refused_;  // why a write was refused, for UpdateFile's report
+  QByteArray data_;   // the bytes read
+  QByteArray added_;  // the text of every line changed or added since
   std::vector<Line> lines_;
+  mutable NameIndex index_;
 };
-
-// Whether a section and key name can be written: a section name without a line break or
-// ']', a key that is not blank, has no line break or '=' and does not start with '['. Any
-// other name would write a line that reads back as another key or section, and can hide
-// the entries after it.
-bool CanHoldNames(QStringView section, QStringView key);
 
 // Text forms shared with other writers of settings values.
 QString FloatToProfileText(double value);   // shortest general form, 15 significant digits
-bool ParseProfileInteger(QStringView text, int& value);
-bool ParseProfileFloat(QStringView text, double& value);
+[[nodiscard]] bool ParseProfileInteger(QStringView text, int& value);
+[[nodiscard]] bool ParseProfileFloat(QStringView text, double& value);
 
 }  // namespace core

@@ -109,10 +109,16 @@ bool RegistryStore::KeyExists(RegistryRoot root, const QString& key) const {
   return file_->SectionExists(SectionName(root, key));
 }
 
+bool RegistryStore::CanStore(const QString& section, const QString& name) {
+  if (ProfileFile::CanHoldName(section, false) && ProfileFile::CanHoldName(ValueKey(name), true)) return true;
+  lastError_ = QStringLiteral("The registry key \"%1\" or value name \"%2\" cannot be stored").arg(section, name);
+  return false;
+}
+
 int RegistryStore::OpenKey(RegistryRoot root, const QString& key, bool create) {
   const QString section = SectionName(root, key);
   if (file_->SectionExists(section)) return kRegDone;
-  if (!create) return kRegKeyNotOpened;
+  if (!create || !CanStore(section, QString())) return kRegKeyNotOpened;
   // An empty section: written as its header line alone.
   file_->WriteString(section, QStringLiteral("@"), QString());
   file_->DeleteKey(section, QStringLiteral("@"));
@@ -135,14 +141,12 @@ int RegistryStore::ReadRaw(RegistryRoot root, const QString& key, const QString&
 
 int RegistryStore::WriteRaw(RegistryRoot root, const QString& key, const QString& name, const QString& typed) {
   const QString section = SectionName(root, key);
+  if (!CanStore(section, name)) return kRegKeyNotOpened;
   // The INI reader trims blanks at a value's ends and drops one pair of quotes around it: a
   // value ending in a blank goes in quotes, so its blanks stay. (A value never starts with a
   // quote: it starts with its type.)
   const bool endsInBlank = typed.endsWith(u' ') || typed.endsWith(u'\t');
-  if (!file_->WriteString(section, ValueKey(name), endsInBlank ? u'"' + typed + u'"' : typed)) {
-    lastError_ = QStringLiteral("The key or value name cannot be stored: %1\\%2").arg(section, name);
-    return kRegKeyNotOpened;
-  }
+  file_->WriteString(section, ValueKey(name), endsInBlank ? u'"' + typed + u'"' : typed);
   return Save() ? kRegDone : kRegKeyNotOpened;
 }
 

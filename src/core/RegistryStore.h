@@ -45,7 +45,8 @@ class RegistryStore {
   int ReadInteger(RegistryRoot root, const QString& key, const QString& name, qint32& value, bool createKey);
   int ReadBinary(RegistryRoot root, const QString& key, const QString& name, QByteArray& value, bool createKey);
 
-  // Writers create the key. kRegDone, or kRegKeyNotOpened when the store cannot be written.
+  // Writers create the key. kRegDone, or kRegKeyNotOpened when the store cannot be written or
+  // the key or value name cannot be stored in it.
   int WriteString(RegistryRoot root, const QString& key, const QString& name, const QString& value);
   int WriteInteger(RegistryRoot root, const QString& key, const QString& name, qint32 value);
   int WriteBinary(RegistryRoot root, const QString& key, const QString& name, const QByteArray& value);
@@ -65,6 +66,9 @@ class RegistryStore {
   int ReadRaw(RegistryRoot root, const QString& key, const QString& name, const QString& type,
               QString& data, bool createKey);
   int WriteRaw(RegistryRoot root, const QString& key, const QString& name, const QString& typed);
+  // Whether a key and a value name can be written to the file (a line break, '=' or ']' in a
+  // name could add lines or keys of its own); sets LastError when not.
+  bool CanStore(const QString& section, const QString& name);
   bool Save();
 
   QString filePath_;

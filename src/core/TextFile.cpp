@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 
 namespace core {
 
@@ -34,16 +35,16 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
   return true;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error, const QString& insideFolder) {
   QByteArray data;
   qsizetype size = 0;
   for (const QString& l : lines) size += l.size() + 2;
   data.reserve(size);
   for (const QString& l : lines) {
-    data += EncodeCp1252(l);
+    data += EncodeCp1252(OneLineText(l));
     data += "\r\n";
   }
-  return WriteFileAtomically(path, data, error);
+  return WriteFileAtomically(path, data, error, insideFolder);
 }
 
 QString TextLineReader::ReadLine(int capacity) {

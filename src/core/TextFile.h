@@ -16,11 +16,14 @@ QString CutToSlot(const QString& text, int capacity = kTextSlotCapacity);
 QStringList SplitTextLines(const QString& text);
 
 // Reads a text file into lines. False (and `lines` empty) when the file cannot be opened.
-bool ReadTextLines(const QString& path, QStringList& lines);
+[[nodiscard]] bool ReadTextLines(const QString& path, QStringList& lines);
 
-// Writes the lines, each followed by CR LF, atomically. False (with `error`) on failure;
-// the old file is then unchanged.
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Writes the lines, each followed by CR LF, atomically. Each line stays one line: a line
+// break in it is written as "¶" and other control characters are left out (OneLineText).
+// False (with `error`) on failure; the old file is then unchanged. `insideFolder`: see
+// core::WriteTargetOf.
+[[nodiscard]] bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                    const QString& insideFolder = {});
 
 // Line-by-line reading with the rules of the original text-file loops: a read past the
 // end gives an empty text, and each read can be cut to a slot's capacity.
@@ -29,7 +32,7 @@ class TextLineReader {
   TextLineReader() = default;
   explicit TextLineReader(QStringList lines) : lines_(std::move(lines)) {}
   // Opens a file; false when it cannot be read (the reader is then empty and at its end).
-  bool Open(const QString& path) { pos_ = 0; return ReadTextLines(path, lines_); }
+  [[nodiscard]] bool Open(const QString& path) { pos_ = 0; return ReadTextLines(path, lines_); }
 
   bool Eof() const { return pos_ >= lines_.size(); }
   qsizetype LineNumber() const { return pos_; }

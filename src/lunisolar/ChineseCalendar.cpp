@@ -33,8 +33,25 @@ int LunationsBetween(TDateTime from, TDateTime to) {
 
 TDateTime December15(int year) { return DateTimeOfCalendarDate(year, 12, 15); }
 
-TDateTime NewMoonBeforeUtc(TDateTime universal) { return astronomy::MoonPhaseBefore(0, universal); }
-TDateTime NewMoonAfterUtc(TDateTime universal) { return astronomy::MoonPhaseAfter(0, universal); }
+// A search's instant; a search that fails ends the conversion with the program's
+// out-of-range error, as every other impossible date does.
+TDateTime FoundInstant(const astronomy::SolverResult<astronomy::UniversalTime>& found) {
+  return found.ValueOrThrow().Days();
+}
+
+// The cache's searches, in universal time.
+TDateTime NewMoonBeforeUtc(TDateTime universal) {
+  return FoundInstant(astronomy::MoonPhaseBefore(0, astronomy::UniversalTime(universal)));
+}
+TDateTime NewMoonAfterUtc(TDateTime universal) {
+  return FoundInstant(astronomy::MoonPhaseAfter(0, astronomy::UniversalTime(universal)));
+}
+TDateTime MajorTermBeforeUtc(TDateTime universal) {
+  return FoundInstant(astronomy::SignEntryBefore(astronomy::UniversalTime(universal)));
+}
+TDateTime MajorTermAfterUtc(TDateTime universal) {
+  return FoundInstant(astronomy::SignEntryAfter(astronomy::UniversalTime(universal)));
+}
 
 // A question this far (days) outside a run starts a new run: a caller that jumps decades does
 // not fill the years between. Within it, a year's dates reach some two years of events.
@@ -50,19 +67,19 @@ TDateTime UtcToChinaTime(TDateTime universal) { return universal + ChinaOffsetOf
 TDateTime ChinaTimeToUtc(TDateTime chinaTime) { return chinaTime - ChinaOffsetOfYearOf(chinaTime); }
 
 TDateTime ChinaNewMoonBefore(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::MoonPhaseBefore(0, ChinaTimeToUtc(chinaTime))));
+  return ChinaDay(UtcToChinaTime(NewMoonBeforeUtc(ChinaTimeToUtc(chinaTime))));
 }
 
 TDateTime ChinaNewMoonOnOrAfter(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::MoonPhaseAfter(0, ChinaTimeToUtc(chinaTime))));
+  return ChinaDay(UtcToChinaTime(NewMoonAfterUtc(ChinaTimeToUtc(chinaTime))));
 }
 
 TDateTime ChinaMajorTermOnOrAfter(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::SignEntryAfter(ChinaTimeToUtc(chinaTime))));
+  return ChinaDay(UtcToChinaTime(MajorTermAfterUtc(ChinaTimeToUtc(chinaTime))));
 }
 
 TDateTime ChinaMajorTermBefore(TDateTime chinaTime) {
-  return ChinaDay(UtcToChinaTime(astronomy::SignEntryBefore(ChinaTimeToUtc(chinaTime))));
+  return ChinaDay(UtcToChinaTime(MajorTermBeforeUtc(ChinaTimeToUtc(chinaTime))));
 }
 
 namespace {
@@ -203,7 +220,7 @@ void ChineseDateOfDateTime(TChineseDateRec& rec, TDateTime date, ChineseCalendar
 
 ChineseCalendarCache::ChineseCalendarCache()
     : newMoons_(&NewMoonBeforeUtc, &NewMoonAfterUtc, false),
-      majorTerms_(&astronomy::SignEntryBefore, &astronomy::SignEntryAfter, true) {}
+      majorTerms_(&MajorTermBeforeUtc, &MajorTermAfterUtc, true) {}
 
 TDateTime ChineseCalendarCache::NewMoonBefore(TDateTime chinaTime) {
   return ChinaDay(UtcToChinaTime(newMoons_.LastBefore(ChinaTimeToUtc(chinaTime))));

@@ -1,8 +1,11 @@
 #include "organiser/QuoteFile.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 
 namespace organiser {
 
@@ -28,13 +31,26 @@ QByteArray EncodeQuoteRecord(const TQuoteRecord& record) {
   return bytes;
 }
 
-bool TQuoteFile::OpenOrCreate(bool& created) {
+TQuotationTexts QuotationTexts(const TQuoteRecord& record) {
+  const QString quotation = core::WithoutControlCharacters(record.Quotation).trimmed();
+  if (quotation.isEmpty()) return {};
+  return {u'"' + quotation + u'"', core::WithoutControlCharacters(record.Author).trimmed()};
+}
+
+bool TQuoteFile::OpenOrCreate(bool& created, const QString& insideFolder) {
+  QString target;
+  const bool writable = core::WriteTargetOf(file_.fileName(), insideFolder, target);
   created = !file_.exists();
-  if (file_.open(QIODevice::ReadWrite)) return true;
+  if (writable && file_.open(QIODevice::ReadWrite)) return true;
   return !created && file_.open(QIODevice::ReadOnly);
 }
 
-int TQuoteFile::Count() const { return file_.isOpen() ? int(file_.size() / kQuoteRecordBytes) : 0; }
+int TQuoteFile::Count() const {
+  if (!file_.isOpen()) return 0;
+  // A huge or sparse file holds more records than an int counts: as many as can be numbered.
+  const qint64 records = file_.size() / kQuoteRecordBytes;
+  return int(std::min<qint64>(records, std::numeric_limits<int>::max()));
+}
 
 bool TQuoteFile::Read(int index, TQuoteRecord& record) {
   if (index < 0 || index >= Count() || !file_.seek(qint64(index) * kQuoteRecordBytes)) return false;

@@ -21,20 +21,32 @@ struct TQuoteRecord {
 TQuoteRecord DecodeQuoteRecord(QByteArrayView bytes);
 QByteArray EncodeQuoteRecord(const TQuoteRecord& record);
 
+// What the calendar page's quotation line shows of a record: the quotation in double quotes
+// and its author, both without control characters; nothing at all (not even the quotes) when
+// the record has no quotation.
+struct TQuotationTexts {
+  QString Quotation;
+  QString Author;
+};
+TQuotationTexts QuotationTexts(const TQuoteRecord& record);
+
 class TQuoteFile {
  public:
   // Names the file without opening it.
   void Bind(const QString& path) { file_.setFileName(path); }
   QString FileName() const { return file_.fileName(); }
-  // Opens the bound file for reading and writing (reading only when it is read-only), or
-  // creates it empty when it does not exist. `created` tells which. False when neither works.
-  bool OpenOrCreate(bool& created);
+  // Opens the bound file for reading and writing (reading only when it is read-only, or a
+  // link that may not be written through: see core::WriteTargetOf), or creates it empty when
+  // it does not exist. `created` tells which. False when neither works.
+  [[nodiscard]] bool OpenOrCreate(bool& created, const QString& insideFolder = {});
   bool IsOpen() const { return file_.isOpen(); }
+  // Whether records may be written: open, and neither read-only nor a link out of the folder.
+  bool IsWritable() const { return file_.isWritable(); }
   void Close() { file_.close(); }
-  // Whole records in the file; a short tail is not a record.
+  // Whole records in the file (a short tail is not a record), at most the largest int.
   int Count() const;
   // Record `index` (0 first); false when it is not in the file.
-  bool Read(int index, TQuoteRecord& record);
+  [[nodiscard]] bool Read(int index, TQuoteRecord& record);
 
  private:
   QFile file_;

@@ -71,8 +71,10 @@ bool WriteAutostartEntry(const QString& program, const QStringList& arguments, Q
 bool RemoveAutostartEntry(QString* error) {
   const QString path = AutostartEntryPath();
   QFile file(path);
-  if (!file.exists() || file.remove()) return true;
-  if (error) *error = QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString());
+  // A link is an entry too, also one that leads nowhere.
+  if (!QFileInfo(path).isSymLink() && !file.exists()) return true;
+  if (file.moveToTrash()) return true;
+  if (error) *error = QStringLiteral("Cannot move %1 to the trash: %2").arg(path, file.errorString());
   return false;
 }
 

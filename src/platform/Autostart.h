@@ -27,9 +27,11 @@ QByteArray AutostartEntryContents(const QString& program, const QStringList& arg
 
 // Writes the entry atomically, creating the autostart folder when needed. False with `error`
 // when it cannot be written; an older entry is then left as it was.
-bool WriteAutostartEntry(const QString& program, const QStringList& arguments, QString* error = nullptr);
+[[nodiscard]] bool WriteAutostartEntry(const QString& program, const QStringList& arguments, QString* error = nullptr);
 
-// Removes the entry; true when there is none afterwards (also when there was none).
+// Moves the entry to the trash, so a user who did not mean to lose it can bring it back;
+// true when there is none afterwards (also when there was none). False with `error` when it
+// is still there.
 bool RemoveAutostartEntry(QString* error = nullptr);
 
 bool AutostartEntryExists();

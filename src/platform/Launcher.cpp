@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -12,5 +13,7 @@ bool DesktopLauncher::OpenFile(const QString& path) { return QDesktopServices::o
 bool DesktopLauncher::StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
   return QProcess::startDetached(program, arguments, workingFolder);
 }
+
+QString DesktopLauncher::FindProgram(const QString& name) const { return QStandardPaths::findExecutable(name); }
 
 }  // namespace platform

@@ -16,6 +16,8 @@ class Launcher {
   virtual bool OpenFile(const QString& path) = 0;
   // Starts a program detached; false when it cannot be started.
   virtual bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) = 0;
+  // The full path of the program of that name on PATH; empty when there is none.
+  virtual QString FindProgram(const QString& name) const = 0;
 };
 
 class DesktopLauncher final : public Launcher {
@@ -23,6 +25,7 @@ class DesktopLauncher final : public Launcher {
   bool OpenUrl(const QUrl& url) override;
   bool OpenFile(const QString& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+  QString FindProgram(const QString& name) const override;
 };
 
 }  // namespace platform

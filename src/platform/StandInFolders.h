@@ -9,8 +9,13 @@ namespace platform {
 inline constexpr char16_t kWindowsFolderStandIn[] = u"Windows";
 inline constexpr char16_t kDriveAStandIn[] = u"Drive A";
 
-// The folder `configured` names, or (when it is empty) the folder `name` under the
-// program's data folder (QStandardPaths::AppDataLocation); created when missing. No
+// The program's own data folder, $XDG_DATA_HOME/Orlenda (~/.local/share/Orlenda), whatever
+// names the application object carries. No trailing '/'.
+QString ProgramDataFolder();
+
+// The folder `configured` names, or (when it is empty) the folder `name` in the program's
+// data folder; created when missing. A folder of that name that an earlier version made one
+// level deeper (in ProgramDataFolder()/Orlenda) is moved up first, with what it holds. No
 // trailing '/'. Empty only when the folder cannot be made.
 QString StandInFolder(const QString& configured, const QString& name);
 

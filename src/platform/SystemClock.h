@@ -10,7 +10,7 @@ class SystemClock {
  public:
   virtual ~SystemClock() = default;
   virtual QDateTime ReadUtc() const = 0;
-  virtual bool SetUtc(const QDateTime& utc, QString* error) = 0;
+  [[nodiscard]] virtual bool SetUtc(const QDateTime& utc, QString* error) = 0;
 };
 
 }  // namespace platform

@@ -26,8 +26,8 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption, i
 }
 
 void Caption(QWidget* parent, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
+  auto* label = NewControl<QLabel>(parent, "", geometry);
+  label->setText(text);
 }
 
 // A sheet with a few lines of text on it, upright or on its side.

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "printing/PreviewForm.h"
+#include "widgets/NamedControl.h"
 
 namespace printing {
 
@@ -26,9 +27,7 @@ namespace {
 
 template <class Control>
 Control* Named(QWidget* parent, const char* name) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
+  return widgets::NewControl<Control>(parent, name);
 }
 
 QToolButton* Button(QWidget* parent, QBoxLayout* row, const char* name, const QString& caption, const QString& hint,
@@ -197,8 +196,8 @@ TGoPageForm::TGoPageForm(QWidget* parent) : QDialog(parent) {
   Bevel1->setFrameShape(QFrame::Box);
   Bevel1->setFrameShadow(QFrame::Sunken);
   Bevel1->setGeometry(8, 8, 224, 56);
-  auto* label = new QLabel(QStringLiteral("Page number:"), this);
-  label->setGeometry(20, 24, 100, 24);
+  auto* label = widgets::NewControl<QLabel>(this, "PageNumberLabel", QRect(20, 24, 100, 24));
+  label->setText(QStringLiteral("Page number:"));
   PageNum = Named<QSpinBox>(this, "PageNum");
   PageNum->setGeometry(124, 22, 96, 28);
   PageNum->setMinimum(1);

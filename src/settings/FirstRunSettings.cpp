@@ -1,6 +1,5 @@
 #include "settings/FirstRunSettings.h"
 
-
 #include "core/DateTimeBase.h"
 #include "settings/SaveBatch.h"
 #include "settings/SettingsIo.h"
@@ -130,12 +129,11 @@ TSettings FirstRunSettings() {
   return s;
 }
 
-bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
-  const TSettings s = FirstRunSettings();
+QByteArray SettingsFileText(QStringView name, const TSettings& s) {
   using namespace detail;
-  SaveBatch batch(programFolder);
-
-  batch.Create(kLx600File, [&](Writer& w) {
+  core::ProfileFile file{QStringLiteral("/dev/null")};  // starts empty; only its text is used
+  Writer w(file);
+  if (name == kLx600File) {
     VisitLx600Settings(w, s.Lx600);
     VisitSchemeNames(w, s.Lx600, kSchemeSlots);
     for (int n = 1; n <= kAppearanceSlotCount; ++n) VisitAppearanceSlot(w, n, s.Appearance.AppearanceSlots[n]);
@@ -143,31 +141,30 @@ bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
     VisitLx600MsInfo(w, s.Lx600);
     VisitLx600Statistics(w, s.Lx600);
     VisitLx600Chimes(w, s.Lx600);
-  });
-  batch.Create(kLx2002File, [&](Writer& w) {
+  } else if (name == kLx2002File) {
     VisitLx2002Options(w, s.Lx2002);
     VisitLx2002Upgrade(w, s.Lx2002);
-  });
-  batch.Create(kLx2003File, [&](Writer& w) {
+  } else if (name == kLx2003File) {
     VisitPrefs2003(w, s.Lx2003);
     VisitSingleAlarm(w, s.Lx2003);
     VisitPrintPreview(w, s.Lx2003);
     VisitPrintDpi(w, s.Lx2003);
-  });
-  batch.Create(kLx2003UpFile, [&](Writer& w) { w.Bool(u"Upgrade", u"Copy Data: ", false); });
-  batch.Create(kVe2004File, [&](Writer& w) { VisitVe2004(w, s.Ve2004); });
-  batch.Create(kLx2005File, [&](Writer& w) { VisitLx2005(w, s.Lx2005); });
-  batch.Create(kLx2006File, [&](Writer& w) {
+  } else if (name == kLx2003UpFile) {
+    w.Bool(u"Upgrade", u"Copy Data: ", false);
+  } else if (name == kVe2004File) {
+    VisitVe2004(w, s.Ve2004);
+  } else if (name == kLx2005File) {
+    VisitLx2005(w, s.Lx2005);
+  } else if (name == kLx2006File) {
     VisitPrintSelection(w, s.Lx2006);
     VisitLx2006Options(w, s.Lx2006);
     VisitServers(w, s.Lx2006);
-  });
-  batch.Create(kSchemesFile, [&](Writer& w) {
+  } else if (name == kSchemesFile) {
     VisitSchemesLocationForWriting(w, s.Lx600);
     VisitSchemeNames(w, s.Lx600, kSchemeSlots);
-  });
-  batch.Create(kContrastFile, [&](Writer& w) { VisitContrast(w, s.Contrast); });
-  batch.Create(kDeskClockFile, [&](Writer& w) {
+  } else if (name == kContrastFile) {
+    VisitContrast(w, s.Contrast);
+  } else if (name == kDeskClockFile) {
     // The desk clock's own keys, in the order it writes them.
     w.Int(u"Settings", u"Clock Size: ", s.DeskClock.ClockSize);
     w.Int(u"Settings", u"X: ", 0);
@@ -179,8 +176,7 @@ bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
     w.Int(u"Settings", u"Foreground: ", kWhite);
     w.Int(u"Settings", u"Background: ", kBlack);
     w.Bool(u"Settings", u"Opened: ", s.DeskClock.DeskClockOpened);
-  });
-  batch.Create(kTimeMemoFile, [&](Writer& w) {
+  } else if (name == kTimeMemoFile) {
     w.Int(u"Default", u"RefRate", 15);
     w.Int(u"Default", u"SyncEvery", 60);
     w.Float(u"Default", u"MinSync", 0.1);
@@ -189,18 +185,27 @@ bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
     w.Str(u"Default", u"FileName", QStringLiteral("TIMEMEMO.TXT"));
     w.Bool(u"Default", u"RecFile", true);
     w.Bool(u"Default", u"AutoSync", true);
-  });
-  batch.Create(kNewsFile, [&](Writer& w) {
+  } else if (name == kNewsFile) {
     VisitNewsFile(w, s.News);
     WriteNewsDate(w, u"News");
-  });
-  batch.Create(kOldNewsFile, [&](Writer& w) { WriteNewsDate(w, u"Updates"); });
+  } else if (name == kOldNewsFile) {
+    WriteNewsDate(w, u"Updates");
+  } else if (name == kEuroRateFile) {
+    // As the rates download writes it: "[EURORATES]", then "USD:=1.0850" and so on.
+    QByteArray rates = "[EURORATES]\r\n";
+    for (const RateLine& line : kEuroRates) rates += QByteArray(line.code) + ":=" + line.rate + "\r\n";
+    return rates;
+  }
+  return file.Contents();
+}
 
-  // The rates file as the rates download writes it: "[EURORATES]", then "USD:=1.0850" and so on.
-  QByteArray rates = "[EURORATES]\r\n";
-  for (const RateLine& line : kEuroRates) rates += QByteArray(line.code) + ":=" + line.rate + "\r\n";
-  batch.WriteNew(kEuroRateFile, rates);
-
+bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error) {
+  const TSettings s = FirstRunSettings();
+  detail::SaveBatch batch(programFolder);
+  for (const char16_t* name : {kLx600File, kLx2002File, kLx2003File, kLx2003UpFile, kVe2004File, kLx2005File,
+                               kLx2006File, kSchemesFile, kContrastFile, kDeskClockFile, kTimeMemoFile, kNewsFile,
+                               kOldNewsFile, kEuroRateFile})
+    batch.WriteNew(name, SettingsFileText(name, s));
   if (!batch.Failures().isEmpty() && error) *error = batch.Failures().join(u'\n');
   return batch.Failures().isEmpty();
 }

@@ -2,7 +2,9 @@
 // The settings files a new user's program folder starts with: every key start-up reads,
 // with the values of a first start (home London, Great Britain's event scheme, nothing
 // saved in the appearance ring, the start count 0 so that the first start is a first run).
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include "settings/Settings.h"
 
@@ -23,10 +25,15 @@ inline constexpr int kFirstRunHomeRegion = 10;
 // standard picture from the program folder it runs in.
 TSettings FirstRunSettings();
 
+// The whole text of a settings file with the values of `s`, as the first-run files and the
+// repair of a damaged file write it: every key the program reads, in the order of the
+// file. Names are those of SettingsStore.h; an unknown name gives an empty text.
+QByteArray SettingsFileText(QStringView name, const TSettings& s);
+
 // Writes LX600.INI, LX2002.INI to LX2006.INI, LX2003UP.INI, LXCLOCK.INI, CONTRAST.INI,
 // TIMEMEMO.INI, VE2004.INI, OLDNEWS7.INI, EURORATE.INI, ruve2007.ini and Data\SCHEMES.INI
 // anew (creating Data\ when needed). False with `error` naming every file that could not
 // be written; the others are written all the same.
-bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error);
+[[nodiscard]] bool WriteFirstRunSettingsFiles(const QString& programFolder, QString* error);
 
 }  // namespace settings

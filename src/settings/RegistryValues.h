@@ -16,9 +16,16 @@ inline constexpr char16_t kProgramPathValue[] = u"Path";
 inline constexpr char16_t kDiagnosticsValue[] = u"Diagnostics";
 
 // The program folder, with a trailing '/': the folder of the program file named by the
-// registry's "Path" value when it is set and that folder exists, else the folder of
-// `programFile` (the running program).
+// registry's "Path" value when it is a trusted folder (TrustedProgramFolder), else the folder
+// of `programFile` (the running program).
 QString ProgramFolderFromRegistry(platform::Registry& registry, const QString& programFile);
+
+// Whether a folder named by a setting may serve as the program folder: an absolute path to a
+// folder that exists, belongs to the user running the program and that no one else may write
+// to. (Its files decide what the program reads and writes; a folder others can write to
+// would let them decide.) A relative path is never trusted: it would depend on the folder
+// the program was started from.
+bool TrustedProgramFolder(const QString& folder);
 
 // True when the run-log switch reads "1".
 bool ReadDiagnosticsSwitch(platform::Registry& registry);

@@ -16,6 +16,8 @@ class Dialogs;
 
 namespace settings::detail {
 
+// The files are those of the program folder `folder`, so a link among them is written through
+// only when it leads inside that folder (core::WriteTargetOf).
 class SaveBatch {
  public:
   explicit SaveBatch(QString folder) : folder_(std::move(folder)) {}
@@ -29,23 +31,18 @@ class SaveBatch {
     Writer writer(file);
     fill(writer);
     QString error;
-    if (!file.UpdateFile(&error)) AddFailure(error);
+    if (!file.UpdateFile(&error, folder_)) AddFailure(error);
   }
 
-  // Writes a file anew with exactly what `fill` writes, creating its folder when needed.
-  template <class Fill>
-  void Create(QStringView name, Fill&& fill) {
-    core::ProfileFile file{QStringLiteral("/dev/null")};  // starts empty; written below by its real name
-    Writer writer(file);
-    fill(writer);
-    WriteNew(name, file.Contents());
-  }
+  // Writes a file anew with exactly `contents`, creating its folder when needed.
   void WriteNew(QStringView name, const QByteArray& contents);
 
   void AddFailure(const QString& what) { failures_.append(what); }
   const QStringList& Failures() const { return failures_; }
-  // True when everything was written; otherwise one error message lists the failures.
-  bool Report(platform::Dialogs& dialogs) const;
+  // True when everything was written; otherwise one error message lists the failures. With
+  // `shown`, the same failures are told once: failures all in `shown` already give no
+  // message, and those told are added to it.
+  bool Report(platform::Dialogs& dialogs, QStringList* shown = nullptr) const;
 
  private:
   QString folder_;

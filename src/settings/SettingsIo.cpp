@@ -4,6 +4,11 @@
 
 namespace settings {
 
+void ReadProblems::Note(const QString& file, QStringView section, QStringView key, bool isUnusable) {
+  (isUnusable ? unusable : missing).append(QStringLiteral("%1 [%2] %3").arg(file, section.toString(), key.toString()));
+  if (!files.contains(file)) files.append(file);
+}
+
 const QStringList& WebLinkKeys() {
   static const QStringList keys = {
       QStringLiteral("Updates"),   QStringLiteral("Bugs"),       QStringLiteral("Revisions"),
@@ -26,13 +31,24 @@ const QStringList& WebLinkKeys() {
 namespace detail {
 
 void Reader::Slot(QStringView section, QStringView key, QString& v) {
-  Note(section, key);
-  v = core::CutToSlot(file_.ReadString(section, key, v));
+  if (Find(section, key, v)) v = core::CutToSlot(v);
 }
 
-void Reader::Note(QStringView section, QStringView key) {
-  if (missing_ && !file_.ValueExists(section, key))
-    missing_->append(QStringLiteral("%1 [%2] %3").arg(label_, section.toString(), key.toString()));
+bool Reader::Find(QStringView section, QStringView key, QString& text) {
+  if (file_.ValueExists(section, key)) {
+    text = file_.ReadString(section, key, text);
+    return true;
+  }
+  NoteMissing(section, key);
+  return false;
+}
+
+void Reader::NoteMissing(QStringView section, QStringView key) {
+  if (problems_) problems_->Note(label_, section, key, /*unusable=*/false);
+}
+
+void Reader::NoteUnusable(QStringView section, QStringView key) {
+  if (problems_) problems_->Note(label_, section, key, /*unusable=*/true);
 }
 
 }  // namespace detail

@@ -6,66 +6,73 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cmath>
 #include <limits>
 
 #include "core/ProfileFile.h"
 #include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 
 namespace settings::detail {
 
 // Reads every value with the variable's present value as its default: a missing key, an
 // empty value or text that is not a number leaves the variable as it was. A ranged value
-// that reads outside its range is treated the same way.
+// that reads outside its range is treated the same way. Each such key is noted in
+// `problems` (when given).
 class Reader {
  public:
-  // `fileLabel` names the file in the list of missing keys (when one is kept).
-  Reader(const core::ProfileFile& file, QString fileLabel, QStringList* missing)
-      : file_(file), label_(std::move(fileLabel)), missing_(missing) {}
+  // `fileLabel` names the file in the list of problems.
+  Reader(const core::ProfileFile& file, QString fileLabel, ReadProblems* problems)
+      : file_(file), label_(std::move(fileLabel)), problems_(problems) {}
 
   void Int(QStringView section, QStringView key, int& v) {
-    Note(section, key);
-    v = file_.ReadInteger(section, key, v);
+    Int(section, key, v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   }
   void Int(QStringView section, QStringView key, int& v, int lowest, int highest) {
-    Note(section, key);
-    const int r = file_.ReadInteger(section, key, v);
-    if (r >= lowest && r <= highest) v = r;
+    QString text;
+    if (!Find(section, key, text)) return;
+    int r = 0;
+    if (core::ParseProfileInteger(text, r) && r >= lowest && r <= highest)
+      v = r;
+    else
+      NoteUnusable(section, key);
   }
-  void Word(QStringView section, QStringView key, quint16& v) {
-    int r = v;
-    Int(section, key, r, 0, 0xFFFF);
-    v = static_cast<quint16>(r);
-  }
+  void Word(QStringView section, QStringView key, quint16& v) { Word(section, key, v, 0, 0xFFFF); }
   void Word(QStringView section, QStringView key, quint16& v, int lowest, int highest) {
     int r = v;
     Int(section, key, r, lowest, highest);
     v = static_cast<quint16>(r);
   }
   void Bool(QStringView section, QStringView key, bool& v) {
-    Note(section, key);
-    v = file_.ReadBool(section, key, v);
+    int r = v ? 1 : 0;
+    Int(section, key, r);
+    v = r != 0;
   }
-  void Str(QStringView section, QStringView key, QString& v) {
-    Note(section, key);
-    v = file_.ReadString(section, key, v);
-  }
+  void Str(QStringView section, QStringView key, QString& v) { Find(section, key, v); }
   // A value kept in a fixed text slot: cut to the slot's 255 characters.
   void Slot(QStringView section, QStringView key, QString& v);
   void Float(QStringView section, QStringView key, double& v) {
-    Note(section, key);
-    v = file_.ReadFloat(section, key, v);
+    QString text;
+    if (Find(section, key, text) && !core::ParseProfileFloat(text, v)) NoteUnusable(section, key);
   }
   void Date(QStringView section, QStringView key, double& v) {
-    Note(section, key);
-    v = file_.ReadDate(section, key, v);
+    if (!file_.ValueExists(section, key)) return NoteMissing(section, key);
+    const double r = file_.ReadDate(section, key, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(r))
+      NoteUnusable(section, key);
+    else
+      v = r;
   }
 
  private:
-  void Note(QStringView section, QStringView key);
+  // The key's text; false (and the key noted as missing) when the file lacks it.
+  bool Find(QStringView section, QStringView key, QString& text);
+  void NoteMissing(QStringView section, QStringView key);
+  void NoteUnusable(QStringView section, QStringView key);
 
   const core::ProfileFile& file_;
   QString label_;
-  QStringList* missing_;
+  ReadProblems* problems_;
 };
 
 // Puts every value into the file object (which keeps the key text of an existing entry).
@@ -103,6 +110,15 @@ inline constexpr int kLastClockSize = 5;
 
 // ---- ruve2007.ini -------------------------------------------------------------------------
 
+// [Currencies]: euros per US dollar, pound sterling and yen, and the date of those rates.
+template <class V, class Rates, class Text>
+void VisitCurrencyRates(V& v, Rates& rates, Text& date) {
+  v.Float(u"Currencies", u"USDToEUR", rates[0]);
+  v.Float(u"Currencies", u"GBPToEUR", rates[1]);
+  v.Float(u"Currencies", u"JPYToEUR", rates[2]);
+  v.Str(u"Currencies", u"Date", date);
+}
+
 template <class V, class S>
 void VisitNewsFile(V& v, S& s) {
   const QStringList& keys = WebLinkKeys();
@@ -112,10 +128,7 @@ void VisitNewsFile(V& v, S& s) {
   v.Str(u"Latest", u"Build", s.LatestBuild);
   v.Str(u"Latest", u"Date", s.LatestDate);
   for (int i = 26; i < 29; ++i) v.Str(u"Web", keys[i], s.WebLinks[keys[i]]);
-  v.Float(u"Currencies", u"USDToEUR", s.CurrencyRates[0]);
-  v.Float(u"Currencies", u"GBPToEUR", s.CurrencyRates[1]);
-  v.Float(u"Currencies", u"JPYToEUR", s.CurrencyRates[2]);
-  v.Str(u"Currencies", u"Date", s.RatesDate);
+  VisitCurrencyRates(v, s.CurrencyRates, s.RatesDate);
   for (int i = 29; i < keys.size(); ++i) v.Str(u"Web", keys[i], s.WebLinks[keys[i]]);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "core/PlainText.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
 #include "platform/Autostart.h"
@@ -14,25 +15,25 @@ using detail::Reader;
 
 // One batch of reads from one file: the file object lives only for the batch.
 template <class Fill>
-void ReadFile(const QString& folder, QStringView name, QStringList* missing, Fill&& fill) {
+void ReadFile(const QString& folder, QStringView name, ReadProblems* problems, Fill&& fill) {
   const core::ProfileFile file(core::JoinPath(folder, name));
-  Reader reader(file, name.toString(), missing);
+  Reader reader(file, name.toString(), problems);
   fill(reader);
 }
 
 }  // namespace
 
-void ReadNewsMapAndWorldSettings(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kNewsFile, missing, [&](Reader& r) { detail::VisitNewsFile(r, s.News); });
-  ReadFile(folder, kLx2005File, missing, [&](Reader& r) { detail::VisitLx2005(r, s.Lx2005); });
+void ReadNewsMapAndWorldSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kNewsFile, problems, [&](Reader& r) { detail::VisitNewsFile(r, s.News); });
+  ReadFile(folder, kLx2005File, problems, [&](Reader& r) { detail::VisitLx2005(r, s.Lx2005); });
   s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
   s.Lx2005.ZoneMapSavedY = s.Lx2005.ZoneMapY;
-  ReadFile(folder, kVe2004File, missing, [&](Reader& r) { detail::VisitVe2004(r, s.Ve2004); });
+  ReadFile(folder, kVe2004File, problems, [&](Reader& r) { detail::VisitVe2004(r, s.Ve2004); });
 }
 
-void ReadAppearanceRing(const QString& folder, TSettings& s, QStringList* missing) {
+void ReadAppearanceRing(const QString& folder, TSettings& s, ReadProblems* problems) {
   TAppearanceSettings& a = s.Appearance;
-  ReadFile(folder, kLx600File, missing, [&](Reader& r) {
+  ReadFile(folder, kLx600File, problems, [&](Reader& r) {
     r.Int(u"Fonts", detail::NumberedKey(u"Font Size: ", kAppearanceSlotCount), a.AppearancePosition, 1,
           kAppearanceRingSize);
     for (int n = 1; n <= kAppearanceSlotCount - 1; ++n) detail::VisitAppearanceSlot(r, n, a.AppearanceSlots[n]);
@@ -40,14 +41,14 @@ void ReadAppearanceRing(const QString& folder, TSettings& s, QStringList* missin
   if (a.AppearancePosition < 1 || a.AppearancePosition > kAppearanceRingSize) a.AppearancePosition = 1;
 }
 
-void ReadOptionSettings(const QString& folder, TSettings& s, QStringList* missing) {
+void ReadOptionSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
   TLx600Settings& o = s.Lx600;
-  ReadFile(folder, kLx600File, missing, [&](Reader& r) { detail::VisitLx600Settings(r, o); });
-  ReadFile(folder, kLx2002File, missing, [&](Reader& r) {
+  ReadFile(folder, kLx600File, problems, [&](Reader& r) { detail::VisitLx600Settings(r, o); });
+  ReadFile(folder, kLx2002File, problems, [&](Reader& r) {
     detail::VisitLx2002Options(r, s.Lx2002);
     detail::VisitLx2002Upgrade(r, s.Lx2002);
   });
-  ReadFile(folder, kSchemesFile, missing, [&](Reader& r) {
+  ReadFile(folder, kSchemesFile, problems, [&](Reader& r) {
     detail::VisitSchemesLocationForReading(r, o);
     detail::VisitSchemeNames(r, o, o.SchemeCount);
   });
@@ -56,13 +57,13 @@ void ReadOptionSettings(const QString& folder, TSettings& s, QStringList* missin
   if (o.StartPageIndex == 9) o.StartPageIndex = 0;
 }
 
-void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, QStringList* missing) {
+void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
   const core::ProfileFile lx600(core::JoinPath(folder, kLx600File));
   const core::ProfileFile lx2003(core::JoinPath(folder, kLx2003File));
   const core::ProfileFile lx2006(core::JoinPath(folder, kLx2006File));
-  Reader r600(lx600, QStringView(kLx600File).toString(), missing);
-  Reader r2003(lx2003, QStringView(kLx2003File).toString(), missing);
-  Reader r2006(lx2006, QStringView(kLx2006File).toString(), missing);
+  Reader r600(lx600, QStringView(kLx600File).toString(), problems);
+  Reader r2003(lx2003, QStringView(kLx2003File).toString(), problems);
+  Reader r2006(lx2006, QStringView(kLx2006File).toString(), problems);
   detail::VisitLx600Pictures(r600, s.Lx600);
   detail::VisitLx600MsInfo(r600, s.Lx600);
   detail::VisitPrintPreview(r2003, s.Lx2003);
@@ -73,51 +74,52 @@ void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, QStringLis
   detail::VisitLx600Statistics(r600, s.Lx600);
 }
 
-void ReadChimeSettings(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kLx600File, missing, [&](Reader& r) { detail::VisitLx600Chimes(r, s.Lx600); });
+void ReadChimeSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kLx600File, problems, [&](Reader& r) { detail::VisitLx600Chimes(r, s.Lx600); });
 }
 
-void ReadContrastSettings(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kContrastFile, missing, [&](Reader& r) { detail::VisitContrast(r, s.Contrast); });
+void ReadContrastSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kContrastFile, problems, [&](Reader& r) { detail::VisitContrast(r, s.Contrast); });
 }
 
-void ReadPrefs2003Settings(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kLx2003File, missing, [&](Reader& r) {
+void ReadPrefs2003Settings(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kLx2003File, problems, [&](Reader& r) {
     detail::VisitPrefs2003(r, s.Lx2003);
     detail::VisitSingleAlarm(r, s.Lx2003);
   });
   s.Lx2003.AutoDetectNews = true;
 }
 
-void ReadSchemeNamesAgain(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kLx600File, missing,
+void ReadSchemeNamesAgain(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kLx600File, problems,
            [&](Reader& r) { detail::VisitSchemeNames(r, s.Lx600, s.Lx600.SchemeCount); });
 }
 
-void ReadDeskClockStart(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadFile(folder, kDeskClockFile, missing, [&](Reader& r) { detail::VisitDeskClockStart(r, s.DeskClock); });
+void ReadDeskClockStart(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadFile(folder, kDeskClockFile, problems, [&](Reader& r) { detail::VisitDeskClockStart(r, s.DeskClock); });
 }
 
-void ReadAllStartupSettings(const QString& folder, TSettings& s, QStringList* missing) {
-  ReadNewsMapAndWorldSettings(folder, s, missing);
-  ReadAppearanceRing(folder, s, missing);
-  ReadOptionSettings(folder, s, missing);
-  ReadPictureAndPrintSettings(folder, s, missing);
-  ReadChimeSettings(folder, s, missing);
-  ReadContrastSettings(folder, s, missing);
-  ReadPrefs2003Settings(folder, s, missing);
-  ReadSchemeNamesAgain(folder, s, missing);
-  ReadDeskClockStart(folder, s, missing);
+void ReadAllStartupSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+  ReadNewsMapAndWorldSettings(folder, s, problems);
+  ReadAppearanceRing(folder, s, problems);
+  ReadOptionSettings(folder, s, problems);
+  ReadPictureAndPrintSettings(folder, s, problems);
+  ReadChimeSettings(folder, s, problems);
+  ReadContrastSettings(folder, s, problems);
+  ReadPrefs2003Settings(folder, s, problems);
+  ReadSchemeNamesAgain(folder, s, problems);
+  ReadDeskClockStart(folder, s, problems);
 }
 
-bool WriteStartCounter(const QString& folder, const TSettings& s, platform::Dialogs& dialogs) {
+bool WriteStartCounter(const QString& folder, const TSettings& s, QString* error) {
   detail::SaveBatch batch(folder);
   batch.Update(kLx600File, [&](detail::Writer& w) { w.Int(u"Settings", u"Times LX Used: ", s.Lx600.StartCounter); });
-  return batch.Report(dialogs);
+  if (!batch.Failures().isEmpty() && error) *error = batch.Failures().join(u'\n');
+  return batch.Failures().isEmpty();
 }
 
 bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, const QString& programFile,
-                   platform::Dialogs& dialogs) {
+                   platform::Dialogs& dialogs, QStringList* shownFailures) {
   using detail::Writer;
   const TSettings& c = s;
   detail::SaveBatch batch(folder);
@@ -141,21 +143,20 @@ bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, c
   s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
   s.Lx2005.ZoneMapSavedY = s.Lx2005.ZoneMapY;
 
-  if (startWithDesktop) {
-    QString error;
-    if (!platform::WriteAutostartEntry(programFile, {}, &error)) batch.AddFailure(error);
-  } else {
-    platform::RemoveAutostartEntry();
-  }
-  return batch.Report(dialogs);
+  QString error;
+  if (!(startWithDesktop ? platform::WriteAutostartEntry(programFile, {}, &error)
+                         : platform::RemoveAutostartEntry(&error)))
+    batch.AddFailure(error);
+  return batch.Report(dialogs, shownFailures);
 }
 
 QString LastBackupText(const QString& windowsFolder) {
   const QString path = core::JoinPath(windowsFolder, u"\\LX2003 BACKUP\\DATA.INI");
   if (!core::FileExists(path)) return QStringLiteral("Last Backup: Not Known");
   const core::ProfileFile record(path);
-  return QStringLiteral("Last Backup: ") + record.ReadString(u"Data Backup", u"Date: ", QString()) +
-         QStringLiteral(" - ") + record.ReadString(u"Data Backup", u"Time: ", QString());
+  return core::WithoutControlCharacters(QStringLiteral("Last Backup: ") +
+                                       record.ReadString(u"Data Backup", u"Date: ", QString()) + QStringLiteral(" - ") +
+                                       record.ReadString(u"Data Backup", u"Time: ", QString()));
 }
 
 void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCount>& unitsPerEuro) {
@@ -163,6 +164,11 @@ void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCo
   unitsPerEuro[0] = file.ReadFloat(u"EURORATES", u"USD: ", unitsPerEuro[0]);
   unitsPerEuro[1] = file.ReadFloat(u"EURORATES", u"GBP: ", unitsPerEuro[1]);
   unitsPerEuro[2] = file.ReadFloat(u"EURORATES", u"JPY: ", unitsPerEuro[2]);
+}
+
+void ReadCurrencyRates(const QString& folder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+                       QString& ratesDate) {
+  ReadFile(folder, kNewsFile, nullptr, [&](Reader& r) { detail::VisitCurrencyRates(r, eurosPerUnit, ratesDate); });
 }
 
 }  // namespace settings

@@ -5,14 +5,14 @@
 // one batch, to be called in the order listed (ReadAllStartupSettings runs them all). Every
 // value is read with the variable's present value as its default, so a missing key, a
 // value that is not a number and a count or table index outside its table all leave the
-// variable as it was. `missing`, when given, collects "FILE [Section] key" for every key
-// that was not found.
+// variable as it was. `problems`, when given, collects every such key.
 //
 // Apply (the Preferences page's Apply button) writes every option back; each file is
 // rewritten atomically, a file that cannot be written keeps its old contents, the other
 // files are still written, and one message names what failed. The program goes on.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 
 #include "settings/Settings.h"
@@ -39,48 +39,60 @@ inline constexpr char16_t kOldNewsFile[] = u"OLDNEWS7.INI";
 inline constexpr char16_t kTimeMemoFile[] = u"TIMEMEMO.INI";
 inline constexpr char16_t kEuroRateFile[] = u"EURORATE.INI";
 
+// What reads could not use: "FILE [Section] key" for each key that is not in its file, and
+// for each key whose text is no value of its type or range. `files` names each file with a
+// problem once, in the order they were met.
+struct ReadProblems {
+  QStringList missing;
+  QStringList unusable;
+  QStringList files;
+  bool Empty() const { return files.isEmpty(); }
+  void Note(const QString& file, QStringView section, QStringView key, bool isUnusable);
+};
+
 // Start-up's batches, in the order start-up reads them.
 
 // The first batch (after the required files are checked): ruve2007.ini, LX2005.INI (the
 // time-zone map position is also kept as the saved position), VE2004.INI.
-void ReadNewsMapAndWorldSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadNewsMapAndWorldSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Fonts] and [Colours]: the ring position ("Font Size: 12"), then slots 1 to 11.
 // A position outside 1 to 10 keeps the present one, and 0 becomes 1.
-void ReadAppearanceRing(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadAppearanceRing(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Settings], LX2002.INI, then Data\SCHEMES.INI [Location] (its values win) and
 // its [Events] scheme names 1 to SchemeCount. A stored DaylightType of 1 becomes 0 and a
 // stored StartPageIndex of 9 becomes 0.
-void ReadOptionSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadOptionSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Pictures] and [MSINFO], the catalog print settings of LX2003.INI and
 // LX2006.INI, LX2006.INI's other values, "DPI:", and LX600.INI [Statistics].
-void ReadPictureAndPrintSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadPictureAndPrintSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Chimes].
-void ReadChimeSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadChimeSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // CONTRAST.INI.
-void ReadContrastSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadContrastSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX2003.INI [Prefs 2003] and [Alarm Clock]; AutoDetectNews is then true whatever the
 // file said.
-void ReadPrefs2003Settings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadPrefs2003Settings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Events] scheme names 1 to SchemeCount, read again: a name there wins over the
 // one of Data\SCHEMES.INI.
-void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LXCLOCK.INI "Opened: " and "Clock Size: ".
-void ReadDeskClockStart(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadDeskClockStart(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // All of the above, in order.
-void ReadAllStartupSettings(const QString& programFolder, TSettings& s, QStringList* missing = nullptr);
+void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
-// Start-up's own write of the start count (LX600.INI [Settings] "Times LX Used: "). A
-// failure is shown and the program goes on.
-bool WriteStartCounter(const QString& programFolder, const TSettings& s, platform::Dialogs& dialogs);
+// Start-up's own write of the start count (LX600.INI [Settings] "Times LX Used: "). False
+// with `error` when the file could not be written; the program goes on (the count is the
+// program's own bookkeeping, so the caller logs the failure instead of showing it).
+[[nodiscard]] bool WriteStartCounter(const QString& programFolder, const TSettings& s, QString* error);
 
 // The Apply button's write-back, after the caller has shown the busy cursor, played the
 // snap sound and set RefreshNeeded: LX600.INI, LX2002.INI, LX2003.INI, Data\SCHEMES.INI,
@@ -88,9 +100,11 @@ bool WriteStartCounter(const QString& programFolder, const TSettings& s, platfor
 // time-zone map position becomes the saved position, and the autostart entry is written
 // (startWithDesktop: the "Run at Startup" box is checked; `programFile` is the running
 // program's absolute path) or removed (a failed removal is not reported). True when
-// everything was written; otherwise one error message lists the failures.
-bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop, const QString& programFile,
-                   platform::Dialogs& dialogs);
+// everything was written; otherwise one error message lists the failures, unless the
+// same failures were told before in this run (`shownFailures`, kept by the caller).
+[[nodiscard]] bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop,
+                                 const QString& programFile, platform::Dialogs& dialogs,
+                                 QStringList* shownFailures = nullptr);
 
 // The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
 // record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.
@@ -100,5 +114,12 @@ QString LastBackupText(const QString& windowsFolder);
 // present value as default. The file's lines are written "USD:=1.41": the key matches
 // because blanks around key names do not count.
 void ReadEuroRatesFile(const QString& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
+
+// ruve2007.ini [Currencies] "USDToEUR", "GBPToEUR", "JPYToEUR" (euros per unit) and "Date",
+// each with the present value as default: a missing key, and a rate that is not a finite
+// number ("abc", "inf"), keep what was there. A rate of 0 or below is read as it stands;
+// whoever divides by it checks it. Nothing happens when the file cannot be read.
+void ReadCurrencyRates(const QString& programFolder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+                       QString& ratesDate);
 
 }  // namespace settings

@@ -1,7 +1,9 @@
 #include "shell/AstroLibLoader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "shell/ShellPart.h"
@@ -18,8 +20,8 @@ bool Resolve(QLibrary& library, const char* name, Proc& slot, QString* missingEn
 
 }  // namespace
 
-QString AstroLibPath(const QString& programFolder) {
-  return core::JoinPath(programFolder, QStringLiteral(ASTROLIB_FILE_NAME));
+QString AstroLibPath(const QString& folder) {
+  return core::JoinPath(folder, QStringLiteral(ASTROLIB_FILE_NAME));
 }
 
 std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoints& entries, QString* missingEntry) {
@@ -50,20 +52,22 @@ std::unique_ptr<QLibrary> LoadAstroLibrary(const QString& path, AstroLibEntryPoi
 }  // namespace shell
 
 void ShellPart::LoadAstroLib() {
-  FreeAstroLib();  // clears AstroLibLoaded; a second load never leaks the first
+  FreeAstroLib();  // a second load never leaks the first
   astroLibEntries_ = {};
-  const QString path = shell::AstroLibPath(ProgramFolder);
+  const QString path = shell::AstroLibPath(QFileInfo(RunningProgramFile()).absolutePath());
   FileError(path);
   std::unique_ptr<QLibrary> library = shell::LoadAstroLibrary(path, astroLibEntries_);
   // A file that is there but does not load, or lacks an entry point, is as good as missing:
   // the program cannot work without any of them.
   if (!library) MissingFileExit(path);
-  delete AstroLibHandle;
-  AstroLibHandle = library.release();
-  AstroLibLoaded = true;
+  AstroLibHandle = std::move(library);
+}
+
+QString ShellPart::RunningProgramFile() const {
+  return ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
 }
 
 const AstroLibEntryPoints& ShellPart::AstroLib() const {
   static const AstroLibEntryPoints kNone{};
-  return AstroLibLoaded ? astroLibEntries_ : kNone;
+  return AstroLibLoaded() ? astroLibEntries_ : kNone;
 }

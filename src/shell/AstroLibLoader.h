@@ -1,6 +1,6 @@
 #pragma once
-// Loading the astronomy library: always by its full path in the program folder (never by a
-// bare name the system would search for), with every entry point found by name at once, so a
+// Loading the astronomy library: always by its full path in the running program's own folder
+// (never by a bare name the system would search for, nor from a folder a setting names), with every entry point found by name at once, so a
 // library that lacks one is refused at start-up instead of failing at its first use.
 #include <QString>
 #include <memory>
@@ -11,8 +11,8 @@ class QLibrary;
 
 namespace shell {
 
-// The library file of a program folder (the folder ends with '/').
-QString AstroLibPath(const QString& programFolder);
+// The library file in a folder (the running program's own).
+QString AstroLibPath(const QString& folder);
 
 // Loads the library file at `path` (made absolute) and finds every entry point. Gives the
 // loaded library with `entries` filled, or nullptr with `entries` all null when the file does

@@ -1,6 +1,7 @@
 #include "shell/Diary.h"
 
 #include "core/DateTimeBase.h"
+#include "core/PlainText.h"
 #include "core/TextFile.h"
 
 namespace shell {
@@ -26,14 +27,14 @@ bool ReadDiaryTableFile(const QString& path, TDiaryTable& table) {
   const bool read = reader.Open(path);
   // A failed open leaves the reader empty, so every text below reads as empty.
   for (int d = 1; d <= kDiaryFileBlocks; ++d)
-    for (QString& text : table[d].texts) text = reader.ReadLine(core::kTextSlotCapacity);
+    for (QString& text : table[d].texts) text = core::TextFromOneLine(reader.ReadLine(core::kTextSlotCapacity));
   return read;
 }
 
 bool ReadDiary2010File(const QString& path, TDiary2010& diary) {
   core::TextLineReader reader;
   const bool read = reader.Open(path);
-  for (QString& text : diary) text = reader.ReadLine(core::kTextSlotCapacity);
+  for (QString& text : diary) text = core::TextFromOneLine(reader.ReadLine(core::kTextSlotCapacity));
   return read;
 }
 
@@ -63,12 +64,13 @@ QStringList Diary2010FileLines(const TDiary2010& diary) {
   return lines;
 }
 
-bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error) {
-  return core::WriteTextLines(path, DiaryTableFileLines(table), error);
+bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error,
+                         const QString& insideFolder) {
+  return core::WriteTextLines(path, DiaryTableFileLines(table), error, insideFolder);
 }
 
-bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error) {
-  return core::WriteTextLines(path, Diary2010FileLines(diary), error);
+bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error, const QString& insideFolder) {
+  return core::WriteTextLines(path, Diary2010FileLines(diary), error, insideFolder);
 }
 
 QString DiaryText(const TDiaryTable& table, const TDiary2010& diary, int year, int dayOfYear) {

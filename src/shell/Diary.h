@@ -8,7 +8,8 @@
 // consecutive records of one slot. Those repeats are made when the diary is read and kept
 // up to date when a text is stored; they are never written to the files.
 //
-// Files (Windows-1252, CR LF, one text per line, a line cut to 255 characters on reading):
+// Files (Windows-1252, CR LF, one text per line, a line cut to 255 characters on reading; a
+// line break inside a text is stored as "¶" and read back as a line break):
 // - DATA\DIARY.TXT: 3660 lines, 366 blocks of ten, block d holding day d of 2000 .. 2009;
 //   line (d - 1) * 10 + (year - 2000) + 1. Block 366 of a 365-day year carries no day.
 // - DATA\DIARY_2010.TXT: 366 lines, line d holding day d of 2010.
@@ -41,9 +42,9 @@ void ClearDiary2010(TDiary2010& diary);
 // Fills records 1 to 366 from DIARY.TXT. A missing or unreadable file, or one with fewer
 // lines, leaves the texts it does not hold empty; extra lines are ignored. False when the
 // file could not be read.
-bool ReadDiaryTableFile(const QString& path, TDiaryTable& table);
+[[nodiscard]] bool ReadDiaryTableFile(const QString& path, TDiaryTable& table);
 // Fills Diary2010 from DIARY_2010.TXT with the same rules.
-bool ReadDiary2010File(const QString& path, TDiary2010& diary);
+[[nodiscard]] bool ReadDiary2010File(const QString& path, TDiary2010& diary);
 // Makes the records after each year's last day: the slots of 2000 to 2008 receive 1 to 7 January
 // of the next year, slot 2009's are emptied (2010 is not in the table).
 void AddContinuationRecords(TDiaryTable& table);
@@ -53,8 +54,9 @@ void AddContinuationRecords(TDiaryTable& table);
 QStringList DiaryTableFileLines(const TDiaryTable& table);
 QStringList Diary2010FileLines(const TDiary2010& diary);
 // Atomic writes of the two files; false (with `error`) leaves the old file as it was.
-bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error = nullptr);
-bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error = nullptr);
+// `insideFolder` is the program folder (core::WriteTargetOf).
+[[nodiscard]] bool WriteDiaryTableFile(const QString& path, const TDiaryTable& table, QString* error, const QString& insideFolder);
+[[nodiscard]] bool WriteDiary2010File(const QString& path, const TDiary2010& diary, QString* error, const QString& insideFolder);
 
 // True for the years the diary covers.
 constexpr bool HasDiary(int year) { return year >= kDiaryFirstYear && year <= kDiaryLastYear; }

@@ -31,10 +31,10 @@ bool ShellPart::SaveDiaryFiles() {
   };
   static const Target kTargets[] = {
       {kDiaryFile, [](const ShellPart& p, const QString& path, QString* error) {
-         return shell::WriteDiaryTableFile(path, p.DiaryTable, error);
+         return shell::WriteDiaryTableFile(path, p.DiaryTable, error, p.ProgramFolder);
        }},
       {kDiary2010File, [](const ShellPart& p, const QString& path, QString* error) {
-         return shell::WriteDiary2010File(path, p.Diary2010, error);
+         return shell::WriteDiary2010File(path, p.Diary2010, error, p.ProgramFolder);
        }},
   };
   bool saved = true;

@@ -2,6 +2,7 @@
 // keeps: the closing flag and the timers first (so no tick or alarm runs while the message
 // is open), then the message, the error-log line, the astronomy library, the process.
 #include <QLibrary>
+#include <QDebug>
 #include <QTimer>
 #include <cstdlib>
 
@@ -16,40 +17,47 @@ namespace {
 const QString kErrorLog = QStringLiteral("DIAGNOSTICS\\LXERRLOG.TXT");
 }
 
-ShellPart::~ShellPart() { delete AstroLibHandle; }
+ShellPart::ShellPart() = default;
+// The library stays mapped until the process ends unless an exit released it.
+ShellPart::~ShellPart() = default;
 
 void ShellPart::BeginClosingDown() {
-  ClosingDown = true;
+  Exit.ClosingDown = true;
   if (Timer1) Timer1->stop();
   if (Timer2) Timer2->stop();
 }
 
 void ShellPart::FreeAstroLib() {
-  if (!AstroLibLoaded) return;
-  if (AstroLibHandle) {
-    AstroLibHandle->unload();
-    delete AstroLibHandle;
-    AstroLibHandle = nullptr;
-  }
-  AstroLibLoaded = false;
+  if (!AstroLibHandle) return;
+  AstroLibHandle->unload();
+  AstroLibHandle.reset();
 }
 
 void ShellPart::EndProcess(int exitCode) {
   FreeAstroLib();
-  exitUnderWay_ = true;
+  Exit.UnderWay = true;
   Services().exit.Exit(exitCode);
   std::abort();  // not reached: every ProcessExit ends the process or throws
 }
 
-void ShellPart::LogTermination(const QString& fileName) {
+bool ShellPart::AppendErrorLogLine(const QString& what, const QString& detail) {
   // Before the program folder is known there is no log to write to.
-  if (ProgramFolder.isEmpty()) return;
+  if (ProgramFolder.isEmpty()) return false;
   const QString log = core::JoinPath(ProgramFolder, kErrorLog);
   // A missing DIAGNOSTICS folder would lose the line: make it.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"DIAGNOSTICS"));
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  core::AppendLogLine(log, QStringLiteral("Last Program Termination: ") + core::DateTimeToStr(now) +
-                               QStringLiteral(", ") + fileName);
+  return core::AppendLogLine(log, what + QStringLiteral(": ") + core::DateTimeToStr(now) + QStringLiteral(", ") + detail,
+                             ProgramFolder);
+}
+
+void ShellPart::LogTermination(const QString& fileName) {
+  (void)AppendErrorLogLine(QStringLiteral("Last Program Termination"), fileName);
+}
+
+void ShellPart::LogError(const QString& what, const QString& detail) {
+  // A program folder that cannot be written has no log either: standard error keeps it.
+  if (!AppendErrorLogLine(what, detail)) qWarning().noquote() << what + QStringLiteral(": ") + detail;
 }
 
 void ShellPart::ShowExitMessage(const QString& message, ExitBox box) {
@@ -101,7 +109,7 @@ void ShellPart::FileError2(QString& moonPhasePicturePath, QString& astronomyPict
 void ShellPart::AppException(const QString& message) { ErrorExit(message, nullptr, ExitBox::ExceptionBox); }
 
 void ShellPart::HandleEscapedException(std::exception_ptr error) {
-  if (exitUnderWay_) std::rethrow_exception(error);
+  if (Exit.UnderWay) std::rethrow_exception(error);
   QString message;
   try {
     std::rethrow_exception(error);

@@ -13,12 +13,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <cmath>
 
 #include "calendar/CalendarRules.h"
 #include "core/DelphiFormat.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/QuoteFile.h"
+#include "settings/DamagedSettings.h"
+#include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
 #include "settings/SettingsStore.h"
 #include "shell/ColourTable.h"
@@ -28,6 +34,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -69,8 +76,17 @@ void TForm1::FormCreate() {
 }
 
 QString TForm1::WorkOutProgramFolder() {
-  const QString program = ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile;
-  return settings::ProgramFolderFromRegistry(services_.registry, program);
+  return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
+}
+
+void TForm1::ReportDamagedSettings() {
+  if (settingsProblems_.Empty()) return;
+  QString error;
+  const bool rewritten =
+      settings::RewriteDamagedSettingsFiles(ProgramFolder, settingsProblems_.files, Settings, &error);
+  if (!rewritten) LogError(QStringLiteral("Damaged Settings Not Rewritten"), error);
+  services_.dialogs.MessageDlg(settings::DamagedSettingsMessage(settingsProblems_.files, rewritten),
+                               platform::MsgType::Warning, platform::mbOK);
 }
 
 // Steps 1 to 4: formats, the 2010 diary, the month and weekday lists, the grey pictures.
@@ -101,7 +117,7 @@ void TForm1::StartDiagnosticsAndFolder() {
     WriteRunLog(0);
   }
   QString outlook;
-  OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
+  Startup.OutlookInstalled = shell::OutlookExePath(services_.registry, outlook);
   GenerateShift = true;
   WriteRunLog(50);
   // 6. The text-width classes of the location labels are the fixed table of
@@ -127,15 +143,15 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 9.
   Settings.Ve2004.SundialBrightness = 128;
   DeskClockVisible = false;
-  ScreenSaverAllowed = true;
+  Startup.ScreenSaverAllowed = true;
   WriteRunLog(90);
   // 10.
   ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
   QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
-  TitleClock = false;
-  NewVersionShown = false;
-  NewsUpToDate = false;
+  Startup.TitleClock = false;
+  Startup.NewVersionShown = false;
+  Startup.NewsUpToDate = false;
   WriteRunLog(100);
 }
 
@@ -154,21 +170,21 @@ void TForm1::StartFirstUseState() {
   ComboBox4->setCurrentIndex(4);
   WriteRunLog(120);
   // 13.
-  SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
-  SundialRefreshDue = false;
-  WindowHidden = false;
-  NewsCheckedThisRun = false;
+  Startup.SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.SundialRefreshDue = false;
+  Startup.WindowHidden = false;
+  Startup.NewsCheckedThisRun = false;
   ComboBox5->setEnabled(false);
   WriteRunLog(130);
   // 14.
   CompareSlot = 5;
-  HomeDSTStartDayFlag = 0;
-  for (bool* firstUse : {&TipFormFirstUse, &BackupFormFirstUse, &EventEditorFirstUse, &ReplaceFormFirstUse,
-                         &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse, &FinanceFormFirstUse,
-                         &ConversionFormFirstUse})
+  Startup.HomeDSTStartDayFlag = 0;
+  for (bool* firstUse : {&Startup.TipFormFirstUse, &Startup.BackupFormFirstUse, &EventEditorFirstUse,
+                         &ReplaceFormFirstUse, &CityEditorFirstUse, &DeskClockFirstUse, &CompareFormFirstUse,
+                         &FinanceFormFirstUse, &ConversionFormFirstUse})
     *firstUse = true;
-  AtomicFormFirstUse = true;
-  AtomicSyncBusy = true;
+  Startup.AtomicFormFirstUse = true;
+  Startup.AtomicSyncBusy = true;
   EventsSortedByName = true;
   ComboBox2->setCurrentIndex(0);
   ComboBox5->setCurrentIndex(11);
@@ -179,9 +195,9 @@ void TForm1::StartFirstUseState() {
   CreateCompareForm();
   WriteRunLog(155);
   // 16.
-  ClosingDown = false;
+  Exit.ClosingDown = false;
   Settings.Lx600.StartCounter = 0;
-  LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
+  Startup.LastTickTime = platform::ToDateTimeValue(services_.clock.Now());
   WriteRunLog(160);
 }
 
@@ -191,7 +207,7 @@ void TForm1::StartWindowAndMenus() {
   // 17.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move((area.width() - kStartClientWidth) / 2, (area.height() + SmallScreenOffset - kStartPlacementHeight) / 2);
+  move((area.width() - kStartClientWidth) / 2, (area.height() + Startup.SmallScreenOffset - kStartPlacementHeight) / 2);
   resize(kStartClientWidth, kStartClientHeight);
   WriteRunLog(170);
   // 18. The window's system menu has no copy of the tools menu here: the tools stay in the
@@ -216,8 +232,8 @@ void TForm1::StartWindowAndMenus() {
   }
   QString windows;
   WindowsFolderPath(windows);
-  LastBackupText = settings::LastBackupText(windows);
-  Help526->setText(LastBackupText);
+  Startup.LastBackupText = settings::LastBackupText(windows);
+  widgets::SetFittedText(Help526, core::WithoutControlCharacters(Startup.LastBackupText));
   WriteRunLog(205);
   // 21. Start-up never changes the display mode, whatever the colour depth.
   // 22. Exceptions reach AppException from the first step on (the application object
@@ -233,14 +249,14 @@ void TForm1::StartTrayAndLibrary() {
   const QIcon icon = shell::ProgramIcon();
   setWindowIcon(icon);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setWindowIcon(icon);
-  TrayIconData.Id = 0;
-  TrayIconData.Tip = QStringLiteral("Orlenda");
+  Tray.Main.Id = 0;
+  Tray.Main.Tip = QStringLiteral("Orlenda");
   if (services_.tray) {
     services_.tray->SetClickHandler([this](int id, platform::TrayClick click) {
       RunGuarded([&] { TrayIconClick(id, click); });
     });
-    services_.tray->Show(TrayIconData.Id, icon, TrayIconData.Tip);
-    TrayIconData.Added = true;
+    services_.tray->Show(Tray.Main.Id, icon, Tray.Main.Tip);
+    Tray.Main.Added = true;
   }
   WriteRunLog(230);
   // 24. The library file is checked like every required file, then loaded.
@@ -261,7 +277,7 @@ void TForm1::StartToday() {
                              "year!\r\rOrlenda will now close down."));
   WriteRunLog(250);
   // 26.
-  OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
+  Startup.OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
   OnThisDayPicker->setDate(today);
   DateTimePicker3->setDate(today);
   WriteRunLog(260);
@@ -269,22 +285,26 @@ void TForm1::StartToday() {
 
 // Steps 27 to 30: the settings files and the first two batches of settings.
 void TForm1::StartSettings() {
-  // 27.
+  // 27. A key that is missing or unusable keeps its first-run value, so a damaged settings
+  //     file behaves like a fresh one; the damage is told once all files are read (step 51).
   CheckRequiredFiles(shell::StartupCheck::SettingsAndSounds);
   WriteRunLog(270);
-  settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings);
+  Settings = settings::FirstRunSettings();
+  settingsProblems_ = {};
+  settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings, &settingsProblems_);
   Calendar.Reform1752 = Settings.Ve2004.Reform1752;
   WriteRunLog(275);
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
   JulianYear = Settings.Ve2004.Reform1752 ? 1752 : 1582;
+  ToolButton49->setChecked(Settings.Ve2004.CursorPosition);
   ToolButton49Click();
   WriteRunLog(280);
   // 29.
-  settings::ReadAppearanceRing(ProgramFolder, Settings);
+  settings::ReadAppearanceRing(ProgramFolder, Settings, &settingsProblems_);
   ApplyCurrentAppearance();
   WriteRunLog(290);
-  settings::ReadOptionSettings(ProgramFolder, Settings);
+  settings::ReadOptionSettings(ProgramFolder, Settings, &settingsProblems_);
   SchemeBox->clear();
   for (int n = 1; n <= Settings.Lx600.SchemeCount; ++n) SchemeBox->addItem(Settings.Lx600.SchemeNames[n]);
   WriteRunLog(295);
@@ -297,7 +317,8 @@ void TForm1::StartFontsAndCount() {
   //     them: a fresh machine gets them from the program folder first.
   QString windows;
   WindowsFolderPath(windows);
-  shell::InstallProgramFonts(ProgramFolder, windows, shell::OsVersionCode());
+  // A font that could not be put there is named by the font check that follows.
+  (void)shell::InstallProgramFonts(ProgramFolder, windows, shell::OsVersionCode());
   CheckFonts();
   WriteRunLog(310);
   // 32.
@@ -332,11 +353,11 @@ void TForm1::StartPicturesAndSounds() {
   // 35.
   LoadSecondPictures();
   WriteRunLog(350);
-  settings::ReadPictureAndPrintSettings(ProgramFolder, Settings);
+  settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
   WriteRunLog(355);
   // 36.
-  settings::ReadChimeSettings(ProgramFolder, Settings);
+  settings::ReadChimeSettings(ProgramFolder, Settings, &settingsProblems_);
   for (const shell::OptionalSound& sound : shell::PresentOptionalSounds(ProgramFolder, shell::SoundList::Chimes))
     ChimeComboBox->addItem(sound.entry);
   for (const shell::OptionalSound& sound : shell::PresentOptionalSounds(ProgramFolder, shell::SoundList::Alarms))
@@ -344,7 +365,7 @@ void TForm1::StartPicturesAndSounds() {
   ChimeComboBox->setCurrentIndex(Settings.Lx600.ChimeChoice);
   WriteRunLog(360);
   // 37.
-  settings::ReadContrastSettings(ProgramFolder, Settings);
+  settings::ReadContrastSettings(ProgramFolder, Settings, &settingsProblems_);
   settings::TLx600Settings& o = Settings.Lx600;
   // The home location is read later: the month picture is the one of a northern home.
   const MonthPictureChoice choice{o.WallpaperTheme, 0.0, Settings.Lx2005.UserMonthPicture,
@@ -361,7 +382,7 @@ void TForm1::StartLocationsAndPrefs() {
   ReadHomeLocation(Settings);
   WriteRunLog(390);
   // 40.
-  settings::ReadPrefs2003Settings(ProgramFolder, Settings);
+  settings::ReadPrefs2003Settings(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(400);
   // 41.
   const settings::TLx2003Settings& p = Settings.Lx2003;
@@ -371,8 +392,9 @@ void TForm1::StartLocationsAndPrefs() {
   ComboBox20Change();
   CheckBox12Click();
   CheckBox18Click();
+  ToolButton47->setChecked(!Settings.Ve2004.ZoneMapSetting);
   ToolButton47Click();
-  settings::ReadSchemeNamesAgain(ProgramFolder, Settings);
+  settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(410);
   // 42.
   setWindowFlag(Qt::WindowStaysOnTopHint, Settings.Lx600.AlwaysOnTop);
@@ -390,7 +412,7 @@ void TForm1::StartQuotationsAndScheme() {
   bool created = false;
   QuoteIsNew = false;
   QuoteCount = 0;
-  if (QuoteFile.OpenOrCreate(created)) {
+  if (QuoteFile.OpenOrCreate(created, ProgramFolder)) {
     QuoteIsNew = created;
     QuoteCount = QuoteFile.Count();
     if (QuoteCount >= 1 && QuoteFile.Read(0, EditorQuote)) QuoteIsNew = false;
@@ -398,19 +420,18 @@ void TForm1::StartQuotationsAndScheme() {
   Label333->setText(QStringLiteral("1/") + QString::number(QuoteCount));
   WriteRunLog(450);
   // 46.
-  RefreshNeeded = true;
+  Startup.RefreshNeeded = true;
   const QDateTime now = services_.clock.Now();
-  PreviousDate = platform::ToDateTimeValue(now);
+  Startup.PreviousDate = platform::ToDateTimeValue(now);
   DateTimePicker1->setDate(now.date());
   WriteRunLog(460);
   // 47.
+  // The estimate is the least width; the label grows where the font needs more.
   const QString version = shell::VersionLine();
-  const int width = shell::TextPixelWidthEstimate(version);
-  About83->setText(version);
-  About83->setGeometry(565 - width, About83->y(), width, About83->height());
+  widgets::SetRightAlignedText(About83, version, 565, shell::TextPixelWidthEstimate(version));
   Help19->setText(shell::VersionLineWithSystem(shell::RunningSystemName()));
   const QString about = QStringLiteral("Orlenda - calendar, clock and astronomy companion");
-  for (QLabel* label : {Help15, About651, dxfLabel11}) label->setText(about);
+  for (QLabel* label : {Help15, About651, dxfLabel11}) widgets::SetFittedText(label, about);
   WriteRunLog(470);
   // 48. Any other scheme number leaves the name as it is, and an empty name makes the
   //     check name Data\ itself.
@@ -431,11 +452,17 @@ void TForm1::StartFirstTick() {
   const bool trayThere = services_.tray && services_.tray->Available();
   if (Settings.Lx600.ShowAtStartup || !trayThere) Details1Click();
   WriteRunLog(490);
-  // 50.
-  settings::WriteStartCounter(ProgramFolder, Settings, services_.dialogs);
+  // 50. The count is the program's own bookkeeping: a failure to store it (a read-only
+  //     program folder) is logged, not shown. A damaged LX600.INI gets the count with the
+  //     rest of the file below.
+  QString error;
+  if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
+      !settings::WriteStartCounter(ProgramFolder, Settings, &error))
+    LogError(QStringLiteral("Start Count Not Saved"), error);
   WriteRunLog(500);
   // 51.
-  settings::ReadDeskClockStart(ProgramFolder, Settings);
+  settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);
+  ReportDamagedSettings();
   UpdateWorldLocations();
   UpdateWorldClocks();
   WriteRunLog(510);
@@ -449,8 +476,8 @@ void TForm1::StartEventsDiaryAndDate() {
     SortByNameButtonClick();
   else
     SortByDateButtonClick();
-  EventDisplay2(RefreshNeeded, false, true, false);
-  RefreshNeeded = false;
+  EventDisplay2(Startup.RefreshNeeded, false, true, false);
+  Startup.RefreshNeeded = false;
   CalcMiniCalendar();
   SpeedButton81Click();
   WriteRunLog(520);
@@ -472,8 +499,9 @@ void TForm1::StartEventsDiaryAndDate() {
   WriteRunLog(550);
   // 56.
   if (Settings.Lx2003.ShowQuotes) {
-    Label109->setText(u'"' + EditorQuote.Quotation + u'"');
-    Label102->setText(EditorQuote.Author);
+    const organiser::TQuotationTexts quote = organiser::QuotationTexts(EditorQuote);
+    widgets::SetFittedText(Label109, quote.Quotation);
+    widgets::SetFittedText(Label102, quote.Author);
   }
   ReadContacts();
   WriteRunLog(560);
@@ -493,16 +521,18 @@ void TForm1::StartNoticesAndMessages() {
   // 59.
   const settings::TNewsFileSettings& news = Settings.News;
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
-    Label369->setText(shell::NewVersionNotice(news.LatestVersion, news.LatestBuild, news.LatestDate));
+    widgets::SetFittedText(Label369, core::WithoutControlCharacters(shell::NewVersionNotice(
+                                         news.LatestVersion, news.LatestBuild, news.LatestDate)));
     Label369->show();
     Shape31->show();
-    NewVersionShown = true;
+    Startup.NewVersionShown = true;
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.
   QStringList lines;
-  const QString dayFile = QStringLiteral("On This Day\\") + OnThisDayFileName + QStringLiteral(".TXT");
-  core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  const QString dayFile = QStringLiteral("On This Day\\") + Startup.OnThisDayFileName + QStringLiteral(".TXT");
+  (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
   Memo1->setPlainText(lines.join(u'\n'));
   const bool longText = lines.size() > 18 && !lines[18].isEmpty();
   Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -535,10 +565,11 @@ void TForm1::StartGlobeAndBackup() {
   const QDateTime now = services_.clock.Now();
   GlobeSpin = false;
   const double moment = platform::ToDateTimeValue(now);
-  sbtime = int(std::nearbyint((moment - std::floor(moment)) * 1440));
-  sbdate = now.date().dayOfYear() - 1;
+  sbtime->setValue(int(std::nearbyint((moment - std::floor(moment)) * 1440)));
+  sbdate->setValue(now.date().dayOfYear() - 1);
   WriteRunLog(670);
   // 68.
+  StartLocationMap();
   ShowGlobeProjection(Settings.Lx2005.WorldMap3D);
   ToolButton39Click();
   switch (Settings.Lx2005.ChosenMapRegion) {
@@ -558,16 +589,16 @@ void TForm1::StartGlobeAndBackup() {
   WriteRunLog(680);
   // 69. Each slider's change rebuilds its picture.
   const settings::TContrastSettings& contrast = Settings.Contrast;
-  TrackBar1Position = contrast.EventsContrast;
+  Pictures.TrackBar1Position = contrast.EventsContrast;
   BrightenEventsImage();
-  TrackBar3Position = contrast.MoonContrast;
+  Pictures.TrackBar3Position = contrast.MoonContrast;
   BrightenMoonPhaseImage();
-  TrackBar4Position = contrast.AstronomyContrast;
+  Pictures.TrackBar4Position = contrast.AstronomyContrast;
   BrightenSunAndMoonImage();
   WriteRunLog(690);
   // 70.
   if (shell::AutomaticBackupDue(Settings.Lx600.StartCounter)) {
-    BackupFormFirstUse = false;
+    Startup.BackupFormFirstUse = false;
     Form5Button2Click();
   }
   WriteRunLog(700);

@@ -35,18 +35,20 @@ QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
 void ShellPart::CreateBrightnessSources(QSize size) {
   QImage grey(size, QImage::Format_RGB888);
   grey.fill(QColor(128, 128, 128));
-  EventsSourceBitmap = grey;
-  MoonPhaseSourceBitmap = grey;
+  Pictures.EventsSourceBitmap = grey;
+  Pictures.MoonPhaseSourceBitmap = grey;
   BrightenEventsImage();
   BrightenMoonPhaseImage();
 }
 
 void ShellPart::LoadCategoryAndMoonPictures() {
   const QStringList categories = shell::EventCategoryPictureFiles();
-  for (int i = 0; i < shell::kEventCategoryCount; ++i) EventCategoryBitmaps[std::size_t(i)] = LoadRequiredPicture(categories[i]);
+  for (int i = 0; i < shell::kEventCategoryCount; ++i)
+    Pictures.EventCategoryBitmaps[std::size_t(i)] = LoadRequiredPicture(categories[i]);
   const QStringList sprites = shell::MoonSpriteFiles();
-  for (int i = 1; i <= MoonSpriteBitmaps.size(); ++i) MoonSpriteBitmaps[i] = To24Bit(LoadRequiredPicture(sprites[i - 1]));
-  for (QImage& work : MoonWorkBitmaps) {
+  for (int i = 1; i <= Pictures.MoonSpriteBitmaps.size(); ++i)
+    Pictures.MoonSpriteBitmaps[i] = To24Bit(LoadRequiredPicture(sprites[i - 1]));
+  for (QImage& work : Pictures.MoonWorkBitmaps) {
     work = QImage(kMoonSpriteSize, kMoonSpriteSize, QImage::Format_RGB888);
     work.fill(Qt::black);
   }
@@ -54,8 +56,8 @@ void ShellPart::LoadCategoryAndMoonPictures() {
 
 void ShellPart::LoadZoneMapPicture() {
   Views.Image7 = LoadRequiredPicture(shell::ZoneMapFile());
-  ZoneMapWidth = Views.Image7.width();
-  ZoneMapHeight = Views.Image7.height();
+  Pictures.ZoneMapWidth = Views.Image7.width();
+  Pictures.ZoneMapHeight = Views.Image7.height();
 }
 
 void ShellPart::CheckRequiredFiles(shell::StartupCheck group) {
@@ -78,18 +80,20 @@ void ShellPart::CheckFonts() {
 
 void ShellPart::LoadSecondPictures() {
   const QStringList backs = shell::MoonBackgroundFiles();
-  for (int i = 1; i <= MoonBackBitmaps.size(); ++i) MoonBackBitmaps[i] = LoadRequiredPicture(backs[i - 1]);
-  ZoneMapBitmap = QImage();
+  for (int i = 1; i <= Pictures.MoonBackBitmaps.size(); ++i)
+    Pictures.MoonBackBitmaps[i] = LoadRequiredPicture(backs[i - 1]);
+  Pictures.ZoneMapBitmap = QImage();
   const QStringList icons = shell::PhaseIconFiles();
-  for (int i = 1; i <= PhaseIconBitmaps.size(); ++i) PhaseIconBitmaps[i] = LoadRequiredPicture(icons[i - 1]);
-  CatalogSampleBitmap = LoadRequiredPicture(shell::CatalogSampleFile());
-  Views.PreviewImg = CatalogSampleBitmap;
-  OnThisDayJpeg = LoadRequiredPicture(shell::OnThisDayPictureFile());
-  Views.OnThisDayImg = OnThisDayJpeg;
-  CloudsJpeg = LoadRequiredPicture(shell::CloudsPictureFile());
-  Views.CloudsImg = CloudsJpeg;
-  PlanetsJpeg = LoadRequiredPicture(shell::PlanetsPictureFile());
-  Views.PlanetsImg = PlanetsJpeg;
+  for (int i = 1; i <= Pictures.PhaseIconBitmaps.size(); ++i)
+    Pictures.PhaseIconBitmaps[i] = LoadRequiredPicture(icons[i - 1]);
+  Pictures.CatalogSampleBitmap = LoadRequiredPicture(shell::CatalogSampleFile());
+  Views.PreviewImg = Pictures.CatalogSampleBitmap;
+  Pictures.OnThisDayJpeg = LoadRequiredPicture(shell::OnThisDayPictureFile());
+  Views.OnThisDayImg = Pictures.OnThisDayJpeg;
+  Pictures.CloudsJpeg = LoadRequiredPicture(shell::CloudsPictureFile());
+  Views.CloudsImg = Pictures.CloudsJpeg;
+  Pictures.PlanetsJpeg = LoadRequiredPicture(shell::PlanetsPictureFile());
+  Views.PlanetsImg = Pictures.PlanetsJpeg;
 }
 
 QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
@@ -111,37 +115,37 @@ void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astrono
                                  QString& eventsPicturePath, int month, const MonthPictureChoice& choice) {
   FileError2(moonPhasePicturePath, astronomyPicturePath, eventsPicturePath);
 
-  MoonPhaseJpeg = LoadPagePicture(moonPhasePicturePath, shell::MoonPhaseFallBackFile());
-  MoonPhaseSourceBitmap = To24Bit(MoonPhaseJpeg);
+  Pictures.MoonPhaseJpeg = LoadPagePicture(moonPhasePicturePath, shell::MoonPhaseFallBackFile());
+  Pictures.MoonPhaseSourceBitmap = To24Bit(Pictures.MoonPhaseJpeg);
   BrightenMoonPhaseImage();
-  Views.ThumbNail1 = MoonPhaseJpeg;
+  Views.ThumbNail1 = Pictures.MoonPhaseJpeg;
 
-  EventsJpeg = LoadPagePicture(eventsPicturePath, shell::EventsFallBackFile());
-  EventsSourceBitmap = To24Bit(EventsJpeg);
+  Pictures.EventsJpeg = LoadPagePicture(eventsPicturePath, shell::EventsFallBackFile());
+  Pictures.EventsSourceBitmap = To24Bit(Pictures.EventsJpeg);
   BrightenEventsImage();
-  Views.Thumbnail2 = EventsJpeg;
+  Views.Thumbnail2 = Pictures.EventsJpeg;
 
-  SunMoonJpeg = LoadPagePicture(astronomyPicturePath, shell::AstronomyFallBackFile());
-  SunMoonSourceBitmap = To24Bit(SunMoonJpeg);
+  Pictures.SunMoonJpeg = LoadPagePicture(astronomyPicturePath, shell::AstronomyFallBackFile());
+  Pictures.SunMoonSourceBitmap = To24Bit(Pictures.SunMoonJpeg);
   BrightenSunAndMoonImage();
-  Views.Thumbnail3 = SunMoonJpeg;
+  Views.Thumbnail3 = Pictures.SunMoonJpeg;
 
   LoadMonthPicture(month, choice);
 
-  CatalogJpeg = LoadRequiredPicture(shell::CatalogTemplateFile(choice.wallpaperTheme));
-  Views.CatalogImg = CatalogJpeg;
+  Pictures.CatalogJpeg = LoadRequiredPicture(shell::CatalogTemplateFile(choice.wallpaperTheme));
+  Views.CatalogImg = Pictures.CatalogJpeg;
   Views.dxfLabel14 = shell::ThemeName(choice.wallpaperTheme);
 
-  AboutJpeg = LoadRequiredPicture(shell::AboutPictureFile());
-  Views.AboutImg = AboutJpeg;
-  AboutFadeBitmap = AboutJpeg;
+  Pictures.AboutJpeg = LoadRequiredPicture(shell::AboutPictureFile());
+  Views.AboutImg = Pictures.AboutJpeg;
+  Pictures.AboutFadeBitmap = Pictures.AboutJpeg;
 }
 
 void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   QString relative;
   shell::MonthBackgroundPath(choice.wallpaperTheme, choice.homeLatitude, month, relative);
   const QString themePath = core::JoinPath(ProgramFolder, u'\\' + relative);
-  MonthPictureMonth = month;
+  Pictures.MonthPictureMonth = month;
   FileError(themePath);
 
   QImage picture;
@@ -152,18 +156,20 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
                                   platform::MsgType::Warning, platform::mbOK);
   if (picture.isNull() && !shell::LoadPictureFile(themePath, picture)) DamagedFileError(themePath);
-  MonthPictureJpeg = picture;
+  Pictures.MonthPictureJpeg = picture;
   Views.UserImageCheckBox = choice.userMonthPicture;
-  Views.StarSignImage = MonthPictureJpeg;
-  Views.ThumbNail0 = MonthPictureJpeg;
+  Views.StarSignImage = Pictures.MonthPictureJpeg;
+  Views.ThumbNail0 = Pictures.MonthPictureJpeg;
 }
 
-void ShellPart::BrightenEventsImage() { Views.EventsImage = shell::BrightenedPicture(EventsSourceBitmap, TrackBar1Position); }
+void ShellPart::BrightenEventsImage() {
+  Views.EventsImage = shell::BrightenedPicture(Pictures.EventsSourceBitmap, Pictures.TrackBar1Position);
+}
 
 void ShellPart::BrightenMoonPhaseImage() {
-  Views.MoonPhaseImage = shell::BrightenedPicture(MoonPhaseSourceBitmap, TrackBar3Position);
+  Views.MoonPhaseImage = shell::BrightenedPicture(Pictures.MoonPhaseSourceBitmap, Pictures.TrackBar3Position);
 }
 
 void ShellPart::BrightenSunAndMoonImage() {
-  Views.SunAndMoonImage = shell::BrightenedPicture(SunMoonSourceBitmap, TrackBar4Position);
+  Views.SunAndMoonImage = shell::BrightenedPicture(Pictures.SunMoonSourceBitmap, Pictures.TrackBar4Position);
 }

@@ -1,5 +1,7 @@
 // The shell utilities that need the platform services: registry strings, modifier keys,
 // folders, the zone offset, the drive report and the one road to a web page.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 
 #include "platform/PlatformServices.h"
@@ -7,6 +9,7 @@
 #include "shell/ShellPart.h"
 #include "shell/ShellUtilities.h"
 #include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
 
 platform::PlatformServices& ShellPart::Services() { return Form().Services(); }
 
@@ -60,4 +63,23 @@ void ShellPart::OpenWebSite(const QString& url) {
   if (!Services().launcher.OpenUrl(address))
     dialogs.MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
                        platform::MsgType::Warning, platform::mbOK);
+}
+
+void ShellPart::UnhighlightTabs() {
+  for (int i = 0; i < PageControl1->PageCount(); ++i)
+    if (widgets::TTabSheet* page = PageControl1->Sheet(i)) page->SetHighlighted(false);
+  PageControl1->update();
+}
+
+void ShellPart::ShowFullSizePage(widgets::TTabSheet* sheet) {
+  TForm1& form = Form();
+  if (Settings.Lx600.AutoCentre) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
+    form.move(shell::CentredFullSizeOrigin(area, SmallScreenOffset));
+  }
+  form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  UnhighlightTabs();
+  sheet->SetHighlighted(true);
+  form.ClearJulianCalendar();
 }

@@ -13,11 +13,12 @@ void ShellPart::WriteRunLog(int checkpoint) {
   const QString log = core::JoinPath(ProgramFolder, u"Diagnostics\\LXRUNLOG.TXT");
   const QString number = QString::number(checkpoint);
   if (checkpoint != 0 && core::FileExists(log)) {
-    core::AppendLogLine(log, number);
+    core::AppendLogLine(log, number, ProgramFolder);
     return;
   }
   // A new log: the moment it starts, an empty line, the first checkpoint. A missing
   // Diagnostics folder is made; other file errors are not reported.
   core::ForceDirectories(core::JoinPath(ProgramFolder, u"Diagnostics"));
-  core::WriteTextLines(log, {core::DateTimeToStr(platform::ToDateTimeValue(Services().clock.Now())), QString(), number});
+  const QString started = core::DateTimeToStr(platform::ToDateTimeValue(Services().clock.Now()));
+  (void)core::WriteTextLines(log, {started, QString(), number}, nullptr, ProgramFolder);
 }

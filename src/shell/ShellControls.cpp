@@ -76,14 +76,19 @@ void ShellPart::BuildShellControls() {
     if (QByteArrayView(item.caption) == "-") action->setSeparator(true);
   }
 
-  // The Help and About pages: version, backup and start-count lines.
+  // The Help and About pages: version, backup and start-count lines. The start count has its
+  // caption beside it. The compact view carries the product line (in two lines, as it is
+  // narrow); the About page shows it once.
   Help19 = NewLabel(HelpTabSheet, "Help19", QRect(8, 8, 560, 18));
   Help15 = NewLabel(HelpTabSheet, "Help15", QRect(8, 30, 560, 18));
   Help526 = NewLabel(HelpTabSheet, "Help526", QRect(8, 52, 560, 18));
-  Label371 = NewLabel(HelpTabSheet, "Label371", QRect(8, 74, 560, 18));
+  QLabel* startCountCaption = NewLabel(HelpTabSheet, "StartCountCaption", QRect(8, 74, 200, 18));
+  startCountCaption->setText(QStringLiteral("Times Orlenda has started:"));
+  startCountCaption->resize(startCountCaption->sizeHint().width(), 18);
+  Label371 = NewLabel(HelpTabSheet, "Label371", QRect(startCountCaption->geometry().right() + 7, 74, 120, 18));
   About83 = NewLabel(AboutTabSheet, "About83", QRect(300, 8, 265, 18));
   About651 = NewLabel(AboutTabSheet, "About651", QRect(8, 30, 560, 18));
-  dxfLabel11 = NewLabel(AboutTabSheet, "dxfLabel11", QRect(8, 52, 560, 18));
+  dxfLabel11 = NewLabel(LXOriginalTabSheet, "dxfLabel11", QRect(8, 40, 244, 36));
 
   // The new-version notice of the calendar page, shown only when a later release is out.
   Shape31 = NewControl<QFrame>(CalendarTabSheet, "Shape31", QRect(4, 300, 552, 28));
@@ -124,16 +129,18 @@ void ShellPart::BuildShellControls() {
   Timer1->start();
 }
 
+void ShellPart::Timer1Timer() { Form().GlobeTick(); }
+
 QAction* ShellPart::MainMenuItem(const QString& name) const {
   return MainMenu1 ? MainMenu1->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void ShellPart::Details1Click() {
-  if (ClosingDown) return;
-  WindowHidden = false;
+  if (Exit.ClosingDown) return;
+  Startup.WindowHidden = false;
   // The sundial redraws when the window comes back after some minutes away.
   const double now = platform::ToDateTimeValue(Services().clock.Now());
-  if (std::fabs(now - SundialBaseTime) > 0.0027) SundialRefreshDue = true;
+  if (std::fabs(now - Startup.SundialBaseTime) > 0.0027) Startup.SundialRefreshDue = true;
   TForm1& form = Form();
   form.showNormal();
   form.raise();
@@ -141,9 +148,9 @@ void ShellPart::Details1Click() {
 }
 
 void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
-  if (id != TrayIconData.Id) return;
+  if (id != Tray.Main.Id) return;
   if (click == platform::TrayClick::Right) {
-    if (!ClosingDown && PopupMenu1) {
+    if (!Exit.ClosingDown && PopupMenu1) {
       Form().activateWindow();
       PopupMenu1->popup(QCursor::pos());
     }

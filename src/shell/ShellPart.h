@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "astrolib/AstroLib.h"
@@ -88,8 +89,6 @@ class ShellPart {
 
   // The folder every file name is built from, with a trailing '/'.
   QString ProgramFolder;
-  // Set by every exit before anything else; the window is not shown again while it is set.
-  bool ClosingDown = false;
 
   // ---- Start-up and the program-wide state it sets (FormCreate.cpp, ShellControls.cpp;
   // the plain rules are in StartupRules.h) ----
@@ -100,27 +99,32 @@ class ShellPart {
   // "Path" names another.
   QString ProgramFile;
   QString HelpFile;  // the manual
-  bool OutlookInstalled = false;
-  bool RefreshNeeded = false;       // the next tick runs its once-a-minute blocks
-  double LastTickTime = 0;          // the moment of the previous tick (a date-time value)
-  double PreviousDate = 0;          // the start moment
-  int SmallScreenOffset = 0;        // moves the centred window down on a small screen
-  int HomeDSTStartDayFlag = 0;      // passed to the astronomy library
-  double SundialBaseTime = 0;
-  bool SundialRefreshDue = false;
-  bool WindowHidden = false;        // the close button hid the window
-  bool NewsCheckedThisRun = false;
-  bool NewsUpToDate = false;
-  bool NewVersionShown = false;     // the new-version notice is up
-  bool TitleClock = false;          // the caption shows the date and time
-  bool ScreenSaverAllowed = false;  // false while the program keeps the screen saver off
-  QString LastBackupText;           // "Last Backup: ..." of the backup record
-  QString OnThisDayFileName;        // today's On This Day file, relative to "On This Day\"
-  // Windows made on first use.
-  bool AtomicFormFirstUse = false;
-  bool AtomicSyncBusy = false;
-  bool TipFormFirstUse = false;
-  bool BackupFormFirstUse = false;
+
+  // The flags and values start-up sets for the tick and the services that run after it.
+  struct TStartupFlags {
+    bool OutlookInstalled = false;
+    bool RefreshNeeded = false;       // the next tick runs its once-a-minute blocks
+    double LastTickTime = 0;          // the moment of the previous tick (a date-time value)
+    double PreviousDate = 0;          // the start moment
+    int SmallScreenOffset = 0;        // moves the centred window down on a small screen
+    int HomeDSTStartDayFlag = 0;      // passed to the astronomy library
+    double SundialBaseTime = 0;
+    bool SundialRefreshDue = false;
+    bool WindowHidden = false;        // the close button hid the window
+    bool NewsCheckedThisRun = false;
+    bool NewsUpToDate = false;
+    bool NewVersionShown = false;     // the new-version notice is up
+    bool TitleClock = false;          // the caption shows the date and time
+    bool ScreenSaverAllowed = false;  // false while the program keeps the screen saver off
+    QString LastBackupText;           // "Last Backup: ..." of the backup record
+    QString OnThisDayFileName;        // today's On This Day file, relative to "On This Day\"
+    // Windows made on first use.
+    bool AtomicFormFirstUse = false;
+    bool AtomicSyncBusy = false;
+    bool TipFormFirstUse = false;
+    bool BackupFormFirstUse = false;
+  };
+  TStartupFlags Startup;
 
   // The tray icons: the main icon (made at start-up) and the news icon.
   struct TTrayIconData {
@@ -128,8 +132,11 @@ class ShellPart {
     QString Tip;
     bool Added = false;
   };
-  TTrayIconData TrayIconData;
-  TTrayIconData NewsIconData{1, {}, false};
+  struct TTray {
+    TTrayIconData Main;
+    TTrayIconData News{1, {}, false};
+  };
+  TTray Tray;
 
   // Controls start-up fills. The tray menu, the month menu and the tools menu (whose items
   // the version code hides); the version, backup and start-count lines of the Help and
@@ -154,8 +161,8 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // The tick; it does nothing yet.
-  void Timer1Timer() {}
+  // The tick; so far only its globe step (the spin and the periodic redraw of the map).
+  void Timer1Timer();
   // Shows the window (not while the program is closing down).
   void Details1Click();
   // A click on a tray icon: the right button opens the tray menu, the left (a double click
@@ -177,13 +184,17 @@ class ShellPart {
   // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,
   // FormUtilities.cpp; the plain pieces are in ShellUtilities.h) ----
 
-  // The outside astronomy library, when start-up loaded it; the form owns the handle.
-  bool AstroLibLoaded = false;
-  QLibrary* AstroLibHandle = nullptr;
-  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the program folder and finds every entry
-  // point. A missing file, a file that does not load and a file without one of the entry points
-  // all end the program like a missing required file (FileError's message, naming the file).
+  // The outside astronomy library, while it is loaded (start-up loads it, the exits release it).
+  std::unique_ptr<QLibrary> AstroLibHandle;
+  bool AstroLibLoaded() const { return AstroLibHandle != nullptr; }
+  // Start-up (AstroLibLoader.cpp): loads the library by its full path in the running program's
+  // own folder (never in a program folder a setting names: loading runs the library's code)
+  // and finds every entry point. A missing file, a file that does not load and a file without
+  // one of the entry points all end the program like a missing required file (FileError's
+  // message, naming the file).
   void LoadAstroLib();
+  // The running program's file: ProgramFile, or the executable when that is not set.
+  QString RunningProgramFile() const;
   // The entry points while the library is loaded (all null before the load and after the
   // release), e.g. Form().AstroLib().RiseAndSet(...).
   const AstroLibEntryPoints& AstroLib() const;
@@ -197,7 +208,16 @@ class ShellPart {
     return none;
   }();
 
-  // The exits that end the program because something went wrong. Each sets ClosingDown,
+  // How the program ends. ClosingDown is set by every exit before anything else; the window is
+  // not shown again while it is set. UnderWay: the process end was asked for (a test's exit
+  // comes back as an exception, which then passes on unhandled).
+  struct TExitState {
+    bool ClosingDown = false;
+    bool UnderWay = false;
+  };
+  TExitState Exit;
+
+  // The exits that end the program because something went wrong. Each sets Exit.ClosingDown,
   // stops both timers, tells the user, appends to the error log where it says so, releases
   // the astronomy library and ends the process with code 1; none of them returns then.
   // FileError guards a required file: nothing happens when the file exists.
@@ -214,7 +234,7 @@ class ShellPart {
   enum class ExitBox { ErrorMessage, ExceptionBox };
   [[noreturn]] void ErrorExit(const QString& message, const QString* loggedFile = nullptr,
                               ExitBox box = ExitBox::ErrorMessage);
-  // The steps every exit shares: first ClosingDown and the timers, last the library and
+  // The steps every exit shares: first Exit.ClosingDown and the timers, last the library and
   // the process (the user's own exit ends with code 0).
   void BeginClosingDown();
   void FreeAstroLib();
@@ -230,6 +250,11 @@ class ShellPart {
     }
   }
   void HandleEscapedException(std::exception_ptr error);
+
+  // A failure the program goes on after, of its own bookkeeping rather than of anything the
+  // user changed: "<what>: <date and time>, <detail>" in the error log (and on standard
+  // error, for a program folder where the log cannot be written either). No message box.
+  void LogError(const QString& what, const QString& detail);
 
   // Appends a start-up checkpoint to the run log while DiagnosticsOn is set (0 starts a new log).
   void WriteRunLog(int checkpoint);
@@ -252,6 +277,13 @@ class ShellPart {
   // a message. Failures are told to the user.
   void OpenWebSite(const QString& url);
 
+  // Resets the highlight of every page's tab.
+  void UnhighlightTabs();
+  // The layout of a full-size page as its tab is shown: the window centred on the screen
+  // when "Auto Centre" is on (moved down by SmallScreenOffset), the client area 576 x 454,
+  // every tab's highlight reset and this page's set, and the old-style calendar view left.
+  void ShowFullSizePage(widgets::TTabSheet* sheet);
+
   // The Apply button of the Preferences tab: every option value written back to its settings
   // file (a failed file is reported and the others are still written), the autostart entry
   // written or removed by "Run At Startup: ", and the next tick told to refresh.
@@ -262,23 +294,25 @@ class ShellPart {
   // DisplayRoutines.h and Diary.h) ----
 
   // The pictures the whole run keeps, made by start-up.
-  std::array<QImage, shell::kEventCategoryCount> EventCategoryBitmaps;  // by event category
-  shell::OneBasedArray<QImage, 4> MoonSpriteBitmaps;  // 24-bit sources of the composed moon
-  shell::OneBasedArray<QImage, 2> MoonWorkBitmaps;    // 24-bit 103 x 103 work buffers
-  shell::OneBasedArray<QImage, 8> MoonBackBitmaps;    // backgrounds of the moon-phase displays
-  shell::OneBasedArray<QImage, 4> PhaseIconBitmaps;   // new moon, first quarter, full moon, last quarter
-  QImage CatalogSampleBitmap, ZoneMapBitmap, AboutFadeBitmap;
-  // The JPEG pictures. The theme thumbnails and the month thumbnail show MoonPhaseJpeg,
-  // EventsJpeg, SunMoonJpeg and MonthPictureJpeg themselves, not copies.
-  QImage OnThisDayJpeg, CloudsJpeg, PlanetsJpeg, MoonPhaseJpeg, EventsJpeg, SunMoonJpeg, MonthPictureJpeg,
-      CatalogJpeg, AboutJpeg;
-  int MonthPictureMonth = 0;  // the month MonthPictureJpeg shows
-  int ZoneMapWidth = 0, ZoneMapHeight = 0;
-
-  // Picture brightness: the untouched 24-bit sources and the positions of their sliders
-  // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).
-  QImage EventsSourceBitmap, MoonPhaseSourceBitmap, SunMoonSourceBitmap;
-  int TrackBar1Position = 0, TrackBar3Position = 0, TrackBar4Position = 0;
+  struct TPictures {
+    std::array<QImage, shell::kEventCategoryCount> EventCategoryBitmaps;  // by event category
+    shell::OneBasedArray<QImage, 4> MoonSpriteBitmaps;  // 24-bit sources of the composed moon
+    shell::OneBasedArray<QImage, 2> MoonWorkBitmaps;    // 24-bit 103 x 103 work buffers
+    shell::OneBasedArray<QImage, 8> MoonBackBitmaps;    // backgrounds of the moon-phase displays
+    shell::OneBasedArray<QImage, 4> PhaseIconBitmaps;   // new moon, first quarter, full moon, last quarter
+    QImage CatalogSampleBitmap, ZoneMapBitmap, AboutFadeBitmap;
+    // The JPEG pictures. The theme thumbnails and the month thumbnail show MoonPhaseJpeg,
+    // EventsJpeg, SunMoonJpeg and MonthPictureJpeg themselves, not copies.
+    QImage OnThisDayJpeg, CloudsJpeg, PlanetsJpeg, MoonPhaseJpeg, EventsJpeg, SunMoonJpeg, MonthPictureJpeg,
+        CatalogJpeg, AboutJpeg;
+    int MonthPictureMonth = 0;  // the month MonthPictureJpeg shows
+    int ZoneMapWidth = 0, ZoneMapHeight = 0;
+    // Picture brightness: the untouched 24-bit sources and the positions of their sliders
+    // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).
+    QImage EventsSourceBitmap, MoonPhaseSourceBitmap, SunMoonSourceBitmap;
+    int TrackBar1Position = 0, TrackBar3Position = 0, TrackBar4Position = 0;
+  };
+  TPictures Pictures;
 
   // What the picture controls show, by control name; their pages draw from here.
   struct TPictureViews {
@@ -347,19 +381,23 @@ class ShellPart {
   bool SaveDiaryFiles();
 
  protected:
-  ShellPart() = default;
+  // Out of line: the library handle's type is complete only there.
+  ShellPart();
   ~ShellPart();
   void BuildShellPart(QMainWindow& window);
   void BuildShellControls();
   TForm1& Form();
 
  private:
+  // False when the line could not be written.
+  bool AppendErrorLogLine(const QString& what, const QString& detail);
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
-  bool exitUnderWay_ = false;  // the process end was asked for (a test's exit comes back as an exception)
+  // Save failures already told to the user in this run (each is told once).
+  QStringList saveFailuresShown_;
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
   std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};

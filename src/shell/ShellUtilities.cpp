@@ -231,4 +231,9 @@ bool IsWebAddress(const QString& text, QUrl* url) {
   return true;
 }
 
+QPoint CentredFullSizeOrigin(QSize screen, int smallScreenOffset) {
+  // Integer division truncates toward zero, as div does, also on a screen smaller than the window.
+  return {(screen.width() - 576) / 2, (screen.height() - 480 + smallScreenOffset) / 2};
+}
+
 }  // namespace shell

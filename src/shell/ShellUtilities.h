@@ -4,6 +4,8 @@
 // which addresses may be opened as web pages. Everything here is
 // plain computation or a read-only question to the system; the form-level operations that
 // use the platform services are members of ShellPart.
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -58,9 +60,9 @@ void WriteMachineString(platform::Registry& registry, const QString& key, const 
                         int& code);
 // The mail program's file when its stored folder names one that exists; `path` is left
 // alone otherwise.
-bool OutlookExePath(platform::Registry& registry, QString& path);
+[[nodiscard]] bool OutlookExePath(platform::Registry& registry, QString& path);
 // The stored browser version; false (and `text` empty) when there is none.
-bool InternetExplorerVersion(platform::Registry& registry, QString& text);
+[[nodiscard]] bool InternetExplorerVersion(platform::Registry& registry, QString& text);
 
 // ---- Folders and system facts ----
 
@@ -99,7 +101,7 @@ struct DriveSpaceReport {
 std::vector<DriveSpace> FixedDrives();
 // Free space available to the program and total size of the file system holding `root`;
 // false with -1 in both when it cannot be read.
-bool GetDriveSpace(const QString& root, qint64& freeBytes, qint64& totalBytes);
+[[nodiscard]] bool GetDriveSpace(const QString& root, qint64& freeBytes, qint64& totalBytes);
 // One line per drive with its free and total space and used share; the used percentages
 // of the first 26 drives, the other slots 128.
 DriveSpaceReport BuildDriveSpaceReport(const std::vector<DriveSpace>& drives);
@@ -121,6 +123,12 @@ void ListFilesRecursive(const QString& patternPath, FileSearchResult& result, in
 // ---- Web addresses ----
 
 // True when `text` is an http: or https: address with a host; `url` receives it.
-bool IsWebAddress(const QString& text, QUrl* url = nullptr);
+[[nodiscard]] bool IsWebAddress(const QString& text, QUrl* url = nullptr);
+
+// ---- Window placement ----
+
+// Where a full-size page puts the window when it centres it: left (screen width - 576) div 2,
+// top (screen height - 480 + smallScreenOffset) div 2 (480: the window with its frame).
+QPoint CentredFullSizeOrigin(QSize screen, int smallScreenOffset);
 
 }  // namespace shell

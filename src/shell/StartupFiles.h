@@ -89,6 +89,6 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode);
 // Reads a picture file (resolved case-blind): JPEG through libjpeg, every other format the
 // window toolkit knows (BMP, PNG, ...) through QImage. False with a reason when the file
 // cannot be read or is not a picture; never ends the program.
-bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr);
+[[nodiscard]] bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr);
 
 }  // namespace shell

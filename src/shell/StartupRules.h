@@ -63,7 +63,7 @@ inline constexpr bool AutomaticBackupDue(int startCounter) { return startCounter
 // have is not invented: the font check then names it. The fonts copied are listed in
 // `installed`; false (with `error`) when one could not be copied or there is no Windows
 // folder (empty) to copy to.
-bool InstallProgramFonts(const QString& programFolder, const QString& windowsFolder, int osVersionCode,
-                         QStringList* installed = nullptr, QString* error = nullptr);
+[[nodiscard]] bool InstallProgramFonts(const QString& programFolder, const QString& windowsFolder, int osVersionCode,
+                                       QStringList* installed = nullptr, QString* error = nullptr);
 
 }  // namespace shell

@@ -18,7 +18,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
 
 // Nothing is written here: only the tray icon leaves with the window.
 TForm1::~TForm1() {
-  if (services_.tray && TrayIconData.Added) services_.tray->Hide(TrayIconData.Id);
+  if (services_.tray && Tray.Main.Added) services_.tray->Hide(Tray.Main.Id);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

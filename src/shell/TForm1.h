@@ -6,6 +6,7 @@
 #include "organiser/OrganiserPart.h"
 #include "platform/PlatformServices.h"
 #include "printing/PrintingPart.h"
+#include "settings/SettingsStore.h"
 #include "shell/AstronomyPart.h"
 #include "shell/ShellPart.h"
 #include "tools/ToolsPart.h"
@@ -60,7 +61,11 @@ class TForm1 : public QMainWindow,
 
   // The program folder by its rule (the registry's "Path", else the program's own folder).
   QString WorkOutProgramFolder();
+  // After the last settings read: damaged settings files are written again with the values
+  // in use and the user is told once.
+  void ReportDamagedSettings();
 
   platform::PlatformServices& services_;
   bool upgradeDone_ = false;  // the upgrade steps ran on this start
+  settings::ReadProblems settingsProblems_;  // what start-up's settings reads could not use
 };

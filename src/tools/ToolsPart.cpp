@@ -1,5 +1,58 @@
+// The Conversion tab's handlers and the part's making and ending.
 #include "tools/ToolsPart.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "printing/PreviewPrinter.h"
 #include "shell/TForm1.h"
+#include "tools/ConvertForm.h"
+#include "widgets/UpDown.h"
 
 TForm1& ToolsPart::Form() { return static_cast<TForm1&>(*this); }
+
+ToolsPart::ToolsPart() = default;
+
+void ToolsPart::BuildToolsPart() {
+  tools::RegisterStandardFamilies(Conversions);
+  tools::RegisterCurrencies(Conversions, Currency);
+  BuildConversionPage();
+}
+
+ToolsPart::~ToolsPart() {
+  // The window reads the registry: it goes before the registry does.
+  delete ConvertForm1;
+  ConvertForm1 = nullptr;
+  tools::UnregisterCurrencies(Conversions, Currency);
+}
+
+void ToolsPart::RunConverter(tools::TConverter kind) {
+  const tools::TConverterTable& table = tools::ConverterTableOf(kind);
+  const TConverterControls& controls = Converters[static_cast<int>(kind)];
+  const double input = tools::ReadConversionInput(controls.Input->text());
+  int selected = -1;
+  for (int unit = 0; unit < table.UnitCount() && selected < 0; ++unit)
+    if (controls.Radios[unit]->isChecked()) selected = unit;
+  const tools::TConversionResults results =
+      tools::ConvertToAllUnits(table, tools::SourceUnitOf(table, selected), input);
+  for (int unit = 0; unit < table.UnitCount(); ++unit) {
+    controls.Results[unit]->setText(tools::ConversionResultText(results[unit], ConversionPrecision));
+    controls.Labels[unit]->setText(QString::fromUtf16(table.Units[unit].Label));
+  }
+}
+
+void ToolsPart::ConverterSpinnerMouseDown(tools::TConverter kind, Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  const TConverterControls& controls = Converters[static_cast<int>(kind)];
+  controls.Input->setText(QStringLiteral("0"));
+  controls.Spinner->SetPosition(0);
+}
+
+void ToolsPart::UpDown11MouseDown(Qt::MouseButton) {
+  for (const tools::TConverterTable& table : tools::ConverterTables()) RunConverter(table.Kind);
+}
+
+void ToolsPart::PrecisionEditChange() { ConversionPrecision = tools::ReadConversionPrecision(PrecisionEdit->text()); }
+
+void ToolsPart::ConversionTabSheetShow() { Form().ShowFullSizePage(Form().ConversionTabSheet); }

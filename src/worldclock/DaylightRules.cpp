@@ -21,14 +21,23 @@ constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
 }  // namespace
 
 bool ValidDaylightBoundary(int day, int weekday, int month) {
-  if (month < 1 || month > 12 || weekday < 0 || weekday > kFixedDateWeekday) return false;
-  if (weekday == kFixedDateWeekday) return day >= 1 && day <= kLongestMonth[month];
-  return day >= kLastOccurrence && day <= kFourthOccurrence;
+  if (!ReadableDaylightBoundary(day, weekday, month)) return false;
+  return weekday == kFixedDateWeekday || (day >= kLastOccurrence && day <= kFourthOccurrence);
 }
 
 bool ValidDaylightRule(const TDSTRule& r) {
   return ValidDaylightBoundary(r.StartDay, r.StartWeekday, r.StartMonth) &&
          ValidDaylightBoundary(r.EndDay, r.EndWeekday, r.EndMonth);
+}
+
+bool ReadableDaylightBoundary(int day, int weekday, int month) {
+  if (month < 1 || month > 12 || weekday < 0 || weekday > kFixedDateWeekday) return false;
+  return weekday != kFixedDateWeekday || (day >= 1 && day <= kLongestMonth[month]);
+}
+
+bool ReadableDaylightRule(const TDSTRule& r) {
+  return ReadableDaylightBoundary(r.StartDay, r.StartWeekday, r.StartMonth) &&
+         ReadableDaylightBoundary(r.EndDay, r.EndWeekday, r.EndMonth);
 }
 
 TDSTRule RuleOfRecord(const TLocationRec& r) {
@@ -37,26 +46,27 @@ TDSTRule RuleOfRecord(const TLocationRec& r) {
 }
 
 bool HasDaylightRule(const TLocationRec& record) {
-  return record.DSTRule == u"Yes" && ValidDaylightRule(RuleOfRecord(record));
+  return record.DSTRule == u"Yes" && ReadableDaylightRule(RuleOfRecord(record));
 }
 
 int DaylightDayOfYear(int day, int weekday, int month, int year) {
-  if (!ValidDaylightBoundary(day, weekday, month)) return 0;
+  if (!ReadableDaylightBoundary(day, weekday, month)) return 0;
   if (weekday == kFixedDateWeekday) return calendar::DayNumberOfDate(kClockCalendar, day, month, year);
   const calendar::TWeekdayDates dates = calendar::WeekdayDatesOfMonth(kClockCalendar, weekday, month, year);
   // DayNumbers holds the first to fourth occurrence, then the last.
-  return day == kLastOccurrence ? dates.DayNumbers[4] : dates.DayNumbers[day - 1];
+  if (day == kLastOccurrence) return dates.DayNumbers[4];
+  return day >= 1 && day < kFourthOccurrence ? dates.DayNumbers[day - 1] : dates.DayNumbers[kFourthOccurrence - 1];
 }
 
 TDaylightDays DaylightDaysOfRule(const TDSTRule& r, int year) {
-  if (!ValidDaylightRule(r)) return {};
+  if (!ReadableDaylightRule(r)) return {};
   return {DaylightDayOfYear(r.StartDay, r.StartWeekday, r.StartMonth, year),
           DaylightDayOfYear(r.EndDay, r.EndWeekday, r.EndMonth, year)};
 }
 
 bool DaylightInForceAt(int startDay, int endDay, int daylightType, int hour, int day, int month, int year) {
   int h = hour, d = day, m = month, y = year;
-  calendar::ApplyDaylightSaving(kClockCalendar, startDay, endDay, daylightType, h, d, m, y);
+  (void)calendar::ApplyDaylightSaving(kClockCalendar, startDay, endDay, daylightType, h, d, m, y);
   // The hour can come back as 0 of the next day, so compare with the hour as it was.
   return h != hour && daylightType < 2;
 }

@@ -28,20 +28,28 @@ struct TDSTRule {
   bool operator==(const TDSTRule&) const = default;
 };
 
-// A boundary the calendar can place: month 1 to 12, weekday 0 to 7, and a day of 0 to 4 for a
-// weekday, or a day of that month (29 February allowed) for a fixed date. The "not
-// applicable" choices of the rule lists (day 32, weekday 7 with no date, month 13) are not.
+// A boundary as a rule is entered: month 1 to 12, weekday 0 to 7, and a day of 0 to 4 for a
+// weekday, or a day of that month (29 February allowed) for a fixed date. The "not applicable"
+// choices of the rule lists (day 32, weekday 7 with no date, month 13) are refused, so they
+// never reach a file from the program.
 bool ValidDaylightBoundary(int day, int weekday, int month);
 bool ValidDaylightRule(const TDSTRule& rule);
 
+// A boundary as it is read from a city file: as above, except that a weekday's day may be
+// any number, every one other than 0 to 3 choosing the fourth such weekday. Files written
+// by earlier versions rely on that reading.
+bool ReadableDaylightBoundary(int day, int weekday, int month);
+bool ReadableDaylightRule(const TDSTRule& rule);
+
 // The rule fields 9 to 14 of a record as numbers (texts that are not numbers read as 0).
 TDSTRule RuleOfRecord(const TLocationRec& record);
-// Whether the record keeps daylight saving: "Yes" and a valid rule.
+// Whether the record keeps daylight saving: "Yes" and a readable rule.
 bool HasDaylightRule(const TLocationRec& record);
 
 // The day of the year (1 to 366) of a boundary in a year: the fixed date's day number, or the
-// last, first, second, third or fourth such weekday of the month. 0 for a boundary that is
-// not valid, which no period starts or ends on.
+// last (day 0), first, second or third (days 1 to 3) or, for any other day, fourth such
+// weekday of the month. 0 for a boundary that is not readable, which no period starts or
+// ends on.
 int DaylightDayOfYear(int day, int weekday, int month, int year);
 
 struct TDaylightDays {
@@ -49,7 +57,7 @@ struct TDaylightDays {
   int End = 0;
   bool operator==(const TDaylightDays&) const = default;
 };
-// Both boundaries of a rule in a year (0 and 0 for a rule that is not valid).
+// Both boundaries of a rule in a year (0 and 0 for a rule that is not readable).
 TDaylightDays DaylightDaysOfRule(const TDSTRule& rule, int year);
 
 // Whether daylight saving is in force at an hour of a date, for a period from `startDay` to

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "worldclock/DaylightRules.h"
@@ -45,13 +46,7 @@ bool InRange(const QString& text, double low, double high) {
 }
 
 // A field as it may go into a file: one line of at most a slot's length.
-QString FileField(const QString& text) {
-  QString clean;
-  clean.reserve(text.size());
-  for (QChar c : text)
-    if (!c.isNull() && c.category() != QChar::Other_Control) clean += c;
-  return core::CutToSlot(clean);
-}
+QString FileField(const QString& text) { return core::CutToSlot(core::OneLineName(text)); }
 
 }  // namespace
 
@@ -87,13 +82,14 @@ bool IsUsableRecord(const TLocationRec& r) {
       !ParseInteger(r.ZoneNumber, zone) || zone < 1)
     return false;
   if (r.DSTRule != u"Yes") return true;
-  // A "Yes" rule must be six numbers that place both boundaries.
+  // A "Yes" rule must be six numbers that place both boundaries (as stored files are read:
+  // a rule being entered is held to ValidDaylightRule before it gets here).
   for (const QString* f : {&r.DSTStartDay, &r.DSTStartWeekday, &r.DSTStartMonth, &r.DSTEndDay, &r.DSTEndWeekday,
                            &r.DSTEndMonth}) {
     int v = 0;
     if (!ParseInteger(*f, v)) return false;
   }
-  return ValidDaylightRule(RuleOfRecord(r));
+  return ReadableDaylightRule(RuleOfRecord(r));
 }
 
 QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord, int limit) {
@@ -145,7 +141,8 @@ TLocationRec ReadCityRecord(const QString& programFolder, int region, int n) {
 QStringList ReadCityNames(const QString& programFolder, int region) {
   QList<TLocationRec> records;
   const QString path = ContinentFileName(programFolder, region);
-  if (!path.isEmpty()) ReadCityFile(path, FieldsPerRecord(region), records);
+  // A file that cannot be read gives no names.
+  if (!path.isEmpty()) (void)ReadCityFile(path, FieldsPerRecord(region), records);
   QStringList names;
   names.reserve(records.size());
   for (const TLocationRec& r : records) names.append(r.City);
@@ -155,7 +152,7 @@ QStringList ReadCityNames(const QString& programFolder, int region) {
 TSlotFile ReadSlotFile(const QString& path) {
   TSlotFile file;
   QList<TLocationRec> records;
-  ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots);
+  (void)ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots);  // unreadable: no favourites
   file.Count = static_cast<int>(records.size());
   for (int i = 0; i < file.Count; ++i) file.Slots[i + 1] = std::move(records[i]);
   return file;
@@ -175,7 +172,7 @@ void SortSlotsByCity(TSlotFile& file) {
   }
 }
 
-bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error) {
+bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder) {
   const int count = std::clamp(file.Count, 0, kFavouriteSlots);
   QStringList lines{QString::number(count), QString()};
   for (int i = 1; i <= count; ++i) {
@@ -189,7 +186,7 @@ bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error) {
     for (int f = 0; f < TLocationRec::kFieldCount; ++f) lines.append(r.Field(f));
     lines.append(QString());
   }
-  return core::WriteTextLines(path, lines, error);
+  return core::WriteTextLines(path, lines, error, insideFolder);
 }
 
 int FindSlot(const TSlotFile& file, const TLocationRec& record) {

@@ -70,8 +70,8 @@ QString ContinentFileName(const QString& programFolder, int region);
 int FieldsPerRecord(int region);
 
 // Whether a record can be used: a city name, latitude 0 to 90 and longitude 0 to 180 as
-// numbers, a zone number of at least 1, and for "Yes" a complete rule (ValidDaylightRule,
-// DaylightRules.h). The other texts are taken as they are.
+// numbers, a zone number of at least 1, and for "Yes" a complete rule as files are read
+// (ReadableDaylightRule, DaylightRules.h). The other texts are taken as they are.
 bool IsUsableRecord(const TLocationRec& record);
 
 // The usable records of a city file's lines. Line 1 bounds how many are taken (and `limit`
@@ -81,7 +81,7 @@ bool IsUsableRecord(const TLocationRec& record);
 // goes on after its next blank line. No record is taken twice and the reading always ends.
 QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord, int limit = -1);
 // The same from a file; false (and no records) when the file cannot be read.
-bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
+[[nodiscard]] bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
 
 // Record n (from 0) of a region's city file, as the region's city list numbers them; an empty
 // record when there is no such record or no such file. Region records have an empty Age.
@@ -102,11 +102,12 @@ TSlotFile ReadSlotFile(const QString& path);
 void SortSlotsByCity(TSlotFile& file);
 
 // Rewrites an eight-slot file whole and atomically: the count, a blank line, then slots 1 to
-// Count, each as its fifteen fields and a blank line. Line breaks and other control
-// characters are taken out of the fields and each is cut to 255 characters, so a field can
-// never move the lines after it. A record that is not usable is refused: nothing is written,
-// the old file stays and `error` says which slot. False when the file cannot be written.
-bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error = nullptr);
+// Count, each as its fifteen fields and a blank line. A line break in a field becomes a blank,
+// other control characters are taken out and each field is cut to 255 characters, so a field
+// can never move the lines after it. A record that is not usable is refused: nothing is
+// written, the old file stays and `error` says which slot. False when the file cannot be
+// written. `insideFolder` is the program folder (core::WriteTargetOf).
+[[nodiscard]] bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder);
 
 // The slot (1 to Count) that holds the same place as `record`, or 0.
 int FindSlot(const TSlotFile& file, const TLocationRec& record);

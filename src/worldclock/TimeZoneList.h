@@ -9,7 +9,7 @@
 namespace worldclock {
 
 // Every line of the file, in order. False (and an empty list) when it cannot be read.
-bool ReadTimeZoneList(const QString& path, QStringList& zones);
+[[nodiscard]] bool ReadTimeZoneList(const QString& path, QStringList& zones);
 
 struct TZoneOffset {
   QString Line;   // the whole line of the zone

@@ -3,9 +3,17 @@
 #include "core/ProgramPaths.h"
 #include "settings/Settings.h"
 #include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
 #include "worldclock/TimeZoneList.h"
 
 TForm1& WorldClockPart::Form() { return static_cast<TForm1&>(*this); }
+const TForm1& WorldClockPart::Form() const { return static_cast<const TForm1&>(*this); }
+
+void WorldClockPart::BuildWorldClockPart() {
+  TForm1& form = Form();
+  BuildLocationPage(form.LocationTabSheet, form.PreferencesTabSheet);
+  ConnectLocationPage();
+}
 
 void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   using namespace worldclock;
@@ -14,7 +22,7 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
 
   const QString zones = core::JoinPath(form.ProgramFolder, kTimeZonesFile);
   form.FileError(zones);
-  ReadTimeZoneList(zones, Locations.TimeZones);
+  (void)ReadTimeZoneList(zones, Locations.TimeZones);  // there, but unreadable: an empty list
 
   const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
   form.FileError(favourites);
@@ -30,4 +38,5 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   if (!cityFile.isEmpty()) form.FileError(cityFile);
 
   SetHomeFromFavourite(Locations, options.MemLocation, options.DaylightType, settings.Lx2005.ShowDms, now);
+  ShowChosenCityOnGlobe();
 }

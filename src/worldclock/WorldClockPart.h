@@ -1,12 +1,32 @@
 #pragma once
 // Home and favourite locations, the world clocks, the desk clock, the map and globe.
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 
+#include "worldclock/GlobeProjection.h"
+#include "worldclock/LocationMap.h"
 #include "worldclock/LocationState.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
 class TForm1;
+
+namespace widgets {
+class TPictureBox;
+}
+namespace worldclock {
+class GlobeView;
+}
 
 namespace settings {
 struct TSettings;
@@ -38,21 +58,143 @@ class WorldClockPart {
 
   bool DeskClockVisible = false;  // the desk clock window is open
   bool GlobeRedraw = false;       // redraw the large globe every 40 ticks
-  bool GlobeSpin = false;         // turn the large globe every tick
+  bool GlobeSpin = false;         // turn the large globe every tick (GlobeSpinning)
   int CompareSlot = 0;            // the favourite the comparison window compares with home
-  // The globe's clock: minutes of the day and days since 1 January when start-up set it.
-  int sbtime = 0;
-  int sbdate = 0;
   // Windows made on first use (the comparison window is made at start-up).
   bool CityEditorFirstUse = false;
   bool DeskClockFirstUse = false;
   bool CompareFormFirstUse = false;
 
-  // The world-clock services start-up calls. The map, the globes, the clocks and the desk
-  // clock come with their pages; until then these do nothing.
-  void LoadGlobeEnvironment(const QString& /*environmentFilePath*/) {}
-  void AddGlobePointLayer() {}                             // a layer with point presenter 99
-  void LoadGlobeLayers(const QStringList& /*layerFiles*/) {}  // the nine map layers, checked
+  // ---- The map and the globes of the Location tab (LocationPage.cpp builds the controls,
+  // LocationMapPart.cpp holds the handlers; the plain rules are in LocationMap.h) ----
+
+  struct TMapState {
+    int MapRegionView = 0;          // 0 centred on the mark, 1 to 11 a region view (TMapRegionView)
+    bool Globe42Spherical = false;  // the small globe is a globe, not a flat map
+    int GlobeRedrawCountdown = 0;   // ticks to the next periodic redraw of the large map
+    int ClickedObjectId = 0;        // the object last clicked on the large map (0: none)
+    QString ChosenCityName;         // the city the small globe names
+    // Panning the time-zone map: dragging from a left click to a right click.
+    bool ZoneMapDragging = false;
+    QPoint ZoneMapPress;     // in the picture's own pixels
+    QPoint ZoneMapLastMove;
+  };
+  TMapState Map;
+
+  // The map panel: the tool bars, the large map over the world picture, the favourites' B
+  // panels. In the normal layout it fills the Location tab; full screen it covers the window.
+  QFrame* Panel32 = nullptr;
+  QToolBar* ToolBar13 = nullptr;
+  QToolBar* ToolBar14 = nullptr;
+  QToolButton* ToolButton41 = nullptr;  // the home-city and region menu
+  QToolButton* ToolButton22 = nullptr;  // the large map as a globe (down) or flat
+  QToolButton* ToolButton23 = nullptr;  // zoom out
+  QToolButton* ToolButton24 = nullptr;  // zoom in
+  QToolButton* ToolButton44 = nullptr;  // full screen (down)
+  QToolButton* ToolButton46 = nullptr;  // the map controls back to their normal places
+  QToolButton* ToolButton49 = nullptr;  // the world picture with the coordinate readout (down)
+  QToolButton* CityMapButton = nullptr; // the small globe and the time-zone map in place of the large map
+  QScrollBar* UpDown13 = nullptr;       // the globe's time steps
+  QFrame* Panel13 = nullptr;
+  QLabel* Label488 = nullptr;           // the name of the object clicked on the large map
+  worldclock::GlobeView* Globe41 = nullptr;
+  widgets::TPictureBox* WorldmapImg = nullptr;
+  QLabel* Compass = nullptr;            // the coordinate readout
+  QScrollBar* sbtime = nullptr;         // the globe's time: minutes of the day
+  QScrollBar* sbdate = nullptr;         // and days since 1 January
+  QLabel* Datetime77 = nullptr;
+  std::array<QFrame*, 8> BPanels{};     // Panel22 to Panel29
+  // The city view in the large map's place: the small globe and the time-zone map.
+  QFrame* CityView = nullptr;
+  QToolBar* ToolBar15 = nullptr;
+  QToolButton* ToolButton39 = nullptr;  // the small globe as a globe (down) or flat
+  QToolButton* ToolButton47 = nullptr;  // the whole small globe with the city's label (down)
+  QToolButton* ToolButton52 = nullptr;  // the home-city menu
+  QToolButton* ToolButton38 = nullptr;  // the home-city menu
+  worldclock::GlobeView* Globe42 = nullptr;
+  QLabel* LocationLabel = nullptr;      // names the chosen city on the small globe
+  QFrame* Panel35 = nullptr;            // the frame of the time-zone map
+  widgets::TPictureBox* Image7 = nullptr;
+  QLabel* Label356 = nullptr;           // the time-zone map's caption
+  // The city choice above the tool row: the region and city lists (their handlers come with
+  // the city choice).
+  QFrame* CityChoicePanel = nullptr;
+  QComboBox* ContinentCombo = nullptr;
+  QComboBox* CityCombo = nullptr;
+  // PopupMenu3: the eight home cities (Test11 .. Test81), a separator, the region views
+  // 0 to 11 at item 9 + view, then the globe's spin.
+  QMenu* PopupMenu3 = nullptr;
+  std::array<QAction*, worldclock::kRegionViewCount> RegionItems{};
+  QAction* SpinGlobe1 = nullptr;
+  // The preferences "big map" and "hide the title bar" (made here until the Preferences page
+  // is laid out).
+  QCheckBox* CheckBox14 = nullptr;
+  QCheckBox* CheckBox19 = nullptr;
+
+  // Start-up's map services. A missing layer file ends the program through FileError; a
+  // damaged one is loaded as far as it is good, with a message.
+  void LoadGlobeEnvironment(const QString& environmentFilePath);
+  void NewGlobeClick();
+  void AddGlobePointLayer();  // the mark's layer, point presenter 99
+  void LoadGlobeLayers(const QStringList& layerFiles);  // the nine; the first two also into Globe42
+  // The large map as a globe centred on the home, or the flat world map.
+  void ShowGlobeProjection(bool spherical);
+  // Start-up's last map step: the time-zone map picture at its stored place and the map
+  // buttons and preferences as the settings left them.
+  void StartLocationMap();
+  // The small globe on the chosen city, with that city's object selected and its label.
+  void ShowChosenCityOnGlobe();
+  // The tick's share: the spin and the periodic redraw of the large map.
+  void GlobeTick();
+
+  // Handlers.
+  void WorldmapImgMouseMove(int x, int y);
+  void ToolButton22Click();
+  void ToolButton23Click();
+  void ToolButton24Click();
+  void ToolButton39Click();
+  void ToolButton38Click();
+  void ToolButton41Click();
+  void ToolButton52Click();
+  void ToolButton44Click();
+  void ToolButton46Click();
+  void ToolButton47Click();
+  void ToolButton49Click();
+  void CityMapButtonClick();
+  void Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
+  void Image7MouseMove(Qt::MouseButtons held, int x, int y);
+  void Globe41Click(worldclock::TGeoPoint point);
+  void SpinGlobe1Click();
+  void CheckBox14Click();
+  // The Location tab's share of the page change: the ocean views and the full-screen map.
+  void LocationPageShown();
+  // The region views.
+  void Home1Click();
+  void Europe1Click();
+  void USA1Click();
+  void Australasia1Click();
+  void Asia1Click();
+  void MiddleEast1Click();
+  void Africa1Click();
+  void SouthAmerica1Click();
+  void AtlanticOcean1Click();
+  void IndianOcean1Click();
+  void ShowWholeWorld();  // the whole world on the large globe or map
+  void CentralEurope1Click();
+  void ShowRegionView(int view);  // by number, as the region items do
+
+  // The map label: the chosen city named on the small globe while ToolButton47 is down.
+  void DisplayLabel();
+  // Where a point (latitude, longitude WEST positive) is on the small globe, in its pixels;
+  // Depth below 0 when it is on the far side.
+  worldclock::TPixelPoint CalculateLabelXYZ(double latitude, double longitudeWest) const;
+  QPoint CalculateLabelXY(double latitude, double longitudeWest) const;
+
+  // The layouts of the map panel (exposed for pictures of a given screen).
+  void ApplyMapLayout(const worldclock::TMapLayout& layout, bool fullScreen);
+
+  // The world-clock services start-up calls that come with their own pages; until then
+  // these do nothing.
   void CreateCompareForm() { CompareFormFirstUse = false; }
   void UpdateWorldLocations() {}
   void UpdateWorldClocks() {}
@@ -62,24 +204,21 @@ class WorldClockPart {
   void ComboBox20Change() {}
   void CheckBox12Click() {}
   void CheckBox18Click() {}
-  void ToolButton39Click() {}
-  void ToolButton47Click() {}
-  void ToolButton49Click() {}
-  void ShowGlobeProjection(bool /*spherical*/) {}  // the large globe as a globe or a flat map
-  void Europe1Click() {}
-  void USA1Click() {}
-  void Australasia1Click() {}
-  void Asia1Click() {}
-  void MiddleEast1Click() {}
-  void Africa1Click() {}
-  void SouthAmerica1Click() {}
-  void AtlanticOcean1Click() {}
-  void IndianOcean1Click() {}
-  void ShowWholeWorld() {}  // the whole world on the large globe or map
-  void CentralEurope1Click() {}
+  void ContinentComboChange() {}
+  void CityComboChange() {}
 
  protected:
   WorldClockPart() = default;
-  void BuildWorldClockPart() {}
+  void BuildWorldClockPart();
   TForm1& Form();
+  const TForm1& Form() const;
+
+ private:
+  // Builds the Location tab's map controls onto `page` and the two preferences onto
+  // `preferences` (LocationPage.cpp).
+  void BuildLocationPage(QWidget* page, QWidget* preferences);
+  void ConnectLocationPage();
+  void CheckRegionItem(int view);
+  double FlatScaleFactorNow() const;
+  void CentreOnMark();
 };

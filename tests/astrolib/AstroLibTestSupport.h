@@ -40,6 +40,7 @@ class AstroLibTest : public testsupport::ProgramFolderTest {
   std::unique_ptr<TForm1> NewForm() {
     auto f = std::make_unique<TForm1>(fakes.Services());
     f->ProgramFolder = ProgramFolder();
+    f->ProgramFile = ProgramFolder() + QStringLiteral("orlenda");  // the library lies beside the program
     return f;
   }
   QString LibraryPath() const { return ProgramFolder() + QStringLiteral(ASTROLIB_FILE_NAME); }
@@ -57,7 +58,7 @@ class LoadedAstroLibTest : public AstroLibTest {
     AstroLibTest::SetUp();
     InstallLibrary(BuiltLibrary());
     form->LoadAstroLib();
-    ASSERT_TRUE(form->AstroLibLoaded);
+    ASSERT_TRUE(form->AstroLibLoaded());
   }
   const AstroLibEntryPoints& Lib() const { return form->AstroLib(); }
 };

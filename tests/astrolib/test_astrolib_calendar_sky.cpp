@@ -35,9 +35,14 @@ std::vector<std::pair<double, int>> OwnPhases(int year, int month, double zone, 
   std::vector<std::pair<double, int>> phases;
   next = {1e9, -1};
   for (int kind = 0; kind < 4; ++kind) {
-    double t = astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), from);
-    for (; t < to; t = astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), t + 1))
-      phases.push_back({t, kind});
+    auto after = [kind](double instant) {
+      const auto found =
+          astronomy::MoonPhaseAfter(static_cast<astronomy::TMoonPhase>(2 * kind), astronomy::UniversalTime(instant));
+      EXPECT_TRUE(found.Ok());
+      return found.Value.Days();
+    };
+    double t = after(from);
+    for (; t < to; t = after(t + 1)) phases.push_back({t, kind});
     if (t < next.first) next = {t, kind};
   }
   std::sort(phases.begin(), phases.end());
@@ -116,7 +121,9 @@ TEST_F(AstroLibCalls, SeasonStartsAreTheProgramsOwnInStandardTime) {
         int32_t day = 0, month = 0, year = 0, hour = 0, minute = 0;
         Lib().FirstEquinox(2026, season, 3, zone, 0, 0, type, &day, &month, &year, &hour, &minute);
         const double offset = zone + (type == ASTROLIB_DAYLIGHT_ALL_YEAR ? 1 : 0);
-        const Reading r = ReadLocal(astronomy::SolarLongitudeTime(2026, 6 * season) + offset / 24);
+        const auto start = astronomy::SolarLongitudeTime(2026, static_cast<std::uint8_t>(6 * season));
+        ASSERT_TRUE(start.Ok());
+        const Reading r = ReadLocal(start.Value.Days() + offset / 24);
         EXPECT_EQ(std::tuple(day, month, year, hour, minute), std::tuple(r.day, r.month, r.year, r.hour, r.minute))
             << season << " " << zone;
       }
@@ -222,11 +229,14 @@ TEST_F(AstroLibCalls, ExtrasGiveTheDistancesAtTheDaysMoment) {
   const DayEvents moon = CallRiseAndSet(Lib(), ASTROLIB_BODY_MOON, 2026, 3, 14, {51.5074, 0.1278, 0});
   const double moment = moon.extras[ASTROLIB_EXTRA_BODY_EXTRA];
   EXPECT_NEAR(moon.extras[ASTROLIB_EXTRA_DISTANCE_KM],
-              static_cast<double>(astronomy::EarthMoonDistanceKm(moment - kJulianDayOffset)), 0.5);
+              static_cast<double>(astronomy::EarthMoonDistanceKm(astronomy::UniversalTime(moment - kJulianDayOffset))),
+              0.5);
   double km = 0, miles = 0;
   Lib().AstroExtras2(ASTROLIB_KILOMETRES, &km, moment);
   Lib().AstroExtras2(ASTROLIB_MILES, &miles, moment);
-  EXPECT_NEAR(km, static_cast<double>(astronomy::EarthMoonDistanceKm(moment - kJulianDayOffset)), 1e-6);
+  EXPECT_NEAR(km,
+              static_cast<double>(astronomy::EarthMoonDistanceKm(astronomy::UniversalTime(moment - kJulianDayOffset))),
+              1e-6);
   EXPECT_NEAR(miles, km * 0.6214, 1e-6);
 
   const DayEvents sun = CallRiseAndSet(Lib(), ASTROLIB_BODY_SUN, 2026, 3, 14, {51.5074, 0.1278, 0});
@@ -234,7 +244,8 @@ TEST_F(AstroLibCalls, ExtrasGiveTheDistancesAtTheDaysMoment) {
   Lib().AstroExtras(ASTROLIB_ASTRONOMICAL_UNITS, &au, sun.extras[ASTROLIB_EXTRA_BODY_EXTRA]);
   EXPECT_NEAR(
       au * 149600000.0,
-      static_cast<double>(astronomy::EarthSunDistanceAU(sun.extras[ASTROLIB_EXTRA_BODY_EXTRA] - kJulianDayOffset) *
+      static_cast<double>(astronomy::EarthSunDistanceAU(
+                              astronomy::UniversalTime(sun.extras[ASTROLIB_EXTRA_BODY_EXTRA] - kJulianDayOffset)) *
                           astronomy::kAstronomicalUnitKm),
       1.0);
   double unchanged = 5;

@@ -4,6 +4,7 @@
 #include <QLibrary>
 
 #include "AstroLibTestSupport.h"
+#include "settings/RegistryValues.h"
 #include "shell/AstroLibLoader.h"
 
 namespace astrolibtest {
@@ -41,7 +42,7 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
   InstallLibrary(BuiltLibrary());
   form->LoadAstroLib();
 
-  ASSERT_TRUE(form->AstroLibLoaded);
+  ASSERT_TRUE(form->AstroLibLoaded());
   ASSERT_NE(form->AstroLibHandle, nullptr);
   EXPECT_TRUE(form->AstroLibHandle->isLoaded());
   EXPECT_TRUE(QFileInfo(form->AstroLibHandle->fileName()).isAbsolute());
@@ -51,8 +52,32 @@ TEST_F(AstroLibLoader, LoadsByFullPathAndFindsEveryEntryPointUntilReleased) {
 
   // Every exit releases the library; no entry point is reachable after that.
   form->FreeAstroLib();
-  EXPECT_FALSE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->AstroLibLoaded());
   for (void* p : EntryPointers(form->AstroLib())) EXPECT_EQ(p, nullptr);
+}
+
+// The registry's "Path" may move the program folder, but never the code the program runs:
+// the library loads from the running program's own folder, whatever folder "Path" names.
+TEST_F(AstroLibLoader, LoadsFromTheProgramsOwnFolderNotFromTheFolderPathNames) {
+  InstallLibrary(BuiltLibrary());  // in the folder "Path" names below
+  const QString own = InProgramFolder(QStringLiteral("bin/") + ASTROLIB_FILE_NAME);
+  WriteFile(own, BuiltLibrary());
+  form->ProgramFile = InProgramFolder(QStringLiteral("bin/orlenda"));
+  fakes.registry.WriteString(core::RegistryRoot::LocalMachine, QStringLiteral("Software\\Orlenda\\"),
+                             QStringLiteral("Path"), ProgramFolder() + QStringLiteral("orlenda"));
+  form->ProgramFolder = settings::ProgramFolderFromRegistry(fakes.registry, form->ProgramFile);
+  ASSERT_EQ(form->ProgramFolder, ProgramFolder());
+
+  form->LoadAstroLib();
+  ASSERT_TRUE(form->AstroLibLoaded());
+  EXPECT_EQ(form->AstroLibHandle->fileName(), own);
+
+  // Without a library of its own the program does not take the other folder's.
+  QFile::remove(own);
+  form = NewForm();
+  form->ProgramFile = InProgramFolder(QStringLiteral("bin/orlenda"));
+  EXPECT_EQ(ExitCodeOf([&] { form->LoadAstroLib(); }), 1);
+  EXPECT_FALSE(form->AstroLibLoaded());
 }
 
 TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
@@ -78,7 +103,7 @@ TEST_F(AstroLibLoader, UnusableLibraryEndsStartUpLikeAMissingFile) {
     EXPECT_EQ(fakes.dialogs.Messages()[0].text, QStringLiteral("Orlenda file missing! \r\r") + LibraryPath() +
                                                     QStringLiteral("\r\rPlease re-install Orlenda."));
     EXPECT_TRUE(ReadFile(InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT"))).contains(LibraryPath().toUtf8()));
-    EXPECT_FALSE(form->AstroLibLoaded);
+    EXPECT_FALSE(form->AstroLibLoaded());
     EXPECT_EQ(form->AstroLib().RiseAndSet, nullptr);
   }
 }

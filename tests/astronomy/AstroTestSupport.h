@@ -6,12 +6,28 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "astronomy/AstroTime.h"
+#include "astronomy/SolverStatus.h"
 #include "core/DateTimeBase.h"
 
 namespace astrotest {
 
-inline double At(int y, int m, int d, int h = 0, int min = 0) {
+using astronomy::UniversalTime;
+
+inline double DaysAt(int y, int m, int d, int h = 0, int min = 0) {
   return core::EncodeDate(y, m, d) + (h * 60.0 + min) / 1440.0;
+}
+// A clock instant.
+inline UniversalTime At(int y, int m, int d, int h = 0, int min = 0) {
+  return UniversalTime(DaysAt(y, m, d, h, min));
+}
+
+// The instant a search found; a failed search fails the test (and gives the zero instant).
+inline UniversalTime Found(const astronomy::SolverResult<UniversalTime>& result) {
+  EXPECT_EQ(result.Status, astronomy::SolverStatus::Success);
+  return result.Value;
 }
 
 inline std::string DateText(double instant) {
@@ -29,6 +45,8 @@ inline std::string DateTimeText(double instant) {
   std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", h, min, s);
   return DateText(instant) + buf;
 }
+inline std::string DateText(UniversalTime instant) { return DateText(instant.Days()); }
+inline std::string DateTimeText(UniversalTime instant) { return DateTimeText(instant.Days()); }
 
 // The lines of a fixture under tests/astronomy/data, without its comment lines.
 inline std::vector<std::string> FixtureLines(const std::string& name) {

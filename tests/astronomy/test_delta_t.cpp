@@ -21,8 +21,8 @@ TEST(DeltaT, PiecesMeetAtTheirBoundaries) {
 }
 
 TEST(DeltaT, ConvertsBetweenTheTimeScales) {
-  const double tt = 36526.5;  // J2000.0
-  const double ut = DynamicalToUniversal(tt);
-  EXPECT_NEAR((tt - ut) * 86400.0, 63.86, 0.05);
-  EXPECT_NEAR(UniversalToDynamical(ut), tt, 1e-9);
+  const DynamicalTime tt(36526.5);  // J2000.0
+  const UniversalTime ut = DynamicalToUniversal(tt);
+  EXPECT_NEAR((tt.Days() - ut.Days()) * 86400.0, 63.86, 0.05);
+  EXPECT_NEAR(UniversalToDynamical(ut).Days(), tt.Days(), 1e-9);
 }

@@ -27,11 +27,11 @@ struct RiseSetResult {
   std::string status;
 };
 
+// The status as the text the Planets tab shows for it.
 RiseSetResult RiseSetOf(const TAstronomy& a, long double ra, long double dec, int kind, long double displacement) {
-  RiseSetResult r;
-  a.RiseSet({ra, dec, kCoordEquatorial}, kind, displacement, r.riseAzimuth, r.setAzimuth, r.rise, r.transit, r.set,
-            r.status);
-  return r;
+  const TRiseSetRec r = a.RiseSet({ra, dec, CoordKind::Equatorial}, kind, displacement);
+  return {r.RiseAzimuthDegrees, r.SetAzimuthDegrees, r.RiseLSTHours, r.TransitLSTHours, r.SetLSTHours,
+          std::string(RiseSetStatusText(r.Status))};
 }
 
 // Sunrise or sunset in local standard hours as the Planets tab finds it: the Sun's apparent
@@ -41,7 +41,7 @@ RiseSetResult RiseSetOf(const TAstronomy& a, long double ra, long double dec, in
 std::string SunEvent(double latitude, double longitude, double zone, core::TDateTime date, bool rising,
                      double& localHours) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({longitude, latitude, 0});
+  a.SetLocation({longitude, latitude});
   a.TimeZone = zone;
   a.SetDate(date);
   double guess = 0.5;
@@ -49,10 +49,10 @@ std::string SunEvent(double latitude, double longitude, double zone, core::TDate
     a.SetLocalCivilTime(guess);
     TSunPositionRec sun;
     a.SunPosition(sun);
-    const RiseSetResult r = RiseSetOf(a, sun.AppEquatorial.LonAngle * 15, sun.AppEquatorial.LatAngle, 8, 50.0L / 60);
+    const RiseSetResult r = RiseSetOf(a, sun.AppEquatorial.LonHours * 15, sun.AppEquatorial.LatDegrees, 8, 50.0L / 60);
     if (!r.status.empty()) return r.status;
     std::string text;
-    ConvertTimeKind(a, kTimeLocalSidereal, kTimeLocal, D(rising ? r.rise : r.set) / 24, false, text, guess);
+    ConvertTimeKind(a, TimeKind::LocalSidereal, TimeKind::Local, D(rising ? r.rise : r.set) / 24, false, text, guess);
   }
   localHours = guess * 24;
   return "";
@@ -73,7 +73,7 @@ TEST(RiseSet, LocationNeverSet) {
 
 TEST(RiseSet, CircumpolarAndNeverRising) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({10, 60, 0});
+  a.SetLocation({10, 60});
   const struct { long double dec; const char* status; } cases[] = {
       {40, "NEVER SETS"}, {-40, "NEVER RISES"}, {90, "NEVER SETS"}, {-90, "NEVER RISES"},
       {std::nanl(""), "NEVER RISES"},  // no position at all: no NaN comes out
@@ -94,7 +94,7 @@ TEST(RiseSet, CircumpolarAndNeverRising) {
 
 TEST(RiseSet, EquatorialBodySeenFromTheEquator) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({0, 0, 0});
+  a.SetLocation({0, 0});
   for (int kind : {8, 9}) {
     const RiseSetResult r = RiseSetOf(a, 45, 0, kind, 0);
     EXPECT_EQ(r.status, "");
@@ -112,23 +112,23 @@ TEST(RiseSet, EquatorialBodySeenFromTheEquator) {
 
 TEST(SunPosition, HoursForEquatorialAndHourAngleAndFollowsTheTime) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({-0.1278L, 51.5074L, 0});
+  a.SetLocation({-0.1278L, 51.5074L});
   a.SetDate(EncodeDate(2026, 6, 21));
   a.SetLocalCivilTime(0.5);
   TSunPositionRec noon;
   a.SunPosition(noon);
-  EXPECT_NEAR(D(noon.Equatorial.LonAngle), 6.0, 0.05);  // solstice: six hours of right ascension
-  EXPECT_NEAR(D(noon.Equatorial.LatAngle), 23.44, 0.01);
-  EXPECT_NEAR(HoursApart(D(noon.HourAngle.LonAngle), 0.0), 0.0, 0.05);  // about noon
-  EXPECT_NEAR(D(noon.Horizon.LonAngle), 180.0, 2.0);  // due south, in degrees
-  EXPECT_NEAR(D(noon.Horizon.LatAngle), 90 - 51.5074 + 23.44, 0.1);
-  EXPECT_NEAR(D(noon.RadiusVector), 1.0163, 0.0002);
-  EXPECT_NEAR(D(noon.ApparentLongitude - noon.TrueLongitude), D(a.NutLongitude) - 0.00569, 1e-12);
+  EXPECT_NEAR(D(noon.Equatorial.LonHours), 6.0, 0.05);  // solstice: six hours of right ascension
+  EXPECT_NEAR(D(noon.Equatorial.LatDegrees), 23.44, 0.01);
+  EXPECT_NEAR(HoursApart(D(noon.HourAngle.LonHours), 0.0), 0.0, 0.05);  // about noon
+  EXPECT_NEAR(D(noon.Horizon.LonDegrees), 180.0, 2.0);  // due south, in degrees
+  EXPECT_NEAR(D(noon.Horizon.LatDegrees), 90 - 51.5074 + 23.44, 0.1);
+  EXPECT_NEAR(D(noon.RadiusVectorAU), 1.0163, 0.0002);
+  EXPECT_NEAR(D(noon.ApparentLongitudeDegrees - noon.TrueLongitudeDegrees), D(a.NutLongitude) - 0.00569, 1e-12);
   a.SetLocalCivilTime(0.75);
   TSunPositionRec evening;
   a.SunPosition(evening);
-  EXPECT_NEAR(D(evening.HourAngle.LonAngle), 6.0, 0.05);
-  EXPECT_NEAR(D(evening.Horizon.LonAngle), 290, 10);  // west-north-west
+  EXPECT_NEAR(D(evening.HourAngle.LonHours), 6.0, 0.05);
+  EXPECT_NEAR(D(evening.Horizon.LonDegrees), 290, 10);  // west-north-west
 }
 
 TEST(SunPosition, AgreesWithEphem) {
@@ -140,8 +140,8 @@ TEST(SunPosition, AgreesWithEphem) {
     a.SetUniversalTime(instant - std::trunc(instant));
     TSunPositionRec sun;
     a.SunPosition(sun);
-    EXPECT_NEAR(std::remainder(D(sun.AppEquatorial.LonAngle) * 15 - std::stod(row[4]), 360.0), 0.0, 0.01) << row[0];
-    EXPECT_NEAR(D(sun.AppEquatorial.LatAngle), std::stod(row[5]), 0.01) << row[0];
+    EXPECT_NEAR(std::remainder(D(sun.AppEquatorial.LonHours) * 15 - std::stod(row[4]), 360.0), 0.0, 0.01) << row[0];
+    EXPECT_NEAR(D(sun.AppEquatorial.LatDegrees), std::stod(row[5]), 0.01) << row[0];
   }
 }
 

@@ -52,8 +52,8 @@ TEST(ObserverTexts, FormatDegMin) {
 }
 
 TEST(ObserverTexts, TimeKindNames) {
-  EXPECT_EQ(TimeKindNames[kTimeLocalSidereal], "LST");
-  EXPECT_EQ(TimeKindLongNames[kTimeGreenwichSidereal], "Greenwich Sidereal Time");
+  EXPECT_EQ(TimeKindNames[static_cast<int>(TimeKind::LocalSidereal)], "LST");
+  EXPECT_EQ(TimeKindLongNames[static_cast<int>(TimeKind::GreenwichSidereal)], "Greenwich Sidereal Time");
 }
 
 TEST(WrapHours, BringsHoursIntoTheDayWithACarry) {
@@ -113,7 +113,7 @@ TEST(Observer, GreenwichSiderealTimeAgreesWithTheIauExpression) {
 
 TEST(Observer, LocalNoonAtGreenwich) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({0.0L, 51.5L, 0});
+  a.SetLocation({0.0L, 51.5L});
   a.SetLocalCivilTime(0.5);
   EXPECT_EQ(a.UT, 0.5);
   EXPECT_EQ(a.LST, a.GST);
@@ -135,7 +135,7 @@ TEST(Observer, LocalTimeJustAfterMidnightAheadOfUniversalTime) {
 TEST(Observer, EveryTimeKindLeadsBackToTheSameInstant) {
   // Sydney in summer time: zone +10, one daylight-saving hour, 151.2 degrees east.
   TAstronomy a = MakeObserver();
-  a.SetLocation({151.2093L, -33.8688L, 0});
+  a.SetLocation({151.2093L, -33.8688L});
   a.TimeZone = 10;
   a.DSTHours = 1;
   a.SetDate(EncodeDate(2026, 12, 21));
@@ -162,7 +162,7 @@ TEST(Observer, EveryTimeKindLeadsBackToTheSameInstant) {
 
 TEST(Observer, SetObserverCopiesThePlaceAndTimesButNotTheNutation) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({10.0L, 45.0L, 0});
+  a.SetLocation({10.0L, 45.0L});
   a.TimeZone = 1;
   a.SetHeight(637.814L);
   a.SetDate(EncodeDate(1987, 4, 10));
@@ -181,32 +181,32 @@ TEST(Observer, SetObserverCopiesThePlaceAndTimesButNotTheNutation) {
 
 TEST(Observer, ConvertTimeKind) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({0.0L, 51.5L, 0});
+  a.SetLocation({0.0L, 51.5L});
   a.TimeZone = 1;
   std::string text;
   double value;
   // 00:30 local on 21 June in a zone an hour ahead: 23:30 UT the evening before.
-  ConvertTimeKind(a, kTimeLocal, kTimeUniversal, EncodeDate(2026, 6, 21) + EncodeTime(0, 30, 0, 0), true, text,
-                  value);
+  ConvertTimeKind(a, TimeKind::Local, TimeKind::Universal, EncodeDate(2026, 6, 21) + EncodeTime(0, 30, 0, 0), true,
+                  text, value);
   EXPECT_EQ(text, "20/06/2026 23:30:00");
   EXPECT_NEAR(value, EncodeDate(2026, 6, 20) + EncodeTime(23, 30, 0, 0), 1e-9);
-  ConvertTimeKind(a, kTimeUniversal, kTimeLocal, EncodeTime(12, 0, 0, 0), false, text, value);
+  ConvertTimeKind(a, TimeKind::Universal, TimeKind::Local, EncodeTime(12, 0, 0, 0), false, text, value);
   EXPECT_EQ(text, "13:00:00");
   EXPECT_NEAR(value, EncodeTime(13, 0, 0, 0), 1e-12);
   // Across midnight without the date: the value keeps its day carry, the text is the clock
   // time of that day (a negative value is not read as a time after midnight).
-  ConvertTimeKind(a, kTimeLocal, kTimeUniversal, EncodeTime(0, 30, 0, 0), false, text, value);
+  ConvertTimeKind(a, TimeKind::Local, TimeKind::Universal, EncodeTime(0, 30, 0, 0), false, text, value);
   EXPECT_EQ(text, "23:30:00");
   EXPECT_NEAR(value, EncodeTime(23, 30, 0, 0) - 1, 1e-12);
   a.TimeZone = -5;
-  ConvertTimeKind(a, kTimeUniversal, kTimeLocal, EncodeTime(2, 0, 0, 0), false, text, value);
+  ConvertTimeKind(a, TimeKind::Universal, TimeKind::Local, EncodeTime(2, 0, 0, 0), false, text, value);
   EXPECT_EQ(text, "21:00:00");
   EXPECT_NEAR(value, EncodeTime(21, 0, 0, 0) - 1, 1e-12);
   a.TimeZone = 1;
   // A sidereal time back to local time on the object's own date.
   a.SetDate(EncodeDate(2026, 3, 20));
   a.SetLocalCivilTime(EncodeTime(21, 15, 0, 0));
-  ConvertTimeKind(a, kTimeLocalSidereal, kTimeLocal, a.LST, false, text, value);
+  ConvertTimeKind(a, TimeKind::LocalSidereal, TimeKind::Local, a.LST, false, text, value);
   EXPECT_EQ(text, "21:15:00");
   // The object itself is left alone.
   EXPECT_EQ(a.GetDate(), EncodeDate(2026, 3, 20));
@@ -215,24 +215,24 @@ TEST(Observer, ConvertTimeKind) {
 TEST(Rotations, EclipticToEquatorialAndBack) {
   TAstronomy a = MakeObserver();
   TCoordRec equatorial;
-  a.RotateCoordinates(6, {90.0L, 0.0L, 0}, equatorial);
-  EXPECT_NEAR(D(equatorial.LonAngle), 90.0, 1e-12);
-  EXPECT_NEAR(D(equatorial.LatAngle), D(a.TrueObliquity), 1e-12);
-  EXPECT_EQ(equatorial.Kind, 0);  // rotations leave the kind alone
+  a.RotateCoordinates(Rotation::EclipticToEquatorial, {90.0L, 0.0L}, equatorial);
+  EXPECT_NEAR(D(equatorial.LonDegrees), 90.0, 1e-12);
+  EXPECT_NEAR(D(equatorial.LatDegrees), D(a.TrueObliquity), 1e-12);
+  EXPECT_EQ(equatorial.Kind, CoordKind::None);  // rotations leave the kind alone
   // Published: Pollux at 116.328942, +28.026183 with an obliquity of 23.4392911 is at ecliptic
   // 113.215630, +6.684170.
   a.TrueObliquity = 23.4392911L;
   a.SinObl = std::sin(a.TrueObliquity * M_PI / 180);
   a.CosObl = std::cos(a.TrueObliquity * M_PI / 180);
   TCoordRec ecliptic;
-  a.RotateCoordinates(5, {116.328942L, 28.026183L, 0}, ecliptic);
-  EXPECT_NEAR(D(ecliptic.LonAngle), 113.215630, 1e-6);
-  EXPECT_NEAR(D(ecliptic.LatAngle), 6.684170, 1e-6);
-  TCoordRec untouched{1.0L, 2.0L, 3};
-  a.RotateCoordinates(0, ecliptic, untouched);
-  a.RotateCoordinates(9, ecliptic, untouched);
-  EXPECT_EQ(untouched.LonAngle, 1.0L);
-  EXPECT_EQ(untouched.Kind, 3);
+  a.RotateCoordinates(Rotation::EquatorialToEcliptic, {116.328942L, 28.026183L}, ecliptic);
+  EXPECT_NEAR(D(ecliptic.LonDegrees), 113.215630, 1e-6);
+  EXPECT_NEAR(D(ecliptic.LatDegrees), 6.684170, 1e-6);
+  TCoordRec untouched{1.0L, 2.0L, CoordKind::Equatorial};
+  a.RotateCoordinates(Rotation::None, ecliptic, untouched);
+  a.RotateCoordinates(static_cast<Rotation>(9), ecliptic, untouched);
+  EXPECT_EQ(untouched.LonDegrees, 1.0L);
+  EXPECT_EQ(untouched.Kind, CoordKind::Equatorial);
 }
 
 TEST(Rotations, EquatorialToHorizonOfAPublishedExample) {
@@ -241,90 +241,105 @@ TEST(Rotations, EquatorialToHorizonOfAPublishedExample) {
   // south (248.0337 from the north), altitude 15.1249 (the hour angle as published is half a
   // second of arc above what its own inputs give).
   TAstronomy a = MakeObserver();
-  a.SetLocation({-Hms(77, 3, 56), Hms(38, 55, 17), 0});
+  a.SetLocation({-Hms(77, 3, 56), Hms(38, 55, 17)});
   a.SetDate(EncodeDate(1987, 4, 10));
   a.SetLocalSiderealTime((Hms(8, 34, 56.853) - Hms(77, 3, 56) / 15) / 24);
-  const TCoordRec venus{347.3193375L, -6.719892L, kCoordEquatorial};
+  const TCoordRec venus{347.3193375L, -6.719892L, CoordKind::Equatorial};
   TCoordRec hourAngle, horizon;
-  a.ConvertCoordinates(kCoordEquatorial, kCoordHourAngle, venus, hourAngle);
-  EXPECT_NEAR(D(hourAngle.LonAngle), 64.352133, 2e-4);
-  EXPECT_EQ(hourAngle.Kind, kCoordHourAngle);
-  a.ConvertCoordinates(kCoordEquatorial, kCoordHorizon, venus, horizon);
-  EXPECT_NEAR(D(horizon.LonAngle), 248.0337, 2e-4);
-  EXPECT_NEAR(D(horizon.LatAngle), 15.1249, 1e-4);
-  EXPECT_EQ(horizon.Kind, kCoordHorizon);
+  a.ConvertCoordinates(CoordKind::Equatorial, CoordKind::HourAngle, venus, hourAngle);
+  EXPECT_NEAR(D(hourAngle.LonDegrees), 64.352133, 2e-4);
+  EXPECT_EQ(hourAngle.Kind, CoordKind::HourAngle);
+  a.ConvertCoordinates(CoordKind::Equatorial, CoordKind::Horizon, venus, horizon);
+  EXPECT_NEAR(D(horizon.LonDegrees), 248.0337, 2e-4);
+  EXPECT_NEAR(D(horizon.LatDegrees), 15.1249, 1e-4);
+  EXPECT_EQ(horizon.Kind, CoordKind::Horizon);
   // The object's own hour-angle position follows the time.
   a.EquatorialPos = venus;
   a.SetLocalSiderealTime(a.LST);
-  EXPECT_NEAR(D(a.HourAnglePos.LonAngle), D(hourAngle.LonAngle), 1e-12);
+  EXPECT_NEAR(D(a.HourAnglePos.LonDegrees), D(hourAngle.LonDegrees), 1e-12);
 }
 
 TEST(Rotations, EveryConversionReturnsToItsStart) {
   TAstronomy a = MakeObserver();
-  a.SetLocation({-20.0L, 40.0L, 0});
+  a.SetLocation({-20.0L, 40.0L});
   a.SetLocalCivilTime(0.3);
-  const TCoordRec start{123.4L, 21.5L, kCoordEquatorial};
-  for (int from = 1; from <= 5; ++from) {
+  const TCoordRec start{123.4L, 21.5L, CoordKind::Equatorial};
+  for (int f = 1; f <= 5; ++f) {
+    const CoordKind from = static_cast<CoordKind>(f);
     TCoordRec source;
-    a.ConvertCoordinates(kCoordEquatorial, from, start, source);
-    for (int to = 1; to <= 5; ++to) {
+    a.ConvertCoordinates(CoordKind::Equatorial, from, start, source);
+    for (int t = 1; t <= 5; ++t) {
+      const CoordKind to = static_cast<CoordKind>(t);
       // The galactic matrix is published to seven places, so its transpose is its inverse only
       // to about 1e-6.
-      const double tolerance = (from == kCoordGalactic || to == kCoordGalactic) ? 1e-5 : 1e-9;
+      const double tolerance = (from == CoordKind::Galactic || to == CoordKind::Galactic) ? 1e-5 : 1e-9;
       TCoordRec there, back;
       a.ConvertCoordinates(from, to, source, there);
       a.ConvertCoordinates(to, from, there, back);
-      EXPECT_NEAR(D(back.LonAngle), D(source.LonAngle), tolerance) << from << " -> " << to;
-      EXPECT_NEAR(D(back.LatAngle), D(source.LatAngle), tolerance) << from << " -> " << to;
+      EXPECT_NEAR(D(back.LonDegrees), D(source.LonDegrees), tolerance) << f << " -> " << t;
+      EXPECT_NEAR(D(back.LatDegrees), D(source.LatDegrees), tolerance) << f << " -> " << t;
       // Going through equatorial gives the same as the direct path.
       TCoordRec viaEquatorial, direct;
-      a.ConvertCoordinates(kCoordEquatorial, to, start, viaEquatorial);
+      a.ConvertCoordinates(CoordKind::Equatorial, to, start, viaEquatorial);
       a.ConvertCoordinates(from, to, source, direct);
-      EXPECT_NEAR(std::remainder(D(direct.LonAngle - viaEquatorial.LonAngle), 360.0), 0.0, tolerance);
-      EXPECT_NEAR(D(direct.LatAngle), D(viaEquatorial.LatAngle), tolerance);
+      EXPECT_NEAR(std::remainder(D(direct.LonDegrees - viaEquatorial.LonDegrees), 360.0), 0.0, tolerance);
+      EXPECT_NEAR(D(direct.LatDegrees), D(viaEquatorial.LatDegrees), tolerance);
     }
   }
-  // Type 2 then type 1 (horizon <-> hour angle with one matrix).
+  // Hour angle to horizon and back with one matrix.
   TCoordRec horizon, hourAngle;
-  a.RotateCoordinates(2, {30.0L, -10.0L, 0}, horizon);
-  a.RotateCoordinates(1, horizon, hourAngle);
-  EXPECT_NEAR(D(hourAngle.LonAngle), 30.0, 1e-12);
-  EXPECT_NEAR(D(hourAngle.LatAngle), -10.0, 1e-12);
+  a.RotateCoordinates(Rotation::HourAngleToHorizon, {30.0L, -10.0L}, horizon);
+  a.RotateCoordinates(Rotation::HorizonToHourAngle, horizon, hourAngle);
+  EXPECT_NEAR(D(hourAngle.LonDegrees), 30.0, 1e-12);
+  EXPECT_NEAR(D(hourAngle.LatDegrees), -10.0, 1e-12);
 }
 
 TEST(Rotations, ConvertCoordinatesCopiesOrKeeps) {
   TAstronomy a = MakeObserver();
-  const TCoordRec source{10.0L, 20.0L, 7};
+  const CoordKind outside7 = static_cast<CoordKind>(7);
+  const TCoordRec source{10.0L, 20.0L, outside7};
   TCoordRec target;
-  a.ConvertCoordinates(kCoordEcliptic, kCoordEcliptic, source, target);
-  EXPECT_EQ(target.LonAngle, 10.0L);
-  EXPECT_EQ(target.Kind, 7);  // a copy, kind included
-  a.ConvertCoordinates(kCoordNone, kCoordHorizon, source, target);
-  EXPECT_EQ(target.Kind, 7);
-  TCoordRec kept{1.0L, 2.0L, 0};
-  a.ConvertCoordinates(kCoordEcliptic, 6, source, kept);
-  EXPECT_EQ(kept.LonAngle, 1.0L);
-  EXPECT_EQ(kept.Kind, 6);
+  a.ConvertCoordinates(CoordKind::Ecliptic, CoordKind::Ecliptic, source, target);
+  EXPECT_EQ(target.LonDegrees, 10.0L);
+  EXPECT_EQ(target.Kind, outside7);  // a copy, kind included
+  a.ConvertCoordinates(CoordKind::None, CoordKind::Horizon, source, target);
+  EXPECT_EQ(target.Kind, outside7);
+  TCoordRec kept{1.0L, 2.0L, CoordKind::None};
+  a.ConvertCoordinates(CoordKind::Ecliptic, static_cast<CoordKind>(6), source, kept);
+  EXPECT_EQ(kept.LonDegrees, 1.0L);
+  EXPECT_EQ(kept.Kind, static_cast<CoordKind>(6));
 }
 
 TEST(Kepler, SolvesTheEquation) {
-  long double E, nu;
-  TAstronomy::SolveKepler(0.0L, 1.25L, E, nu);
-  EXPECT_NEAR(D(E), 1.25, 1e-15);
-  EXPECT_NEAR(D(nu), 1.25, 1e-15);
-  TAstronomy::SolveKepler(0.0L, -7.0L, E, nu);  // whole turns off, the sign kept
-  EXPECT_NEAR(D(E), -7.0 + 2 * M_PI, 1e-15);
+  auto solve = [](long double e, long double M) {
+    const SolverResult<TKeplerAnomalies> r = TAstronomy::SolveKepler(e, M);
+    EXPECT_EQ(r.Status, SolverStatus::Success) << D(e) << " " << D(M);
+    return r.Value;
+  };
+  TKeplerAnomalies k = solve(0.0L, 1.25L);
+  EXPECT_NEAR(D(k.EccentricRadians), 1.25, 1e-15);
+  EXPECT_NEAR(D(k.TrueRadians), 1.25, 1e-15);
+  k = solve(0.0L, -7.0L);  // whole turns off, the sign kept
+  EXPECT_NEAR(D(k.EccentricRadians), -7.0 + 2 * M_PI, 1e-15);
   // Published: e = 0.1, M = 5 degrees gives E = 5.554589 degrees. The iteration stops once the
   // equation holds to 1e-6 radians.
-  TAstronomy::SolveKepler(0.1L, 5.0L * M_PI / 180, E, nu);
+  k = solve(0.1L, 5.0L * M_PI / 180);
+  const long double E = k.EccentricRadians;
   EXPECT_NEAR(D(E) * 180 / M_PI, 5.554589, 1e-6 * 180 / M_PI);
   EXPECT_NEAR(D(E - 0.1L * std::sin(E)), 5.0 * M_PI / 180, 1e-6);
-  EXPECT_NEAR(std::tan(D(nu) / 2), std::sqrt(1.1 / 0.9) * std::tan(D(E) / 2), 1e-12);
-  // A nearly parabolic orbit converges; an impossible eccentricity still returns.
-  TAstronomy::SolveKepler(0.99L, 0.05L, E, nu);
-  EXPECT_NEAR(D(E - 0.99L * std::sin(E)), 0.05, 1e-6);
-  TAstronomy::SolveKepler(5.0L, 1.0L, E, nu);
-  SUCCEED();
+  EXPECT_NEAR(std::tan(D(k.TrueRadians) / 2), std::sqrt(1.1 / 0.9) * std::tan(D(E) / 2), 1e-12);
+  // A nearly parabolic orbit converges.
+  k = solve(0.99L, 0.05L);
+  EXPECT_NEAR(D(k.EccentricRadians - 0.99L * std::sin(k.EccentricRadians)), 0.05, 1e-6);
+}
+
+TEST(Kepler, RefusesWhatIsNoEllipse) {
+  // e = 5 is a hyperbola: no eccentric anomaly exists, and the old answer was a NaN true
+  // anomaly. A parabola, a negative eccentricity and values that are no numbers likewise.
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const struct { long double e, M; } cases[] = {{5.0L, 1.0L}, {1.0L, 1.0L}, {-0.1L, 1.0L}, {nan, 1.0L}, {0.5L, nan}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TAstronomy::SolveKepler(c.e, c.M).Status, SolverStatus::InvalidInput) << D(c.e) << " " << D(c.M);
 }
 
 TEST(Normalize, DegreesAndRadians) {

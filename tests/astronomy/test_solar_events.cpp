@@ -15,10 +15,10 @@ using namespace astrotest;
 
 namespace {
 
-long double SunLongitudeAt(double universal) {
+long double SunLongitudeAt(UniversalTime universal) {
   TSkyPositionRec sun;
   ApparentSun(sun, UniversalToDynamical(universal));
-  return sun.Longitude;
+  return sun.LongitudeDegrees;
 }
 
 }  // namespace
@@ -40,18 +40,18 @@ TEST(SolarLongitudeTime, EquinoxesAndSolstices2000To2030AgreeWithEphemWithinTwoM
     std::string text;
     double reference;
     in >> year >> n >> text >> reference;
-    const double ours = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
-    EXPECT_NEAR(ours, reference, 2 * kMinute) << line << " ours " << DateTimeText(ours);
+    const UniversalTime ours = Found(SolarLongitudeTime(year, static_cast<std::uint8_t>(n)));
+    EXPECT_NEAR(ours.Days(), reference, 2 * kMinute) << line << " ours " << DateTimeText(ours);
   }
 }
 
 TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
   for (int year : {1990, 2008, 2024, 2100}) {
-    double previous = 0;
+    UniversalTime previous;
     for (int n = 0; n < 24; ++n) {
-      const double t = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+      const UniversalTime t = Found(SolarLongitudeTime(year, static_cast<std::uint8_t>(n)));
       int y, m, d;
-      core::DecodeDate(t, y, m, d);
+      core::DecodeDate(t.Days(), y, m, d);
       EXPECT_EQ(y, year) << n;
       if (n >= 19) {  // from about 5 January to 5 March
         EXPECT_LE(m, 3) << n;
@@ -63,8 +63,8 @@ TEST(SolarLongitudeTime, EveryPointFallsInItsYearAtItsLongitude) {
     }
   }
   // The March equinox and June solstice of 2008 (UT).
-  EXPECT_NEAR(SolarLongitudeTime(2008, 0), At(2008, 3, 20, 5, 48), 2 * kMinute);
-  EXPECT_NEAR(SolarLongitudeTime(2008, 6), At(2008, 6, 20, 23, 59), 2 * kMinute);
+  EXPECT_NEAR(Found(SolarLongitudeTime(2008, 0)).Days(), DaysAt(2008, 3, 20, 5, 48), 2 * kMinute);
+  EXPECT_NEAR(Found(SolarLongitudeTime(2008, 6)).Days(), DaysAt(2008, 6, 20, 23, 59), 2 * kMinute);
 }
 
 namespace {
@@ -77,12 +77,12 @@ double SolarLongitudeTimeBySmallSteps(int year, int n) {
   double t = core::EncodeDate(guess > 365.0 ? year - 1 : year, 1, 1) + guess;
   for (int i = 0; i < 200; ++i) {
     TSkyPositionRec sun;
-    ApparentSun(sun, t);
-    const long double d = SignedAngleDiff(target, sun.Longitude);
+    ApparentSun(sun, DynamicalTime(t));
+    const long double d = SignedAngleDiff(target, sun.LongitudeDegrees);
     if (std::fabs(d) <= 3e-10L) break;
     t = static_cast<double>(t + 58.0L * std::sin(static_cast<double>(d) * M_PI / 180));
   }
-  return DynamicalToUniversal(t);
+  return DynamicalToUniversal(DynamicalTime(t)).Days();
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ TEST(SolarLongitudeTime, AgreesWithThePlainSearchWithinASecondOverFourMillennia)
   for (int year = 10; year <= 4010; year += 100) {
     for (int n = 0; n < 24; ++n) {
       const double plain = SolarLongitudeTimeBySmallSteps(year, n);
-      const double ours = SolarLongitudeTime(year, static_cast<std::uint8_t>(n));
+      const double ours = Found(SolarLongitudeTime(year, static_cast<std::uint8_t>(n))).Days();
       EXPECT_NEAR(ours, plain, kSecond) << year << " " << n << " ours " << DateTimeText(ours);
       worst = std::max(worst, std::fabs(ours - plain));
       ++count;
@@ -110,16 +110,18 @@ TEST(SignEntries, TermIndexPerMonth) {
 }
 
 TEST(SignEntries, AfterAcceptsTheEntryItselfBeforeStepsToThePreviousOne) {
-  const double entry = SignEntryAfter(At(2008, 1, 1));
-  EXPECT_NEAR(entry, At(2008, 1, 20, 16, 43), 2 * kMinute);  // 300 degrees
-  EXPECT_EQ(SignEntryAfter(entry), entry);
-  const double before = SignEntryBefore(entry);
+  const UniversalTime entry = Found(SignEntryAfter(At(2008, 1, 1)));
+  EXPECT_NEAR(entry.Days(), DaysAt(2008, 1, 20, 16, 43), 2 * kMinute);  // 300 degrees
+  EXPECT_EQ(Found(SignEntryAfter(entry)), entry);
+  const UniversalTime before = Found(SignEntryBefore(entry));
   EXPECT_NEAR(static_cast<double>(SignedAngleDiff(SunLongitudeAt(before), 270)), 0, 1e-8);
   EXPECT_EQ(DateText(before), "2007-12-22");  // early January steps back into December
-  EXPECT_EQ(SignEntryBefore(At(2008, 1, 1)), before);
+  EXPECT_EQ(Found(SignEntryBefore(At(2008, 1, 1))), before);
   // Early March: the entry of February before, the equinox after.
-  EXPECT_EQ(DateText(SignEntryBefore(At(2008, 3, 1))), "2008-02-19");
-  EXPECT_EQ(SignEntryAfter(At(2008, 3, 1)), SolarLongitudeTime(2008, 0));
+  EXPECT_EQ(DateText(Found(SignEntryBefore(At(2008, 3, 1)))), "2008-02-19");
+  EXPECT_EQ(Found(SignEntryAfter(At(2008, 3, 1))), Found(SolarLongitudeTime(2008, 0)));
+  // An instant that is not a number is refused.
+  EXPECT_EQ(SignEntryAfter(UniversalTime(std::nan(""))).Status, SolverStatus::InvalidInput);
 }
 
 namespace {
@@ -134,13 +136,16 @@ TEclipseKind KindOfCatalogueType(bool solar, const std::string& type) {
 }
 
 // Walks from syzygy to syzygy as the live texts do and lists the eclipses found.
-std::vector<std::pair<std::string, TEclipseKind>> EclipsesFound(bool solar, double from, double to) {
+std::vector<std::pair<std::string, TEclipseKind>> EclipsesFound(bool solar, UniversalTime from, UniversalTime to) {
   std::vector<std::pair<std::string, TEclipseKind>> found;
-  double t = from;
+  UniversalTime t = from;
   while (true) {
-    const TEclipseKind kind = EclipseAfter(t, solar);
+    const SolverResult<TEclipseRec> eclipse = EclipseAfter(t, solar);
+    EXPECT_TRUE(eclipse.Ok());
+    if (!eclipse.Ok()) break;
+    t = eclipse.Value.Instant;
     if (t >= to) break;
-    if (kind != TEclipseKind::None) found.emplace_back(DateText(t), kind);
+    if (eclipse.Value.Kind != TEclipseKind::None) found.emplace_back(DateText(t), eclipse.Value.Kind);
     t += 1.0;
   }
   return found;
@@ -172,47 +177,54 @@ TEST(Eclipses, KindsOf2000To2020AsThePublishedCataloguesGiveThem) {
 }
 
 TEST(Eclipses, ExactSyzygyIsJudgedItself) {
-  double t = At(2006, 9, 1);
-  EXPECT_EQ(EclipseAfter(t, true), TEclipseKind::Annular);
-  EXPECT_NEAR(t, At(2006, 9, 22, 11, 40), 5 * kMinute);
-  double again = t;
-  EXPECT_EQ(EclipseAfter(again, true), TEclipseKind::Annular);
-  EXPECT_EQ(again, t);
+  auto after = [](UniversalTime from, bool solar) {
+    const SolverResult<TEclipseRec> found = EclipseAfter(from, solar);
+    EXPECT_TRUE(found.Ok());
+    return found.Value;
+  };
+  const TEclipseRec annular = after(At(2006, 9, 1), true);
+  EXPECT_EQ(annular.Kind, TEclipseKind::Annular);
+  EXPECT_NEAR(annular.Instant.Days(), DaysAt(2006, 9, 22, 11, 40), 5 * kMinute);
+  const TEclipseRec again = after(annular.Instant, true);
+  EXPECT_EQ(again.Kind, TEclipseKind::Annular);
+  EXPECT_EQ(again.Instant, annular.Instant);
   // One call judges one syzygy: the new moon after it is not an eclipse.
-  again = t + 1;
-  EXPECT_EQ(EclipseAfter(again, true), TEclipseKind::None);
-  EXPECT_NEAR(again - t, 29.5, 0.5);
+  const TEclipseRec next = after(annular.Instant + 1, true);
+  EXPECT_EQ(next.Kind, TEclipseKind::None);
+  EXPECT_NEAR(next.Instant - annular.Instant, 29.5, 0.5);
   // Full moons likewise: the first one after 1 January 2008 is that of 22 January (no eclipse),
   // not the total eclipse a lunation later.
-  double full = At(2008, 1, 1);
-  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::None);
-  EXPECT_EQ(DateText(full), "2008-01-22");
-  full += 1;
-  EXPECT_EQ(EclipseAfter(full, false), TEclipseKind::Total);
-  EXPECT_NEAR(full, At(2008, 2, 21, 3, 26), 5 * kMinute);
-  again = full;
-  EXPECT_EQ(EclipseAfter(again, false), TEclipseKind::Total);
-  EXPECT_EQ(again, full);
+  const TEclipseRec full = after(At(2008, 1, 1), false);
+  EXPECT_EQ(full.Kind, TEclipseKind::None);
+  EXPECT_EQ(DateText(full.Instant), "2008-01-22");
+  const TEclipseRec total = after(full.Instant + 1, false);
+  EXPECT_EQ(total.Kind, TEclipseKind::Total);
+  EXPECT_NEAR(total.Instant.Days(), DaysAt(2008, 2, 21, 3, 26), 5 * kMinute);
+  const TEclipseRec totalAgain = after(total.Instant, false);
+  EXPECT_EQ(totalAgain.Kind, TEclipseKind::Total);
+  EXPECT_EQ(totalAgain.Instant, total.Instant);
+  // An instant that is not a number is refused.
+  EXPECT_EQ(EclipseAfter(UniversalTime(std::nan("")), true).Status, SolverStatus::InvalidInput);
 }
 
 TEST(Eclipses, TheNodeDistanceLimitDecidesBetweenMeanAndCorrectedInstant) {
   // Find syzygies just either side of |sin F| = 0.36 and compare their instants with the mean
   // syzygy of their lunation.
   bool above = false, below = false;
-  for (double t = At(2000, 1, 1); t < At(2100, 1, 1) && !(above && below); t += 29.530589) {
+  for (UniversalTime t = At(2000, 1, 1); t < At(2100, 1, 1) && !(above && below); t += 29.530589) {
     for (bool solar : {true, false}) {
       const LunationArgumentsRec a = LunationArguments(solar ? 0 : 4, t);
       const double s = std::fabs(std::sin(static_cast<double>(a.F) * M_PI / 180));
-      const double mean = DynamicalToUniversal(static_cast<double>(a.JDE - 2415018.5L));
-      double x = t;
+      const UniversalTime mean = DynamicalToUniversal(DynamicalTime(static_cast<double>(a.JDE - 2415018.5L)));
       if (s > 0.36 && s < 0.365) {
-        EXPECT_EQ(EclipseAtSyzygy(x, solar), TEclipseKind::None);
-        EXPECT_EQ(x, mean);
+        const TEclipseRec e = EclipseAtSyzygy(t, solar);
+        EXPECT_EQ(e.Kind, TEclipseKind::None);
+        EXPECT_EQ(e.Instant, mean);
         above = true;
       } else if (s < 0.36 && s > 0.355) {
-        EclipseAtSyzygy(x, solar);
-        EXPECT_NE(x, mean);
-        EXPECT_NEAR(x, mean, 1.0);
+        const TEclipseRec e = EclipseAtSyzygy(t, solar);
+        EXPECT_NE(e.Instant, mean);
+        EXPECT_NEAR(e.Instant.Days(), mean.Days(), 1.0);
         below = true;
       }
     }

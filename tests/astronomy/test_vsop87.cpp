@@ -17,7 +17,7 @@ struct ExtendedEarth {
   long double L, B, R;
   explicit ExtendedEarth(double instant) {
     TVSOPEarth earth;
-    earth.SetDate(instant);
+    earth.SetDate(DynamicalTime(instant));
     L = earth.SumSeries(&TVSOP::LongitudeTerm);
     B = earth.SumSeries(&TVSOP::LatitudeTerm);
     R = earth.SumSeries(&TVSOP::RadiusTerm);
@@ -60,7 +60,7 @@ TEST(Vsop87Earth, TermCountsPerSeriesAndOrder) {
 
 TEST(Vsop87Earth, AtJ2000TheSumIsTheOrderZeroSeries) {
   TVSOPEarth earth;
-  earth.SetDate(36526.5);  // 1 January 2000, 12:00
+  earth.SetDate(DynamicalTime(36526.5));  // 1 January 2000, 12:00
   EXPECT_EQ(earth.JulianMillennia(), 0.0L);
   long double s0 = 0;
   TVSOPTermRec term;
@@ -74,7 +74,7 @@ TEST(Vsop87Earth, AtJ2000TheSumIsTheOrderZeroSeries) {
 TEST(Vsop87Earth, PublishedCheckValuesOf1992October13) {
   // JDE 2448908.5, the full VSOP87D before the FK5 step.
   TVSOPEarth earth;
-  earth.SetDate(2448908.5 - kJDOffset);
+  earth.SetDate(DynamicalTime(2448908.5 - kJDOffset));
   EXPECT_NEAR(static_cast<double>(earth.Longitude()), -43.634849268, 1e-9);
   EXPECT_NEAR(static_cast<double>(earth.Latitude()), -3.6067e-06, 1e-10);
   EXPECT_NEAR(static_cast<double>(earth.Radius()), 0.997608520, 1e-9);
@@ -88,7 +88,7 @@ TEST(Vsop87Earth, HeliocentricInDegreesInTheFk5Frame) {
   };
   for (const auto& c : cases) {
     long double L, B, R;
-    EarthHeliocentric(c.jd - kJDOffset, L, B, R);
+    EarthHeliocentric(DynamicalTime(c.jd - kJDOffset), L, B, R);
     EXPECT_NEAR(static_cast<double>(L), c.L, 1e-8) << c.jd;
     EXPECT_NEAR(static_cast<double>(B), c.B, 1e-8) << c.jd;
     EXPECT_NEAR(static_cast<double>(R), c.R, 1e-9) << c.jd;
@@ -99,7 +99,7 @@ TEST(Vsop87Earth, FastCosinesStayWithinANanodegreeOfExtendedPrecision) {
   // From 1700 to 2300 and a few far instants, where the fast cosine hands over to the library.
   for (double instant = -72000; instant <= 146000; instant += 997.37) {
     TVSOPEarth earth;
-    earth.SetDate(instant);
+    earth.SetDate(DynamicalTime(instant));
     const ExtendedEarth ref(instant);
     EXPECT_NEAR(static_cast<double>(RadiansToDegrees(earth.Longitude() - ref.L)), 0.0, 1e-9) << instant;
     EXPECT_NEAR(static_cast<double>(RadiansToDegrees(earth.Latitude() - ref.B)), 0.0, 1e-9) << instant;
@@ -108,7 +108,7 @@ TEST(Vsop87Earth, FastCosinesStayWithinANanodegreeOfExtendedPrecision) {
   // Some ten millennia away the double argument itself limits the agreement.
   for (double instant : {-3.2e6, 3.7e6}) {
     TVSOPEarth earth;
-    earth.SetDate(instant);
+    earth.SetDate(DynamicalTime(instant));
     const ExtendedEarth ref(instant);
     EXPECT_NEAR(static_cast<double>(RadiansToDegrees(earth.Longitude() - ref.L)), 0.0, 1e-6) << instant;
   }

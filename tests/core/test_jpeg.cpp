@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 
 #include "core/Jpeg.h"
+#include "support/ManyScanJpeg.h"
 
 namespace {
 
@@ -140,6 +141,49 @@ TEST_F(JpegTest, DamagedFilesFailWithAReasonAndNeverEndTheProgram) {
   QString error;
   EXPECT_FALSE(core::LoadJpeg(Path(QStringLiteral("missing.jpg")), image, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// Every scan of a progressive picture makes the decoder pass over the whole picture again: a
+// picture of a few kilobytes could keep the window busy for minutes. A progressive picture
+// needs about ten scans; one of more than kMaxJpegScans is refused.
+TEST_F(JpegTest, PicturesOfTooManyScansAreRefused) {
+  for (int scans : {10, core::kMaxJpegScans, core::kMaxJpegScans + 1, 20000}) {
+    SCOPED_TRACE(scans);
+    QImage image;
+    QString error;
+    const bool read = core::DecodeJpeg(testsupport::ManyScanJpeg(64, 48, scans), image, &error);
+    ASSERT_EQ(read, scans <= core::kMaxJpegScans) << error.toStdString();
+    if (read) {
+      EXPECT_EQ(image.size(), QSize(64, 48));
+      ExpectNear(image.pixel(30, 20), qRgb(128, 128, 128), 2);
+    } else {
+      EXPECT_TRUE(image.isNull());
+      EXPECT_EQ(error, "The picture has too many scans.");
+    }
+  }
+}
+
+// The largest picture a page can show is a screen of 7680 by 4320; a header that claims
+// more is refused before anything is allocated.
+TEST_F(JpegTest, PicturesLargerThanAScreenAreRefused) {
+  EXPECT_EQ(core::kMaxJpegPixels, 7680 * 4320);
+  const QByteArray good = Encoded(Quarters(16, 16));
+  const qsizetype sof = good.indexOf("\xFF\xC0");
+  ASSERT_GT(sof, 0);
+  const auto claiming = [&](int width, int height) {
+    QByteArray data = good;
+    data[sof + 5] = char(height >> 8);
+    data[sof + 6] = char(height & 255);
+    data[sof + 7] = char(width >> 8);
+    data[sof + 8] = char(width & 255);
+    return data;
+  };
+  QImage image;
+  QString error;
+  EXPECT_FALSE(core::DecodeJpeg(claiming(10000, 10000), image, &error));
+  EXPECT_EQ(error, "The picture is too large.");
+  EXPECT_FALSE(core::DecodeJpeg(claiming(7681, 4320), image, &error));
+  EXPECT_TRUE(image.isNull());
 }
 
 TEST_F(JpegTest, PictureCutShortInItsDataShowsWhatWasRead) {

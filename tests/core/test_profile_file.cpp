@@ -105,38 +105,64 @@ TEST_F(ProfileFileTest, ALineBreakInAValueCannotAddLinesToTheFile) {
   EXPECT_FALSE(again.ReadBool(u"Settings", u"Always On Top: ", true));
 }
 
-// Found by fuzzing: a key "[E" and a line break, written into the section before [e], read
-// back as a second [e] that hid the first one's entries. Names like it are refused.
-TEST_F(ProfileFileTest, NamesThatWouldWriteAnotherLineAreRefused) {
-  const QByteArray original = "[\r[e\r2=\r\n";
+// A name with a line break would start a line of its own (a key or a whole section of the
+// writer's choosing); '=' and ']' would end it early. Such writes are refused and reported,
+// and nothing of the batch reaches the file.
+TEST_F(ProfileFileTest, NamesThatCannotBeReadBackAreRefused) {
+  const QByteArray original = "[Settings]\r\nAlways On Top: =0\r\n";
+  const QString path = Make(original);
   struct Case {
-    const char* what;
-    const char16_t* section;
-    const char16_t* key;
+    QString section, key;
+  } const refused[] = {
+      {"Settings", "Note\r\n[Settings]\r\nAlways On Top: "}, {"Settings", "a\nb"}, {"Settings", "a\rb"},
+      {"Settings", "Key=1"}, {"Settings", "Key]"}, {"Settings", " [Section"}, {"Settings", "  "},
+      {"Settings]\r\nx=1\r\n[y", "Key"}, {"Set]tings", "Key"}, {"Set=tings", "Key"}, {"Set\ntings", "Key"},
+      // Found by fuzzing: written into the nameless section before a [e], this key read back
+      // as a second [e] that hid the first one's entries.
+      {"", "[E\n"},
   };
-  const Case cases[] = {
-      {"key that starts a section, then a line break", u"", u"[E\n"},
-      {"key with a line break", u"e", u"k\r\n[e]\r\n2"},
-      {"key with '='", u"e", u"2=x"},
-      {"key that starts like a section", u"e", u" [x"},
-      {"blank key", u"e", u" \t"},
-      {"section with ']'", u"e]x", u"k"},
-      {"section with a line break", u"x\n[e", u"k"},
-  };
-  for (const Case& c : cases) {
-    const QString path = Make(original);
+  for (const Case& c : refused) {
+    SCOPED_TRACE((c.section + " / " + c.key).toStdString());
+    EXPECT_FALSE(ProfileFile::CanHoldName(c.key, true) && ProfileFile::CanHoldName(c.section, false));
     ProfileFile ini(path);
-    EXPECT_FALSE(ini.WriteString(c.section, c.key, "v")) << c.what;
-    EXPECT_FALSE(ini.IsDirty()) << c.what;
-    EXPECT_EQ(ini.Contents(), original) << c.what;
-    EXPECT_EQ(ini.ReadString(u"e", u"2", "?"), "") << c.what;
+    ini.WriteInteger(u"Settings", u"Always On Top: ", 1);
+    EXPECT_FALSE(ini.WriteString(c.section, c.key, "1"));
+    QString error;
+    EXPECT_FALSE(ini.UpdateFile(&error));
+    EXPECT_TRUE(error.contains("cannot be stored")) << error.toStdString();
+    EXPECT_EQ(ReadFile(path), original);
   }
-  // Brackets, blanks and '=' inside names that can be held are kept.
-  ProfileFile ini(Make(original));
-  EXPECT_TRUE(ini.WriteString(u"a[b", u"k]ey ", "1"));
-  EXPECT_TRUE(ini.WriteString(u" [x=y ", u"Font Size: 12", "2"));
-  EXPECT_EQ(ini.ReadString(u"A[B", u"K]EY", ""), "1");
-  EXPECT_EQ(ini.ReadString(u"[X=Y", u"font size: 12", ""), "2");
+  // Names of the settings files keep working: blanks, colons, brackets that open, '$'.
+  ProfileFile ini(path);
+  EXPECT_TRUE(ini.WriteString(u"Colours (1) [new", u"Text Colour [2: ", "x"));
+  EXPECT_TRUE(ini.WriteString(u"", u"$Odd Key ", "y"));
+  ASSERT_TRUE(ini.UpdateFile());
+  ProfileFile again(path);
+  EXPECT_EQ(again.ReadString(u"Colours (1) [new", u"Text Colour [2:", ""), "x");
+  EXPECT_EQ(again.ReadString(u"", u"$odd key", ""), "y");
+}
+
+// Names are found through an index; it must give what a scan from the top gives, in every
+// letter case of the code page, after writes that add and remove lines too.
+TEST_F(ProfileFileTest, LookupsFindTheFirstNameInAnyCaseAlsoAfterChanges) {
+  ProfileFile ini(Make("[\xC4pfel]\r\n\xDC" "ber=1\r\n\xFC" "BER=2\r\nStra\xDF" "e=3\r\n"
+                       "[\xE4PFEL]\r\n\xFC" "ber=4\r\nNur hier=5\r\n[B]\r\nk=6\r\n"));
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("\u00E4pfel"), QStringLiteral("\u00FCBER"), 0), 1);
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("\u00C4PFEL"), QStringLiteral("STRA\u00DFE"), 0), 3);
+  EXPECT_FALSE(ini.ValueExists(QStringLiteral("\u00C4pfel"), u"Nur hier"));  // only in the second twin
+  EXPECT_EQ(ini.ReadSections().size(), 3);
+
+  ini.WriteInteger(u"B", u"new", 7);    // a line added
+  ini.WriteInteger(u"C", u"k", 8);      // a section added
+  ini.DeleteKey(QStringLiteral("\u00C4pfel"), QStringLiteral("\u00DCber"));  // a line removed
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("\u00C4pfel"), QStringLiteral("\u00FCber"), 0), 2);
+  EXPECT_EQ(ini.ReadInteger(u"b", u"NEW", 0), 7);
+  EXPECT_EQ(ini.ReadInteger(u"b", u"k", 0), 6);
+  EXPECT_EQ(ini.ReadInteger(u"c", u"k", 0), 8);
+  ini.EraseSection(QStringLiteral("\u00C4pfel"));  // now the second twin is the first
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("\u00C4pfel"), u"nur hier", 0), 5);
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ProfileFile(ini.Path()).ReadInteger(u"C", u"K", 0), 8);
 }
 
 TEST_F(ProfileFileTest, FloatTexts) {
@@ -158,15 +184,33 @@ TEST_F(ProfileFileTest, DamagedFilesReadWhatIsValid) {
   EXPECT_EQ(ini.ReadInteger(u"Broken", u"Key", 0), 2);
   EXPECT_EQ(ini.ReadString(u"Settings", u"", "d"), "d");
 
-  // 10 MB of lines and noise: read without trouble, the value after it found.
-  QByteArray big;
-  big.reserve(11 * 1024 * 1024);
-  big += "[Big]\r\n";
-  for (int i = 0; big.size() < 10 * 1024 * 1024; ++i) big += "Key" + QByteArray::number(i) + "=" + QByteArray(40, char('a' + i % 26)) + "\r\n";
+  // A file as large as a settings file may be (some twenty thousand lines): read without
+  // trouble, the value after it found.
+  QByteArray big = "[Big]\r\n";
+  for (int i = 0; big.size() < ProfileFile::kMaxFileBytes - 100; ++i)
+    big += "Key" + QByteArray::number(i) + "=" + QByteArray(40, char('a' + i % 26)) + "\r\n";
   big += "[End]\r\nLast=77\r\n";
   ProfileFile large(Make(big, "big.ini"));
   EXPECT_EQ(large.ReadInteger(u"end", u"last", 0), 77);
   EXPECT_EQ(large.ReadString(u"big", u"key3", "").size(), 40);
+  EXPECT_FALSE(large.TooLarge());
+
+  // Larger is damaged: nothing is read (so no time and memory go into it), the defaults
+  // stand, and the file is never rewritten. A link to a device without end is such a file.
+  const QString path = Make(big + QByteArray(200, ';'), "huge.ini");
+  ASSERT_TRUE(QFile::link("/dev/zero", InProgramFolder("endless.ini")));
+  for (const QString& file : {path, InProgramFolder("endless.ini")}) {
+    SCOPED_TRACE(file.toStdString());
+    ProfileFile huge(file);
+    EXPECT_TRUE(huge.TooLarge());
+    EXPECT_TRUE(huge.Unreadable());
+    EXPECT_EQ(huge.ReadInteger(u"end", u"last", 5), 5);
+    huge.WriteInteger(u"end", u"last", 6);
+    QString error;
+    EXPECT_FALSE(huge.UpdateFile(&error));
+    EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
+  }
+  EXPECT_EQ(ReadFile(path).size(), big.size() + 200);
 }
 
 TEST_F(ProfileFileTest, ValuesAreCutAt2047Characters) {
@@ -330,6 +374,22 @@ TEST_F(RegistryStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
   }
   QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(ReadFile(file), stored);
+}
+
+TEST_F(RegistryStoreTest, KeyAndValueNamesThatCannotBeStoredAreRefused) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  RegistryStore reg(file);
+  ASSERT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda", "Kept", "1"), kRegDone);
+  const QByteArray before = ReadFile(file);
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda]\r\n[HKEY_LOCAL_MACHINE", "Path", "x"),
+            kRegKeyNotOpened);
+  EXPECT_EQ(reg.WriteInteger(RegistryRoot::CurrentUser, "Software\\Orlenda", "Count\r\nPath=sz:/tmp", 1),
+            kRegKeyNotOpened);
+  EXPECT_EQ(reg.OpenKey(RegistryRoot::CurrentUser, "Software\\A=B", true), kRegKeyNotOpened);
+  EXPECT_TRUE(reg.LastError().contains("cannot be stored")) << reg.LastError().toStdString();
+  EXPECT_EQ(ReadFile(file), before);
+  // The store goes on working.
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda", "Next", "2"), kRegDone);
 }
 
 // A file that opens but fails part of the way through its reading is not taken as read.

@@ -1,10 +1,16 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/LogFile.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "support/ProgramFolderFixture.h"
@@ -112,14 +118,126 @@ TEST_F(TextFileTest, AtomicWriteReplacesTheFileUnderItsExistingSpelling) {
   EXPECT_EQ(QDir(InProgramFolder("Data")).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(TextFileTest, AppendLogLineCreatesAppendsAndNeverFails) {
+TEST_F(TextFileTest, AppendLogLineCreatesAppendsAndSaysWhenItCannot) {
   const QString log = InProgramFolder("DIAGNOSTICS/LXERRLOG.TXT");
-  // The folder is missing: nothing is written and the answer is still true.
-  EXPECT_TRUE(AppendLogLine(log, "first"));
+  // The folder is missing: nothing is written, and the answer says so.
+  EXPECT_FALSE(AppendLogLine(log, "first"));
   EXPECT_FALSE(QFile::exists(log));
 
   QDir().mkpath(InProgramFolder("DIAGNOSTICS"));
   EXPECT_TRUE(AppendLogLine(InProgramFolder("diagnostics\\lxerrlog.txt"), "first"));
-  EXPECT_TRUE(AppendLogLine(log, "second"));
-  EXPECT_EQ(ReadFile(InProgramFolder("DIAGNOSTICS/lxerrlog.txt")), QByteArray("first\r\nsecond\r\n"));
+  EXPECT_TRUE(AppendLogLine(log, "second\r\nthird"));
+  EXPECT_EQ(ReadFile(InProgramFolder("DIAGNOSTICS/lxerrlog.txt")), QByteArray("first\r\nsecond\xB6third\r\n"));
+}
+
+TEST(PlainText, ControlCharactersNeverReachALabelOrALine) {
+  struct Case {
+    QString text, shown, oneLine, name;
+  } const cases[] = {
+      {"plain", "plain", "plain", "plain"},
+      {"two\r\nlines\nthree\rfour", "two  lines three four", QStringLiteral("two\u00B6lines\u00B6three\u00B6four"),
+       "two lines three four"},
+      {QStringLiteral("bell\a tab\tnul") + QChar(0) + QStringLiteral(" del\x7f c1\u0080 end"), "bell tab nul del c1 end",
+       "bell tabnul del c1 end", "bell tabnul del c1 end"},
+      {"\r\n\r\n", "    ", QStringLiteral("\u00B6\u00B6"), "  "},
+      {"<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(WithoutControlCharacters(c.text), c.shown);
+    EXPECT_EQ(OneLineText(c.text), c.oneLine);
+    EXPECT_EQ(OneLineName(c.text), c.name);
+  }
+  EXPECT_EQ(TextFromOneLine(OneLineText(u"a\r\nb\nc")), "a\nb\nc");
+}
+
+TEST_F(TextFileTest, EachLineStaysOneLineInItsFile) {
+  const QString path = InProgramFolder("t.txt");
+  ASSERT_TRUE(WriteTextLines(path, {"first\r\nsecond", "a\x01" "b", "last"}));
+  EXPECT_EQ(ReadFile(path), QByteArray("first\xB6second\r\nab\r\nlast\r\n"));
+  QStringList lines;
+  ASSERT_TRUE(ReadTextLines(path, lines));
+  EXPECT_EQ(lines.size(), 3);
+}
+
+// A disk that fills up during a write stops it part of the way without an error of its own:
+// the message must still give the system's reason. A file-size limit stops writes the same
+// way (with "File too large" for "No space left on device").
+TEST_F(TextFileTest, AWriteCutShortGivesTheSystemsReasonAndKeepsTheOldFile) {
+  const QString path = InProgramFolder("big.txt");
+  const QString log = InProgramFolder("log.txt");
+  WriteFile(path, "old\r\n");
+  WriteFile(log, "");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  QString error;
+  const bool written = WriteFileAtomically(path, QByteArray(64 * 1024, 'x'), &error);
+  const bool logged = AppendLogLine(log, QString(8000, u'y'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+  EXPECT_FALSE(error.contains("Unknown error")) << error.toStdString();
+  EXPECT_EQ(ReadFile(path), QByteArray("old\r\n"));
+  EXPECT_FALSE(logged);
+}
+
+// Files of the program folder are written only inside it, whatever links it holds; other
+// files follow their links. Either way a link stays a link.
+class LinkTest : public ProgramFolderTest {
+ protected:
+  QString Outside(const QString& name) const { return QDir::cleanPath(ProgramFolder() + "../" + name); }
+  static void Link(const QString& target, const QString& link) {
+    QDir().mkpath(QFileInfo(link).path());
+    ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+  }
+};
+
+TEST_F(LinkTest, AProgramFolderFileNeverWritesThroughALinkThatLeadsOutside) {
+  const QString outside = Outside("notes.txt");
+  WriteFile(outside, "the user's own file");
+  WriteFile(Outside("data/old.txt"), "");
+  Link(outside, InProgramFolder("LX600.INI"));
+  Link(Outside("nowhere.txt"), InProgramFolder("Dangling.INI"));
+  Link(Outside("data"), InProgramFolder("Data"));
+  for (const char* name : {"LX600.INI", "Dangling.INI", "Data/Diary.txt"}) {
+    SCOPED_TRACE(name);
+    const QString path = InProgramFolder(QString::fromLatin1(name));
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", &error, ProgramFolder()));
+    EXPECT_TRUE(error.contains("outside the program folder")) << error.toStdString();
+    EXPECT_FALSE(CopyFileAtomically(outside, path, &error, ProgramFolder()));
+    EXPECT_FALSE(AppendLogLine(path, "line", ProgramFolder()));
+    EXPECT_FALSE(WriteTextLines(path, {"line"}, nullptr, ProgramFolder()));
+  }
+  EXPECT_EQ(ReadFile(outside), "the user's own file");
+  EXPECT_FALSE(QFile::exists(Outside("nowhere.txt")));
+  EXPECT_FALSE(QFile::exists(Outside("data/Diary.txt")));
+}
+
+TEST_F(LinkTest, LinksInsideTheProgramFolderAndOutsideFilesAreWrittenThrough) {
+  WriteFile(InProgramFolder("Shared/LX600.INI"), "old");
+  Link(InProgramFolder("Shared/LX600.INI"), InProgramFolder("LX600.INI"));
+  Link(InProgramFolder("Shared/NEW.INI"), InProgramFolder("NEW.INI"));
+  ASSERT_TRUE(WriteFileAtomically(InProgramFolder("lx600.ini"), "new", nullptr, ProgramFolder()));
+  ASSERT_TRUE(WriteFileAtomically(InProgramFolder("NEW.INI"), "made", nullptr, ProgramFolder()));
+  EXPECT_EQ(ReadFile(InProgramFolder("Shared/LX600.INI")), "new");
+  EXPECT_EQ(ReadFile(InProgramFolder("Shared/NEW.INI")), "made");
+  ASSERT_TRUE(CopyFileAtomically(InProgramFolder("Shared/NEW.INI"), InProgramFolder("LX600.INI"), nullptr,
+                                 ProgramFolder()));
+  EXPECT_EQ(ReadFile(InProgramFolder("Shared/LX600.INI")), "made");
+  for (const char* link : {"LX600.INI", "NEW.INI"}) EXPECT_TRUE(QFileInfo(InProgramFolder(link)).isSymLink()) << link;
+
+  // A configuration file of the user's, outside the program folder, follows its link.
+  const QString config = Outside("config/registry.ini");
+  WriteFile(Outside("dotfiles/registry.ini"), "old");
+  Link(Outside("dotfiles/registry.ini"), config);
+  ASSERT_TRUE(WriteFileAtomically(config, "new"));
+  EXPECT_EQ(ReadFile(Outside("dotfiles/registry.ini")), "new");
+  EXPECT_TRUE(QFileInfo(config).isSymLink());
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -410,6 +413,18 @@ TEST(FactoryTextFormat, TextFilesEndEveryLineWithCrLf) {
   QByteArray contacts;
   ASSERT_TRUE(core::ReadWholeFile(InFolder("Data\\CONTACTS.TXT"), contacts));
   EXPECT_TRUE(contacts.contains("Am\xE9lie"));
+}
+
+// The build copies the shipped folder into the program folder the program runs from: every
+// folder arrives, the empty ones the program writes into as well.
+TEST(BuiltProgramFolder, HasEveryFolderOfTheShippedOne) {
+  const QDir shipped(QStringLiteral(ORLENDA_FACTORY_DIR));
+  QStringList folders;
+  QDirIterator it(shipped.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) folders << shipped.relativeFilePath(it.next());
+  ASSERT_TRUE(folders.contains("DIAGNOSTICS") && folders.contains("Snapshots")) << folders.join(' ').toStdString();
+  for (const QString& folder : folders)
+    EXPECT_TRUE(QFileInfo(QStringLiteral(ORLENDA_PROGRAM_DIR "/") + folder).isDir()) << folder.toStdString();
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST_F(ShippedSettingsTest, ApplyWritesTheShippedSettingsFilesBackUnchanged) {
     ASSERT_FALSE(before[f].isEmpty()) << f.toStdString();
   }
   settings::TSettings s;
-  QStringList missing;
-  settings::ReadAllStartupSettings(ProgramFolder(), s, &missing);
-  EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+  settings::ReadProblems problems;
+  settings::ReadAllStartupSettings(ProgramFolder(), s, &problems);
+  EXPECT_TRUE(problems.Empty()) << (problems.missing + problems.unusable).join(u'\n').toStdString();
 
   testsupport::FakeDialogs dialogs;
   ASSERT_TRUE(settings::ApplySettings(ProgramFolder(), s, false, InProgramFolder("orlenda"), dialogs));

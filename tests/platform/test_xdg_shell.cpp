@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,7 @@ TEST_F(XdgShellTest, SpecialFoldersFollowXdgAndStandInsAreMadeOnFirstUse) {
   EXPECT_EQ(shell.FolderPath(SpecialFolder::AppData), Env("XDG_DATA_HOME"));
 
   const QString windows = shell.FolderPath(SpecialFolder::Windows);
-  EXPECT_EQ(windows, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Windows"));
-  EXPECT_TRUE(windows.startsWith(Env("XDG_DATA_HOME")));
+  EXPECT_EQ(windows, Env("XDG_DATA_HOME") + QStringLiteral("/Orlenda/Windows"));
   EXPECT_TRUE(QFileInfo(windows).isDir());
 
   // A configured place is used as given, made when missing.
@@ -38,6 +38,26 @@ TEST_F(XdgShellTest, SpecialFoldersFollowXdgAndStandInsAreMadeOnFirstUse) {
   const QString driveA = StandInFolder({}, QString::fromUtf16(kDriveAStandIn));
   EXPECT_TRUE(driveA.endsWith(QStringLiteral("/Drive A")));
   EXPECT_TRUE(QFileInfo(driveA).isDir());
+}
+
+// Named as the program names itself, the application's data folder would be Orlenda/Orlenda:
+// the stand-ins stay one level under Orlenda/, and one an earlier version put a level deeper
+// is moved up with what it holds.
+TEST_F(XdgShellTest, StandInFoldersAreOneLevelUnderTheProgramsDataFolder) {
+  const QString savedApplication = QCoreApplication::applicationName();
+  const QString savedOrganisation = QCoreApplication::organizationName();
+  QCoreApplication::setApplicationName(QStringLiteral("Orlenda"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Orlenda"));
+  const QString data = Env("XDG_DATA_HOME");
+  WriteFile(data + QStringLiteral("/Orlenda/Orlenda/Drive A/LX2003 BACKUP/DATA.INI"), "kept");
+
+  EXPECT_EQ(XdgShell().FolderPath(SpecialFolder::Windows), data + QStringLiteral("/Orlenda/Windows"));
+  EXPECT_EQ(StandInFolder({}, QString::fromUtf16(kDriveAStandIn)), data + QStringLiteral("/Orlenda/Drive A"));
+  EXPECT_EQ(ReadFile(data + QStringLiteral("/Orlenda/Drive A/LX2003 BACKUP/DATA.INI")), "kept");
+  EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Orlenda/Orlenda")));
+
+  QCoreApplication::setApplicationName(savedApplication);
+  QCoreApplication::setOrganizationName(savedOrganisation);
 }
 
 TEST_F(XdgShellTest, ShortcutIsADesktopEntry) {

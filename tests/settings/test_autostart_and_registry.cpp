@@ -1,5 +1,7 @@
 // The autostart desktop entry, the registry values and the backup record.
 #include <QDir>
+#include <QFile>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "platform/Autostart.h"
@@ -72,6 +74,37 @@ TEST_F(RegistryValues, ProgramFolderComesFromThePathValueWhenItsFolderExists) {
   EXPECT_EQ(ProgramFolderFromRegistry(registry, running), "/usr/local/games/orlenda/");
   SetPath(ProgramFolder() + "moved away/orlenda");
   EXPECT_EQ(ProgramFolderFromRegistry(registry, running), "/usr/local/games/orlenda/");
+}
+
+// The program folder decides which files are read and written: a "Path" naming a folder
+// others may change, or one relative to wherever the program was started, is not used.
+TEST_F(RegistryValues, APathToAFolderOthersControlIsIgnored) {
+  const QString running = "/usr/local/games/orlenda/orlenda";
+  const QString shared = ProgramFolder() + "shared/";
+  QDir().mkpath(shared);
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteGroup | QFile::WriteOther));
+  // Another user's folder: one handed over to someone else, or a system folder.
+  QString foreign = "/usr/";
+  if (::geteuid() == 0) {
+    foreign = ProgramFolder() + "foreign/";
+    QDir().mkpath(foreign);
+    ASSERT_EQ(::chown(foreign.toLocal8Bit().constData(), 65534, 65534), 0);
+  }
+  const QString startFolder = QDir::currentPath();
+  QDir::setCurrent(ProgramFolder());
+  for (const QString& path : {shared + "orlenda", foreign + "orlenda", QString("shared/orlenda"),
+                              QString("./orlenda"), QString("orlenda")}) {
+    SetPath(path);
+    EXPECT_EQ(ProgramFolderFromRegistry(registry, running), "/usr/local/games/orlenda/") << path.toStdString();
+  }
+  EXPECT_FALSE(TrustedProgramFolder("shared"));
+  QDir::setCurrent(startFolder);
+  EXPECT_TRUE(TrustedProgramFolder(ProgramFolder()));
+  // A folder only its owner may change is used.
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+  SetPath(shared + "orlenda");
+  EXPECT_EQ(ProgramFolderFromRegistry(registry, running), shared);
 }
 
 TEST_F(RegistryValues, DiagnosticsSwitchIsOnOnlyForOneAndResetsToZero) {

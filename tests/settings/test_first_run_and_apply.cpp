@@ -65,9 +65,9 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   for (const auto& [name, bytes] : before) EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
 
   TSettings s;
-  QStringList missing;
-  ReadAllStartupSettings(ProgramFolder(), s, &missing);
-  EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+  ReadProblems problems;
+  ReadAllStartupSettings(ProgramFolder(), s, &problems);
+  EXPECT_TRUE(problems.Empty()) << (problems.missing + problems.unusable).join(u'\n').toStdString();
 
   // A new user's program: London from the favourites, Great Britain's scheme, a first run.
   EXPECT_EQ(s.Lx600.StartCounter, 0);
@@ -241,7 +241,8 @@ TEST_F(FirstRunAndApply, StartCounterWriteKeepsTheRestOfTheFileAndReportsAFailur
   ReadAllStartupSettings(ProgramFolder(), s);
   const QByteArray before = ReadFile(InProgramFolder("LX600.INI"));
   s.Lx600.StartCounter = 1;
-  ASSERT_TRUE(WriteStartCounter(ProgramFolder(), s, dialogs));
+  QString error;
+  ASSERT_TRUE(WriteStartCounter(ProgramFolder(), s, &error));
   QByteArray expected = before;
   expected.replace("Times LX Used: =0\r\n", "Times LX Used: =1\r\n");
   EXPECT_EQ(ReadFile(InProgramFolder("LX600.INI")), expected);
@@ -249,11 +250,10 @@ TEST_F(FirstRunAndApply, StartCounterWriteKeepsTheRestOfTheFileAndReportsAFailur
   s.Lx600.StartCounter = 2;
   {
     testsupport::ScopedReadOnlyFolder readOnly(ProgramFolder());
-    EXPECT_FALSE(WriteStartCounter(ProgramFolder(), s, dialogs));
+    EXPECT_FALSE(WriteStartCounter(ProgramFolder(), s, &error));
   }
   EXPECT_EQ(ReadFile(InProgramFolder("LX600.INI")), expected);
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(dialogs.Messages()[0].text.contains("LX600.INI"));
+  EXPECT_TRUE(error.contains("LX600.INI")) << error.toStdString();
 }
 
 TEST_F(FirstRunAndApply, ApplyWritesOrRemovesTheAutostartEntry) {
@@ -266,10 +266,47 @@ TEST_F(FirstRunAndApply, ApplyWritesOrRemovesTheAutostartEntry) {
   EXPECT_TRUE(ReadFile(platform::AutostartEntryPath()).contains("\nExec=\"/opt/Orlenda/orlenda\"\n"));
   EXPECT_TRUE(core::ProfileFile(InProgramFolder("LX600.INI")).ReadBool(u"Settings", u"Run At Startup: ", false));
 
+  // Switched off, the entry goes to the trash, from where the user can take it back.
+  const QByteArray entry = ReadFile(platform::AutostartEntryPath());
   s.Lx600.RunAtStartup = false;
   ASSERT_TRUE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
   EXPECT_FALSE(platform::AutostartEntryExists());
   EXPECT_TRUE(dialogs.Messages().empty());
+  const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/orlenda.desktop";
+  EXPECT_EQ(ReadFile(trash), entry);
+}
+
+// An entry that cannot be taken away is reported with the other failures, never as done.
+TEST_F(FirstRunAndApply, ApplyReportsAnAutostartEntryItCannotRemove) {
+  WriteFirstRun();
+  TSettings s;
+  ReadAllStartupSettings(ProgramFolder(), s);
+  ASSERT_TRUE(platform::WriteAutostartEntry(programFile, {}));
+  const QString folder = QFileInfo(platform::AutostartEntryPath()).path();
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(folder);
+    EXPECT_FALSE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
+  }
+  EXPECT_TRUE(platform::AutostartEntryExists());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].text.contains(platform::AutostartEntryPath())) << dialogs.Messages()[0].text.toStdString();
+}
+
+// A settings file of the program folder that was linked to another of the user's files is
+// not written through: Apply says why and the other file keeps what it holds.
+TEST_F(FirstRunAndApply, ApplyNeverWritesThroughALinkOutOfTheProgramFolder) {
+  WriteFirstRun();
+  const QString other = ProgramFolder() + "../my notes.txt";
+  WriteFile(other, "[Settings]\r\nmine=1\r\n");
+  QFile::remove(InProgramFolder("LX600.INI"));
+  ASSERT_TRUE(QFile::link(other, InProgramFolder("LX600.INI")));
+  TSettings s;
+  ReadAllStartupSettings(ProgramFolder(), s);
+  EXPECT_FALSE(ApplySettings(ProgramFolder(), s, false, programFile, dialogs));
+  EXPECT_EQ(ReadFile(other), "[Settings]\r\nmine=1\r\n");
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].text.contains("outside the program folder")) << dialogs.Messages()[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo(InProgramFolder("LX600.INI")).isSymLink());
 }
 
 }  // namespace

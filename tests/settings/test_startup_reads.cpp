@@ -15,9 +15,9 @@ namespace {
 class StartupReads : public testsupport::ProgramFolderTest {
  protected:
   void Write(const QString& name, const QByteArray& text) { WriteFile(InProgramFolder(name), text); }
-  TSettings ReadAll() {
+  TSettings ReadAll(ReadProblems* problems = nullptr) {
     TSettings s;
-    ReadAllStartupSettings(ProgramFolder(), s);
+    ReadAllStartupSettings(ProgramFolder(), s, problems);
     return s;
   }
   testsupport::FakeDialogs dialogs;
@@ -154,6 +154,7 @@ struct DamagedCase {
   int wantStartCounter;
   int wantAppearancePosition;
   bool wantAlwaysOnTop;
+  QStringList wantUnusable;  // LX600.INI's keys whose text is no value of their kind
 };
 
 class DamagedLx600 : public StartupReads, public ::testing::WithParamInterface<DamagedCase> {};
@@ -162,7 +163,8 @@ TEST_P(DamagedLx600, StartsWithDefaultsWhereTheValuesAreBad) {
   const DamagedCase& c = GetParam();
   Write("LX600.INI", c.lx600);
   Write("Data/SCHEMES.INI", "[Events]\r\nScheme Name: 1=Great Britain\r\nScheme Name: 2=U.S.A.\r\n");
-  TSettings s = ReadAll();
+  ReadProblems problems;
+  TSettings s = ReadAll(&problems);
   EXPECT_EQ(s.Lx600.SchemeCount, c.wantSchemeCount);
   EXPECT_EQ(s.Lx600.SchemeChosen, c.wantSchemeChosen);
   EXPECT_EQ(s.Lx600.StartCounter, c.wantStartCounter);
@@ -172,6 +174,11 @@ TEST_P(DamagedLx600, StartsWithDefaultsWhereTheValuesAreBad) {
   EXPECT_EQ(s.Lx600.WallpaperTheme, 0);
   EXPECT_EQ(s.Lx600.MemLocation, 0);
   for (int n = c.wantSchemeCount + 1; n <= kSchemeSlots; ++n) EXPECT_EQ(s.Lx600.SchemeNames[n], "") << n;
+  // Every bad value is reported as unusable, and the file as one with problems.
+  QStringList unusable;
+  for (const QString& key : c.wantUnusable) unusable << QStringLiteral("LX600.INI ") + key;
+  EXPECT_EQ(problems.unusable, unusable);
+  EXPECT_TRUE(problems.files.contains("LX600.INI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,16 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NoSettingsSection",
                     "garbage without a section\r\n=no key\r\n\x01\x02\xff\r\nAlways On Top: =1\r\n[Events]\r\n"
                     "Scheme Name: 1=Mine\r\n",
-                    0, 0, 0, 1, false},
+                    0, 0, 0, 1, false, {}},
         DamagedCase{"HugeCounts",
                     "[Settings]\r\nScheme Count: =2147483647\r\n### not an entry\r\nScheme Chosen: =11\r\n"
                     "Times LX Used: =99999999999\r\nAlways On Top: =1\r\nDistance Type: =9\r\n"
                     "Wallpapers By: =-1\r\nMem Location: =9\r\n[Fonts]\r\nFont Size: 12=1000000\r\n",
-                    0, 0, 0, 1, true},
+                    0, 0, 0, 1, true,
+                    {"[Fonts] Font Size: 12", "[Settings] Distance Type: ", "[Settings] Wallpapers By: ",
+                     "[Settings] Mem Location: ", "[Settings] Scheme Count: ", "[Settings] Scheme Chosen: ",
+                     "[Settings] Times LX Used: "}},
         DamagedCase{"GoodValuesAmongGarbage",
                     "[Settings]\r\nScheme Count: =2\r\n}}}} garbage\r\nScheme Chosen: =2\r\nTimes LX Used: =41\r\n"
                     "Distance Type: =-3\r\n[Fonts]\r\nFont Size: 12=10\r\n",
-                    2, 2, 41, 10, false}),
+                    2, 2, 41, 10, false, {"[Settings] Distance Type: "}}),
     [](const ::testing::TestParamInfo<DamagedCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

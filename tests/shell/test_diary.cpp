@@ -151,6 +151,32 @@ TEST_F(DiaryTest, StoredTextsReachTheirRepeatsAndSurviveASaveAndARead) {
   EXPECT_EQ(form->Diary2010, diaryBefore);
 }
 
+// A text typed with line breaks (or pasted with control characters) keeps its day: the file
+// keeps one line per day, the line breaks are stored as "¶" and come back as line breaks.
+TEST_F(DiaryTest, ALineBreakInATextNeverMovesTheDaysAfterIt) {
+  WriteFile(DiaryPath(), DiaryFile());
+  WriteFile(Diary2010Path(), Diary2010File());
+  form->ReadDiaryFiles();
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2003, 10, "Dentist\r\n9:30\nbring card\x07");
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2010, 10, "a\rb");
+  ASSERT_TRUE(form->SaveDiaryFiles());
+
+  QStringList lines;
+  ASSERT_TRUE(core::ReadTextLines(DiaryPath(), lines));
+  EXPECT_EQ(lines.size(), 3660);
+  EXPECT_EQ(lines[9 * 10 + 3], QStringLiteral("Dentist\u00B69:30\u00B6bring card"));
+  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines));
+  EXPECT_EQ(lines.size(), 366);
+
+  NewForm();
+  form->ReadDiaryFiles();
+  EXPECT_EQ(Text(10, 2003), "Dentist\n9:30\nbring card");
+  EXPECT_EQ(Text(10, 2004), DayText(2004, 10));
+  EXPECT_EQ(Text(11, 2003), DayText(2003, 11));
+  EXPECT_EQ(form->Diary2010[10], "a\nb");
+  EXPECT_EQ(form->Diary2010[11], DayText(2010, 11));
+}
+
 TEST_F(DiaryTest, FailedSaveTellsTheUserAndKeepsTheOldFiles) {
   WriteFile(DiaryPath(), DiaryFile());
   WriteFile(Diary2010Path(), Diary2010File());

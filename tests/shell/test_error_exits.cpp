@@ -32,8 +32,7 @@ class ErrorExitsTest : public testsupport::ProgramFolderTest {
     f->ProgramFolder = ProgramFolder();
     f->Timer1->start();
     f->Timer2->start();
-    f->AstroLibLoaded = true;
-    f->AstroLibHandle = new QLibrary(ProgramFolder() + QStringLiteral("KELMIRA_32B.DLL"));
+    f->AstroLibHandle = std::make_unique<QLibrary>(ProgramFolder() + QStringLiteral("KELMIRA_32B.DLL"));
     return f;
   }
 
@@ -45,8 +44,8 @@ class ErrorExitsTest : public testsupport::ProgramFolderTest {
     bool closingDown, timer1, timer2, logExists, libraryLoaded;
   };
   Moment Now() const {
-    return {form->ClosingDown, form->Timer1->isActive(), form->Timer2->isActive(), QFile::exists(ErrorLog()),
-            form->AstroLibLoaded};
+    return {form->Exit.ClosingDown, form->Timer1->isActive(), form->Timer2->isActive(), QFile::exists(ErrorLog()),
+            form->AstroLibLoaded()};
   }
   void RecordMoments() {
     fakes.dialogs.onMessage = [this](const testsupport::ShownMessage&) { atMessage = Now(); };
@@ -90,10 +89,10 @@ TEST_F(ErrorExitsTest, ExistingFileHasNoEffect) {
   WriteFile(present, "x");
   // Asked for in other letter cases and with Windows separators, as the program spells it.
   form->FileError(ProgramFolder() + QStringLiteral("DATA\\quotes.dat"));
-  EXPECT_FALSE(form->ClosingDown);
+  EXPECT_FALSE(form->Exit.ClosingDown);
   EXPECT_TRUE(form->Timer1->isActive());
   EXPECT_TRUE(form->Timer2->isActive());
-  EXPECT_TRUE(form->AstroLibLoaded);
+  EXPECT_TRUE(form->AstroLibLoaded());
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
   EXPECT_FALSE(fakes.exit.Called());
   EXPECT_FALSE(QFile::exists(ErrorLog()));
@@ -140,7 +139,7 @@ TEST_F(ErrorExitsTest, MissingPicturesFallBackInMemoryUntilAFallBackIsMissingToo
   EXPECT_TRUE(fakes.dialogs.Messages()[0].text.startsWith(QStringLiteral("Orlenda file missing! \r") + goneEvents +
                                                           QStringLiteral("\r\r")));
   EXPECT_EQ(ReadFile(ErrorLog()), QByteArray("Last Program Termination: 05/03/2026 14:02:11, /gone/events.jpg\r\n"));
-  EXPECT_FALSE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->AstroLibLoaded());
 }
 
 // Delivers one tick of Timer1 as the event loop would.

@@ -130,6 +130,13 @@ TEST_F(FileSearchTest, FindsMatchesBelowOrdinaryFoldersOnly) {
   EXPECT_EQ(one.lastMatch, root + QStringLiteral("/Apps/MSINFO32.EXE"));
 }
 
+TEST(WindowPlacement, FullSizePagesCentreTheWindowAsDivDoes) {
+  EXPECT_EQ(CentredFullSizeOrigin({1024, 768}, 0), QPoint(224, 144));
+  EXPECT_EQ(CentredFullSizeOrigin({800, 480}, 56), QPoint(112, 28));
+  // On a screen smaller than the window the halves are cut toward zero, not rounded down.
+  EXPECT_EQ(CentredFullSizeOrigin({575, 477}, 0), QPoint(0, -1));
+}
+
 TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
   const char* const kAccepted[] = {"http://example.com", "https://www.example.com/a?b=c#d", "HTTP://EXAMPLE.COM/",
                                    " https://example.com/ "};

@@ -1,21 +1,29 @@
 // Start-up on a copy of the program folder the build makes, with fake platform services.
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "calendar/CalendarRules.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/QuoteFile.h"
+#include "settings/DamagedSettings.h"
+#include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
@@ -23,7 +31,10 @@
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ReadOnlyFolder.h"
+#include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/GlobeView.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -123,13 +134,13 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
 
   // Shown ("Show At Startup: " is on) and in the tray; the tick runs.
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(form->WindowHidden);
+  EXPECT_FALSE(form->Startup.WindowHidden);
   ASSERT_TRUE(fakes->tray.icons.count(0));
   EXPECT_TRUE(fakes->tray.icons[0].shown);
   EXPECT_EQ(fakes->tray.icons[0].tip, "Orlenda");
   EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_FALSE(form->RefreshNeeded);
-  EXPECT_TRUE(form->AstroLibLoaded);
+  EXPECT_FALSE(form->Startup.RefreshNeeded);
+  EXPECT_TRUE(form->AstroLibLoaded());
   EXPECT_NE(form->AstroLib().RiseAndSet, nullptr);
 
   // The first start is counted and stored; every start-up list is filled.
@@ -152,11 +163,13 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->Label333->text(), QStringLiteral("1/%1").arg(quoteBytes / 768));
   EXPECT_FALSE(form->QuoteIsNew);
   EXPECT_FALSE(form->EditorQuote.Quotation.isEmpty());
-  EXPECT_EQ(form->Label109->text(), QStringLiteral("\"") + form->EditorQuote.Quotation + QStringLiteral("\""));
+  // The quotation in quotes, in the lines its label holds; its author below.
+  EXPECT_TRUE(form->Label109->text().replace(u'\n', u' ').startsWith(u'"' + form->EditorQuote.Quotation.left(30)))
+      << form->Label109->text().toStdString();
   EXPECT_EQ(form->Label102->text(), form->EditorQuote.Author);
 
   // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
-  EXPECT_EQ(form->OnThisDayFileName, "061 - 091 March\\065MAR05");
+  EXPECT_EQ(form->Startup.OnThisDayFileName, "061 - 091 March\\065MAR05");
   EXPECT_TRUE(form->Memo1->toPlainText().startsWith(u"5 March")) << form->Memo1->toPlainText().toStdString();
 
   // The version line of the About page ends at x = 565.
@@ -165,7 +178,7 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_TRUE(form->Help19->text().startsWith(u"v1.03 (Build 1), "));
   EXPECT_EQ(form->Help526->text(), "Last Backup: Not Known");
   EXPECT_FALSE(form->Label369->isVisible());
-  EXPECT_FALSE(form->NewVersionShown);
+  EXPECT_FALSE(form->Startup.NewVersionShown);
 
   // The page pictures are the program folder's own, not those of the folder the build wrote.
   const settings::TLx600Settings& o = form->Settings.Lx600;
@@ -177,7 +190,7 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/BROADWAY.TTF")));
   // The first-use windows wait for their first use; the comparison window was made.
-  EXPECT_TRUE(form->AtomicFormFirstUse);
+  EXPECT_TRUE(form->Startup.AtomicFormFirstUse);
   EXPECT_TRUE(form->DeskClockFirstUse);
   EXPECT_FALSE(form->CompareFormFirstUse);
   EXPECT_EQ(form->CompareSlot, 5);
@@ -195,10 +208,10 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
     EXPECT_EQ(Start(), 1) << file.toStdString();
     EXPECT_EQ(Messages(), QStringList{MissingFileMessage(expected)})
         << file.toStdString();
-    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_TRUE(form->Exit.ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     QStringList log;
-    core::ReadTextLines(ErrorLog(), log);
+    ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(", ") + expected)) << log.last().toStdString();
     ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
@@ -208,7 +221,7 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
 TEST_F(StartupTest, SystemDateBefore2000EndsTheProgramBeforeAnySettingIsRead) {
   fakes->clock.Set(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0)));
   fakes->exit.onExit = [this](int) {
-    EXPECT_TRUE(form->ClosingDown);
+    EXPECT_TRUE(form->Exit.ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->Timer2->isActive());
   };
@@ -273,6 +286,26 @@ TEST_F(StartupTest, StoredDaylightTypeOneAndPageNineOpenAsZero) {
   EXPECT_TRUE(form->PageControl1->MultiLine());
 }
 
+TEST_F(StartupTest, TheMapStartsAsTheSettingsLeftIt) {
+  SetIni(QStringLiteral("VE2004.INI"), QStringLiteral("Cursor"), QStringLiteral("Cursor Position: "), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Sundial"), QStringLiteral("3D:"), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Sundial"), QStringLiteral("Chosen Map:"), 1);
+  SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Location"), QStringLiteral("3D:"), 1);
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->Globe41->LayerCount(), 9);
+  EXPECT_EQ(form->Globe42->LayerCount(), 2);
+  // The readout's picture is up, the large map a globe showing Europe, the small one a globe.
+  EXPECT_TRUE(form->ToolButton49->isChecked());
+  EXPECT_FALSE(form->WorldmapImg->isHidden());
+  EXPECT_TRUE(form->ToolButton22->isChecked());
+  EXPECT_EQ(form->Globe41->Projection().Class, worldclock::TProjectionClass::Spherical);
+  EXPECT_EQ(form->Map.MapRegionView, worldclock::kViewEurope);
+  EXPECT_TRUE(form->RegionItems[worldclock::kViewEurope]->isChecked());
+  EXPECT_TRUE(form->Map.Globe42Spherical);
+  EXPECT_EQ(form->Map.ChosenCityName, form->Locations.HomeLocation.City);
+  EXPECT_DOUBLE_EQ(form->Globe42->Projection().CenterLatitude, form->Locations.ChosenLatitude);
+}
+
 TEST_F(StartupTest, CompactViewOpensWithTabsInOneRow) {
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Page Index: "), 12);
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Daylight Type: "), 2);
@@ -295,7 +328,7 @@ TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   EXPECT_TRUE(form->isVisible());
   // Once the program is closing down, nothing shows it again.
   form->hide();
-  form->ClosingDown = true;
+  form->Exit.ClosingDown = true;
   fakes->tray.Click(0, platform::TrayClick::Double);
   form->Details1Click();
   EXPECT_FALSE(form->isVisible());
@@ -316,16 +349,18 @@ TEST_F(StartupTest, EveryTwentyFirstStartBacksUp) {
     EXPECT_EQ(form->Settings.Lx600.StartCounter, stored + 1);
     EXPECT_EQ(form->Label371->text(), QString::number(stored + 1));
     // The backup window was made (its first use) for the backup.
-    EXPECT_EQ(form->BackupFormFirstUse, !backs) << stored;
+    EXPECT_EQ(form->Startup.BackupFormFirstUse, !backs) << stored;
   }
 }
 
-TEST_F(StartupTest, SchemeZeroStopsOnTheDataFolder) {
+// Scheme 0 is no scheme: the start goes on with the first-run scheme and tells that both
+// files holding the number are damaged.
+TEST_F(StartupTest, SchemeZeroIsUnusableAndTheFirstSchemeIsUsed) {
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Scheme Chosen: "), 0);
   SetIni(QStringLiteral("Data/SCHEMES.INI"), QStringLiteral("Location"), QStringLiteral("Scheme Chosen: "), 0);
-  EXPECT_EQ(Start(), 1);
-  const QString folder = core::JoinPath(ProgramFolder(), u"Data\\");
-  EXPECT_EQ(Messages(), QStringList{MissingFileMessage(folder)});
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->EventFileName, core::JoinPath(ProgramFolder(), u"Data/Scheme601.TXT"));
+  EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI", "Data\\SCHEMES.INI"}, true)});
 }
 
 TEST_F(StartupTest, FontsMissingEverywhereStopWithTheFontsMessage) {
@@ -344,10 +379,38 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
   news.WriteString(u"Latest", u"Date", QStringLiteral("1st March 2008"));
   ASSERT_TRUE(news.UpdateFile());
   ASSERT_EQ(Start(), kNoExit);
-  EXPECT_TRUE(form->NewVersionShown);
+  EXPECT_TRUE(form->Startup.NewVersionShown);
   EXPECT_TRUE(form->Label369->isVisible());
   EXPECT_TRUE(form->Shape31->isVisible());
   EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
+}
+
+// Texts read from files reach the window as the characters they are: markup is not drawn
+// (it could show a banner of its own, or read a local file as a picture) and control
+// characters are left out. Every label and text box of the window shows plain text.
+TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
+  const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
+  QByteArray records = ReadFile(quotes);
+  records.replace(0, organiser::kQuoteRecordBytes,
+                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
+                                                QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
+  WriteFile(quotes, records);
+  core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
+  news.WriteString(u"Latest", u"Version", QStringLiteral("9.99"));
+  news.WriteString(u"Latest", u"Date", QStringLiteral("<a href=\"http://x\">today</a>\x1b"));
+  ASSERT_TRUE(news.UpdateFile());
+
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->Label109->text(), "\"<img src=\"/dev/zero\"><h1>Hacked</h1>!\"");
+  EXPECT_EQ(form->Label102->text(), "<b>Some  one</b>");
+  // (The notice is cut to its label's width, so only the start of the link is in view.)
+  EXPECT_TRUE(form->Label369->text().contains("<a href=\"http://x\">")) << form->Label369->text().toStdString();
+  const QList<QLabel*> labels = form->findChildren<QLabel*>();
+  EXPECT_GE(labels.size(), 11);
+  for (const QLabel* label : labels)
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  for (const QTextEdit* box : form->findChildren<QTextEdit*>())
+    EXPECT_FALSE(box->acceptRichText()) << box->objectName().toStdString();
 }
 
 TEST_F(StartupTest, MissingDayFileOfOnThisDayLeavesThePageEmpty) {
@@ -365,11 +428,11 @@ namespace {
 // follows "Run At Startup: ", and the next tick is told to refresh.
 TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   ASSERT_EQ(Start(), kNoExit);
-  form->RefreshNeeded = false;
+  form->Startup.RefreshNeeded = false;
   form->Settings.Lx600.AutoCentre = !form->Settings.Lx600.AutoCentre;
   form->Settings.Lx600.RunAtStartup = true;
   form->BitBtnApplyClick();
-  EXPECT_TRUE(form->RefreshNeeded);
+  EXPECT_TRUE(form->Startup.RefreshNeeded);
   EXPECT_TRUE(fakes->dialogs.Messages().empty());
   const core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
   EXPECT_EQ(lx600.ReadBool(u"Settings", u"Auto Centre: ", !form->Settings.Lx600.AutoCentre),
@@ -379,6 +442,149 @@ TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   form->Settings.Lx600.RunAtStartup = false;
   form->BitBtnApplyClick();
   EXPECT_FALSE(platform::AutostartEntryExists());
+}
+
+}  // namespace
+
+// ---- What a new user meets first: damaged settings, a read-only folder, the quotation ----
+namespace {
+
+// The settings files start-up reads, as the program names them.
+const QStringList kStartupSettingsFiles = {"ruve2007.ini", "LX2005.INI",       "VE2004.INI", "LX600.INI",
+                                           "LX2002.INI",   "Data\\SCHEMES.INI", "LX2003.INI", "LX2006.INI",
+                                           "CONTRAST.INI", "LXCLOCK.INI"};
+
+// Every setting in use, as the settings files would hold them.
+QByteArray SettingsInUse(const settings::TSettings& s) {
+  QByteArray all;
+  for (const QString& file : kStartupSettingsFiles)
+    all += file.toLatin1() + '\n' + settings::SettingsFileText(file, s);
+  return all;
+}
+
+// A settings file emptied, cut in half or overwritten with other bytes starts the program as
+// the shipped file does, with one message, and is written again for the next start.
+TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
+  std::map<QString, QByteArray> shipped;
+  for (const QString& file : kStartupSettingsFiles) shipped[file] = ReadFile(InProgramFolder(file));
+  ASSERT_EQ(Start(), kNoExit);
+  const QByteArray fresh = SettingsInUse(form->Settings);
+
+  QRandomGenerator random(2024);
+  for (const QString& file : kStartupSettingsFiles) {
+    const QByteArray good = shipped[file];
+    QByteArray noise(good.size(), '\0');
+    for (char& c : noise) c = char(random.bounded(256));
+    for (const auto& [damage, bytes] : {std::pair("emptied", QByteArray()),
+                                        std::pair("cut in half", good.left(good.size() / 2)),
+                                        std::pair("random bytes", noise)}) {
+      SCOPED_TRACE(file.toStdString() + ", " + damage);
+      for (const auto& [name, text] : shipped) WriteFile(InProgramFolder(name), text);
+      WriteFile(InProgramFolder(file), bytes);
+      NewForm();
+      ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+      EXPECT_EQ(SettingsInUse(form->Settings), fresh);
+      // The second half of Data\SCHEMES.INI holds only names of scheme slots not in use,
+      // which start-up does not read: nothing is lost, so there is nothing to tell.
+      if (file == "Data\\SCHEMES.INI" && damage == std::string("cut in half")) {
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+        continue;
+      }
+      EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({file}, true)});
+      EXPECT_EQ(ReadFile(InProgramFolder(settings::DamagedCopyName(file))), bytes);
+      NewForm();
+      ASSERT_EQ(Start(), kNoExit);
+      EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+    }
+  }
+}
+
+// The start count is the program's own: a folder where it cannot be stored starts without a
+// message and logs it. What the user applies and loses is told, once in a run.
+TEST_F(StartupTest, ReadOnlyProgramFolderStartsWithoutAMessageAndTellsALostApplyOnce) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 5);
+  const QByteArray before = ReadFile(InProgramFolder(QStringLiteral("LX600.INI")));
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(ProgramFolder());
+    ASSERT_EQ(Start(), kNoExit);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+    form->Settings.Lx600.AlwaysOnTop = !form->Settings.Lx600.AlwaysOnTop;
+    form->BitBtnApplyClick();
+    form->BitBtnApplyClick();
+  }
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith(u"Orlenda could not save all of its settings.")) << Messages()[0].toStdString();
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("LX600.INI"))), before);
+  QStringList log;
+  ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
+  EXPECT_TRUE(log.last().startsWith(u"Start Count Not Saved: 05/03/2026 14:02:11, ")) << log.last().toStdString();
+}
+
+// The lines of a label's text, each within the label's width and all within its height.
+void ExpectFitsItsLabel(const QLabel* label) {
+  const QStringList lines = label->text().split(u'\n');
+  const QFontMetrics metrics = label->fontMetrics();
+  const QRect box = label->contentsRect();
+  EXPECT_LE(lines.size() * metrics.lineSpacing(), box.height()) << label->objectName().toStdString();
+  for (const QString& line : lines) {
+    EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << label->objectName().toStdString() << ": "
+                                                            << line.toStdString();
+    for (QChar c : line) EXPECT_NE(c.category(), QChar::Other_Control) << label->objectName().toStdString();
+  }
+}
+
+// What a page shows in its labels: each text whole within its label, no label over another,
+// no text twice.
+void ExpectLabelsReadable(const QWidget* page) {
+  QList<const QLabel*> shown;
+  for (const QLabel* label : page->findChildren<QLabel*>())
+    if (!label->isHidden() && !label->text().isEmpty()) shown << label;
+  ASSERT_FALSE(shown.isEmpty()) << page->objectName().toStdString();
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    ExpectFitsItsLabel(shown[i]);
+    for (qsizetype j = i + 1; j < shown.size(); ++j) {
+      const std::string pair = shown[i]->objectName().toStdString() + " and " + shown[j]->objectName().toStdString();
+      EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << pair;
+      EXPECT_NE(shown[i]->text(), shown[j]->text()) << pair;
+    }
+  }
+}
+
+TEST_F(StartupTest, HelpAboutAndCompactPagesShowEachTextOnceAndWhole) {
+  ASSERT_EQ(Start(), kNoExit);
+  for (const QWidget* page : {static_cast<QWidget*>(form->HelpTabSheet), static_cast<QWidget*>(form->AboutTabSheet),
+                              static_cast<QWidget*>(form->LXOriginalTabSheet)})
+    ExpectLabelsReadable(page);
+  // The version line ends at x = 565 on the About page.
+  EXPECT_EQ(form->About83->geometry().right() + 1, 565);
+  // The start count on the Help page says what it counts.
+  const QLabel* caption = form->HelpTabSheet->findChild<QLabel*>(QStringLiteral("StartCountCaption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->y(), form->Label371->y());
+  EXPECT_LT(caption->geometry().right(), form->Label371->x());
+}
+
+TEST_F(StartupTest, QuotationIsShownCleanWithinItsLinesAndNothingWithoutOne) {
+  const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
+  // A record of noise: control characters, length bytes past their fields, few blanks.
+  QByteArray noise(organiser::kQuoteRecordBytes, '\0');
+  QRandomGenerator random(7);
+  for (char& c : noise) c = char(random.bounded(256));
+  noise[0] = char(255);
+  noise[organiser::kQuoteFieldBytes] = char(200);
+  WriteFile(quotes, noise);
+  ASSERT_EQ(Start(), kNoExit);
+  ASSERT_FALSE(form->Label109->text().isEmpty());
+  ExpectLabelsReadable(form->CalendarTabSheet);
+
+  // An empty file, and a record without a quotation, show nothing: not even the quotes.
+  for (const QByteArray& file : {QByteArray(), organiser::EncodeQuoteRecord({QString(), QStringLiteral("Nobody"), {}})}) {
+    WriteFile(quotes, file);
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit);
+    EXPECT_EQ(form->Label109->text(), "");
+    EXPECT_EQ(form->Label102->text(), "");
+  }
 }
 
 }  // namespace

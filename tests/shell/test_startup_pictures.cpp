@@ -115,22 +115,22 @@ TEST_F(StartupPicturesTest, PicturesAreKeptWithTheirSizesAndTheMoonSpritesAs24Bi
   form->LoadZoneMapPicture();
   form->LoadSecondPictures();
 
-  EXPECT_EQ(form->EventCategoryBitmaps[19].size(), QSize(16, 16));
-  ExpectColour(form->EventCategoryBitmaps[19], qRgb(255, 0, 0), 0);
-  for (const QImage& sprite : form->MoonSpriteBitmaps) EXPECT_EQ(sprite.format(), QImage::Format_RGB888);
-  EXPECT_EQ(form->MoonSpriteBitmaps[1].size(), QSize(103, 103));
-  for (const QImage& work : form->MoonWorkBitmaps) {
+  EXPECT_EQ(form->Pictures.EventCategoryBitmaps[19].size(), QSize(16, 16));
+  ExpectColour(form->Pictures.EventCategoryBitmaps[19], qRgb(255, 0, 0), 0);
+  for (const QImage& sprite : form->Pictures.MoonSpriteBitmaps) EXPECT_EQ(sprite.format(), QImage::Format_RGB888);
+  EXPECT_EQ(form->Pictures.MoonSpriteBitmaps[1].size(), QSize(103, 103));
+  for (const QImage& work : form->Pictures.MoonWorkBitmaps) {
     EXPECT_EQ(work.size(), QSize(103, 103));
     EXPECT_EQ(work.format(), QImage::Format_RGB888);
   }
-  EXPECT_EQ(form->ZoneMapWidth, 60);
-  EXPECT_EQ(form->ZoneMapHeight, 30);
+  EXPECT_EQ(form->Pictures.ZoneMapWidth, 60);
+  EXPECT_EQ(form->Pictures.ZoneMapHeight, 30);
   EXPECT_EQ(form->Views.Image7.size(), QSize(60, 30));
-  EXPECT_TRUE(form->ZoneMapBitmap.isNull());
-  EXPECT_FALSE(form->MoonBackBitmaps[8].isNull());
-  EXPECT_FALSE(form->PhaseIconBitmaps[4].isNull());
-  EXPECT_EQ(form->Views.PreviewImg, form->CatalogSampleBitmap);
-  EXPECT_EQ(form->CloudsJpeg.size(), QSize(32, 24));
+  EXPECT_TRUE(form->Pictures.ZoneMapBitmap.isNull());
+  EXPECT_FALSE(form->Pictures.MoonBackBitmaps[8].isNull());
+  EXPECT_FALSE(form->Pictures.PhaseIconBitmaps[4].isNull());
+  EXPECT_EQ(form->Views.PreviewImg, form->Pictures.CatalogSampleBitmap);
+  EXPECT_EQ(form->Pictures.CloudsJpeg.size(), QSize(32, 24));
   ExpectColour(form->Views.CloudsImg, qRgb(180, 180, 220));
   EXPECT_FALSE(form->Views.OnThisDayImg.isNull());
   EXPECT_FALSE(form->Views.PlanetsImg.isNull());
@@ -173,7 +173,7 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   const QString myMonth = InProgramFolder(QStringLiteral("My Pictures/month.jpg"));
   WriteFile(myMonth, "neither is this");
   QString moon = myMoon, astronomy = QStringLiteral("/gone/mars.jpg"), events = myEvents;
-  form->TrackBar3Position = 40;
+  form->Pictures.TrackBar3Position = 40;
 
   TForm1::MonthPictureChoice choice;
   choice.wallpaperTheme = 2;
@@ -184,7 +184,7 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   EXPECT_FALSE(fakes.exit.Called());
   // The moon picture is the user's, shown 40 lighter; its thumbnail is the picture itself.
   EXPECT_EQ(moon, myMoon);
-  EXPECT_EQ(form->MoonPhaseSourceBitmap.format(), QImage::Format_RGB888);
+  EXPECT_EQ(form->Pictures.MoonPhaseSourceBitmap.format(), QImage::Format_RGB888);
   ExpectColour(form->Views.MoonPhaseImage, qRgb(140, 140, 140));
   ExpectColour(form->Views.ThumbNail1, qRgb(100, 100, 100));
   // The missing astronomy picture falls back silently, the unreadable events picture with a
@@ -193,16 +193,16 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   ExpectColour(form->Views.SunAndMoonImage, qRgb(200, 60, 20));
   EXPECT_EQ(events, core::JoinPath(ProgramFolder(), shell::EventsFallBackFile()));
   ExpectColour(form->Views.EventsImage, qRgb(20, 90, 200));
-  EXPECT_EQ(form->Views.Thumbnail2, form->EventsJpeg);
+  EXPECT_EQ(form->Views.Thumbnail2, form->Pictures.EventsJpeg);
   // The unreadable month picture of the user gives way to the theme's March.
-  EXPECT_EQ(form->MonthPictureMonth, 3);
+  EXPECT_EQ(form->Pictures.MonthPictureMonth, 3);
   ExpectColour(form->Views.StarSignImage, qRgb(20, 100, 100));
-  EXPECT_EQ(form->Views.ThumbNail0, form->MonthPictureJpeg);
+  EXPECT_EQ(form->Views.ThumbNail0, form->Pictures.MonthPictureJpeg);
   EXPECT_TRUE(form->Views.UserImageCheckBox);
   ExpectColour(form->Views.CatalogImg, qRgb(250, 250, 0));
   EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 2"));
   ExpectColour(form->Views.AboutImg, qRgb(0, 250, 0));
-  EXPECT_EQ(form->AboutFadeBitmap, form->AboutJpeg);
+  EXPECT_EQ(form->Pictures.AboutFadeBitmap, form->Pictures.AboutJpeg);
 
   ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
   EXPECT_TRUE(Shown(0).startsWith(QStringLiteral("Orlenda cannot show the picture\r\r") + myEvents + u'\r'));
@@ -235,14 +235,14 @@ TEST_F(StartupPicturesTest, MonthPictureIsTheUsersOwnOrTheThemesByHemisphere) {
   choice.userMonthPicture = true;
   choice.userMonthPicturePath = myMonth;
   form->LoadMonthPicture(3, choice);
-  ExpectColour(form->MonthPictureJpeg, qRgb(255, 255, 255));
+  ExpectColour(form->Pictures.MonthPictureJpeg, qRgb(255, 255, 255));
   EXPECT_TRUE(form->Views.UserImageCheckBox);
 
   // A southern home in March sees September.
   choice.userMonthPicture = false;
   choice.homeLatitude = -33.9;
   form->LoadMonthPicture(3, choice);
-  ExpectColour(form->MonthPictureJpeg, qRgb(80, 100, 100));
+  ExpectColour(form->Pictures.MonthPictureJpeg, qRgb(80, 100, 100));
   EXPECT_FALSE(form->Views.UserImageCheckBox);
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
@@ -296,7 +296,7 @@ TEST_F(StartupPicturesTest, MissingFontStopsWithItsOwnMessageAndPresentFontsPass
   NewForm();
   fakes.dialogs.Clear();
   form->CheckFonts();
-  EXPECT_FALSE(form->ClosingDown);
+  EXPECT_FALSE(form->Exit.ClosingDown);
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
@@ -351,13 +351,13 @@ TEST_F(StartupPicturesTest, RebuildsStartFromTheUntouchedSource) {
   ExpectColour(form->Views.EventsImage, qRgb(128, 128, 128), 0);
   ExpectColour(form->Views.MoonPhaseImage, qRgb(128, 128, 128), 0);
 
-  form->TrackBar1Position = -28;
+  form->Pictures.TrackBar1Position = -28;
   form->BrightenEventsImage();
   ExpectColour(form->Views.EventsImage, qRgb(100, 100, 100), 0);
-  form->TrackBar1Position = 40;
+  form->Pictures.TrackBar1Position = 40;
   form->BrightenEventsImage();
   ExpectColour(form->Views.EventsImage, qRgb(168, 168, 168), 0);
-  ExpectColour(form->EventsSourceBitmap, qRgb(128, 128, 128), 0);
+  ExpectColour(form->Pictures.EventsSourceBitmap, qRgb(128, 128, 128), 0);
 }
 
 // ---- Width estimate and month picture path ----

@@ -133,6 +133,12 @@ class FakeLauncher final : public platform::Launcher {
     programs.push_back({program, arguments, folder});
     return answer;
   }
+  // Programs on the fake PATH, by name, with their full path.
+  QString FindProgram(const QString& name) const override {
+    const auto it = onPath.find(name);
+    return it == onPath.end() ? QString() : it->second;
+  }
+  std::map<QString, QString> onPath;
   std::vector<QUrl> urls;
   QStringList files;
   std::vector<Started> programs;

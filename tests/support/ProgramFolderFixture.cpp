@@ -57,11 +57,16 @@ QByteArray ProgramFolderTest::ReadFile(const QString& path) {
 
 void ProgramFolderTest::CopyFactoryFolder() {
   const QString from = QStringLiteral(ORLENDA_FACTORY_DIR);
-  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  // Folders too, so that the empty ones the program writes into (DIAGNOSTICS\, Snapshots\)
+  // are there as in the folder the build makes.
+  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString src = it.next();
-    const QString rel = QDir(from).relativeFilePath(src);
-    const QString dst = programFolder_ + rel;
+    const QString dst = programFolder_ + QDir(from).relativeFilePath(src);
+    if (it.fileInfo().isDir()) {
+      QDir().mkpath(dst);
+      continue;
+    }
     QDir().mkpath(QFileInfo(dst).path());
     QFile::copy(src, dst);
   }

@@ -27,12 +27,15 @@ TEST(DaylightDayOfYear, PlacesTheNthAndLastWeekdayAndFixedDates) {
       {31, 7, 12, 2024, 366},
       {25, 7, 4, 2026, 115},
       {29, 7, 2, 2025, 60},  // 29 February of a common year falls on 1 March
-      // Boundaries the calendar cannot place (the rule lists' "not applicable" entries
-      // among them) have no day: no period starts or ends on them.
+      // Any other day of a weekday rule is the fourth such weekday: 22 March 2026 and, in a
+      // month with five Sundays, 22 March 2008 rather than the last.
+      {32, 6, 3, 2026, 81},
+      {5, 6, 3, 2026, 81},
+      {-1, 6, 3, 2026, 81},
+      {5, 6, 3, 2008, 83},
+      // Boundaries the calendar cannot place have no day: no period starts or ends on them.
       {0, 6, 13, 2026, 0},
       {0, 6, 0, 2026, 0},
-      {32, 6, 3, 2026, 0},
-      {5, 6, 3, 2026, 0},
       {0, 8, 3, 2026, 0},
       {0, 7, 3, 2026, 0},
       {31, 7, 4, 2026, 0},
@@ -53,6 +56,18 @@ TEST(DaylightDayOfYear, PlacesTheNthAndLastWeekdayAndFixedDates) {
         for (int n = 1; n <= 4; ++n) EXPECT_EQ(DaylightDayOfYear(n, weekday, month, year), first.addDays(7 * (n - 1)).dayOfYear());
         EXPECT_EQ(DaylightDayOfYear(0, weekday, month, year), last.dayOfYear());
       }
+}
+
+// Stored files are read as above, but a rule being entered still has to choose from the
+// lists: the fifth weekday or the "not applicable" entries are refused there.
+TEST(DaylightRuleEntry, RefusesWhatOnlyAStoredFileMayHold) {
+  EXPECT_TRUE(ValidDaylightRule({0, 6, 3, 4, 6, 10}));
+  EXPECT_TRUE(ValidDaylightRule({29, 7, 2, 1, 7, 11}));
+  for (const TDSTRule& rule : {TDSTRule{5, 6, 3, 0, 6, 10}, TDSTRule{0, 6, 3, 32, 6, 10}, TDSTRule{-1, 6, 3, 0, 6, 10},
+                               TDSTRule{0, 6, 13, 0, 6, 10}, TDSTRule{0, 7, 3, 0, 6, 10}}) {
+    EXPECT_FALSE(ValidDaylightRule(rule)) << rule.StartDay << " " << rule.EndDay << " " << rule.StartMonth;
+    EXPECT_EQ(ReadableDaylightRule(rule), rule.StartMonth != 13 && rule.StartWeekday != 7);
+  }
 }
 
 TEST(DaylightDaysOfRule, GivesBothDaysOrNoneForAnIncompleteRule) {

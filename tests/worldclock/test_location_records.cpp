@@ -101,7 +101,8 @@ TEST(DamagedCityFiles, GiveTheirUsableCitiesOnce) {
       {"a zone number that is not a number", CityFileLines("2", {withField(kLondon, 6, "GMT"), kParis}), {"Paris"}},
       {"no city name", CityFileLines("2", {withField(kLondon, 0, ""), kParis}), {"Paris"}},
       {"a rule month 13", CityFileLines("2", {withField(kLondon, 10, "13"), kParis}), {"Paris"}},
-      {"a rule day 32", CityFileLines("2", {withField(kLondon, 11, "32"), kParis}), {"Paris"}},
+      {"a rule day 32, read as the fourth weekday", CityFileLines("2", {withField(kLondon, 11, "32"), kParis}),
+       {"London", "Paris"}},
       {"a rule weekday 8", CityFileLines("2", {withField(kLondon, 9, "8"), kParis}), {"Paris"}},
       {"a fixed date of 31 April",
        CityFileLines("2", {withField(withField(withField(kLondon, 9, "7"), 8, "31"), 10, "4"), kParis}),
@@ -171,7 +172,7 @@ TEST_F(CityFiles, SlotFilesAreRewrittenWholeAndReadBackUnchanged) {
   Write("Data/User Defined.TXT", {});
   TSlotFile file = Slots({WithAge(kLondon, "8"), WithAge(kParis, "1"), WithAge(kTokyo, "4")});
   file.Slots[2].City = QString::fromUtf8("Par\u00EDs");
-  ASSERT_TRUE(WriteSlotFile(path, file));
+  ASSERT_TRUE(WriteSlotFile(path, file, nullptr, ProgramFolder()));
   EXPECT_EQ(ReadFile(path).left(17), QByteArray("3\r\n\r\nLondon\r\nUnit"));
   EXPECT_TRUE(ReadFile(path).contains("Par\xEDs\r\n"));
   const TSlotFile back = ReadSlotFile(path);
@@ -180,13 +181,13 @@ TEST_F(CityFiles, SlotFilesAreRewrittenWholeAndReadBackUnchanged) {
   EXPECT_EQ(FindSlot(back, file.Slots[3]), 3);
 
   // Pasted line breaks and over-long texts could move every line after them: they never
-  // reach the file.
-  file.Slots[1].City = "New\r\nYork";
+  // reach the file (a name's line break becomes a blank).
+  file.Slots[1].City = "New\r\nYork\x01";
   file.Slots[1].Country = QString(300, u'x');
-  ASSERT_TRUE(WriteSlotFile(path, file));
+  ASSERT_TRUE(WriteSlotFile(path, file, nullptr, ProgramFolder()));
   const TSlotFile cleaned = ReadSlotFile(path);
   EXPECT_EQ(cleaned.Count, 3);
-  EXPECT_EQ(cleaned.Slots[1].City, "NewYork");
+  EXPECT_EQ(cleaned.Slots[1].City, "New York");
   EXPECT_EQ(cleaned.Slots[1].Country.size(), 255);
   EXPECT_EQ(cleaned.Slots[3].City, "Tokyo");
 }
@@ -197,12 +198,14 @@ TEST_F(CityFiles, ASlotFileIsNotRewrittenWithAnIncompleteRuleOrWhenTheFolderIsRe
   const QByteArray before = ReadFile(path);
   TSlotFile file = ReadSlotFile(path);
 
-  // The "not applicable" entries of the rule lists never reach the file as month 13 or day 32.
-  for (auto [field, text] : {std::pair{10, "13"}, {8, "32"}}) {
+  // A rule no reading can place (month 13, weekday 8, the fixed date 31 April) never reaches
+  // the file.
+  for (const char* rule : {"0 6 13 0 6 10", "0 8 3 0 6 10", "31 7 4 0 6 10"}) {
     TSlotFile bad = file;
-    bad.Slots[2].Field(field) = QString::fromLatin1(text);
+    const QStringList numbers = QString::fromLatin1(rule).split(u' ');
+    for (int f = 0; f < 6; ++f) bad.Slots[2].Field(8 + f) = numbers[f];
     QString error;
-    EXPECT_FALSE(WriteSlotFile(path, bad, &error));
+    EXPECT_FALSE(WriteSlotFile(path, bad, &error, ProgramFolder()));
     EXPECT_TRUE(error.contains("slot 2")) << error.toStdString();
     EXPECT_EQ(ReadFile(path), before);
   }
@@ -211,9 +214,23 @@ TEST_F(CityFiles, ASlotFileIsNotRewrittenWithAnIncompleteRuleOrWhenTheFolderIsRe
     testsupport::ScopedReadOnlyFolder readOnly(InProgramFolder("Data"));
     file.Slots[1].City = "Leeds";
     QString error;
-    EXPECT_FALSE(WriteSlotFile(path, file, &error));
+    EXPECT_FALSE(WriteSlotFile(path, file, &error, ProgramFolder()));
     EXPECT_FALSE(error.isEmpty());
   }
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+// Files of earlier versions may hold any day for a weekday rule; such a day reads as the
+// fourth weekday, so the favourite keeps its rule and a rewrite keeps the file's values.
+TEST_F(CityFiles, AStoredRuleDayBeyondFourIsKeptAndWrittenBack) {
+  const QStringList oslo = City("Oslo", "Norway", "59.91", "N", "10.75", "E", 17, "Yes 5 6 3 32 6 10");
+  const QString path = InProgramFolder("Data/Memorised Locations.TXT");
+  Write("Data/Memorised Locations.TXT", CityFileLines("2", {WithAge(kLondon, "8"), WithAge(oslo, "1")}));
+  const QByteArray before = ReadFile(path);
+  const TSlotFile file = ReadSlotFile(path);
+  ASSERT_EQ(file.Count, 2);
+  EXPECT_EQ(file.Slots[2].City, "Oslo");
+  ASSERT_TRUE(WriteSlotFile(path, file, nullptr, ProgramFolder()));
   EXPECT_EQ(ReadFile(path), before);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Settings files that start-up could not read as written: emptied, cut short, overwritten
+// with other bytes, or holding values of the wrong type. Start-up falls back to the
+// first-run value of every key it could not use (so such a file behaves like a fresh one),
+// tells the user once, and writes the file again whole with the values in use, keeping the
+// damaged text beside it.
+#include <QString>
+#include <QStringList>
+
+#include "settings/Settings.h"
+
+namespace settings {
+
+// The name a damaged file's old text is kept under: "LX600.INI" -> "LX600.INI.damaged".
+QString DamagedCopyName(const QString& file);
+
+// The one message of a start that met damaged settings files (`files`, as SettingsStore.h
+// names them). `rewritten` says whether they were written again (their damaged texts
+// then kept under DamagedCopyName).
+QString DamagedSettingsMessage(const QStringList& files, bool rewritten);
+
+// Writes each of `files` again whole with the values of `s` (SettingsFileText), after
+// copying its present text to DamagedCopyName. A file whose text cannot be read is left as
+// it is (what it holds is not known). False with `error` naming every file not rewritten.
+[[nodiscard]] bool RewriteDamagedSettingsFiles(const QString& programFolder, const QStringList& files,
+                                               const TSettings& s, QString* error);
+
+}  // namespace settings

@@ -1,0 +1,59 @@
+#include "widgets/FittedText.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+
+namespace widgets {
+
+QString FitTextToBox(const QString& text, const QFont& font, QSize box) {
+  const QFontMetrics metrics(font);
+  const int width = std::max(1, box.width());
+  const int maxLines = std::max(1, box.height() / std::max(1, metrics.lineSpacing()));
+  if (text.isEmpty()) return {};
+
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (int n = 0; n < maxLines; ++n) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    const bool last = n == maxLines - 1;
+    if (last && line.textStart() + line.textLength() < text.size()) {
+      // The box holds no more lines: what is left goes on this one, shortened.
+      lines << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+      break;
+    }
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join(u'\n');
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  const int margin = label->margin();
+  const QSize box = label->contentsRect().size() - QSize(2 * margin, 2 * margin);
+  label->setText(FitTextToBox(text, label->font(), box));
+}
+
+void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int minimumWidth) {
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setText(text);
+  const int frame = label->width() - label->contentsRect().width();
+  const int needed = label->fontMetrics().horizontalAdvance(text) + frame + 2 * label->margin() + 1;
+  const int width = std::max(needed, minimumWidth);
+  label->setGeometry(rightEdge - width, label->y(), width, label->height());
+}
+
+}  // namespace widgets

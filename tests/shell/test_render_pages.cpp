@@ -1,0 +1,56 @@
+// Renders pages of the main window after a start on the shipped folder to PNG files, to be
+// looked at: clipped, overlapping or empty texts are defects a test of values can miss.
+// Run on purpose only, with ORLENDA_PNG_DIR naming the folder for the pictures:
+//   build/tests/shell/test_shell --gtest_also_run_disabled_tests --gtest_filter='RenderPages.*'
+#include <QApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/ProfileFile.h"
+#include "shell/TForm1.h"
+#include "support/Fakes.h"
+#include "support/ProgramFolderFixture.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+class RenderPages : public testsupport::ProgramFolderTest {
+ protected:
+  // Starts on the shipped folder (with `quotes` as the quotation file when given) and saves
+  // the pages as <prefix>-<page>.png.
+  void StartAndRender(const QString& prefix, const QByteArray* quotes = nullptr) {
+    CopyFactoryFolder();
+    if (quotes) WriteFile(InProgramFolder(QStringLiteral("Data/QUOTES.DAT")), *quotes);
+    QTemporaryDir windows;
+    testsupport::FakePlatform fakes;
+    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+    {
+      TForm1 form(fakes.Services());
+      form.ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+      form.FormCreate();
+      const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
+      QDir().mkpath(folder);
+      for (int page : {TForm1::kCalendarPage, TForm1::kHelpPage, TForm1::kAboutPage, TForm1::kCompactPage}) {
+        form.PageControl1->SetActivePageIndex(page);
+        QApplication::processEvents();
+        const QString name = form.PageControl1->Sheet(page)->objectName();
+        EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, prefix, name)));
+      }
+    }
+  }
+};
+
+TEST_F(RenderPages, DISABLED_ShippedFolder) { StartAndRender(QStringLiteral("shipped")); }
+
+TEST_F(RenderPages, DISABLED_QuotationOfNoise) {
+  QByteArray noise(768, '\0');
+  QRandomGenerator random(7);
+  for (char& c : noise) c = char(random.bounded(256));
+  noise[0] = char(255);
+  StartAndRender(QStringLiteral("noise"), &noise);
+}
+
+}  // namespace

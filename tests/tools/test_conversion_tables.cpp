@@ -1,0 +1,191 @@
+// The Conversion tab's factor tables against GNU units, and the texts the tab shows.
+#include <QFile>
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "tools/ConversionTables.h"
+
+// Texts in test failures as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using tools::ConverterTables;
+using tools::TConverterTable;
+
+const TConverterTable* TableNamed(const QString& name) {
+  for (const TConverterTable& table : ConverterTables())
+    if (name == QLatin1String(table.Name)) return &table;
+  return nullptr;
+}
+
+int UnitKeyed(const TConverterTable& table, const QString& key) {
+  for (int unit = 0; unit < table.UnitCount(); ++unit)
+    if (key == QLatin1String(table.Units[unit].Key)) return unit;
+  return -1;
+}
+
+// The cells that keep the tab's own factor although GNU units gives another value (more
+// than 2e-5 apart). Two more of the tab's own choices are not cells: the gallon's 4.546 L
+// (4.54609 L; 1.98e-5 apart, just within) stands beside a pint of 0.568 L and 8.000008451
+// pints to the gallon, so the three volume results differ from each other in the fifth
+// figure; and the temperature labels read "ºC", "ºF" and "ºK" (the masculine ordinal sign,
+// and a degree on kelvin), as the tab has always shown them.
+struct AcceptedDeviation {
+  const char* converter;
+  const char* source;
+  const char* target;
+  const char* why;
+};
+constexpr AcceptedDeviation kAcceptedDeviations[] = {
+    {"volume", "pt", "L", "a pint is 0.568 L in the table (the imperial pint is 0.56826125 L)"},
+    {"volume", "L", "pt", "a pint is 0.568 L in the table (the imperial pint is 0.56826125 L)"},
+};
+
+constexpr double kAgreement = 2e-5;  // six significant figures
+
+// The gap relative to the reference. Temperatures pass through zero (where units leaves
+// noise like 1.4e-14 degrees), so there a gap is relative to at least one degree.
+double RelativeGap(const TConverterTable& table, double ours, double reference) {
+  const double scale = table.Kind == tools::TConverter::Temperature ? std::max(std::fabs(reference), 1.0)
+                                                                     : std::fabs(reference);
+  return std::fabs(ours - reference) / scale;
+}
+
+// Every cell of every table, converted as the tab converts it, against the reference that
+// generate_units_reference.py wrote from GNU units.
+TEST(ConversionTables, EveryCellAgreesWithGnuUnitsButTheAcceptedDeviations) {
+  QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/units_reference.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::set<std::tuple<QString, QString, QString>> accepted;
+  for (const AcceptedDeviation& d : kAcceptedDeviations)
+    accepted.insert({QLatin1String(d.converter), QLatin1String(d.source), QLatin1String(d.target)});
+  std::map<std::tuple<QString, QString, QString>, double> worstGap;
+  std::set<std::pair<QString, int>> cellsSeen;
+
+  int rows = 0;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList f = line.split(u' ');
+    ASSERT_EQ(f.size(), 5) << line.toStdString();
+    const TConverterTable* table = TableNamed(f[0]);
+    ASSERT_NE(table, nullptr) << line.toStdString();
+    const int source = UnitKeyed(*table, f[1]);
+    const int target = UnitKeyed(*table, f[2]);
+    ASSERT_GE(source, 0) << line.toStdString();
+    ASSERT_GE(target, 0) << line.toStdString();
+    const double ours = tools::ConvertToAllUnits(*table, source, f[3].toDouble())[target];
+    const double gap = RelativeGap(*table, ours, f[4].toDouble());
+    const auto cell = std::make_tuple(f[0], f[1], f[2]);
+    worstGap[cell] = std::max(worstGap[cell], gap);
+    cellsSeen.insert({f[0], source * tools::kMaxConversionUnits + target});
+    ++rows;
+    if (!accepted.count(cell)) {
+      EXPECT_LE(gap, kAgreement) << line.toStdString() << " gives " << ours;
+    }
+  }
+  EXPECT_EQ(rows, 251);  // the whole reference was read
+  int cells = 0;
+  for (const TConverterTable& table : ConverterTables()) cells += table.UnitCount() * table.UnitCount();
+  EXPECT_EQ(static_cast<int>(cellsSeen.size()), cells);  // every cell of every table
+  // An accepted deviation that has come to agree no longer belongs in the table.
+  for (const AcceptedDeviation& d : kAcceptedDeviations)
+    EXPECT_GT((worstGap[{QLatin1String(d.converter), QLatin1String(d.source), QLatin1String(d.target)}]), kAgreement)
+        << d.converter << ' ' << d.source << " -> " << d.target;
+}
+
+// What the tab shows, at the given precision, for an input in one unit.
+struct ShownCase {
+  const char* converter;
+  const char* source;
+  double input;
+  const char* target;
+  int precision;
+  const char* shown;
+};
+
+TEST(ConversionTables, ShowsTheTablesOwnValues) {
+  const ShownCase cases[] = {
+      {"temperature", "degC", 100, "degF", 8, "212.00000000"},
+      {"temperature", "degC", 100, "K", 8, "373.15000000"},
+      {"temperature", "degF", -40, "degC", 8, "-40.00000000"},
+      {"temperature", "K", 0, "degC", 8, "-273.15000000"},
+      {"temperature", "K", 0, "degF", 8, "-459.67000000"},
+      {"temperature", "degC", 0, "degF", 2, "32.00"},
+      // A mile is 160934 cm in the table, not 160934.4.
+      {"distance", "mi", 1, "cm", 8, "160934.00000000"},
+      {"distance", "mi", 1, "mm", 8, "1609344.00000000"},
+      // An inch is a twelfth of a foot.
+      {"distance", "in", 1, "ft", 8, "0.08333333"},
+      {"distance", "in", 12, "ft", 8, "1.00000000"},
+      {"weight", "lb", 1, "g", 8, "453.59237000"},
+      {"weight", "lb", 1, "kg", 8, "0.45359237"},
+      {"weight", "lb", 1, "t", 11, "0.00045359237"},
+      {"weight", "st", 1, "g", 8, "6350.40000000"},
+      {"weight", "lb", 1, "oz", 7, "16.0000018"},
+      {"area", "mi2", 1, "ft2", 2, "27878400.00"},
+      {"area", "mi2", 1, "yd2", 2, "3097600.00"},
+      {"area", "m2", 1, "acr", 9, "0.000247103"},
+      {"area", "ft2", 1, "km2", 12, "0.000000092903"},
+      {"area", "acr", 1, "ft2", 1, "43560.5"},
+      {"velocity", "Ma", 1, "mps", 2, "331.46"},
+      // The source unit shows the input itself; an empty input is 0.
+      {"volume", "gal", 2.5, "gal", 3, "2.500"},
+      {"volume", "pt", 0, "L", 8, "0.00000000"},
+  };
+  for (const ShownCase& c : cases) {
+    const TConverterTable& table = *TableNamed(QLatin1String(c.converter));
+    const int source = UnitKeyed(table, QLatin1String(c.source));
+    const int target = UnitKeyed(table, QLatin1String(c.target));
+    ASSERT_GE(source, 0);
+    ASSERT_GE(target, 0);
+    const double value = tools::ConvertToAllUnits(table, source, c.input)[target];
+    EXPECT_EQ(tools::ConversionResultText(value, c.precision), QLatin1String(c.shown))
+        << c.converter << ' ' << c.input << ' ' << c.source << " -> " << c.target;
+  }
+}
+
+TEST(ConversionTables, ResultTextsAreAtLeastThreeCharactersWide) {
+  EXPECT_EQ(tools::ConversionResultText(5, 0), QStringLiteral("  5"));
+  EXPECT_EQ(tools::ConversionResultText(5, 2), QStringLiteral("5.00"));
+  EXPECT_EQ(tools::ConversionResultText(-5, 0), QStringLiteral(" -5"));
+  EXPECT_EQ(tools::ConversionResultText(12345, 0), QStringLiteral("12345"));
+  // A precision outside 0..15 is kept inside it.
+  EXPECT_EQ(tools::ConversionResultText(0.5, -3), QStringLiteral("  1"));
+  EXPECT_EQ(tools::ConversionResultText(1, 40), QStringLiteral("1.000000000000000"));
+}
+
+TEST(ConversionTables, ReadsInputsAndPrecisions) {
+  const std::pair<const char*, double> inputs[] = {
+      {"", 0}, {"  ", 0}, {"1.5", 1.5}, {" -40 ", -40}, {"2e3", 2000},
+      {"1,5", 0}, {"abc", 0}, {"12abc", 0}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
+  };
+  for (const auto& [text, value] : inputs)
+    EXPECT_EQ(tools::ReadConversionInput(QString::fromLatin1(text)), value) << '"' << text << '"';
+
+  const std::pair<const char*, int> precisions[] = {
+      {"8", 8}, {" 4 ", 4}, {"0", 0}, {"15", 15}, {"16", 15}, {"99999999999", 15},
+      {"-1", 0}, {"", 0}, {"abc", 0}, {"2.5", 0},
+  };
+  for (const auto& [text, precision] : precisions)
+    EXPECT_EQ(tools::ReadConversionPrecision(QString::fromLatin1(text)), precision) << '"' << text << '"';
+}
+
+TEST(ConversionTables, NoSelectedRadioFallsBackToTheTablesFallbackUnit) {
+  const auto unitKey = [](tools::TConverter kind, int selected) {
+    const TConverterTable& table = tools::ConverterTableOf(kind);
+    return QLatin1String(table.Units[tools::SourceUnitOf(table, selected)].Key);
+  };
+  EXPECT_EQ(unitKey(tools::TConverter::Temperature, -1), QLatin1String("K"));
+  EXPECT_EQ(unitKey(tools::TConverter::Volume, -1), QLatin1String("gal"));
+  EXPECT_EQ(unitKey(tools::TConverter::Distance, -1), QLatin1String("cm"));
+  EXPECT_EQ(unitKey(tools::TConverter::Volume, 0), QLatin1String("pt"));
+}
+
+}  // namespace
