@@ -76,7 +76,7 @@ void ShellPart::ShowFullSizePage(widgets::TTabSheet* sheet) {
   if (Settings.Lx600.AutoCentre) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
-    form.move(shell::CentredFullSizeOrigin(area, SmallScreenOffset));
+    form.move(shell::CentredFullSizeOrigin(area, Startup.SmallScreenOffset));
   }
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
   UnhighlightTabs();

@@ -134,7 +134,7 @@ TEST_F(ConversionTabTest, ShowingTheTabLaysOutTheWindowAndHighlightsItsTab) {
 
   // With "Auto Centre" the window is also centred on the screen.
   form->Settings.Lx600.AutoCentre = true;
-  form->SmallScreenOffset = 56;
+  form->Startup.SmallScreenOffset = 56;
   form->move(0, 0);
   form->PageControl1->SetActivePageIndex(ShellPart::kCalendarPage);
   form->PageControl1->SetActivePageIndex(ShellPart::kConversionPage);
