@@ -22,7 +22,7 @@ std::vector<QByteArray> SplitInput(const std::uint8_t* data, std::size_t size, i
   return parts;
 }
 
-QString ScratchPath(const QString& name) {
+QString ScratchFolder() {
   // One folder for the whole process, removed when it ends normally.
   static const QTemporaryDir folder([] {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
@@ -30,8 +30,10 @@ QString ScratchPath(const QString& name) {
     return base + QStringLiteral("/orlenda-fuzz-XXXXXX");
   }());
   if (!folder.isValid()) Fail("a scratch folder can be made", folder.errorString());
-  return folder.filePath(name);
+  return folder.path();
 }
+
+QString ScratchPath(const QString& name) { return ScratchFolder() + u'/' + name; }
 
 QString ScratchFile(const QString& name, QByteArrayView data) {
   const QString path = ScratchPath(name);

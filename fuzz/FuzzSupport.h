@@ -25,6 +25,8 @@ std::vector<QByteArray> SplitInput(const std::uint8_t* data, std::size_t size, i
 // machine has it: the writers flush every file to disk, which on a real disk would make each
 // run take milliseconds.
 QString ScratchPath(const QString& name);
+// The scratch folder itself (what the writers are told is the program folder).
+QString ScratchFolder();
 // Writes `data` as the whole of scratch file `name` and gives its path.
 QString ScratchFile(const QString& name, QByteArrayView data);
 

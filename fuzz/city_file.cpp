@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString path = fuzz::ScratchFile(QStringLiteral("cities.txt"), bytes);
   QStringList lines;
-  core::ReadTextLines(path, lines);
+  fuzz::Check(core::ReadTextLines(path, lines), "a scratch file reads");
 
   for (int fields : {kRegionFileFields, kSlotFileFields}) {
     QList<TLocationRec> all;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecords(all, lines, fields);
     for (int limit : {0, 1, 3}) {
       QList<TLocationRec> first;
-      ReadCityFile(path, fields, first, limit);
+      fuzz::Check(ReadCityFile(path, fields, first, limit), "a scratch file reads");
       fuzz::Check(first == all.mid(0, limit), "a limit takes the first records");
     }
   }
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SortSlotsByCity(favourites);
   const QString copy = fuzz::ScratchPath(QStringLiteral("favourites.txt"));
   QString error;
-  fuzz::Check(WriteSlotFile(copy, favourites, &error), "favourites that were read can be written", error);
+  fuzz::Check(WriteSlotFile(copy, favourites, &error, fuzz::ScratchFolder()), "favourites that were read can be written", error);
   fuzz::Check(SameSlots(ReadSlotFile(copy), favourites), "written favourites read back");
 
   // Start-up: the favourites, then the home from each slot.

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString tableCopy = fuzz::ScratchPath(QStringLiteral("DIARY_COPY.TXT"));
   const QString diaryCopy = fuzz::ScratchPath(QStringLiteral("DIARY_2010_COPY.TXT"));
   QString error;
-  fuzz::Check(WriteDiaryTableFile(tableCopy, table, &error) && WriteDiary2010File(diaryCopy, diary, &error),
+  fuzz::Check(WriteDiaryTableFile(tableCopy, table, &error, fuzz::ScratchFolder()) &&
+                  WriteDiary2010File(diaryCopy, diary, &error, fuzz::ScratchFolder()),
               "a scratch file is written", error);
   fuzz::Check(ReadDiaryTableFile(tableCopy, tableRead) && ReadDiary2010File(diaryCopy, diaryRead),
               "a written file reads");
