@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "core/ProgramPaths.h"
 
@@ -115,6 +116,19 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString* error, 
     return false;
   }
   return true;
+}
+
+bool KeepAside(const QString& path, const QString& copy, QString* error, const QString& insideFolder) {
+  QString source, target;
+  if (!WriteTargetOf(path, insideFolder, source, error) || !WriteTargetOf(copy, insideFolder, target, error))
+    return false;
+  const QString partial = target + QStringLiteral(".part~");
+  QFile::remove(partial);
+  if (::link(QFile::encodeName(source).constData(), QFile::encodeName(partial).constData()) == 0) {
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0) return true;
+    QFile::remove(partial);
+  }
+  return CopyFileAtomically(source, target, error);
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool* tooLarge) {

@@ -36,6 +36,14 @@ namespace core {
 [[nodiscard]] bool CopyFileAtomically(const QString& from, const QString& to, QString* error = nullptr,
                         const QString& insideFolder = {});
 
+// Keeps what `path` holds now under the name `copy` (replacing an older `copy`), for a rewrite
+// of `path` that follows. Where the file system allows, `copy` becomes a second name of the
+// same file, so no byte is read or written however large the file is (the atomic rewrite of
+// `path` then leaves `copy` the old text); elsewhere the bytes are copied. False (with
+// `error`) on failure, or when a link on either name leads outside `insideFolder`.
+[[nodiscard]] bool KeepAside(const QString& path, const QString& copy, QString* error = nullptr,
+                             const QString& insideFolder = {});
+
 // Reads a whole file (resolved case-blind). False (and `data` empty) when it cannot be
 // opened or read to its end, or (with `maxBytes` not negative) when it holds more than
 // `maxBytes` bytes, which `tooLarge` then tells; such a file is not read further (a link to

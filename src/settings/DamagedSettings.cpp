@@ -1,5 +1,7 @@
 #include "settings/DamagedSettings.h"
 
+#include <QFile>
+
 #include "core/AtomicFile.h"
 #include "core/ProgramPaths.h"
 #include "settings/FirstRunSettings.h"
@@ -28,14 +30,14 @@ bool RewriteDamagedSettingsFiles(const QString& folder, const QStringList& files
   QStringList failures;
   for (const QString& file : files) {
     const QString path = core::JoinPath(folder, file);
-    QByteArray old;
-    if (!core::ReadWholeFile(path, old)) {
+    // Opened, not read: a damaged file can be of any size (or a device without end).
+    if (QFile text(path); !text.open(QIODevice::ReadOnly)) {
       failures << QStringLiteral("%1 cannot be read").arg(path);
       continue;
     }
     QString reason;
-    if (!core::WriteFileAtomically(core::JoinPath(folder, DamagedCopyName(file)), old, &reason) ||
-        !core::WriteFileAtomically(path, SettingsFileText(file, s), &reason))
+    if (!core::KeepAside(path, core::JoinPath(folder, DamagedCopyName(file)), &reason, folder) ||
+        !core::WriteFileAtomically(path, SettingsFileText(file, s), &reason, folder))
       failures << reason;
   }
   if (error) *error = failures.join(u'\n');

@@ -20,8 +20,10 @@ QString DamagedCopyName(const QString& file);
 QString DamagedSettingsMessage(const QStringList& files, bool rewritten);
 
 // Writes each of `files` again whole with the values of `s` (SettingsFileText), after
-// copying its present text to DamagedCopyName. A file whose text cannot be read is left as
-// it is (what it holds is not known). False with `error` naming every file not rewritten.
+// keeping its present text under DamagedCopyName (core::KeepAside: nothing of a huge file is
+// read). A file that cannot be opened is left as it is (what it holds is not known), and so
+// is one that links out of the program folder. False with `error` naming every file not
+// rewritten.
 [[nodiscard]] bool RewriteDamagedSettingsFiles(const QString& programFolder, const QStringList& files,
                                                const TSettings& s, QString* error);
 

@@ -241,3 +241,24 @@ TEST_F(LinkTest, LinksInsideTheProgramFolderAndOutsideFilesAreWrittenThrough) {
   EXPECT_EQ(ReadFile(Outside("dotfiles/registry.ini")), "new");
   EXPECT_TRUE(QFileInfo(config).isSymLink());
 }
+
+// The old text of a file about to be rewritten is kept under a second name: the rewrite then
+// leaves that name the old text, and an older copy is replaced.
+TEST_F(LinkTest, KeepAsideKeepsTheOldTextThroughARewrite) {
+  const QString path = InProgramFolder("LX600.INI");
+  const QString copy = InProgramFolder("LX600.INI.damaged");
+  WriteFile(path, "old");
+  WriteFile(copy, "older");
+  ASSERT_TRUE(KeepAside(path, copy, nullptr, ProgramFolder()));
+  ASSERT_TRUE(WriteFileAtomically(path, "new", nullptr, ProgramFolder()));
+  EXPECT_EQ(ReadFile(copy), "old");
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(QDir(ProgramFolder()).entryList(QDir::Files).size(), 2);
+
+  // A name that leads out of the program folder is neither kept nor replaced.
+  Link("/dev/zero", InProgramFolder("ENDLESS.INI"));
+  QString error;
+  EXPECT_FALSE(KeepAside(InProgramFolder("ENDLESS.INI"), InProgramFolder("ENDLESS.INI.damaged"), &error, ProgramFolder()));
+  EXPECT_TRUE(error.contains("outside the program folder")) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(InProgramFolder("ENDLESS.INI.damaged")));
+}
