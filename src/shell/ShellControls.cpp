@@ -113,9 +113,7 @@ void ShellPart::BuildShellControls() {
 
   DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
 
-  // Lists of the clock and location pages, made here until those pages are laid out.
-  form.ComboBox8 = NewComboBox(ClockFacesTabSheet, "ComboBox8", QRect(8, 8, 160, 24));
-  form.ComboBox20 = NewComboBox(ClockFacesTabSheet, "ComboBox20", QRect(176, 8, 160, 24));
+  // Lists of the location editor, made here until its page is laid out.
   const char* const kRuleLists[4] = {"DSTStartWeekCombo", "DSTEndWeekCombo", "DSTStartMonthCombo", "DSTEndMonthCombo"};
   QComboBox** const ruleLists[4] = {&form.DSTStartWeekCombo, &form.DSTEndWeekCombo, &form.DSTStartMonthCombo,
                                     &form.DSTEndMonthCombo};
