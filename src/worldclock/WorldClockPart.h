@@ -199,6 +199,7 @@ class WorldClockPart {
   void UpdateWorldLocations() {}
   void UpdateWorldClocks() {}
   void Image3Click() {}        // opens the desk clock
+  void ShowDeskClockAgain() {}  // brings the open desk clock back to view
   void Form6Button4Click() {}  // the desk clock's Button4Click
   void ComboBox8Change() {}
   void ComboBox20Change() {}
