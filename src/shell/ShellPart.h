@@ -236,9 +236,6 @@ class ShellPart {
     std::forward<Show>(show)();
     return true;
   }
-  // The Planets page for the date of DateTimePicker6 and the time of DateTimePicker7; it
-  // draws nothing until that page is built.
-  void DisplayPlanetsClick() {}
 
   // ---- The window shell (WindowShell.cpp) ----
 

@@ -98,7 +98,7 @@ void ShellPart::FormDestroy() {
     }
   }
   TForm1& form = Form();
-  if (form.QuoteFile.IsOpen()) form.QuoteFile.Close();
+  if (form.Quotes.QuoteFile.IsOpen()) form.Quotes.QuoteFile.Close();
 }
 
 int ShellPart::MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,

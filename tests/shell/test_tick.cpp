@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -231,6 +232,61 @@ TEST_F(TickTest, TrayIconAndTipFollowTheStateAndTheCaption) {
   form->setWindowTitle(QString(80, u'x'));
   TickAt(At(2026, 3, 5, 14, 2, 13));
   EXPECT_EQ(fakes.tray.icons[0].tip, QString(63, u'x'));
+}
+
+}  // namespace
+
+namespace {
+
+// The tray at a fixed home (the factory's London) on 5 March 2026, after a start on the
+// program folder the build makes, with the sun computed by the astronomy library.
+class TrayAtHomeTest : public testsupport::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ProgramFolderTest::SetUp();
+    CopyFactoryFolder();
+    fakes.clock.Set(At(2026, 3, 5, 14, 2, 11));
+    fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+    form = std::make_unique<TForm1>(fakes.Services());
+    form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+    form->FormCreate();  // a start that ends the program fails the test with its exception
+  }
+  // The tray after a refresh tick at `time`: the sun's times are worked out anew.
+  void RefreshAt(QTime time) {
+    form->Startup.RefreshNeeded = true;
+    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), time));
+    form->Timer1Timer();
+  }
+  QTemporaryDir windows;
+  testsupport::FakePlatform fakes;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TrayAtHomeTest, NightTwilightAndDayGiveTheirIconsAndTheTipIsTheCaption) {
+  form->Settings.Lx2003.NightDayIcon = true;
+  struct Case {
+    QTime time;
+    shell::TrayDayState state;
+    const char16_t* icon;
+  } cases[] = {
+      {QTime(2, 0), shell::TrayDayState::Night, u"NLXICON"},    {QTime(6, 20), shell::TrayDayState::Twilight, u"PLXTWI"},
+      {QTime(12, 0), shell::TrayDayState::Day, u"PLXDAY"},      {QTime(18, 5), shell::TrayDayState::Twilight, u"PLXTWI"},
+      {QTime(22, 30), shell::TrayDayState::Night, u"NLXICON"},
+  };
+  for (const Case& c : cases) {
+    RefreshAt(c.time);
+    EXPECT_EQ(form->Tick.TrayDayState, c.state) << c.time.toString().toStdString();
+    EXPECT_EQ(form->Tray.IconName, QStringView(c.icon)) << c.time.toString().toStdString();
+    EXPECT_EQ(fakes.tray.icons[0].tip, u"Orlenda");
+  }
+  // Sunrise before 6:45 and sunset after 17:40 at home on that day, twilight around them.
+  const skytexts::THomeSunTimes& sun = form->SunTimes;
+  EXPECT_LT(sun.HomeTwilightStart, sun.HomeSunrise);
+  EXPECT_GT(sun.HomeSunrise, 6.0 / 24);
+  EXPECT_LT(sun.HomeSunrise, 6.75 / 24);
+  EXPECT_GT(sun.HomeSunset, 17.66 / 24);
+  EXPECT_LT(sun.HomeSunset, sun.HomeTwilightEnd);
 }
 
 }  // namespace
