@@ -62,10 +62,10 @@ QLabel* NewPicture(QWidget* page, const char* name, QRect geometry, const QPixma
 void ShellPart::BuildClockLabels() {
   clockTexts_.Names = core::TDateNames::FromLocale();
 
-  // The calendar's top bar, under the live sun and moon lines.
-  Label489 = NewControl<QLabel>(CalendarTabSheet, "Label489", QRect(8, 125, 440, 16));
-  Label70 = NewControl<QLabel>(CalendarTabSheet, "Label70", QRect(8, 142, 280, 16));
-  DSTClockImage = NewPicture(CalendarTabSheet, "DSTClockImage", QRect(292, 141, 18, 18), DaylightClockPicture(18),
+  // The calendar page, under the live sun and moon lines and above the quotation.
+  Label489 = NewControl<QLabel>(CalendarTabSheet, "Label489", QRect(8, 262, 440, 16));
+  Label70 = NewControl<QLabel>(CalendarTabSheet, "Label70", QRect(8, 280, 280, 16));
+  DSTClockImage = NewPicture(CalendarTabSheet, "DSTClockImage", QRect(292, 279, 18, 18), DaylightClockPicture(18),
                              QStringLiteral("Daylight saving time"));
 
   // The compact view: its date line in a smaller type, so the longest of them fits the narrow
@@ -83,8 +83,11 @@ void ShellPart::BuildClockLabels() {
   About348 = NewControl<QLabel>(AboutTabSheet, "About348", QRect(300, 52, 265, 18));
 
   // The moments the sky texts were made for.
-  AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(8, 420, 560, 16));
-  EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 23, 560, 16));
+  // On the Sun and Moon page at the right of the Julian date's row; on the Events page under
+  // its lists.
+  AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(300, 6, 268, 16));
+  AstroLabel4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 404, 560, 16));
   MoonLabel196 = NewControl<QLabel>(MoonTabSheet, "MoonLabel196", QRect(8, 40, 560, 16));
 
   // The Planets page: the moment shown and the home location.
