@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
   OrlendaApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
+  // The program lives on in the tray with no window shown; only its exits end it.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   platform::SystemClockTime clock;
   platform::QtDialogs dialogs(QStringLiteral("Orlenda"));
@@ -35,9 +37,9 @@ int main(int argc, char* argv[]) {
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = QCoreApplication::applicationFilePath();
   dialogs.SetOwner(&form);
-  exit.SetShutdownHook([&form, &tray] {
+  exit.SetShutdownHook([&form] {
     form.hide();
-    tray.Hide(form.Tray.Main.Id);
+    form.FormDestroy();
   });
   // From here on no exception crosses the event loop: it ends the program through the
   // form's exception exit, start-up included.
