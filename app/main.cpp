@@ -28,10 +28,14 @@ int main(int argc, char* argv[]) {
   platform::LinuxSystem system;
   platform::XdgShell shell;
   platform::QtTray tray;
+  platform::TelDialer dialer(launcher);
+  platform::NoAutomation automation;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
   services.system = &system;
   services.shell = &shell;
   services.tray = &tray;
+  services.dialer = &dialer;
+  services.automation = &automation;
 
   TForm1 form(services);
   // The program folder is this program's folder unless the registry's "Path" names another.

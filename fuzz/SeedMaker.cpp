@@ -160,6 +160,12 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("city_file"), QStringLiteral("User Defined.TXT"), file("Data/User Defined.TXT"));
   corpus.Add(QStringLiteral("zone_file"), QStringLiteral("TimeZones.TXT"), file("Data/TimeZones.TXT"));
 
+  // Three contacts, and the same with a count that says more.
+  const QByteArray contacts = HeadLines(file("Data/CONTACTS.TXT"), 2 + 3 * 22);
+  const QByteArray afterCount = contacts.mid(contacts.indexOf('\r'));
+  corpus.Add(QStringLiteral("contact_file"), QStringLiteral("CONTACTS.TXT"), "3" + afterCount);
+  corpus.Add(QStringLiteral("contact_file"), QStringLiteral("CONTACTS-999.TXT"), "999" + afterCount);
+
   // Three quotations.
   corpus.Add(QStringLiteral("quote_file"), QStringLiteral("QUOTES.DAT"), file("Data/QUOTES.DAT").left(3 * 768));
 

@@ -106,6 +106,7 @@ FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launche
   services_.shell = &shell;
   services_.tray = &tray;
   services_.sound = &sound;
+  services_.dialer = &dialer;
 }
 
 }  // namespace testsupport

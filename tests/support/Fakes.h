@@ -290,6 +290,16 @@ class FakeTray final : public platform::Tray {
   std::function<void(int, platform::TrayClick)> handler_;
 };
 
+// Records every call asked for.
+class FakeDialer final : public platform::Dialer {
+ public:
+  struct Call {
+    QString number, name;
+  };
+  void Dial(const QString& number, const QString& name) override { calls.push_back({number, name}); }
+  std::vector<Call> calls;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -305,6 +315,7 @@ class FakePlatform {
   FakeShell shell;
   FakeTray tray;
   FakeSound sound;
+  FakeDialer dialer;
 
  private:
   platform::PlatformServices services_;
