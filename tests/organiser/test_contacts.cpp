@@ -101,14 +101,14 @@ TEST(ContactFile, DamagedFilesReadWhatIsValidAndAreNotWhole) {
   }
 }
 
-TEST(ContactFile, LongLinesAreCutAndControlCharactersDropped) {
+TEST(ContactFile, LongLinesAreCutAndControlCharactersDroppedOrBlank) {
   const QByteArray bytes = "1\r\n\r\n\r\n" + QByteArray(300, 'L') + "\r\nA\x01\x7f" "b\tc\r\n" + Lines(16) +
                           QByteArray("x\0y\r\n1\r\n", 8);
   const TContactFileRead read = ParseContactLines(core::SplitTextLines(core::DecodeCp1252(bytes)));
   ASSERT_EQ(read.Count, 1);
   EXPECT_TRUE(read.Whole);
   EXPECT_EQ(read.Contacts[1].Surname, QString(255, u'L'));
-  EXPECT_EQ(read.Contacts[1].ChristianName, "Abc");
+  EXPECT_EQ(read.Contacts[1].ChristianName, "Ab c");  // a tab parts the words
   EXPECT_EQ(read.Contacts[1].Notes, "xy");
   EXPECT_EQ(read.Contacts[1].Kind, "1");
 }
