@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
 
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY_2010.TXT"), file("Data/DIARY_2010.TXT"));
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY.TXT"), HeadLines(file("Data/DIARY.TXT"), 80));
+  // Three days of On This Day notes.
+  corpus.Add(QStringLiteral("on_this_day"), QStringLiteral("OTHISDAY.TXT"), HeadLines(file("Data/OTHISDAY.TXT"), 30));
 
   // Pictures: a shipped background made small, as the program writes it and in the other
   // forms a user's picture may take.

@@ -27,3 +27,8 @@ void TForm1::showEvent(QShowEvent* event) {
   resize(compact ? kCompactClientWidth : kClientWidth, height());
   QMainWindow::showEvent(event);
 }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!Exit.ClosingDown) RunGuarded([this] { (void)SaveOnThisDayEdit(); });
+  QMainWindow::closeEvent(event);
+}

@@ -39,6 +39,8 @@ class TForm1 : public QMainWindow,
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing the window saves an edit of the On This Day notes first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The steps of FormCreate, in their order; each ends at a run-log checkpoint.
