@@ -168,6 +168,25 @@ int main(int argc, char** argv) {
   // Three days of On This Day notes.
   corpus.Add(QStringLiteral("on_this_day"), QStringLiteral("OTHISDAY.TXT"), HeadLines(file("Data/OTHISDAY.TXT"), 30));
 
+  // Settings files as start-up reads them: each file in its place among the others (parts
+  // split at NUL), the rest left to their first-run texts.
+  {
+    const char* settingsFiles[] = {"LX600.INI",   "Data/SCHEMES.INI", "LX2002.INI",  "LX2003.INI",
+                                   "LX2005.INI",  "LX2006.INI",       "VE2004.INI",  "CONTRAST.INI",
+                                   "LXCLOCK.INI", "ruve2007.ini",     "EURORATE.INI"};
+    QByteArray before;
+    for (const char* name : settingsFiles) {
+      corpus.Add(QStringLiteral("settings_files"), QFileInfo(QString::fromLatin1(name)).fileName(),
+                 before + file(name));
+      before += '\0';
+    }
+  }
+
+  // The map: the small layer and the environment whole. (The cuts of the big layers, and
+  // huge-claim.lyr with its object that claims a billion points, were made by hand.)
+  corpus.Add(QStringLiteral("globe_layer"), QStringLiteral("Can_Caps3.lyr"), file("Data/Can_Caps3.lyr"));
+  corpus.Add(QStringLiteral("globe_environment"), QStringLiteral("tglobe.env"), file("tglobe.env"));
+
   // Pictures: a shipped background made small, as the program writes it and in the other
   // forms a user's picture may take.
   QImage picture;
