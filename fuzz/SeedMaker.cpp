@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("SAINTS.TXT"), HeadLines(file("Data/SAINTS.TXT"), 12));
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("Scheme601.TXT"), HeadLines(file("Data/Scheme601.TXT"), 12));
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("CONTACTS.TXT"), HeadLines(file("Data/CONTACTS.TXT"), 20));
+  corpus.Add(QStringLiteral("scheme_file"), QStringLiteral("Scheme601.TXT"), file("Data/Scheme601.TXT"));
 
   // City files: three records of a region, the two eight-slot files whole.
   corpus.Add(QStringLiteral("city_file"), QStringLiteral("UK.TXT"), HeadLines(file("Data/UK.TXT"), 2 + 3 * 15));
