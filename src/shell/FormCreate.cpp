@@ -356,6 +356,7 @@ void TForm1::StartPicturesAndSounds() {
   LoadSecondPictures();
   WriteRunLog(350);
   settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
+  ShowCatalogStartSettings();
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
   WriteRunLog(355);
   // 36.
