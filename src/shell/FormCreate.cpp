@@ -497,7 +497,7 @@ void TForm1::StartEventsDiaryAndDate() {
   WriteRunLog(550);
   // 56.
   if (Settings.Lx2003.ShowQuotes) ShowQuoteOnCalendar();
-  ReadContacts();
+  OpenContacts();
   WriteRunLog(560);
   // 57.
   if (const CatalogSelector* selector = CatalogSelectorOf(Settings.Lx2003.FavouriteReport))

@@ -281,6 +281,7 @@ class WorldClockPart {
   // these do nothing.
   void CreateCompareForm() { CompareFormFirstUse = false; }
   void Image3Click() {}        // opens the desk clock
+  void ShowDeskClockAgain() {}  // brings the open desk clock back to view
   void Form6Button4Click() {}  // the desk clock's Button4Click
   void ContinentComboChange() {}
   void CityComboChange() {}
