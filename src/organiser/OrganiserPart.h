@@ -211,6 +211,8 @@ class OrganiserPart {
   OrganiserPart() = default;
   void BuildOrganiserPart();
   void BuildOnThisDayPage();
+  void BuildContactsPage();
+  void BuildDiaryPanel();
   TForm1& Form();
 
  private:
