@@ -22,7 +22,6 @@
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
-#include "organiser/QuoteFile.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
@@ -459,6 +458,7 @@ void TForm1::StartFirstTick() {
   if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
       !settings::WriteStartCounter(ProgramFolder, Settings, &error))
     LogError(QStringLiteral("Start Count Not Saved"), error);
+  ShowWeekStartOption();
   WriteRunLog(500);
   // 51.
   settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);
@@ -498,11 +498,7 @@ void TForm1::StartEventsDiaryAndDate() {
   DateTimePicker1Change();
   WriteRunLog(550);
   // 56.
-  if (Settings.Lx2003.ShowQuotes) {
-    const organiser::TQuotationTexts quote = organiser::QuotationTexts(EditorQuote);
-    widgets::SetFittedText(Label109, quote.Quotation);
-    widgets::SetFittedText(Label102, quote.Author);
-  }
+  if (Settings.Lx2003.ShowQuotes) ShowQuotationLines();
   ReadContacts();
   WriteRunLog(560);
   // 57.
