@@ -244,6 +244,21 @@ void CalendarViewPart::Shape5MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) RightButtonCal();
 }
 
+void CalendarViewPart::Panel8MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton || Calendar.JulianMode) return;
+  const QDateTime now = Form().Services().clock.Now();
+  {
+    const QSignalBlocker quiet(DateTimePicker1);
+    DateTimePicker1->setDateTime(now);
+  }
+  DateTimePicker1Change();
+  {
+    const QSignalBlocker quiet(DateTimePicker3);
+    DateTimePicker3->setDate(now.date());
+  }
+  DateTimePicker3Change();
+}
+
 void CalendarViewPart::LeftButtonCal() {
   TForm1& form = Form();
   Shown.TodayShownByReset = false;

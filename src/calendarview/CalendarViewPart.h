@@ -121,6 +121,9 @@ class CalendarViewPart {
   void WeekdayHeaderMouseDown(Qt::MouseButton button);
   // The grid's frame: the right button returns to today.
   void Shape5MouseDown(Qt::MouseButton button);
+  // The right button on the compact page's grid panel: today, through both pickers. (With the
+  // old-style view on it will return that view to its changeover month.)
+  void Panel8MouseDown(Qt::MouseButton button);
   // After DateTimePicker1 was set to a picked day: shows it on the page that is up.
   void LeftButtonCal();
   // Back to today (also the tick's step at the change of day and start-up's last look).

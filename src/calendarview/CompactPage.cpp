@@ -35,6 +35,9 @@ void CalendarViewPart::BuildCompactPage() {
   Panel8 = calendarview::MakeShape(page, "Panel8", Qt::white, QColor(0xC0, 0xC0, 0xC0), QRect(8, 84, 244, 144));
   Shape46 = calendarview::MakeChosenDayMarker(Panel8, "Shape46", kSecondGridPlace.cell);
   Shape44 = calendarview::MakeTodayMarker(Panel8, "Shape44", kSecondGridPlace.cell);
+  widgets::OnMouseDown(Panel8, [&form](Qt::MouseButton button) {
+    form.RunGuarded([&] { form.Panel8MouseDown(button); });
+  });
   static constexpr calendarview::TGridNames kNames = SecondGridNames();
   SecondGrid = calendarview::MakeGridLabels(Panel8, kSecondGridPlace, kNames);
   // While the old-style view is off its cells and headers act as the main grid's.

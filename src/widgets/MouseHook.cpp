@@ -15,15 +15,19 @@ class MouseFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The control takes the press itself: it does not pass on to the control below.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) pressed_ = true;
       if (down_) down_(mouse->button());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const bool inside = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
       if (mouse->button() == Qt::LeftButton && pressed_ && inside && click_) click_();
       if (mouse->button() == Qt::LeftButton) pressed_ = false;
+      return true;
     }
     return QObject::eventFilter(watched, event);
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Mouse presses and clicks on a control that has no signal of its own for them (a label, a
-// frame): the handler gets the button. Hooks live as long as the control.
+// frame): the handler gets the button. The control keeps its presses (they do not reach the
+// control behind it); a double click counts as a second press. Hooks live as long as the
+// control.
 #include <QWidget>
 #include <functional>
 

@@ -215,6 +215,11 @@ TEST_F(DayCells, ARightClickAnywhereReturnsToToday) {
     EXPECT_EQ(form->DateTimePicker3->date(), QDate(2012, 3, 14));
     EXPECT_EQ(form->OnThisDayPicker->date(), QDate(2012, 3, 14));
   }
+  // The compact page's panel shows today the same way.
+  Show(QDate(2009, 3, 10));
+  Press(form->Panel8, Qt::RightButton);
+  EXPECT_EQ(Shown(), QDate(2012, 3, 14));
+  EXPECT_EQ(form->DateTimePicker3->date(), QDate(2012, 3, 14));
   // A left click on the frame does nothing.
   Show(QDate(2009, 3, 10));
   Press(form->Shape5, Qt::LeftButton);
