@@ -55,3 +55,40 @@ function(orlenda_bench name)
   target_compile_definitions(bench_${name} PRIVATE ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
     ORLENDA_FACTORY_DIR="${ORLENDA_FACTORY_DIR}")
 endfunction()
+
+# orlenda_fuzz(<name> DEPS <libraries>...)
+# Builds fuzz/<name>.cpp into the fuzz target fuzz_<name>: a libFuzzer program in the sanitizer
+# build, elsewhere a program that runs each input it is given once (fuzz/ReplayMain.cpp). In
+# both builds ctest runs it over its seeds (fuzz/corpus/<name>/) and its saved crash inputs
+# (fuzz/crashes/<name>/) as the test fuzz.<name>. DEPS name the libraries that hold the
+# reader: the sanitizer build gives them libFuzzer's coverage instrumentation.
+function(orlenda_fuzz name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE orlenda_fuzzsupport ${ARG_DEPS})
+  set(options)
+  if(ORLENDA_SANITIZE)
+    foreach(lib orlenda_fuzzsupport ${ARG_DEPS})
+      get_target_property(instrumented ${lib} ORLENDA_FUZZ_COVERAGE)
+      if(NOT instrumented)
+        target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+        set_target_properties(${lib} PROPERTIES ORLENDA_FUZZ_COVERAGE ON)
+      endif()
+    endforeach()
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    # Each input once, then stop.
+    set(options -runs=0)
+  else()
+    target_sources(fuzz_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ReplayMain.cpp)
+  endif()
+  set(inputs ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(NOT EXISTS ${inputs})
+    message(FATAL_ERROR "The fuzz target ${name} has no seeds in ${inputs}")
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/crashes/${name})
+    list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/crashes/${name})
+  endif()
+  add_test(NAME fuzz.${name} COMMAND fuzz_${name} ${options} ${inputs})
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()

@@ -26,16 +26,16 @@ std::optional<MonthPhases> PhasesOfMonth(int year, int month, double zone) {
     // The same search the program's own phase texts use, so both give the same instant.
     const astronomy::TMoonPhase eighths = static_cast<astronomy::TMoonPhase>(2 * kind);
     // The instant of the phase after `from`; nothing when the search fails.
-    auto after = [eighths](double from) -> std::optional<double> {
+    auto phaseAfter = [eighths](double from) -> std::optional<double> {
       const auto found = astronomy::MoonPhaseAfter(eighths, astronomy::UniversalTime(from));
       if (!found.Ok()) return std::nullopt;
       return found.Value.Days();
     };
-    std::optional<double> t = after(*first - zoneDays - 1.0 / 1440.0);
-    if (t && readingMs(*t) < fromMs) t = after(*t + 1.0);
+    std::optional<double> t = phaseAfter(*first - zoneDays - 1.0 / 1440.0);
+    if (t && readingMs(*t) < fromMs) t = phaseAfter(*t + 1.0);
     while (t && readingMs(*t) < toMs) {
       phases.inMonth.push_back({*t, kind});
-      t = after(*t + 1.0);
+      t = phaseAfter(*t + 1.0);
     }
     if (!t) return std::nullopt;
     if (!haveNext || *t < phases.next.instant) phases.next = {*t, kind};

@@ -11,10 +11,8 @@
 #include "calendarview/GridLabels.h"
 #include "calendarview/ShownMonth.h"
 #include "core/DateTimeBase.h"
-#include "organiser/QuoteFile.h"
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
-#include "widgets/FittedText.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/DaylightRules.h"
@@ -112,11 +110,11 @@ void CalendarViewPart::DateTimePicker1Change() {
   Shown.ChosenWeekday = shown.ChosenWeekday;
   // 10 and 11. The home's daylight-saving days in the shown year.
   worldclock::TLocationState& home = form.Locations;
-  const worldclock::TDaylightDays daylight = form.Settings.Lx600.DaylightType < 2
+  const worldclock::TDaylightDays homeDays = form.Settings.Lx600.DaylightType < 2
                                                  ? worldclock::DaylightDaysOfRule(home.HomeDSTRule, y)
                                                  : worldclock::TDaylightDays{};
-  home.HomeDSTStartDay = daylight.Start;
-  home.HomeDSTEndDay = daylight.End;
+  home.HomeDSTStartDay = homeDays.Start;
+  home.HomeDSTEndDay = homeDays.End;
   Shown.MonthFirstCell = shown.MonthFirstCell;
   // 12. The grid and the markers.
   Shown.MonthGrid = shown.MonthGrid;
@@ -300,7 +298,7 @@ void CalendarViewPart::RightButtonCal() {
     else
       DateTimePicker3Change();
     // 8. The quotation takes the place of the statistics lines.
-    if (form.Settings.Lx2003.ShowQuotes) ShowQuotationLines();
+    if (form.Settings.Lx2003.ShowQuotes) form.ShowQuoteOnCalendar();
   }
   // 9.
   AllowWeekDiaryEditing();
@@ -329,11 +327,4 @@ void CalendarViewPart::ShowPreviewHeaders() {
   const bool sundayFirst = Form().Settings.Lx600.SundayFirst;
   for (int column = 0; column < 7; ++column)
     SetText(PreviewGrid.Headers[static_cast<size_t>(column)], calendarview::WeekdayHeader(sundayFirst, column));
-}
-
-void CalendarViewPart::ShowQuotationLines() {
-  TForm1& form = Form();
-  const organiser::TQuotationTexts quote = organiser::QuotationTexts(form.EditorQuote);
-  widgets::SetFittedText(form.Label109, quote.Quotation);
-  widgets::SetFittedText(form.Label102, quote.Author);
 }

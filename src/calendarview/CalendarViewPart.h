@@ -134,8 +134,6 @@ class CalendarViewPart {
   void SunMonCheckBoxClick();
   // Start-up: the option's box shows the stored week start, and the preview its headers.
   void ShowWeekStartOption();
-  // The current quotation and its author in place of the two statistics lines.
-  void ShowQuotationLines();
 
  protected:
   CalendarViewPart() = default;

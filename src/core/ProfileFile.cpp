@@ -232,14 +232,14 @@ qsizetype ProfileFile::FindKey(QStringView section, QStringView key) const {
   return s < 0 ? -1 : Find(Index().keys, key, s);
 }
 
-bool ProfileFile::RawValue(QStringView section, QStringView key, QString& value) const {
+bool ProfileFile::RawValue(QStringView section, QStringView key, QString& value, int maxLength) const {
   const qsizetype k = FindKey(section, key);
   if (k < 0) return false;
   const Line& l = lines_[std::size_t(k)];
   QByteArrayView v = TrimBlanks(Text(l).sliced(l.eq + 1));
   // The profile functions drop one pair of matching quotes around a value.
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.sliced(1, v.size() - 2);
-  if (v.size() > kMaxValueLength) v = v.first(kMaxValueLength);
+  if (maxLength >= 0 && v.size() > maxLength) v = v.first(maxLength);
   value = DecodeCp1252(v);
   return true;
 }
@@ -247,6 +247,11 @@ bool ProfileFile::RawValue(QStringView section, QStringView key, QString& value)
 QString ProfileFile::ReadString(QStringView section, QStringView key, const QString& def) const {
   QString v;
   return RawValue(section, key, v) ? v : def;
+}
+
+QString ProfileFile::ReadUncutString(QStringView section, QStringView key, const QString& def) const {
+  QString v;
+  return RawValue(section, key, v, -1) ? v : def;
 }
 
 bool ParseProfileInteger(QStringView text, int& value) {

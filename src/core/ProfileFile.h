@@ -43,6 +43,9 @@ class ProfileFile {
   bool TooLarge() const { return tooLarge_; }
 
   QString ReadString(QStringView section, QStringView key, const QString& def) const;
+  // The same without the cut at kMaxValueLength, for stores of our own whose values may be
+  // longer (the registry store).
+  QString ReadUncutString(QStringView section, QStringView key, const QString& def) const;
   // Decimal, or hexadecimal after "0x"/"0X" (text longer than two characters); anything
   // else that is not a 32-bit integer gives the default.
   int ReadInteger(QStringView section, QStringView key, int def) const;
@@ -115,7 +118,8 @@ class ProfileFile {
   qsizetype FindSection(QStringView section) const;      // index of the section line or -1
   qsizetype SectionEnd(qsizetype sectionLine) const;      // index of the next section line or size
   qsizetype FindKey(QStringView section, QStringView key) const;  // index of the entry or -1
-  [[nodiscard]] bool RawValue(QStringView section, QStringView key, QString& value) const;
+  [[nodiscard]] bool RawValue(QStringView section, QStringView key, QString& value,
+                              int maxLength = kMaxValueLength) const;
   bool Refuse(QStringView section, QStringView key);
 
   QString path_;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/Cp1252.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
 
@@ -20,7 +21,9 @@ QString CleanKey(const QString& key) {
 }
 
 // A text value is kept on one line: a backslash is written doubled, a line feed as "\n" and
-// a carriage return as "\r", so every value reads back exactly as it was written.
+// a carriage return as "\r". A character the file's code page cannot hold (a folder name in
+// Cyrillic, say) is written "\u" and its four hex digits, so every value reads back exactly as
+// it was written.
 QString EscapeString(const QString& value) {
   QString out;
   out.reserve(value.size());
@@ -31,10 +34,29 @@ QString EscapeString(const QString& value) {
       out += QStringLiteral("\\n");
     else if (c == u'\r')
       out += QStringLiteral("\\r");
+    else if (UnicodeToCp1252(c) == '?' && c != u'?')
+      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     else
       out += c;
   }
   return out;
+}
+
+// Four hex digits at `at`, as a UTF-16 code; false when there are not.
+bool HexCode(const QString& data, qsizetype at, QChar& code) {
+  if (at + 4 > data.size()) return false;
+  char16_t value = 0;
+  for (qsizetype i = at; i < at + 4; ++i) {
+    const char16_t d = data[i].unicode();
+    const int digit = d >= u'0' && d <= u'9'   ? d - u'0'
+                      : d >= u'a' && d <= u'f' ? d - u'a' + 10
+                      : d >= u'A' && d <= u'F' ? d - u'A' + 10
+                                               : -1;
+    if (digit < 0) return false;
+    value = char16_t(value * 16 + digit);
+  }
+  code = QChar(value);
+  return true;
 }
 
 // The reverse. A backslash before any other character is taken as it stands, so values
@@ -45,7 +67,11 @@ QString UnescapeString(const QString& data) {
   for (qsizetype i = 0; i < data.size(); ++i) {
     const QChar c = data[i];
     const QChar next = i + 1 < data.size() ? data[i + 1] : QChar();
-    if (c == u'\\' && (next == u'\\' || next == u'n' || next == u'r')) {
+    QChar code;
+    if (c == u'\\' && next == u'u' && HexCode(data, i + 2, code)) {
+      out += code;
+      i += 5;
+    } else if (c == u'\\' && (next == u'\\' || next == u'n' || next == u'r')) {
       out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : QChar(u'\\');
       ++i;
     } else {
@@ -106,7 +132,7 @@ int RegistryStore::ReadRaw(RegistryRoot root, const QString& key, const QString&
   if (open != kRegDone) return open;
   const QString section = SectionName(root, key);
   if (!file_->ValueExists(section, ValueKey(name))) return kRegValueMissing;
-  const QString raw = file_->ReadString(section, ValueKey(name), QString());
+  const QString raw = file_->ReadUncutString(section, ValueKey(name), QString());
   const QString prefix = type + u':';
   if (!raw.startsWith(prefix, Qt::CaseInsensitive)) return kRegValueMissing;
   data = raw.mid(prefix.size());
@@ -116,7 +142,11 @@ int RegistryStore::ReadRaw(RegistryRoot root, const QString& key, const QString&
 int RegistryStore::WriteRaw(RegistryRoot root, const QString& key, const QString& name, const QString& typed) {
   const QString section = SectionName(root, key);
   if (!CanStore(section, name)) return kRegKeyNotOpened;
-  file_->WriteString(section, ValueKey(name), typed);
+  // The INI reader trims blanks at a value's ends and drops one pair of quotes around it: a
+  // value ending in a blank goes in quotes, so its blanks stay. (A value never starts with a
+  // quote: it starts with its type.)
+  const bool endsInBlank = typed.endsWith(u' ') || typed.endsWith(u'\t');
+  file_->WriteString(section, ValueKey(name), endsInBlank ? u'"' + typed + u'"' : typed);
   return Save() ? kRegDone : kRegKeyNotOpened;
 }
 
@@ -202,7 +232,10 @@ QStringList RegistryStore::SubKeys(RegistryRoot root, const QString& key) const 
   QStringList out;
   for (const QString& s : file_->ReadSections()) {
     if (!s.startsWith(prefix, Qt::CaseInsensitive)) continue;
-    const QString child = s.mid(prefix.size()).section(u'\\', 0, 0);
+    // Written by hand, a section name may use '/' or doubled separators, as key names may: a
+    // child is the next name of the cleaned rest, never an empty one (which would be the key
+    // itself, so that a walk down the keys would never end).
+    const QString child = CleanKey(s.mid(prefix.size())).section(u'\\', 0, 0);
     if (!child.isEmpty() && !out.contains(child, Qt::CaseInsensitive)) out.append(child);
   }
   return out;

@@ -4,8 +4,10 @@
 // A key is a section "[HKEY_LOCAL_MACHINE\Software\Orlenda]"; a value is a line
 // name=type:data with type "sz" (text), "dword" (8 hex digits) or "hex" (bytes, comma
 // separated); the unnamed default value is "@". Keys and value names match case-blind.
-// A text keeps to its line: backslash, line feed and carriage return are written "\\",
-// "\n" and "\r".
+// A text keeps to its line and to the file's code page: backslash, line feed and carriage
+// return are written "\\", "\n" and "\r", a character Windows-1252 lacks as "\uXXXX" (its
+// UTF-16 code in hex), and a value ending in a blank is written in quotes, so every text
+// reads back exactly as it was written, whatever its length.
 // Every change is written to the file at once, atomically.
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,18 @@
 #pragma once
 // Events and schemes, On This Day, the diary, quotations and the address book.
 #include <QString>
+#include <array>
 
-#include "organiser/QuoteFile.h"
+#include "organiser/Quotations.h"
 
 class QComboBox;
 class QDateEdit;
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
 class TForm1;
 
 class OrganiserPart {
@@ -17,40 +22,85 @@ class OrganiserPart {
   QPlainTextEdit* Memo1 = nullptr;
   // The event-scheme chooser: item k selects scheme k + 1.
   QComboBox* SchemeBox = nullptr;
-  // The quotation line of the calendar page (text, author) and the quotation counter.
+  // The quotation line of the calendar page (text, author).
   QLabel* Label109 = nullptr;
   QLabel* Label102 = nullptr;
-  QLabel* Label333 = nullptr;
 
   // The event scheme file, relative to Data\ until start-up makes it a full path.
   QString EventFileName;
   // The event lists are sorted by name, else by date.
   bool EventsSortedByName = false;
 
-  // Data\QUOTES.DAT, open for the whole run, its record count, whether start-up had to
-  // create it, and the record the quotation editor shows.
-  organiser::TQuoteFile QuoteFile;
-  int QuoteCount = 0;
-  bool QuoteIsNew = false;
-  organiser::TQuoteRecord EditorQuote;
-
   // Windows made on first use.
   bool EventEditorFirstUse = false;
   bool ReplaceFormFirstUse = false;
 
-  // The organiser's services. The event table, its lists, the contacts, the random
-  // quotation and the On This Day split come with the organiser's pages; until then these
-  // do nothing.
+  // The organiser's services. The event table, its lists, the contacts and the On This Day
+  // split come with the organiser's pages; until then these do nothing.
   void ReadEvents(bool /*fillLists*/) {}
   void EventDisplay2(bool& /*reread*/, bool /*rereadNow*/, bool /*option1*/, bool /*option2*/) {}
   void SortByNameButtonClick() {}
   void SortByDateButtonClick() {}
-  void SpeedButton81Click() {}
   void ReadContacts() {}
   void SplitOnThisDay() {}
+
+  // ---- Quotations: the database Data\QUOTES.DAT and its editor panel on the On This Day page
+  //      (built by OnThisDayPage.cpp; the handlers in QuotationsPart.cpp, the logic in
+  //      Quotations.h) ----
+  QToolButton* QuoteBut = nullptr;  // down while the editor panel shows
+  QFrame* QuotePanel = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;  // the quotation
+  QLineEdit* AuthorEdit = nullptr;
+  QLineEdit* CategoryEdit = nullptr;
+  QLabel* Label333 = nullptr;          // the position text, "7/342"
+  QPushButton* Button18 = nullptr;     // New
+  QPushButton* Button20 = nullptr;     // Save
+  QPushButton* Button15 = nullptr;     // Insert
+  QPushButton* Button6 = nullptr;      // Delete
+  QToolButton* SpeedButton79 = nullptr;  // the next quotation of the author shown
+  QToolButton* SpeedButton78 = nullptr;  // the next quotation of the category shown
+  QToolButton* SpeedButton81 = nullptr;  // a quotation at random
+  // Browsing: first, previous, next and last record, in the order of TQuoteMove.
+  std::array<QToolButton*, 4> QuoteMoveButtons{};
+  // The file with its current position, the record in transit and the editor's state.
+  organiser::TQuotations Quotes;
+
+  // Start-up: opens the bound quotation file and shows its first record.
+  void OpenQuoteFile();
+  // The current quotation into the calendar page's two lines, from the editor's texts.
+  void ShowQuoteOnCalendar();
+  // Shows or hides the editor panel, with QuoteBut down while it shows.
+  void ShowQuotePanel(bool show);
+
+  void GoToQuote(organiser::TQuoteMove move);
+  [[nodiscard]] bool GoToQuoteTexts(organiser::TQuoteMove move, QString& position, QString& quotation, QString& author,
+                      QString& category);
+  void FindQuoteByAuthor(const QString& text, bool fromStart);
+  void FindQuoteByCategory(const QString& text, bool fromStart);
+  void CreateNewRec();
+  void UpdateRec();
+  void InsertRec();
+  void DeleteRec();
+
+  void Button18Click();       // New
+  void Button20Click();       // Save
+  void Button15Click();       // Insert
+  void Button6Click();        // Delete
+  void SpeedButton79Click();  // find by author
+  void SpeedButton78Click();  // find by category
+  void SpeedButton81Click();  // random quotation
+  void QuoteButClick();
+  void Label109MouseDown() { SpeedButton81Click(); }
+  void Label102MouseDown() { SpeedButton81Click(); }
 
  protected:
   OrganiserPart() = default;
   void BuildOrganiserPart();
+  void BuildOnThisDayPage();
   TForm1& Form();
+
+ private:
+  // The editor's texts from its controls into Quotes, and Quotes' state back into them.
+  void TakeQuoteEditor();
+  void ShowQuoteEditor();
 };

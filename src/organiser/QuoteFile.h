@@ -2,6 +2,8 @@
 // The quotation file Data\QUOTES.DAT: fixed records of 768 bytes, each three texts of a length
 // byte and up to 255 Windows-1252 characters (quotation, author, category). The program opens
 // it at start-up and keeps it open for the whole run.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -19,6 +21,10 @@ struct TQuoteRecord {
 
 // One record from its 768 bytes; a length byte past the field's end reads the whole field.
 TQuoteRecord DecodeQuoteRecord(QByteArrayView bytes);
+// One field of a record's 768 bytes: 0 the quotation, 1 the author, 2 the category.
+QString DecodeQuoteField(QByteArrayView record, int field);
+// A record's 768 bytes: each text cut to 255 bytes, the rest of its field zeros, so that no
+// earlier text ever lingers in a record.
 QByteArray EncodeQuoteRecord(const TQuoteRecord& record);
 
 // What the calendar page's quotation line shows of a record: the quotation in double quotes
@@ -47,9 +53,25 @@ class TQuoteFile {
   int Count() const;
   // Record `index` (0 first); false when it is not in the file.
   [[nodiscard]] bool Read(int index, TQuoteRecord& record);
+  // The bytes of records `first` to `first` + `count` - 1 (whole records of the file only);
+  // false when they cannot be read.
+  [[nodiscard]] bool ReadRecords(int first, int count, QByteArray& records);
+
+  // Writes `record` in place at `index`, over a record or (at the count) as a new last record,
+  // which then also covers a short tail. A write that fails takes the file back to its
+  // length; false with a readable `error`.
+  [[nodiscard]] bool Write(int index, const TQuoteRecord& record, QString* error = nullptr);
+  // Replaces the whole file with `records` (whole records) in one step: the new content goes
+  // to a temporary file that is renamed over the old one (through a link, where the folder
+  // given at opening allows writing through it), which is then opened again. A crash or a
+  // full disk leaves the old file as it was. False with a readable `error`.
+  [[nodiscard]] bool Replace(QByteArrayView records, QString* error = nullptr);
 
  private:
+  bool RefuseReadOnly(QString* error) const;
+
   QFile file_;
+  QString insideFolder_;  // the folder whose rule on links the writes keep (core/AtomicFile.h)
 };
 
 }  // namespace organiser

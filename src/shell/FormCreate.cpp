@@ -147,7 +147,7 @@ void TForm1::StartDiagnosticsAndFolder() {
   // 10.
   ProgramFolder = WorkOutProgramFolder();
   CheckRequiredFiles(shell::StartupCheck::Quotations);
-  QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
+  Quotes.QuoteFile.Bind(core::JoinPath(ProgramFolder, shell::RequiredFiles(shell::StartupCheck::Quotations).first()));
   Startup.TitleClock = false;
   Startup.NewVersionShown = false;
   Startup.NewsUpToDate = false;
@@ -163,7 +163,9 @@ void TForm1::StartFirstUseState() {
   DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   WriteRunLog(110);
   // 12. The window keeps its task-bar button, so that it stays reachable on desktops
-  //     without a notification area.
+  //     without a notification area. The quotation editor stays hidden until its setting
+  //     is read.
+  ShowQuotePanel(false);
   const QStringList colours = shell::ColourTableNames();
   for (QComboBox* list : {ComboBox8, ComboBox20, ComboBox4}) list->addItems(colours);
   ComboBox4->setCurrentIndex(4);
@@ -393,6 +395,7 @@ void TForm1::StartLocationsAndPrefs() {
   CheckBox18Click();
   ToolButton47->setChecked(!Settings.Ve2004.ZoneMapSetting);
   ToolButton47Click();
+  ShowQuotePanel(!p.HideQuoteEditor);
   settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(410);
   // 42.
@@ -408,15 +411,7 @@ void TForm1::StartLocationsAndPrefs() {
 // Steps 45 to 48: the quotations, the date, the version texts, the event scheme.
 void TForm1::StartQuotationsAndScheme() {
   // 45.
-  bool created = false;
-  QuoteIsNew = false;
-  QuoteCount = 0;
-  if (QuoteFile.OpenOrCreate(created, ProgramFolder)) {
-    QuoteIsNew = created;
-    QuoteCount = QuoteFile.Count();
-    if (QuoteCount >= 1 && QuoteFile.Read(0, EditorQuote)) QuoteIsNew = false;
-  }
-  Label333->setText(QStringLiteral("1/") + QString::number(QuoteCount));
+  OpenQuoteFile();
   WriteRunLog(450);
   // 46.
   Startup.RefreshNeeded = true;
@@ -498,7 +493,7 @@ void TForm1::StartEventsDiaryAndDate() {
   DateTimePicker1Change();
   WriteRunLog(550);
   // 56.
-  if (Settings.Lx2003.ShowQuotes) ShowQuotationLines();
+  if (Settings.Lx2003.ShowQuotes) ShowQuoteOnCalendar();
   ReadContacts();
   WriteRunLog(560);
   // 57.

@@ -288,6 +288,8 @@ class ShellPart {
   // file (a failed file is reported and the others are still written), the autostart entry
   // written or removed by "Run At Startup: ", and the next tick told to refresh.
   void BitBtnApplyClick();
+  // Sounds\SNAP.WAV, the sound of a change being stored, played asynchronously when it exists.
+  void PlaySnapSound();
 
   // ---- Start-up pictures, fonts, picture brightness and the diary (FormPictures.cpp,
   // DiaryFiles.cpp; the plain pieces are in StartupFiles.h, Brightness.h,

@@ -117,6 +117,9 @@ TEST_F(ProfileFileTest, NamesThatCannotBeReadBackAreRefused) {
       {"Settings", "Note\r\n[Settings]\r\nAlways On Top: "}, {"Settings", "a\nb"}, {"Settings", "a\rb"},
       {"Settings", "Key=1"}, {"Settings", "Key]"}, {"Settings", " [Section"}, {"Settings", "  "},
       {"Settings]\r\nx=1\r\n[y", "Key"}, {"Set]tings", "Key"}, {"Set=tings", "Key"}, {"Set\ntings", "Key"},
+      // Found by fuzzing: written into the nameless section before a [e], this key read back
+      // as a second [e] that hid the first one's entries.
+      {"", "[E\n"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE((c.section + " / " + c.key).toStdString());
@@ -291,6 +294,54 @@ TEST_F(RegistryStoreTest, StringValuesComeBackAsTheyWereWritten) {
   QString text;
   EXPECT_EQ(old.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", "Old", text, false), kRegDone);
   EXPECT_EQ(text, "C:\\Data\\Orlenda");
+}
+
+// Values the store once gave back changed: blanks at the end were trimmed, a character
+// outside Windows-1252 became '?', and a value longer than an INI read returns was cut.
+TEST_F(RegistryStoreTest, EveryValueComesBackWhole) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  struct Case {
+    const char* what;
+    QString text;
+  };
+  const Case cases[] = {
+      {"a blank alone", " "},
+      {"a tab at the end", "x\t"},
+      {"quotes and a blank", "\"q\" "},
+      {"a folder in Cyrillic", QString::fromUtf8("/home/\xd0\xb8\xd0\xbc\xd1\x8f/Orlenda")},
+      {"a character beyond the BMP", QString::fromUtf8("\xf0\x9f\x8c\x99")},
+      {"text that looks like an escape", "C:\\u0041\\u"},
+      {"longer than an INI read", QString(3000, 'x')},
+  };
+  const QByteArray bytes(1000, '\x7f');
+  {
+    RegistryStore reg(file);
+    for (const Case& c : cases)
+      ASSERT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\Orlenda", c.what, c.text), kRegDone);
+    ASSERT_EQ(reg.WriteBinary(RegistryRoot::CurrentUser, "Software\\Orlenda", "bytes", bytes), kRegDone);
+  }
+  RegistryStore again(file);
+  for (const Case& c : cases) {
+    QString text;
+    EXPECT_EQ(again.ReadString(RegistryRoot::CurrentUser, "Software\\Orlenda", c.what, text, false), kRegDone) << c.what;
+    EXPECT_EQ(text, c.text) << c.what;
+  }
+  QByteArray read;
+  EXPECT_EQ(again.ReadBinary(RegistryRoot::CurrentUser, "Software\\Orlenda", "bytes", read, false), kRegDone);
+  EXPECT_EQ(read, bytes);
+}
+
+// Found by fuzzing: a section written by hand as "...\\A\\/" made "/" a subkey of A that named
+// A itself, so a walk down the keys never ended. Names the file cannot hold are refused.
+TEST_F(RegistryStoreTest, HandWrittenSeparatorsAndNamesTheFileCannotHold) {
+  const QString file = InProgramFolder("cfg/registry.ini");
+  WriteFile(file, "[HKEY_CURRENT_USER\\Software\\A\\/]\r\n[HKEY_CURRENT_USER\\Software\\A\\//B\\]\r\n");
+  RegistryStore reg(file);
+  EXPECT_EQ(reg.SubKeys(RegistryRoot::CurrentUser, "Software\\A"), QStringList{"B"});
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\A]", "x", "1"), kRegKeyNotOpened);
+  EXPECT_EQ(reg.WriteString(RegistryRoot::CurrentUser, "Software\\A", "x=y", "1"), kRegKeyNotOpened);
+  EXPECT_FALSE(reg.LastError().isEmpty());
+  EXPECT_EQ(ReadFile(file), "[HKEY_CURRENT_USER\\Software\\A\\/]\r\n[HKEY_CURRENT_USER\\Software\\A\\//B\\]\r\n");
 }
 
 TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenReportsKeyNotOpened) {

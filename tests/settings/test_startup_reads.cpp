@@ -200,6 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Settings]\r\nScheme Count: =2\r\n}}}} garbage\r\nScheme Chosen: =2\r\nTimes LX Used: =41\r\n"
                     "Distance Type: =-3\r\n[Fonts]\r\nFont Size: 12=10\r\n",
                     2, 2, 41, 10, false, {"[Settings] Distance Type: "}}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

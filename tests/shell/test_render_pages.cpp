@@ -33,7 +33,8 @@ class RenderPages : public testsupport::ProgramFolderTest {
       form.FormCreate();
       const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
       QDir().mkpath(folder);
-      for (int page : {TForm1::kCalendarPage, TForm1::kHelpPage, TForm1::kAboutPage, TForm1::kCompactPage}) {
+      for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
+                       TForm1::kCompactPage}) {
         form.PageControl1->SetActivePageIndex(page);
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTextEdit>
@@ -157,16 +159,21 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
   EXPECT_EQ(form->DSTEndMonthCombo->itemText(12), "N/A");
   EXPECT_EQ(form->MonthSelectorItems[3]->text(), "March");
 
-  // The quotation file stays open; its first record is the quotation shown.
-  ASSERT_TRUE(form->QuoteFile.IsOpen());
+  // The quotation file stays open; a quotation drawn at random is in the editor, its panel
+  // and the calendar's quotation lines.
+  ASSERT_TRUE(form->Quotes.QuoteFile.IsOpen());
   const qint64 quoteBytes = QFileInfo(InProgramFolder(QStringLiteral("Data/QUOTES.DAT"))).size();
-  EXPECT_EQ(form->Label333->text(), QStringLiteral("1/%1").arg(quoteBytes / 768));
-  EXPECT_FALSE(form->QuoteIsNew);
-  EXPECT_FALSE(form->EditorQuote.Quotation.isEmpty());
+  EXPECT_EQ(form->Label333->text(), QStringLiteral("%1/%2").arg(form->Quotes.Position + 1).arg(quoteBytes / 768));
+  EXPECT_FALSE(form->Quotes.QuoteIsNew);
+  organiser::TQuoteRecord shown;
+  ASSERT_TRUE(form->Quotes.QuoteFile.Read(form->Quotes.Position, shown));
+  EXPECT_EQ(form->Quotes.Editor, shown);
+  EXPECT_EQ(form->AuthorEdit->text(), shown.Author);
+  EXPECT_TRUE(form->QuotePanel->isVisibleTo(form->OnThisDayTabSheet));
   // The quotation in quotes, in the lines its label holds; its author below.
-  EXPECT_TRUE(form->Label109->text().replace(u'\n', u' ').startsWith(u'"' + form->EditorQuote.Quotation.left(30)))
+  EXPECT_TRUE(form->Label109->text().replace(u'\n', u' ').startsWith(u'"' + shown.Quotation.left(30)))
       << form->Label109->text().toStdString();
-  EXPECT_EQ(form->Label102->text(), form->EditorQuote.Author);
+  EXPECT_EQ(form->Label102->text(), shown.Author);
 
   // Today's On This Day text: 5 March of a common year is day 65 of the leap-year count.
   EXPECT_EQ(form->Startup.OnThisDayFileName, "061 - 091 March\\065MAR05");
@@ -390,11 +397,9 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
 // characters are left out. Every label and text box of the window shows plain text.
 TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   const QString quotes = InProgramFolder(QStringLiteral("Data/QUOTES.DAT"));
-  QByteArray records = ReadFile(quotes);
-  records.replace(0, organiser::kQuoteRecordBytes,
-                  organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
-                                                QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
-  WriteFile(quotes, records);
+  // The one record, so that the quotation start-up draws at random is this one.
+  WriteFile(quotes, organiser::EncodeQuoteRecord({QStringLiteral("<img src=\"/dev/zero\"><h1>Hacked</h1>\x01!"),
+                                                  QStringLiteral("<b>Some\r\none</b>"), QStringLiteral("x")}));
   core::ProfileFile news(InProgramFolder(QStringLiteral("ruve2007.ini")));
   news.WriteString(u"Latest", u"Version", QStringLiteral("9.99"));
   news.WriteString(u"Latest", u"Date", QStringLiteral("<a href=\"http://x\">today</a>\x1b"));

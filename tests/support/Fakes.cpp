@@ -93,6 +93,7 @@ FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launche
   services_.system = &system;
   services_.shell = &shell;
   services_.tray = &tray;
+  services_.sound = &sound;
 }
 
 }  // namespace testsupport

@@ -175,6 +175,25 @@ class FakeSystem final : public platform::System {
   qint64 uptime = 3600000;
 };
 
+// Records every sound the program plays; `playable` answers whether a file can be played.
+class FakeSound final : public platform::Sound {
+ public:
+  struct Played {
+    QString path;
+    bool loop;
+  };
+  bool Play(const QString& path, bool loop) override {
+    played.push_back({path, loop});
+    return playable;
+  }
+  void Stop() override { ++stops; }
+  bool HasOutputDevice() const override { return true; }
+
+  std::vector<Played> played;
+  int stops = 0;
+  bool playable = true;
+};
+
 // Special folders from `folders` (empty when not set); shortcuts, trash moves, copies and the
 // autostart entry are recorded and answer `answer`.
 class FakeShell final : public platform::Shell {
@@ -272,6 +291,7 @@ class FakePlatform {
   FakeSystem system;
   FakeShell shell;
   FakeTray tray;
+  FakeSound sound;
 
  private:
   platform::PlatformServices services_;

@@ -1,0 +1,182 @@
+// Writes the fuzz targets' seed corpora from the shipped program folder: small cuts of the
+// factory's own files, so that fuzzing starts from inputs the program really reads.
+//
+//   fuzz_seed_maker <shipped program folder> <corpus folder>
+//
+// e.g. build/fuzz/fuzz_seed_maker build/factory-output/Orlenda fuzz/corpus
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include "core/AtomicFile.h"
+#include "core/Jpeg.h"
+#include "core/RegistryStore.h"
+
+namespace {
+
+[[noreturn]] void Die(const QString& why) {
+  std::fprintf(stderr, "fuzz_seed_maker: %s\n", qUtf8Printable(why));
+  std::exit(1);
+}
+
+QByteArray Read(const QString& path) {
+  QByteArray data;
+  if (!core::ReadWholeFile(path, data)) Die(QStringLiteral("cannot read %1").arg(path));
+  return data;
+}
+
+// The first `count` lines of a text file, with their line ends.
+QByteArray HeadLines(const QByteArray& data, int count) {
+  qsizetype end = 0;
+  for (int i = 0; i < count && end < data.size(); ++i) {
+    const qsizetype next = data.indexOf('\n', end);
+    end = next < 0 ? data.size() : next + 1;
+  }
+  return data.left(end);
+}
+
+// A seed that also drives a writer: the file, then NUL-separated texts for it to store.
+QByteArray WithEdit(const QByteArray& file, std::initializer_list<const char*> texts) {
+  QByteArray seed = file;
+  for (const char* text : texts) {
+    seed += '\0';
+    seed += text;
+  }
+  return seed;
+}
+
+class Corpus {
+ public:
+  explicit Corpus(const QString& folder) : folder_(folder) {}
+  void Add(const QString& target, const QString& name, const QByteArray& data) {
+    const QString path = folder_ + u'/' + target + u'/' + name;
+    QString error;
+    if (!QDir().mkpath(folder_ + u'/' + target) || !core::WriteFileAtomically(path, data, &error)) Die(error);
+    std::printf("%s (%lld bytes)\n", qUtf8Printable(path), static_cast<long long>(data.size()));
+  }
+
+ private:
+  QString folder_;
+};
+
+// A picture as libjpeg writes it in a colour space and scan mode the program's own writer
+// does not use (grey, CMYK, progressive), so the loader's other paths have seeds too.
+QByteArray JpegVariant(const QImage& picture, J_COLOR_SPACE space, bool progressive) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  // The pictures are our own: an error may end the program. CMYK gets the Adobe marker.
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  const int components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
+  cinfo.image_width = JDIMENSION(rgb.width());
+  cinfo.image_height = JDIMENSION(rgb.height());
+  cinfo.input_components = components;
+  cinfo.in_color_space = space;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 70, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(std::size_t(rgb.width()) * components);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const unsigned char* in = rgb.constScanLine(int(cinfo.next_scanline));
+    for (int x = 0; x < rgb.width(); ++x, in += 3) {
+      unsigned char* out = &row[std::size_t(x) * components];
+      if (space == JCS_GRAYSCALE) {
+        out[0] = static_cast<unsigned char>((in[0] * 3 + in[1] * 6 + in[2]) / 10);
+      } else if (space == JCS_CMYK) {
+        // Adobe's inverted form: 255 is no ink.
+        for (int c = 0; c < 3; ++c) out[c] = in[c];
+        out[3] = 255;
+      } else {
+        for (int c = 0; c < 3; ++c) out[c] = in[c];
+      }
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  std::free(buffer);
+  return data;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) Die(QStringLiteral("usage: fuzz_seed_maker <shipped program folder> <corpus folder>"));
+  const QString from = QString::fromLocal8Bit(argv[1]);
+  Corpus corpus(QString::fromLocal8Bit(argv[2]));
+  auto file = [&](const char* name) { return Read(from + u'/' + QString::fromLatin1(name)); };
+
+  // INI files: short settings files whole, the long ones cut.
+  for (const char* name : {"CONTRAST.INI", "TIMEMEMO.INI", "LXCLOCK.INI", "Data/SCHEMES.INI"})
+    corpus.Add(QStringLiteral("profile_file"), QFileInfo(QString::fromLatin1(name)).fileName(), file(name));
+  corpus.Add(QStringLiteral("profile_file"), QStringLiteral("LX600.INI"), HeadLines(file("LX600.INI"), 40));
+  corpus.Add(QStringLiteral("profile_file"), QStringLiteral("EURORATE.INI"), HeadLines(file("EURORATE.INI"), 12));
+  corpus.Add(QStringLiteral("profile_file"), QStringLiteral("LXCLOCK.INI-store"),
+             WithEdit(file("LXCLOCK.INI"), {"Clock", "Chime", "1"}));
+
+  // The registry as the program leaves it.
+  {
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("registry.ini"));
+    {
+      core::RegistryStore store(path);
+      const QString key = QStringLiteral("Software\\Orlenda\\");
+      store.WriteString(core::RegistryRoot::LocalMachine, key, QStringLiteral("Path"),
+                        QStringLiteral("/opt/Orlenda/orlenda"));
+      store.WriteString(core::RegistryRoot::LocalMachine, key, QStringLiteral("Diagnostics"), QStringLiteral("0"));
+      store.WriteString(core::RegistryRoot::CurrentUser, key + QStringLiteral("Notes"), QString(),
+                        QStringLiteral("C:\\Data\nsecond line"));
+      store.WriteInteger(core::RegistryRoot::CurrentUser, key, QStringLiteral("Runs"), 42);
+      store.WriteBinary(core::RegistryRoot::CurrentUser, key, QStringLiteral("Window"), QByteArray("\x01\x00\xff", 3));
+    }
+    const QByteArray registry = Read(path);
+    corpus.Add(QStringLiteral("registry_store"), QStringLiteral("registry.ini"), registry);
+    corpus.Add(QStringLiteral("registry_store"), QStringLiteral("registry.ini-store"),
+               WithEdit(registry, {"Software\\Orlenda", "Path", "/home/user/Orlenda/orlenda"}));
+  }
+
+  // Text data files: a few lines of each kind.
+  corpus.Add(QStringLiteral("text_lines"), QStringLiteral("SAINTS.TXT"), HeadLines(file("Data/SAINTS.TXT"), 12));
+  corpus.Add(QStringLiteral("text_lines"), QStringLiteral("Scheme601.TXT"), HeadLines(file("Data/Scheme601.TXT"), 12));
+  corpus.Add(QStringLiteral("text_lines"), QStringLiteral("CONTACTS.TXT"), HeadLines(file("Data/CONTACTS.TXT"), 20));
+
+  // City files: three records of a region, the two eight-slot files whole.
+  corpus.Add(QStringLiteral("city_file"), QStringLiteral("UK.TXT"), HeadLines(file("Data/UK.TXT"), 2 + 3 * 15));
+  corpus.Add(QStringLiteral("city_file"), QStringLiteral("Memorised Locations.TXT"),
+             file("Data/Memorised Locations.TXT"));
+  corpus.Add(QStringLiteral("city_file"), QStringLiteral("User Defined.TXT"), file("Data/User Defined.TXT"));
+  corpus.Add(QStringLiteral("zone_file"), QStringLiteral("TimeZones.TXT"), file("Data/TimeZones.TXT"));
+
+  // Three quotations.
+  corpus.Add(QStringLiteral("quote_file"), QStringLiteral("QUOTES.DAT"), file("Data/QUOTES.DAT").left(3 * 768));
+
+  corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY_2010.TXT"), file("Data/DIARY_2010.TXT"));
+  corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY.TXT"), HeadLines(file("Data/DIARY.TXT"), 80));
+
+  // Pictures: a shipped background made small, as the program writes it and in the other
+  // forms a user's picture may take.
+  QImage picture;
+  QString error;
+  if (!core::LoadJpeg(from + QStringLiteral("/Backgrounds/Clouds.jpg"), picture, &error)) Die(error);
+  picture = picture.scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QByteArray baseline;
+  if (!core::EncodeJpeg(picture, 75, baseline, &error)) Die(error);
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds.jpg"), baseline);
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-grey.jpg"), JpegVariant(picture, JCS_GRAYSCALE, false));
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-cmyk.jpg"), JpegVariant(picture, JCS_CMYK, false));
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-progressive.jpg"), JpegVariant(picture, JCS_RGB, true));
+  return 0;
+}

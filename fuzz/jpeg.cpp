@@ -1,0 +1,30 @@
+// The JPEG loader (core::DecodeJpeg) and writer (core::EncodeJpeg).
+//
+// Input: the file's bytes.
+// Holds for any input: a picture decodes into a 24-bit image within the pixel cap, or the
+// decoder refuses it with a reason and no image; a decoded picture written again decodes to
+// a picture of the same size.
+#include <QImage>
+
+#include "FuzzSupport.h"
+#include "core/Jpeg.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  QImage image;
+  QString error;
+  if (!core::DecodeJpeg(bytes, image, &error)) {
+    fuzz::Check(image.isNull() && !error.isEmpty(), "a refused picture gives a reason and no image");
+    return 0;
+  }
+  fuzz::Check(!image.isNull() && image.format() == QImage::Format_RGB888, "a picture decodes to 24 bits");
+  fuzz::Check(qint64(image.width()) * image.height() <= core::kMaxJpegPixels, "a picture is within the pixel cap");
+  // Writing is slow for large pictures and only needs checking on small ones.
+  if (qint64(image.width()) * image.height() > 256 * 256) return 0;
+  QByteArray written;
+  fuzz::Check(core::EncodeJpeg(image, 75, written, &error), "a decoded picture can be written", error);
+  QImage reread;
+  fuzz::Check(core::DecodeJpeg(written, reread, &error) && reread.size() == image.size(),
+              "a written picture reads back at its size", error);
+  return 0;
+}

@@ -1,0 +1,115 @@
+// The On This Day page: the date and the day's notes at the top, the quotation editor below
+// them. The controls go into the organiser's part; the part's handlers do the work.
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "organiser/OrganiserPart.h"
+#include "shell/NamedControl.h"
+#include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+using shell::NewControl;
+
+QToolButton* NewToolButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                           const QString& tip) {
+  auto* button = NewControl<QToolButton>(parent, name, geometry);
+  button->setText(text);
+  button->setToolTip(tip);
+  return button;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
+  auto* button = NewControl<QPushButton>(parent, name, geometry);
+  button->setText(caption);
+  return button;
+}
+
+QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  auto* label = NewControl<QLabel>(parent, name, geometry);
+  label->setText(text);
+  return label;
+}
+
+}  // namespace
+
+void OrganiserPart::BuildOnThisDayPage() {
+  TForm1& form = Form();
+  QWidget* page = form.OnThisDayTabSheet;
+  auto guarded = [&form](void (TForm1::*handler)()) {
+    return [&form, handler] { form.RunGuarded([&form, handler] { (form.*handler)(); }); };
+  };
+
+  OnThisDayPicker = NewControl<QDateEdit>(page, "OnThisDayPicker", QRect(8, 8, 220, 24));
+  Memo1 = NewControl<QPlainTextEdit>(page, "Memo1", QRect(8, 40, 556, 226));
+
+  QuoteBut = NewToolButton(page, "QuoteBut", QRect(456, 8, 108, 24), QStringLiteral("Quotations"),
+                           QStringLiteral("Show or hide the quotation editor"));
+  QuoteBut->setCheckable(true);
+  QObject::connect(QuoteBut, &QToolButton::clicked, &form, guarded(&TForm1::QuoteButClick));
+
+  QuotePanel = NewControl<QFrame>(page, "QuotePanel", QRect(8, 274, 556, 146));
+  QuotePanel->setFrameShape(QFrame::StyledPanel);
+  QWidget* panel = QuotePanel;
+
+  Memo3 = NewControl<QPlainTextEdit>(panel, "Memo3", QRect(6, 6, 544, 68));
+  Memo3->setTabChangesFocus(true);
+
+  NewCaption(panel, "QuoteAuthorCaption", QRect(6, 84, 44, 20), QStringLiteral("Author:"));
+  AuthorEdit = NewControl<QLineEdit>(panel, "AuthorEdit", QRect(52, 82, 200, 24));
+  SpeedButton79 = NewToolButton(panel, "SpeedButton79", QRect(254, 82, 34, 24), QStringLiteral("Find"),
+                                QStringLiteral("The next quotation by this author"));
+  NewCaption(panel, "QuoteCategoryCaption", QRect(300, 84, 60, 20), QStringLiteral("Category:"));
+  CategoryEdit = NewControl<QLineEdit>(panel, "CategoryEdit", QRect(362, 82, 152, 24));
+  SpeedButton78 = NewToolButton(panel, "SpeedButton78", QRect(516, 82, 34, 24), QStringLiteral("Find"),
+                                QStringLiteral("The next quotation in this category"));
+  // A field holds at most 255 characters in the file.
+  AuthorEdit->setMaxLength(organiser::kQuoteFieldBytes - 1);
+  CategoryEdit->setMaxLength(organiser::kQuoteFieldBytes - 1);
+
+  const QStyle* style = panel->style();
+  struct MoveDef {
+    const char* name;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+  };
+  static const MoveDef kMoves[4] = {
+      {"QuoteFirstBut", QStyle::SP_MediaSkipBackward, "The first quotation"},
+      {"QuotePreviousBut", QStyle::SP_MediaSeekBackward, "The previous quotation"},
+      {"QuoteNextBut", QStyle::SP_MediaSeekForward, "The next quotation"},
+      {"QuoteLastBut", QStyle::SP_MediaSkipForward, "The last quotation"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    QToolButton* button = NewToolButton(panel, kMoves[i].name, QRect(6 + 28 * i, 114, 26, 26), {},
+                                        QString::fromLatin1(kMoves[i].tip));
+    button->setIcon(style->standardIcon(kMoves[i].icon));
+    const auto move = organiser::TQuoteMove(i);
+    QObject::connect(button, &QToolButton::clicked, &form,
+                     [&form, move] { form.RunGuarded([&form, move] { form.GoToQuote(move); }); });
+    QuoteMoveButtons[std::size_t(i)] = button;
+  }
+  Label333 = NewControl<QLabel>(panel, "Label333", QRect(120, 114, 76, 26));
+  Label333->setAlignment(Qt::AlignCenter);
+  SpeedButton81 = NewToolButton(panel, "SpeedButton81", QRect(198, 114, 60, 26), QStringLiteral("Random"),
+                                QStringLiteral("A quotation at random"));
+
+  Button18 = NewButton(panel, "Button18", QRect(290, 114, 62, 26), QStringLiteral("New"));
+  Button20 = NewButton(panel, "Button20", QRect(354, 114, 62, 26), QStringLiteral("Save"));
+  Button15 = NewButton(panel, "Button15", QRect(418, 114, 62, 26), QStringLiteral("Insert"));
+  Button6 = NewButton(panel, "Button6", QRect(482, 114, 68, 26), QStringLiteral("Delete"));
+
+  QObject::connect(SpeedButton79, &QToolButton::clicked, &form, guarded(&TForm1::SpeedButton79Click));
+  QObject::connect(SpeedButton78, &QToolButton::clicked, &form, guarded(&TForm1::SpeedButton78Click));
+  QObject::connect(SpeedButton81, &QToolButton::clicked, &form, guarded(&TForm1::SpeedButton81Click));
+  QObject::connect(Button18, &QPushButton::clicked, &form, guarded(&TForm1::Button18Click));
+  QObject::connect(Button20, &QPushButton::clicked, &form, guarded(&TForm1::Button20Click));
+  QObject::connect(Button15, &QPushButton::clicked, &form, guarded(&TForm1::Button15Click));
+  QObject::connect(Button6, &QPushButton::clicked, &form, guarded(&TForm1::Button6Click));
+}
