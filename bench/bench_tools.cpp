@@ -1,6 +1,7 @@
 // The Conversion tab: one press of the precision spinner, which runs all six converters
 // and writes every result edit and unit label (the target is 0.5 ms), and the same work
-// without the widgets: the factors and the result texts alone.
+// without the widgets: the factors and the result texts alone. The finance calculator: a
+// mortgage of 1200 months computed, saved and shown (the target is 50 ms).
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "OffscreenMain.h"
 #include "shell/TForm1.h"
 #include "tools/ConversionTables.h"
+#include "tools/FinanceForm.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ void BM_ConvertAndFormatAllSix(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ConvertAndFormatAllSix)->Unit(benchmark::kMicrosecond);
+
+void BM_MortgageOf1200Months(benchmark::State& state) {
+  BenchPlatform platform;
+  TForm1 form(platform.services);
+  form.ProgramFolder = platform.temp.path() + u'/';
+  form.BitBtn2Click();
+  tools::TFc_Form1& window = *form.Fc_Form1;
+  window.Mortgage1Click();
+  for (auto _ : state) {
+    window.MortgageEdits[0]->setText(QStringLiteral("250000"));
+    window.MortgageEdits[1]->setText(QStringLiteral("4.35"));
+    window.MortgageEdits[2]->setText(QStringLiteral("1200"));
+    window.CalcBtnClick();
+    benchmark::DoNotOptimize(window.ResultEdit->text().size());
+  }
+}
+BENCHMARK(BM_MortgageOf1200Months)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
-// The main window's commands of the conversions: the conversion window, its two web links,
-// printing the window's picture and the desktop's calculator.
+// The main window's commands of the conversions: the finance calculator, the conversion
+// window, its two web links, printing the window's picture and the desktop's calculator.
+#include <QFrame>
+#include <QLineEdit>
 #include <algorithm>
 #include <array>
 
@@ -10,6 +12,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
+#include "tools/FinanceForm.h"
 #include "tools/ToolsPart.h"
 #include "tools/WindowPrint.h"
 
@@ -29,6 +32,26 @@ void ToolsPart::BitBtn4Click() {
   else
     ConvertForm1->show();
   ConvertForm1->raise();
+}
+
+void ToolsPart::BitBtn2Click() {
+  TForm1& form = Form();
+  if (!Fc_Form1) {
+    tools::TFinanceEnvironment environment;
+    environment.dialogs = &form.Services().dialogs;
+    environment.help = form.Services().help;
+    environment.helpFile = &form.HelpFile;
+    environment.programFolder = &form.ProgramFolder;
+    environment.printer = [&form]() -> printing::PrinterBackend& { return form.PreviewPrinter1->Backend(); };
+    Fc_Form1 = new tools::TFc_Form1(std::move(environment), &form);
+    FinanceFormFirstUse = false;
+  }
+  Fc_Form1->Panel6->hide();
+  Fc_Form1->MortgageEdits[3]->hide();
+  Fc_Form1->show();
+  Fc_Form1->raise();
+  Fc_Form1->FormActivate();
+  Fc_Form1->Payment1Click();
 }
 
 void ToolsPart::BitBtn3Click() { Form().OpenWebSite(Form().Settings.News.WebLinks.value(QStringLiteral("Convert"))); }

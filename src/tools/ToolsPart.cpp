@@ -8,6 +8,7 @@
 #include "printing/PreviewPrinter.h"
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
+#include "tools/FinanceForm.h"
 #include "widgets/UpDown.h"
 
 TForm1& ToolsPart::Form() { return static_cast<TForm1&>(*this); }
@@ -24,6 +25,8 @@ ToolsPart::~ToolsPart() {
   // The window reads the registry: it goes before the registry does.
   delete ConvertForm1;
   ConvertForm1 = nullptr;
+  delete Fc_Form1;
+  Fc_Form1 = nullptr;
   tools::UnregisterCurrencies(Conversions, Currency);
 }
 

@@ -24,6 +24,7 @@ class TPreviewPrinter;
 
 namespace tools {
 class TConvertForm1;
+class TFc_Form1;
 }
 
 class ToolsPart {
@@ -131,6 +132,13 @@ class ToolsPart {
   // message when there is none or it does not start.
   void ToolButton32Click();
   static const QStringList& CalculatorPrograms();
+
+  // ---- The finance calculator (ToolsCommands.cpp) ----
+
+  // The calculator, made on first use and kept.
+  tools::TFc_Form1* Fc_Form1 = nullptr;
+  // Shows the calculator (made on first use) in the loan payment calculation.
+  void BitBtn2Click();
 
   // Windows made on first use: the finance calculator and the conversion window.
   bool FinanceFormFirstUse = false;

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -354,6 +357,51 @@ TEST_F(QuotationsTest, FailedWritesChangeNothing) {
   expectUnchanged("folder without room: delete");
   EXPECT_TRUE(quotes_->Save(dialogs_));
   EXPECT_EQ(Quotations(FileBytes()), "Q0|E|Q2");
+}
+
+// A disk that fills up part of the way through a write (a file-size limit stands in for it):
+// the appended record that did not fit leaves no partial record behind and the entry stays a
+// new entry; Insert keeps the old file; Save over a record still writes in place.
+TEST_F(QuotationsTest, DiskFullPartWayChangesNothing) {
+  const QByteArray start = Encoded(Numbered(3));
+  OpenFile(start);
+  QString position, quotation, author, category;
+  ASSERT_TRUE(quotes_->GoToQuoteTexts(organiser::qmNext, position, quotation, author, category));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = rlim_t(start.size() + 100);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  quotes_->NewEntry();
+  quotes_->Editor.Quotation = QStringLiteral("N");
+  const bool appended = quotes_->Save(dialogs_);
+  const organiser::TQuoteEditorState afterAppend = *quotes_;
+  const QByteArray bytesAfterAppend = FileBytes();
+  ASSERT_TRUE(quotes_->GoToQuoteTexts(organiser::qmFirst, position, quotation, author, category));
+  quotes_->Editor.Quotation = QStringLiteral("I");
+  const bool inserted = quotes_->InsertRec(dialogs_);
+  const QByteArray bytesAfterInsert = FileBytes();
+  quotes_->Editor.Quotation = QStringLiteral("S");
+  const bool overwritten = quotes_->Save(dialogs_);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(bytesAfterAppend, start);
+  EXPECT_EQ(afterAppend.Position, 1);
+  EXPECT_EQ(afterAppend.PositionText, "2/3");
+  EXPECT_EQ(afterAppend.Editor.Quotation, "N");
+  EXPECT_TRUE(afterAppend.QuoteIsNew);
+  EXPECT_FALSE(afterAppend.EntryButtonsEnabled);
+  EXPECT_FALSE(inserted);
+  EXPECT_EQ(bytesAfterInsert, start);
+  EXPECT_EQ(quotes_->PositionText, "1/3");
+  EXPECT_TRUE(overwritten);
+  EXPECT_EQ(Quotations(FileBytes()), "S|Q1|Q2");
+  ASSERT_EQ(dialogs_.Messages().size(), 2u);
+  for (const testsupport::ShownMessage& m : dialogs_.Messages())
+    EXPECT_TRUE(m.text.startsWith(u"Orlenda could not ")) << m.text.toStdString();
 }
 
 }  // namespace
