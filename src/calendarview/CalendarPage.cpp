@@ -37,11 +37,11 @@ void CalendarViewPart::BuildCalendarPage() {
   QObject::connect(DateTimePicker1, &QDateEdit::editingFinished, &form,
                    [&form] { form.RunGuarded([&form] { form.DateTimePicker1Change(); }); });
 
-  StarSignImage = NewControl<widgets::TPictureBox>(page, "StarSignImage", QRect(8, 40, 248, 186));
+  StarSignImage = NewControl<widgets::TPictureBox>(page, "StarSignImage", QRect(8, 97, 180, 135));
   StarSignImage->SetStretch(true);
 
   // Behind the grid, lowest first: its white frame, the chosen-day marker, the today marker.
-  Shape5 = calendarview::MakeShape(page, "Shape5", Qt::white, QColor(0xC0, 0xC0, 0xC0), QRect(261, 95, 264, 137));
+  Shape5 = calendarview::MakeShape(page, "Shape5", Qt::white, QColor(0xC0, 0xC0, 0xC0), QRect(261, 95, 264, 136));
   Shape9 = calendarview::MakeChosenDayMarker(page, "Shape9", kMainGridPlace.cell);
   Shape10 = calendarview::MakeTodayMarker(page, "Shape10", kMainGridPlace.cell);
   MainGrid = calendarview::MakeGridLabels(page, kMainGridPlace, kMainGridNames);
@@ -57,7 +57,7 @@ void CalendarViewPart::BuildCalendarPage() {
     form.RunGuarded([&] { form.Shape5MouseDown(button); });
   });
 
-  Label75 = NewControl<QLabel>(page, "Label75", QRect(297, 236, 224, 16));
+  Label75 = NewControl<QLabel>(page, "Label75", QRect(297, 236, 160, 16));
   Label75->setText(QStringLiteral("Moon Phases \u00BB"));
   Label75->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label75->setCursor(Qt::PointingHandCursor);
@@ -78,7 +78,7 @@ void CalendarViewPart::BuildCalendarPage() {
   };
   int left = 8;
   for (const ModeButton& mode : modes) {
-    QToolButton* button = NewControl<QToolButton>(page, mode.name, QRect(left, 232, 56, 22));
+    QToolButton* button = NewControl<QToolButton>(page, mode.name, QRect(left, 236, 56, 22));
     button->setText(QString::fromLatin1(mode.caption));
     button->setCheckable(true);
     button->setAutoExclusive(true);
@@ -87,4 +87,13 @@ void CalendarViewPart::BuildCalendarPage() {
     this->*mode.button = button;
     left += 60;
   }
+
+  // The sun and moon lines share the page with the grid: three rows above it, four below the
+  // month picture, and the Moon's picture in the corner under the grid.
+  int row = 0;
+  for (QLabel* line : {form.Label448, form.Label446, form.Label493}) line->setGeometry(8, 36 + 17 * row++, 560, 16);
+  row = 0;
+  for (QLabel* line : {form.Label487, form.Label492, form.Label490, form.Label517})
+    line->setGeometry(8, 262 + 17 * row++, 452, 16);
+  form.Image1->move(465, 231);
 }

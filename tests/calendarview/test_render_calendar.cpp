@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,12 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
     form.RefreshPreview = true;
     form.DateTimePicker1->setDate(shot.date);
     form.DateTimePicker1Change();
+    // The sky lines as long as they get, to see that they keep clear of the grid.
+    for (QLabel* line : {form.Label448, form.Label446, form.Label493, form.Label487, form.Label492, form.Label490,
+                         form.Label517})
+      if (line->text().isEmpty())
+        line->setText(QStringLiteral("Rise: 06:15 ( 95\u00B0 E), Transit: 12:22 (38\u00B0), Set: 18:30 (265\u00B0 W) - ") +
+                      line->objectName());
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-%2.png").arg(folder, QLatin1String(shot.name))));
   }
