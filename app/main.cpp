@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
   OrlendaApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
+  // The program lives on in the tray with no window shown; only its exits end it.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   platform::SystemClockTime clock;
   platform::QtDialogs dialogs(QStringLiteral("Orlenda"));
@@ -26,18 +28,22 @@ int main(int argc, char* argv[]) {
   platform::LinuxSystem system;
   platform::XdgShell shell;
   platform::QtTray tray;
+  platform::TelDialer dialer(launcher);
+  platform::NoAutomation automation;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
   services.system = &system;
   services.shell = &shell;
   services.tray = &tray;
+  services.dialer = &dialer;
+  services.automation = &automation;
 
   TForm1 form(services);
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = QCoreApplication::applicationFilePath();
   dialogs.SetOwner(&form);
-  exit.SetShutdownHook([&form, &tray] {
+  exit.SetShutdownHook([&form] {
     form.hide();
-    tray.Hide(form.Tray.Main.Id);
+    form.FormDestroy();
   });
   // From here on no exception crosses the event loop: it ends the program through the
   // form's exception exit, start-up included.

@@ -1,15 +1,19 @@
 // Printed pages: a page of twelve month blocks (a year calendar at 300 dpi on A4) replayed at
-// 100 % as the preview paints it, written as an EMF page, and made into a 300-dpi JPEG.
+// 100 % as the preview paints it, written as an EMF page, and made into a 300-dpi JPEG; and
+// every catalog page drawn from its inputs (fixed moon phases, installed fonts) and replayed.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "OffscreenMain.h"
 #include "printing/EmfWriter.h"
+#include "printing/OneMonthCalendars.h"
+#include "printing/OneYearCalendars.h"
 #include "printing/PageExport.h"
 #include "printing/PageModel.h"
 #include "printing/PageReplay.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/ThreeMonthCalendars.h"
 
 namespace {
 
@@ -43,10 +47,8 @@ struct YearPage {
   const PageRecord& Page() const { return printer.GetPage(0); }
 };
 
-void BM_ReplayYearAt100Percent(benchmark::State& state) {
-  const YearPage year;
-  const PageRecord& page = year.Page();
-  // The preview's sheet at 100 %: the A4 page at 96 pixels per inch.
+// The page painted as the preview paints it at 100 %: the A4 sheet at 96 pixels per inch.
+void ReplayAt100Percent(benchmark::State& state, const PageRecord& page) {
   QImage sheet(794, 1123, QImage::Format_RGB32);
   const PagePlacement placement = SheetPlacement(page.Metrics, page.Orientation, 96, 96);
   for (auto _ : state) {
@@ -57,6 +59,11 @@ void BM_ReplayYearAt100Percent(benchmark::State& state) {
     benchmark::DoNotOptimize(sheet.constBits());
   }
   state.counters["ops"] = static_cast<double>(page.Ops.size());
+}
+
+void BM_ReplayYearAt100Percent(benchmark::State& state) {
+  const YearPage year;
+  ReplayAt100Percent(state, year.Page());
 }
 BENCHMARK(BM_ReplayYearAt100Percent)->Unit(benchmark::kMillisecond);
 
@@ -82,6 +89,104 @@ void BM_Jpeg300DpiPage(benchmark::State& state) {
 }
 // The first page also pays for the sheet's fresh memory (26 MB); the figure is the page after.
 BENCHMARK(BM_Jpeg300DpiPage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- The catalog's pages ----
+
+class FixedPhases final : public MoonPhaseProvider {
+ public:
+  std::vector<MoonPhase> PhasesOfMonth(int, int, const HomeClock&) const override {
+    return {{3, 0, 19, 22}, {10, 1, 15, 3}, {18, 2, 17, 30}, {26, 3, 12, 10}};
+  }
+};
+
+QImage Filled(QSize size, QRgb colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// June 2008 with a 640 x 480 picture, 50 x 50 icons and a full event list.
+PrintInputs June2008(const MoonPhaseProvider& phases) {
+  PrintInputs in;
+  in.ChosenMonth = 6;
+  in.ChosenYear = 2008;
+  in.CalendarViewMode = 1;
+  in.PrintMonthGrid = ViewMonthGrid(6, 2008, false, true);
+  in.MiniGrid1 = ViewMonthGrid(5, 2008, false, true);
+  in.MiniGrid2 = ViewMonthGrid(7, 2008, false, true);
+  in.MonthPicture = Filled(QSize(640, 480), qRgb(60, 120, 60));
+  for (QImage& icon : in.PhaseIcons) icon = Filled(QSize(50, 50), qRgb(240, 240, 200));
+  for (int k = 0; k < kEventListRows; ++k)
+    in.MonthEventList[static_cast<size_t>(k)] = {QStringLiteral("Event number %1 of the year").arg(k + 1),
+                                                 QStringLiteral("Mon"), QStringLiteral("%1").arg(k % 28 + 1),
+                                                 QStringLiteral("Jun")};
+  in.SchemeName = QStringLiteral("Great Britain");
+  in.ColourTable = {kBlack, kMaroon};
+  in.Phases = &phases;
+  return in;
+}
+
+using CatalogDraw = PageFrame (*)(TPreviewPrinter&, const CatalogPageChoice&, PrintInputs&);
+struct CatalogPage {
+  const char* name;
+  CatalogDraw draw;
+};
+const CatalogPage kCatalogPages[] = {
+    {"OneYear", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawOneYearCalendar(p, c, OneYearLayout::At300, in);
+     }},
+    {"MonthWithEvents", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawOneMonthCalendar(p, c, OneMonthLayout::WithEvents, in);
+     }},
+    {"MonthOverPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawOneMonthCalendar(p, c, OneMonthLayout::WithEventsAndView, in);
+     }},
+    {"PictureAbove", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawOneMonthCalendar(p, c, OneMonthLayout::PictureAboveGrid, in);
+     }},
+    {"MonthPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawOneMonthWithView(p, c, in);
+     }},
+    {"ThreeMonths", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawThreeMonthCalendar(p, c, ThreeMonthLayout::NoView, in);
+     }},
+    {"ThreeMonthsPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawThreeMonthCalendar(p, c, ThreeMonthLayout::WithViewB, in);
+     }},
+};
+
+// Drawing a page from the inputs: what Generate costs before the preview opens.
+void BM_GenerateCatalogPage(benchmark::State& state) {
+  const CatalogPage& page = kCatalogPages[state.range(0)];
+  state.SetLabel(page.name);
+  JobLogPrinter log;
+  TPreviewPrinter printer(log);
+  const FixedPhases phases;
+  const PrintInputs inputs = June2008(phases);
+  const CatalogPageChoice choice;
+  for (auto _ : state) {
+    PrintInputs in = inputs;
+    page.draw(printer, choice, in);
+    printer.EndDoc();
+    benchmark::DoNotOptimize(printer.GetPage(0).Ops.data());
+  }
+  state.counters["ops"] = static_cast<double>(printer.GetPage(0).Ops.size());
+}
+BENCHMARK(BM_GenerateCatalogPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The page replayed at 100 %, as the preview paints it.
+void BM_ReplayCatalogPage(benchmark::State& state) {
+  const CatalogPage& page = kCatalogPages[state.range(0)];
+  state.SetLabel(page.name);
+  JobLogPrinter log;
+  TPreviewPrinter printer(log);
+  const FixedPhases phases;
+  PrintInputs in = June2008(phases);
+  page.draw(printer, CatalogPageChoice{}, in);
+  printer.EndDoc();
+  ReplayAt100Percent(state, printer.GetPage(0));
+}
+BENCHMARK(BM_ReplayCatalogPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
 #include "shell/TForm1.h"
+#include "FolderCopy.h"
 #include "OffscreenMain.h"
 
 namespace {
@@ -47,16 +48,6 @@ class ThrowingExit final : public platform::ProcessExit {
  public:
   [[noreturn]] void Exit(int code) override { throw StartupEnded{code}; }
 };
-
-bool CopyFolder(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + QDir(from).relativeFilePath(source);
-    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) return false;
-  }
-  return true;
-}
 
 struct Machine {
   Machine() : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {

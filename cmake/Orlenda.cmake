@@ -28,7 +28,8 @@ endfunction()
 
 # orlenda_test(<name> [DEPS <targets>...])
 # Builds every test_*.cpp of the calling folder into one test program test_<name>,
-# with the offscreen gtest main of tests/support, and registers its tests with ctest.
+# with the offscreen gtest main of tests/support, and registers its tests with ctest under
+# the label <name> (scripts/test picks the sanitizer suite's programs by label).
 function(orlenda_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -44,7 +45,7 @@ function(orlenda_test name)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS ${name})
 endfunction()
 
 # orlenda_bench(<name> [DEPS <targets>...]): one Google Benchmark program per bench_<name>.cpp.
@@ -62,8 +63,10 @@ endfunction()
 # both builds ctest runs it over its seeds (fuzz/corpus/<name>/) and its saved crash inputs
 # (fuzz/crashes/<name>/) as the test fuzz.<name>. DEPS name the libraries that hold the
 # reader: the sanitizer build gives them libFuzzer's coverage instrumentation.
+# WITHOUT_WIDGETS: the reader's libraries need no widgets; the test then also has the label
+# fuzz-without-widgets, for the quick sanitizer suite of scripts/test.
 function(orlenda_fuzz name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_WIDGETS" "" "DEPS" ${ARGN})
   add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(fuzz_${name} PRIVATE orlenda_fuzzsupport ${ARG_DEPS})
   set(options)
@@ -90,5 +93,9 @@ function(orlenda_fuzz name)
     list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/crashes/${name})
   endif()
   add_test(NAME fuzz.${name} COMMAND fuzz_${name} ${options} ${inputs})
-  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  set(labels fuzz)
+  if(ARG_WITHOUT_WIDGETS)
+    list(APPEND labels fuzz-without-widgets)
+  endif()
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS "${labels}" TIMEOUT 300)
 endfunction()

@@ -160,11 +160,36 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("city_file"), QStringLiteral("User Defined.TXT"), file("Data/User Defined.TXT"));
   corpus.Add(QStringLiteral("zone_file"), QStringLiteral("TimeZones.TXT"), file("Data/TimeZones.TXT"));
 
+  // Three contacts, and the same with a count that says more.
+  const QByteArray contacts = HeadLines(file("Data/CONTACTS.TXT"), 2 + 3 * 22);
+  const QByteArray afterCount = contacts.mid(contacts.indexOf('\r'));
+  corpus.Add(QStringLiteral("contact_file"), QStringLiteral("CONTACTS.TXT"), "3" + afterCount);
+  corpus.Add(QStringLiteral("contact_file"), QStringLiteral("CONTACTS-999.TXT"), "999" + afterCount);
+
   // Three quotations.
   corpus.Add(QStringLiteral("quote_file"), QStringLiteral("QUOTES.DAT"), file("Data/QUOTES.DAT").left(3 * 768));
 
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY_2010.TXT"), file("Data/DIARY_2010.TXT"));
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY.TXT"), HeadLines(file("Data/DIARY.TXT"), 80));
+
+  // Settings files as start-up reads them: each file in its place among the others (parts
+  // split at NUL), the rest left to their first-run texts.
+  {
+    const char* settingsFiles[] = {"LX600.INI",   "Data/SCHEMES.INI", "LX2002.INI",  "LX2003.INI",
+                                   "LX2005.INI",  "LX2006.INI",       "VE2004.INI",  "CONTRAST.INI",
+                                   "LXCLOCK.INI", "ruve2007.ini",     "EURORATE.INI"};
+    QByteArray before;
+    for (const char* name : settingsFiles) {
+      corpus.Add(QStringLiteral("settings_files"), QFileInfo(QString::fromLatin1(name)).fileName(),
+                 before + file(name));
+      before += '\0';
+    }
+  }
+
+  // The map: the small layer and the environment whole. (The cuts of the big layers, and
+  // huge-claim.lyr with its object that claims a billion points, were made by hand.)
+  corpus.Add(QStringLiteral("globe_layer"), QStringLiteral("Can_Caps3.lyr"), file("Data/Can_Caps3.lyr"));
+  corpus.Add(QStringLiteral("globe_environment"), QStringLiteral("tglobe.env"), file("tglobe.env"));
 
   // Pictures: a shipped background made small, as the program writes it and in the other
   // forms a user's picture may take.

@@ -3,12 +3,13 @@
 //
 // Input: the file's bytes.
 // Holds for any input: every byte decodes and encodes back to itself; no line holds a line
-// break; the lines written read back as the same lines; the line reader gives each line in
+// break; the lines written read back in their one-line form; the line reader gives each line in
 // turn, cut to its slot, and empty texts after the end.
 #include <QStringList>
 
 #include "FuzzSupport.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 #include "core/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QString error;
   fuzz::Check(core::WriteTextLines(copy, lines, &error), "a scratch file is written", error);
   QStringList reread;
-  fuzz::Check(core::ReadTextLines(copy, reread) && reread == lines, "written lines read back");
+  // The writer keeps each line on one line and drops control characters (a tab becomes a
+  // blank): what reads back is each line in that form.
+  QStringList oneLine;
+  for (const QString& line : lines) oneLine.append(core::OneLineText(line));
+  fuzz::Check(core::ReadTextLines(copy, reread) && reread == oneLine, "written lines read back in their one-line form");
 
   core::TextLineReader reader(lines);
   for (const QString& line : lines) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,7 +137,18 @@ bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool*
   data.clear();
   QFile file(ResolvePath(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
-  data = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
+  if (maxBytes < 0) {
+    data = file.readAll();
+  } else {
+    // In pieces: one read of maxBytes + 1 would take a buffer of that size for every file,
+    // however small (a megabyte for each settings file).
+    constexpr qint64 kPiece = 64 * 1024;
+    while (data.size() <= maxBytes) {
+      const QByteArray piece = file.read(std::min(kPiece, maxBytes + 1 - data.size()));
+      if (piece.isEmpty()) break;
+      data += piece;
+    }
+  }
   // A read that fails part of the way gives only part of the file: that is no reading.
   if (file.error() != QFileDevice::NoError) {
     data.clear();

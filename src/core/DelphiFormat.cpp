@@ -9,6 +9,20 @@
 
 namespace core {
 
+void AppendInteger(QString& out, long long value, int digits) {
+  char16_t buffer[24];
+  int n = 0;
+  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  do {
+    buffer[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) out += u'-';
+  for (int pad = n; pad < digits; ++pad) out += u'0';
+  while (n > 0) out += QChar(buffer[--n]);
+}
+
 QString LocaleDayName(int dayOfWeekSundayFirst, bool fullName) {
   if (dayOfWeekSundayFirst < 1 || dayOfWeekSundayFirst > 7) return {};
   // QLocale counts 1 = Monday .. 7 = Sunday.
@@ -32,11 +46,20 @@ struct DateTimeParts {
   int dayOfWeek = 1;
 };
 
-void AppendNumber(QString& out, int value, int digits) {
-  QString text = QString::number(value < 0 ? -value : value);
-  if (text.size() < digits) text.prepend(QString(digits - text.size(), u'0'));
-  if (value < 0) out += u'-';
-  out += text;
+void AppendNumber(QString& out, int value, int digits) { AppendInteger(out, value, digits); }
+
+QStringView DayNameOf(const TDateNames* names, int dayOfWeek, bool fullName, QString& scratch) {
+  if (names && dayOfWeek >= 1 && dayOfWeek <= 7)
+    return fullName ? names->LongDays[dayOfWeek - 1] : names->ShortDays[dayOfWeek - 1];
+  scratch = LocaleDayName(dayOfWeek, fullName);
+  return scratch;
+}
+
+QStringView MonthNameOf(const TDateNames* names, int month, bool fullName, QString& scratch) {
+  if (names && month >= 1 && month <= 12)
+    return fullName ? names->LongMonths[month - 1] : names->ShortMonths[month - 1];
+  scratch = LocaleMonthName(month, fullName);
+  return scratch;
 }
 
 bool StartsWithNoCase(QStringView text, qsizetype at, QStringView what) {
@@ -63,7 +86,8 @@ bool UsesTwelveHourClock(QStringView pattern, qsizetype from) {
   return false;
 }
 
-void AppendPattern(QString& out, QStringView pattern, const DateTimeParts& t, int level) {
+void AppendPattern(QString& out, QStringView pattern, const DateTimeParts& t, int level, const TDateNames* names) {
+  QString scratch;
   // Formats reached through c, t, ddddd ... may not nest further than the runtime allows.
   if (level > 2) return;
   QChar lastToken = u' ';
@@ -92,14 +116,14 @@ void AppendPattern(QString& out, QStringView pattern, const DateTimeParts& t, in
       case u'M': {
         const int c = count();
         if (c <= 2) AppendNumber(out, t.month, c);
-        else out += LocaleMonthName(t.month, c >= 4);
+        else out += MonthNameOf(names, t.month, c >= 4, scratch);
         break;
       }
       case u'D': {
         const int c = count();
         if (c <= 2) AppendNumber(out, t.day, c);
-        else if (c <= 4) out += LocaleDayName(t.dayOfWeek, c == 4);
-        else AppendPattern(out, c == 5 ? kShortDateFormat : kLongDateFormat, t, level + 1);
+        else if (c <= 4) out += DayNameOf(names, t.dayOfWeek, c == 4, scratch);
+        else AppendPattern(out, c == 5 ? kShortDateFormat : kLongDateFormat, t, level + 1, names);
         break;
       }
       case u'H': {
@@ -129,15 +153,15 @@ void AppendPattern(QString& out, QStringView pattern, const DateTimeParts& t, in
       }
       case u'T': {
         const int c = count();
-        AppendPattern(out, c == 1 ? kShortTimeFormat : kLongTimeFormat, t, level + 1);
+        AppendPattern(out, c == 1 ? kShortTimeFormat : kLongTimeFormat, t, level + 1, names);
         break;
       }
       case u'C': {
         count();
-        AppendPattern(out, kShortDateFormat, t, level + 1);
+        AppendPattern(out, kShortDateFormat, t, level + 1, names);
         if (t.hour != 0 || t.minute != 0 || t.second != 0) {
           out += u' ';
-          AppendPattern(out, kLongTimeFormat, t, level + 1);
+          AppendPattern(out, kLongTimeFormat, t, level + 1, names);
         }
         break;
       }
@@ -194,8 +218,29 @@ QString FormatDateTime(QStringView pattern, core::TDateTime value) {
   if (!(value > -693594.0 && value < 2958466.0)) return QStringLiteral("N/A");
   QString out;
   out.reserve(pattern.size() + 16);
-  AppendPattern(out, pattern.isEmpty() ? QStringView(u"c") : pattern, Decode(value), 0);
+  AppendPattern(out, pattern.isEmpty() ? QStringView(u"c") : pattern, Decode(value), 0, nullptr);
   return out;
+}
+
+TDateNames TDateNames::FromLocale() {
+  TDateNames names;
+  for (int day = 1; day <= 7; ++day) {
+    names.LongDays[day - 1] = LocaleDayName(day, true);
+    names.ShortDays[day - 1] = LocaleDayName(day, false);
+  }
+  for (int month = 1; month <= 12; ++month) {
+    names.LongMonths[month - 1] = LocaleMonthName(month, true);
+    names.ShortMonths[month - 1] = LocaleMonthName(month, false);
+  }
+  return names;
+}
+
+void AppendFormatDateTime(QString& out, QStringView pattern, core::TDateTime value, const TDateNames& names) {
+  if (!(value > -693594.0 && value < 2958466.0)) {
+    out += u"N/A";
+    return;
+  }
+  AppendPattern(out, pattern.isEmpty() ? QStringView(u"c") : pattern, Decode(value), 0, &names);
 }
 
 QString DateTimeToStr(core::TDateTime value) { return FormatDateTime(u"c", value); }

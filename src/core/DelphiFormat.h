@@ -7,6 +7,7 @@
 // Day and month names come from the default QLocale (tests pin English, United Kingdom).
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <concepts>
 #include <initializer_list>
 
@@ -22,6 +23,10 @@ inline constexpr QStringView kShortDateFormat = u"dd/mm/yyyy";
 inline constexpr QStringView kLongDateFormat = u"dd mmmm yyyy";
 inline constexpr QStringView kShortTimeFormat = u"hh:nn";
 inline constexpr QStringView kLongTimeFormat = u"hh:nn:ss";
+
+// The decimal digits of `value`, at least `digits` of them (zeros in front, after a minus),
+// appended to `out`: nothing is allocated when `out` has room.
+void AppendInteger(QString& out, long long value, int digits = 1);
 
 // The locale's day name of a weekday 1 = Sunday .. 7 = Saturday (the numbering of
 // core::DayOfWeek), and the locale's month name of a month 1 .. 12; full or abbreviated.
@@ -41,6 +46,16 @@ QString LocaleMonthName(int month, bool fullName);
 //   '...' "..."                 copied as they are; any other character is copied too
 // An empty pattern is "c". A value outside years 1 to 9999, or not a number, gives "N/A".
 QString FormatDateTime(QStringView pattern, core::TDateTime value);
+
+// The locale's day and month names, taken once, for texts made over and over (the clock).
+struct TDateNames {
+  std::array<QString, 7> LongDays, ShortDays;  // 1 = Sunday first
+  std::array<QString, 12> LongMonths, ShortMonths;
+  static TDateNames FromLocale();
+};
+// FormatDateTime appended to `out`, with the names given: nothing is allocated when `out`
+// has room for the text.
+void AppendFormatDateTime(QString& out, QStringView pattern, core::TDateTime value, const TDateNames& names);
 
 // Short date, a blank and the long time; the time is left off at exactly midnight.
 QString DateTimeToStr(core::TDateTime value);

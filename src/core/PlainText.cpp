@@ -5,7 +5,11 @@ namespace {
 
 bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
 
-// Each line break (CR LF counting as one) becomes `mark`; other control characters go.
+// A control character that parts words (a tab, a vertical tab, a form feed, a next-line).
+bool IsSpacing(QChar c) { return c == u'\t' || c == u'\v' || c == u'\f' || c == QChar(0x85); }
+
+// Each line break (CR LF counting as one) becomes `mark`, each spacing control a blank, so
+// the words on either side stay apart; other control characters go.
 QString ReplaceLineBreaks(QStringView text, QChar mark) {
   QString out;
   out.reserve(text.size());
@@ -14,6 +18,8 @@ QString ReplaceLineBreaks(QStringView text, QChar mark) {
     if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       out += mark;
+    } else if (IsSpacing(c)) {
+      out += u' ';
     } else if (!IsControl(c)) {
       out += c;
     }
@@ -29,7 +35,7 @@ QString WithoutControlCharacters(QStringView text) {
   for (QChar c : text) {
     if (!IsControl(c))
       out += c;
-    else if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85))
+    else if (IsSpacing(c) || c == u'\n' || c == u'\r')
       out += u' ';
   }
   return out;

@@ -16,14 +16,15 @@ inline constexpr QChar kLineBreakMark = QChar(0x00B6);  // '¶', a single byte i
 QString WithoutControlCharacters(QStringView text);
 
 // A text field kept on one line of its file: each line break (CR LF, CR or LF) becomes "¶",
-// every other control character is dropped.
+// a tab (or another control character that parts words) a blank, every other control
+// character is dropped.
 QString OneLineText(QStringView text);
 // The reverse for fields that hold several lines (diary texts, notes): each "¶" is a line
 // break ("\n") again.
 QString TextFromOneLine(QStringView text);
 
-// A name kept on one line (a city, an event, a scheme): each line break becomes a blank,
-// every other control character is dropped.
+// A name kept on one line (a city, an event, a scheme): each line break and tab becomes a
+// blank, every other control character is dropped.
 QString OneLineName(QStringView text);
 
 }  // namespace core

@@ -14,6 +14,8 @@ void OrganiserPart::BuildOrganiserPart() {
   using shell::NewControl;
   TForm1& form = Form();
   BuildOnThisDayPage();
+  BuildContactsPage();
+  OutlookConnect1 = std::make_unique<organiser::TOutlookConnect>(form.Services().automation);
   SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
   // The quotation gets two lines, its author one line below them.
   Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 334, 540, 36));

@@ -26,6 +26,15 @@ class Dialogs {
   // A modal message with a caption (empty: the program's title), a kind and buttons;
   // the answer is the button pressed ("\r" in the text is a new line).
   virtual int MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption = {}) = 0;
+  // A message whose buttons carry the given captions: the buttons stand in the order Yes, No,
+  // OK, Cancel, Abort, Retry, Ignore, and each present button takes the next caption; once
+  // the captions run out the buttons keep their own, and extra captions are ignored. The
+  // answer is the result of the button pressed, whatever its caption says.
+  virtual int MessageDlgWithCaptions(const QString& text, MsgType type, unsigned buttons,
+                                     const QStringList& captions) {
+    (void)captions;
+    return MessageDlg(text, type, buttons);
+  }
   // The plain information box with an OK button.
   virtual void ShowMessage(const QString& text) = 0;
   // The box of an unhandled exception: its message under the program's title, stop icon, OK.
@@ -36,6 +45,11 @@ class Dialogs {
   virtual QString SaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
 };
+
+// The caption of each button of a set, in the buttons' order (Yes, No, OK, Cancel, Abort,
+// Retry, Ignore), taken one by one from `captions`; an empty text where the button keeps its
+// own. Index i belongs to the i-th button present.
+QStringList ButtonCaptions(unsigned buttons, const QStringList& captions);
 
 // "\r" of the program's texts as a new line for the toolkit.
 QString MessageText(const QString& text);

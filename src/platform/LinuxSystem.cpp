@@ -1,5 +1,8 @@
 #include "platform/LinuxSystem.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,6 +30,35 @@ qint64 LinuxSystem::TotalMemoryBytes() const {
   struct sysinfo info {};
   if (::sysinfo(&info) != 0) return 0;
   return static_cast<qint64>(info.totalram) * static_cast<qint64>(info.mem_unit);
+}
+
+qint64 LinuxSystem::AvailableMemoryBytes() const {
+  struct sysinfo info {};
+  if (::sysinfo(&info) != 0) return 0;
+  return (static_cast<qint64>(info.freeram) + static_cast<qint64>(info.bufferram)) *
+         static_cast<qint64>(info.mem_unit);
+}
+
+bool LinuxSystem::SetScreenSaverActive(bool active) {
+  if (active == (inhibitCookie_ == 0)) return true;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+  const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
+  if (active) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("UnInhibit"));
+    call << inhibitCookie_;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+    if (reply.type() == QDBusMessage::ErrorMessage) return false;
+    inhibitCookie_ = 0;
+    return true;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Inhibit"));
+  call << QStringLiteral("Orlenda") << QStringLiteral("The screen saver is switched off in Orlenda");
+  const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, 2000);
+  if (!reply.isValid() || reply.value() == 0) return false;
+  inhibitCookie_ = reply.value();
+  return true;
 }
 
 qint64 ParseProcUptime(const QByteArray& text) {

@@ -6,21 +6,29 @@
 namespace platform {
 
 // Facts about this machine and the modifier keys, from the window system, sysinfo() and
-// /proc. The system actions (screen saver, power, disc tray, screen grab) are not offered
-// by this adapter yet and answer false or an empty picture.
+// /proc. The screen saver is kept off through the desktop's org.freedesktop.ScreenSaver
+// service on the session bus (an inhibition that ends with the program at the latest). The
+// other system actions (power, disc tray, screen grab) are not offered by this adapter yet
+// and answer false or an empty picture.
 class LinuxSystem final : public System {
  public:
   bool CtrlDown() const override;
   bool ShiftDown() const override;
   bool AltDown() const override;
   bool StartScreenSaver() override { return false; }
-  bool SetScreenSaverActive(bool) override { return false; }
+  bool SetScreenSaverActive(bool active) override;
+  bool IsScreenSaverActive() const override { return inhibitCookie_ == 0; }
   bool Power(PowerAction) override { return false; }
   bool EjectDisc() override { return false; }
   QImage GrabScreen() override { return {}; }
   int ColourDepth() const override;
   qint64 TotalMemoryBytes() const override;
+  qint64 AvailableMemoryBytes() const override;
   qint64 UptimeMilliseconds() const override;
+
+ private:
+  // The desktop's answer to our request to keep the screen saver off; 0 while it may run.
+  quint32 inhibitCookie_ = 0;
 };
 
 // The time since boot in milliseconds from the text of /proc/uptime ("12345.67 54321.00");

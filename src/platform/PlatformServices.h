@@ -1,7 +1,9 @@
 #pragma once
 // Everything outside the process, handed to the main window at construction: the Linux
 // adapters in the program, fakes in the tests.
+#include "platform/Automation.h"
 #include "platform/Clock.h"
+#include "platform/Dialer.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Http.h"
@@ -30,6 +32,8 @@ struct PlatformServices {
   Help* help = nullptr;
   Shell* shell = nullptr;
   System* system = nullptr;
+  Dialer* dialer = nullptr;
+  AutomationBackend* automation = nullptr;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace platform {
@@ -10,6 +11,15 @@ QString MessageText(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(u'\r', u'\n');
   return t;
+}
+
+QStringList ButtonCaptions(unsigned buttons, const QStringList& captions) {
+  QStringList result;
+  for (unsigned flag : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore}) {
+    if (!(buttons & flag)) continue;
+    result << captions.value(result.size());
+  }
+  return result;
 }
 
 QString ToolkitFileFilter(const QString& filter) {
@@ -25,6 +35,16 @@ QString ToolkitFileFilter(const QString& filter) {
 }
 
 int QtDialogs::MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption) {
+  return Show(text, type, buttons, caption, {});
+}
+
+int QtDialogs::MessageDlgWithCaptions(const QString& text, MsgType type, unsigned buttons,
+                                      const QStringList& captions) {
+  return Show(text, type, buttons, {}, captions);
+}
+
+int QtDialogs::Show(const QString& text, MsgType type, unsigned buttons, const QString& caption,
+                    const QStringList& captions) {
   QMessageBox box(owner_);
   box.setWindowTitle(caption.isEmpty() ? title_ : caption);
   // Messages carry file names and downloaded texts: never read them as markup.
@@ -48,6 +68,13 @@ int QtDialogs::MessageDlg(const QString& text, MsgType type, unsigned buttons, c
     if (buttons & m.flag) set |= m.button;
   if (!set) set = QMessageBox::Ok;
   box.setStandardButtons(set);
+  const QStringList own = ButtonCaptions(buttons, captions);
+  int present = 0;
+  for (const Map& m : kMap) {
+    if (!(buttons & m.flag)) continue;
+    if (present < own.size() && !own[present].isEmpty()) box.button(m.button)->setText(own[present]);
+    ++present;
+  }
   const int pressed = box.exec();
   for (const Map& m : kMap)
     if (pressed == m.button) return m.result;

@@ -13,6 +13,8 @@ class QtDialogs final : public Dialogs {
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
   int MessageDlg(const QString& text, MsgType type, unsigned buttons, const QString& caption) override;
+  int MessageDlgWithCaptions(const QString& text, MsgType type, unsigned buttons,
+                             const QStringList& captions) override;
   void ShowMessage(const QString& text) override;
   void ShowException(const QString& message) override;
   QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
@@ -20,6 +22,7 @@ class QtDialogs final : public Dialogs {
   QString ChooseFolder(const QString& title, const QString& folder) override;
 
  private:
+  int Show(const QString& text, MsgType type, unsigned buttons, const QString& caption, const QStringList& captions);
   QString title_;
   QPointer<QWidget> owner_;
 };

@@ -15,12 +15,19 @@ class System {
   virtual bool ShiftDown() const = 0;
   virtual bool AltDown() const = 0;
   virtual bool StartScreenSaver() = 0;
+  // Lets the desktop's screen saver start again (true) or keeps it off (false); false when
+  // the desktop offers no way to do so.
   virtual bool SetScreenSaverActive(bool active) = 0;
+  // The screen saver is enabled: it may start when the desktop is idle (not kept off by this
+  // program). Not whether it is running now.
+  virtual bool IsScreenSaverActive() const = 0;
   virtual bool Power(PowerAction action) = 0;
   virtual bool EjectDisc() = 0;
   virtual QImage GrabScreen() = 0;
   virtual int ColourDepth() const = 0;
   virtual qint64 TotalMemoryBytes() const = 0;
+  // Physical memory free for programs, in bytes (0 when unknown).
+  virtual qint64 AvailableMemoryBytes() const = 0;
   virtual qint64 UptimeMilliseconds() const = 0;
 };
 

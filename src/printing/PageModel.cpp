@@ -13,12 +13,14 @@ namespace printing {
 
 int EffectivePrintDpi(int stored) { return stored == 360 ? 360 : 300; }
 
-double MarginCentimetres(const QString& text) {
+std::optional<double> MarginValue(const QString& text) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(value) || value < 0 || value > 21) return kDefaultMarginCm;
+  if (!ok || !std::isfinite(value) || value < 0 || value > 21) return std::nullopt;
   return value;
 }
+
+double MarginCentimetres(const QString& text) { return MarginValue(text).value_or(kDefaultMarginCm); }
 
 int MarginUnits(double centimetres) {
   // Truncated, not rounded; the product is taken in extended precision as the margins always
@@ -78,6 +80,11 @@ QStringList WeekdayHeadings(bool sundayFirst) {
   return headings;
 }
 
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst) {
+  const QStringList headings = WeekdayHeadings(sundayFirst);
+  for (int k = 0; k < headings.size(); ++k) canvas.TextOut(x + step * k, y, headings[k]);
+}
+
 QString MonthBlockTitle(int month, int year) { return calendar::LongMonthName(month) + u' ' + QString::number(year); }
 
 int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const calendar::TMonthGrid& grid,
@@ -86,8 +93,7 @@ int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const
   canvas.TextOut(x, y, title);
   y -= style.titleGap;
   canvas.Font.Color = kNavy;
-  const QStringList headings = WeekdayHeadings(sundayFirst);
-  for (int column = 0; column < headings.size(); ++column) canvas.TextOut(x + column * style.columnStep, y, headings[column]);
+  DrawWeekdayHeadings(canvas, x, y, style.columnStep, sundayFirst);
   y -= style.rowHeight;
   y -= style.cellGap;
   for (int row = 1; row <= 6; ++row) {

@@ -35,6 +35,8 @@ int EffectivePrintDpi(int stored);
 // a margin outside 0 to 21 cm, reads as the usual 0.75.
 inline constexpr double kDefaultMarginCm = 0.75;
 double MarginCentimetres(const QString& text);
+// The margin a text gives when it is a number of centimetres from 0 to 21; none otherwise.
+std::optional<double> MarginValue(const QString& text);
 // A margin in page units: the whole part of centimetres x 100 (1.999 gives 199).
 int MarginUnits(double centimetres);
 
@@ -46,6 +48,17 @@ struct CatalogTitleChoice {
   bool centred = true;                            // the centring button is down
   QString xOffsetText = QStringLiteral("0.75");   // the margins, in centimetres
   QString yOffsetText = QStringLiteral("0.75");
+};
+
+// What a generator reads of the Catalog tab: the title font and margins, the resolution, the
+// Shift key at Generate and the tab's lists.
+struct CatalogPageChoice {
+  CatalogTitleChoice title;
+  int printDpi = 300;          // 300, or 360 (EffectivePrintDpi)
+  bool generateShift = false;  // Shift was held at Generate
+  int colourIndex = -1;        // the colour list's item (the colour table's index)
+  int monthIndex = 0;          // the month list's item: January is 0
+  int countIndex = 0;          // the count list's item
 };
 
 // The page a generator draws on, as the page opening leaves it.
@@ -79,6 +92,8 @@ void GenerateCalendar(calendar::CalendarMode mode, int month, int year, bool sun
 
 // The two-letter weekday headings in column order.
 QStringList WeekdayHeadings(bool sundayFirst);
+// The seven headings at (x + step * k, y) in the canvas's font.
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst);
 // "June 2008": the month's full name, a blank, the year.
 QString MonthBlockTitle(int month, int year);
 

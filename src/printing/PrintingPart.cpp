@@ -1,11 +1,27 @@
 #include "printing/PrintingPart.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
 
-#include "core/DelphiFormat.h"
+#include "calendar/CalendarRules.h"
+#include "core/ProgramPaths.h"
+#include "printing/OneMonthCalendars.h"
+#include "printing/OneYearCalendars.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
-#include "shell/NamedControl.h"
+#include "printing/ThreeMonthCalendars.h"
+#include "settings/SettingsStore.h"
+#include "shell/ColourTable.h"
+#include "shell/DisplayRoutines.h"
+#include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
@@ -33,6 +49,34 @@ constexpr P::CatalogSelector kSelectors[] = {
     {22, "SpeedButton22", &P::SpeedButton22Click}, {23, "SpeedButton24", &P::SpeedButton24Click},
 };
 
+// The principal moon phases of the astronomy library the main window loaded; none while it
+// is not loaded.
+class LibraryMoonPhases final : public printing::MoonPhaseProvider {
+ public:
+  explicit LibraryMoonPhases(const TForm1& form) : form_(form) {}
+  std::vector<printing::MoonPhase> PhasesOfMonth(int month, int year, const printing::HomeClock& home) const override {
+    const CalcNextMoonPhasesProc calc = form_.AstroLib().CalcNextMoonPhases;
+    if (!calc) return {};
+    int32_t days[ASTROLIB_PHASE_SLOTS] = {};
+    int32_t kinds[ASTROLIB_PHASE_SLOTS] = {};
+    int32_t hours[ASTROLIB_PHASE_SLOTS] = {};
+    int32_t minutes[ASTROLIB_PHASE_SLOTS] = {};
+    int32_t count = 0;
+    AstroLibDate next{};
+    char texts[ASTROLIB_PHASE_SLOTS][ASTROLIB_PHASE_TEXT_CAPACITY] = {};
+    calc(home.DSTStartDayFlag, month, year, calendar::WeekdayOfJan1(form_.Calendar, year), home.TimeZone, 0,
+         static_cast<uint16_t>(home.DaylightType), home.Clock24Hour ? 1 : 0, &days, &kinds, &hours, &minutes, &count,
+         &next, &texts);
+    std::vector<printing::MoonPhase> phases;
+    const int n = std::clamp(count & 0xFFFF, 0, ASTROLIB_PHASE_SLOTS);
+    for (int k = 0; k < n; ++k) phases.push_back({days[k], kinds[k], hours[k], minutes[k]});
+    return phases;
+  }
+
+ private:
+  const TForm1& form_;
+};
+
 }  // namespace
 
 std::span<const PrintingPart::CatalogSelector> PrintingPart::CatalogSelectors() { return kSelectors; }
@@ -45,15 +89,6 @@ const PrintingPart::CatalogSelector* PrintingPart::CatalogSelectorOf(int favouri
 
 void PrintingPart::BuildPrintingPart() {
   TForm1& form = Form();
-  auto combo = [&](const char* name, int left) {
-    return shell::NewControl<QComboBox>(form.CatalogTabSheet, name, QRect(left, 8, 120, 24));
-  };
-  ComboBox2 = combo("ComboBox2", 8);
-  for (int month = 1; month <= 12; ++month) ComboBox2->addItem(core::LocaleMonthName(month, true));
-  ComboBox5 = combo("ComboBox5", 136);
-  for (int count = 1; count <= 12; ++count) ComboBox5->addItem(QString::number(count));
-  ComboBox4 = combo("ComboBox4", 264);
-
   SystemPrinter = std::make_unique<printing::QtPrinterBackend>();
   PreviewPrinter1 = std::make_unique<printing::TPreviewPrinter>(*SystemPrinter);
   printing::PreviewEnvironment& environment = PreviewPrinter1->Environment;
@@ -61,6 +96,8 @@ void PrintingPart::BuildPrintingPart() {
   environment.registry = &form.Services().registry;
   environment.previewShown = [this] { PreviewShown(); };
   PreviewPrinter1->Loaded();
+  MoonPhaseSource = std::make_unique<LibraryMoonPhases>(form);
+  BuildCatalogPage();
 }
 
 int PrintingPart::PrintDPI() const { return printing::EffectivePrintDpi(Form().Settings.Lx2003.PrintDPI); }
@@ -89,4 +126,361 @@ void PrintingPart::PreviewShown() {
   const bool shown = form.isVisible();
   form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
   if (shown) form.show();
+}
+
+// ---- Inputs of the printed calendars ----
+
+printing::PrintInputs PrintingPart::GatherPrintInputs() {
+  const TForm1& form = Form();
+  const settings::TLx600Settings& options = form.Settings.Lx600;
+  printing::PrintInputs in;
+  in.ChosenMonth = std::clamp(form.ChosenMonth, 1, 12);
+  in.ChosenYear = form.ChosenYear;
+  in.SundayFirst = options.SundayFirst;
+  in.Calendar = form.Calendar;
+  in.JulianYear = form.JulianYear;
+  in.CalendarViewMode = form.Settings.Lx2003.CalendarViewMode;
+  // The calendar view keeps no grids for printing yet: the grids it shows are laid out here.
+  const bool reform = form.Calendar.Reform1752;
+  in.PrintMonthGrid = printing::ViewMonthGrid(in.ChosenMonth, in.ChosenYear, in.SundayFirst, reform);
+  const auto minis = printing::MiniCalendarMonths(in.ChosenMonth, in.ChosenYear, in.CalendarViewMode);
+  in.MiniGrid1 = printing::ViewMonthGrid(minis[0].Month, minis[0].Year, in.SundayFirst, reform);
+  in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
+  in.MonthPicture = form.Views.StarSignImage;
+  for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.Pictures.PhaseIconBitmaps[i];
+  // The organiser keeps no event list yet: the list is empty.
+  const int scheme = form.SchemeBox ? form.SchemeBox->currentIndex() + 1 : 0;
+  if (scheme >= 1 && scheme <= settings::kSchemeSlots) in.SchemeName = options.SchemeNames[static_cast<size_t>(scheme)];
+  const worldclock::TLocationState& home = form.Locations;
+  in.Home = {home.HomeTimeZone, options.DaylightType, home.HomeDSTStartDay, home.HomeDSTEndDay,
+             form.Startup.HomeDSTStartDayFlag, options.Clock24Hour};
+  for (int i = 0; i < shell::kColourTableSize; ++i) in.ColourTable.push_back(printing::ColourFromRgb(shell::ColourTableColour(i)));
+  in.Phases = MoonPhaseSource.get();
+  return in;
+}
+
+printing::CatalogPageChoice PrintingPart::CatalogChoice() const {
+  printing::CatalogPageChoice choice;
+  choice.title.listFontName = ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString();
+  choice.title.boxFontName = dxfFontBox2->currentText();
+  choice.title.italic = ToolButton17->isChecked();
+  choice.title.centred = ToolButton18->isChecked();
+  choice.title.xOffsetText = XOffset->text();
+  choice.title.yOffsetText = YOffset->text();
+  choice.printDpi = PrintDPI();
+  choice.generateShift = GenerateShift;
+  choice.colourIndex = ComboBox4->currentIndex();
+  choice.monthIndex = ComboBox2->currentIndex();
+  choice.countIndex = ComboBox5->currentIndex();
+  return choice;
+}
+
+// ---- The printed calendars ----
+
+void PrintingPart::RunCatalogPage(
+    const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
+    bool alwaysPreview) {
+  const printing::CatalogPageChoice choice = CatalogChoice();
+  printing::PrintInputs inputs = GatherPrintInputs();
+  RunPrintedPage(
+      [&] {
+        const printing::PageFrame frame = draw(choice, inputs);
+        PrintState.PrintXOffset = frame.xOffsetCm;
+        PrintState.PrintYOffset = frame.yOffsetCm;
+      },
+      alwaysPreview);
+}
+
+void PrintingPart::OneYearCalendarClick() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneYearCalendar(*PreviewPrinter1, choice, printing::OneYearLayout::At300, inputs);
+  });
+}
+
+void PrintingPart::OneYearCalendar360Click() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneYearCalendar(*PreviewPrinter1, choice, printing::OneYearLayout::At360, inputs);
+  });
+}
+
+void PrintingPart::OneYearJulianCalendar360Click() {
+  RunCatalogPage(
+      [&](const auto& choice, auto& inputs) {
+        return printing::DrawOneYearCalendar(*PreviewPrinter1, choice, printing::OneYearLayout::OldStyle, inputs);
+      },
+      true);
+}
+
+void PrintingPart::OneMonthWithEvents() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneMonthCalendar(*PreviewPrinter1, choice, printing::OneMonthLayout::WithEvents, inputs);
+  });
+}
+
+void PrintingPart::OneMonthWithEventsAndView() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneMonthCalendar(*PreviewPrinter1, choice, printing::OneMonthLayout::WithEventsAndView,
+                                          inputs);
+  });
+}
+
+void PrintingPart::OneMonthWithEventsAndView2() {
+  TForm1& form = Form();
+  // The organiser reads the chosen scheme again and refreshes its event rows.
+  form.EventDisplay2(form.Startup.RefreshNeeded, true, false, true);
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneMonthCalendar(*PreviewPrinter1, choice, printing::OneMonthLayout::PictureAboveGrid,
+                                          inputs);
+  });
+}
+
+void PrintingPart::OneMonthWithViewClick() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawOneMonthWithView(*PreviewPrinter1, choice, inputs);
+  });
+}
+
+void PrintingPart::ThreeMonthNoViewClick() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawThreeMonthCalendar(*PreviewPrinter1, choice, printing::ThreeMonthLayout::NoView, inputs);
+  });
+}
+
+void PrintingPart::ThreeMonthWithViewBClick() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawThreeMonthCalendar(*PreviewPrinter1, choice, printing::ThreeMonthLayout::WithViewB, inputs);
+  });
+}
+
+void PrintingPart::ThreeMonthWithViewClick() {
+  RunCatalogPage([&](const auto& choice, auto& inputs) {
+    return printing::DrawThreeMonthCalendar(*PreviewPrinter1, choice, printing::ThreeMonthLayout::WithView, inputs);
+  });
+}
+
+void PrintingPart::ToolButton10Click() {
+  TForm1& form = Form();
+  if (form.Calendar.JulianMode) {
+    OneYearJulianCalendar360Click();
+    return;
+  }
+  form.PageControl1->SetMultiLine(true);
+  form.PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
+}
+
+// ---- The Catalog tab ----
+
+void PrintingPart::ShowCatalogPictures() {
+  const TForm1& form = Form();
+  PreviewImg->setPixmap(QPixmap::fromImage(form.Views.PreviewImg));
+  CatalogImg->setPixmap(QPixmap::fromImage(form.Views.CatalogImg));
+  dxfLabel14->setText(form.Views.dxfLabel14);
+}
+
+void PrintingPart::SelectCatalogType(int id) {
+  const printing::CatalogType* type = printing::CatalogTypeOf(id);
+  if (!type) return;
+  TForm1& form = Form();
+  for (QToolButton* button : CatalogButtons)
+    if (button) button->setChecked(button == CatalogButtons[static_cast<size_t>(id)]);
+
+  ComboBox12->hide();
+  form.Settings.Lx2003.FavouriteReport = id;
+
+  const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample));
+  form.FileError(sample);
+  QImage picture;
+  if (!shell::LoadPictureFile(sample, picture)) form.DamagedFileError(sample);
+  form.Pictures.CatalogSampleBitmap = picture;
+  form.Views.PreviewImg = picture;
+
+  const size_t slot = static_cast<size_t>(type->slot);
+  const printing::CatalogSelection s =
+      printing::SelectCatalogType(*type, form.Settings.Lx2003.CatalogTypeSettings[slot], form.Settings.Lx2006.CatalogItalic[slot],
+                                  form.Settings.Lx2006.CatalogCentre[slot], form.ChosenMonth, FontCombo->count());
+  XOffset->setText(s.xOffset);
+  YOffset->setText(s.yOffset);
+  if (s.italic) ToolButton17->setChecked(*s.italic);
+  if (s.centred) ToolButton18->setChecked(*s.centred);
+  ComboBox7->setCurrentIndex(ComboBox7->findText(s.fontName));
+  dxfFontBox2->setEditText(s.fontName);
+  FontCombo->setCurrentIndex(s.fontSizePosition);
+  Catalog.CatalogSlot = s.slot;
+
+  ComboBox5->clear();
+  ComboBox5->addItems(s.countItems);
+  ComboBox5->setEnabled(s.countEnabled);
+  ComboBox5->setCurrentIndex(s.countPosition);
+  if (s.monthPosition) ComboBox2->setCurrentIndex(*s.monthPosition);
+  ComboBox2->setEnabled(s.monthEnabled);
+  if (s.colourListEnabled) ComboBox4->setEnabled(true);
+  dxfFontBoxChange();
+  ShowCatalogPictures();
+}
+
+void PrintingPart::ComboBox7Change() {
+  QFont font(ComboBox7->currentText());
+  font.setPointSize(11);
+  Label260->setFont(font);
+  Label260->setText(QStringLiteral("Example Font!"));
+}
+
+void PrintingPart::dxfFontBoxChange() {
+  QFont font(ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString());
+  if (!dxfFontBox2->currentText().isEmpty()) font.setFamily(dxfFontBox2->currentText());
+  font.setPointSize(11);
+  Label260->setFont(font);
+  Label260->setText(QStringLiteral("Example Font!"));
+}
+
+void PrintingPart::ToolButton17Click() {
+  Form().Settings.Lx2006.CatalogItalic[static_cast<size_t>(Catalog.CatalogSlot)] = ToolButton17->isChecked();
+}
+
+void PrintingPart::ToolButton18Click() {
+  Form().Settings.Lx2006.CatalogCentre[static_cast<size_t>(Catalog.CatalogSlot)] = ToolButton18->isChecked();
+}
+
+void PrintingPart::BitBtn1Click() {
+  TForm1& form = Form();
+  const QString snap = core::JoinPath(form.ProgramFolder, QStringLiteral("Sounds/SNAP.WAV"));
+  if (platform::Sound* sound = form.Services().sound; sound && core::FileExists(snap)) sound->Play(snap, false);
+  if (const auto problem = printing::MarginProblem(XOffset->text(), YOffset->text())) {
+    form.Services().dialogs.MessageDlg(*problem, platform::MsgType::Warning, platform::mbOK);
+    return;
+  }
+  const QString x = printing::SavedMarginText(XOffset->text());
+  const QString y = printing::SavedMarginText(YOffset->text());
+  XOffset->setText(x);
+  YOffset->setText(y);
+  Catalog.FontBitValue = printing::FontBitOf(FontCombo->currentIndex());
+  settings::TCatalogSettingsRec& slot =
+      form.Settings.Lx2003.CatalogTypeSettings[static_cast<size_t>(Catalog.CatalogSlot)];
+  slot.XOffset = x;
+  slot.YOffset = y;
+  slot.FontName = dxfFontBox2->currentText();
+  slot.FontBit = Catalog.FontBitValue;
+  settings::SaveCatalogSettings(form.ProgramFolder, form.Settings, form.Services().dialogs);
+}
+
+void PrintingPart::GenerateType(int id) {
+  switch (id) {
+    case 1: PrintDPI() == 300 ? OneYearCalendarClick() : OneYearCalendar360Click(); return;
+    case 2: OneMonthWithEvents(); return;
+    case 3: OneMonthWithEventsAndView(); return;
+    case 6: ThreeMonthWithViewClick(); return;
+    case 7: OneMonthWithViewClick(); return;
+    case 8: ThreeMonthNoViewClick(); return;
+    case 9: ThreeMonthWithViewBClick(); return;
+    case 21: OneMonthWithEventsAndView2(); return;
+    default: break;
+  }
+  const printing::CatalogType* type = printing::CatalogTypeOf(id);
+  if (!type) return;
+  Form().Services().dialogs.MessageDlg(
+      QStringLiteral("The page \"%1\" cannot be printed by this version of Orlenda yet.")
+          .arg(QString::fromLatin1(type->caption).replace(QStringLiteral("&&"), QStringLiteral("&"))),
+      platform::MsgType::Information, platform::mbOK);
+}
+
+void PrintingPart::SpeedButton37Click() {
+  TForm1& form = Form();
+  PrintState.DirectPrint = false;
+  const int month = form.ChosenMonth;
+  const int year = form.ChosenYear;
+  GenerateShift = form.ShiftKeyDown();
+  {
+    const QSignalBlocker blocker(UpDown12);
+    UpDown12->setValue(year);
+    ReportYearEdit->setText(QString::number(year));
+  }
+  const int id = printing::FirstTypeDown([this](int type) {
+    const QToolButton* button = CatalogButtons[static_cast<size_t>(type)];
+    return button && button->isChecked();
+  });
+  // The three-month pages show the months of the mini calendars: the month before and after,
+  // or the two after.
+  int& mode = form.Settings.Lx2003.CalendarViewMode;
+  const int savedMode = mode;
+  const bool threeMonths = id == 8 || id == 9;
+  if (threeMonths && mode != 1 && mode != 2) mode = 2;
+  GenerateType(id);
+  if (threeMonths) mode = savedMode;
+  form.ChosenMonth = month;
+  form.ChosenYear = year;
+}
+
+void PrintingPart::CatalogTabSheetShow() {
+  TForm1& form = Form();
+  form.ShowFullSizePage(form.CatalogTabSheet);
+  form.CatalogTabSheet->resize(536, form.CatalogTabSheet->height());
+  ShowCatalogPictures();
+  // The report year is the year the calendar shows.
+  const QSignalBlocker blocker(UpDown12);
+  UpDown12->setValue(form.ChosenYear);
+}
+
+void PrintingPart::ComboBox6Change() {
+  TForm1& form = Form();
+  settings::TLx600Settings& options = form.Settings.Lx600;
+  options.WallpaperTheme = ComboBox6->currentIndex() + 1;
+  QString file = core::JoinPath(form.ProgramFolder, shell::CatalogTemplateFile(options.WallpaperTheme));
+  if (options.WallpaperTheme < 1 || options.WallpaperTheme > 3 || !core::FileExists(file)) {
+    options.WallpaperTheme = 1;
+    file = core::JoinPath(form.ProgramFolder, shell::CatalogTemplateFile(1));
+    form.FileError(file);
+  }
+  QImage picture;
+  if (!shell::LoadPictureFile(file, picture)) form.DamagedFileError(file);
+  form.Pictures.CatalogJpeg = picture;
+  form.Views.CatalogImg = picture;
+  form.Views.dxfLabel14 = shell::ThemeName(options.WallpaperTheme);
+  {
+    const QSignalBlocker blocker(ComboBox6);
+    ComboBox6->setCurrentIndex(options.WallpaperTheme - 1);
+  }
+  ShowCatalogPictures();
+  // The month pictures of the new set.
+  form.LoadMonthPicture(std::clamp(form.ChosenMonth, 1, 12),
+                        {options.WallpaperTheme, form.Locations.HomeLatitude, form.Settings.Lx2005.UserMonthPicture,
+                         form.Settings.Lx2005.UserMonthPicturePath});
+}
+
+void PrintingPart::DPIBut1Click() { Form().Settings.Lx2003.PrintDPI = 300; }
+
+void PrintingPart::DPIBut2Click() { Form().Settings.Lx2003.PrintDPI = 360; }
+
+void PrintingPart::UpDown12Click() {
+  TForm1& form = Form();
+  form.ChosenYear = UpDown12->value();
+  const QDate shown = form.DateTimePicker1->date();
+  const int month = shown.isValid() ? shown.month() : std::clamp(form.ChosenMonth, 1, 12);
+  const int day = std::min(shown.isValid() ? shown.day() : 1,
+                           calendar::DaysInMonthWithReform(form.Calendar, month, form.ChosenYear));
+  const QDate date(form.ChosenYear, month, day);
+  form.DateTimePicker1->setDate(date);
+  form.DateTimePicker3->setDate(date);
+  if (form.OnThisDayPicker) form.OnThisDayPicker->setDate(date);
+  form.DateTimePicker1Change();
+  ReportYearEdit->setText(QString::number(form.ChosenYear));
+  if (form.EventsSortedByName)
+    form.SortByNameButtonClick();
+  else
+    form.SortByDateButtonClick();
+  form.EventDisplay2(form.Startup.RefreshNeeded, false, false, true);
+}
+
+void PrintingPart::ShowCatalogStartSettings() {
+  const TForm1& form = Form();
+  (form.Settings.Lx2003.PrintDPI == 360 ? DPIBut2 : DPIBut1)->setChecked(true);
+  {
+    const QSignalBlocker blocker(ComboBox6);
+    ComboBox6->setCurrentIndex(std::clamp(form.Settings.Lx600.WallpaperTheme, 1, 3) - 1);
+  }
+  const settings::TCatalogSettingsRec& slot = form.Settings.Lx2003.CatalogTypeSettings[1];
+  XOffset->setText(slot.XOffset);
+  YOffset->setText(slot.YOffset);
+  ComboBox7->setCurrentIndex(ComboBox7->findText(slot.FontName));
+  dxfFontBox2->setEditText(slot.FontName);
+  dxfFontBoxChange();
 }

@@ -1,13 +1,22 @@
 #pragma once
 // The printable calendars of the Catalog tab and the print preview.
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
 
 #include "calendar/MonthGrid.h"
+#include "printing/CatalogTypes.h"
 #include "printing/PageModel.h"
+#include "printing/PrintInputs.h"
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
 class TForm1;
 
 namespace printing {
@@ -17,13 +26,48 @@ class TPreviewPrinter;
 
 class PrintingPart {
  public:
+  // ---- The Catalog tab's controls (CatalogPage.cpp) ----
+
+  // The type buttons, by type id (12 and 0 unused); a selector puts its button down.
+  std::array<QToolButton*, printing::kCatalogTypes + 1> CatalogButtons{};
+  QLabel* PreviewImg = nullptr;  // the chosen type's sample picture
+  // The current type's print settings: margins in centimetres, the title font (the font list,
+  // the font box that wins when not empty, the size list), italic and centred title.
+  QLineEdit* XOffset = nullptr;
+  QLineEdit* YOffset = nullptr;
+  QComboBox* ComboBox7 = nullptr;
+  QComboBox* dxfFontBox2 = nullptr;
+  QComboBox* FontCombo = nullptr;
+  QToolButton* ToolButton17 = nullptr;
+  QToolButton* ToolButton18 = nullptr;
+  QLabel* Label260 = nullptr;  // "Example Font!" in the chosen font
   // The catalog's first month (January to December), number of months ("1" to "12") and
-  // list colour (the colour table).
+  // list colour (the colour table); ComboBox12 is hidden by every selector.
   QComboBox* ComboBox2 = nullptr;
   QComboBox* ComboBox5 = nullptr;
   QComboBox* ComboBox4 = nullptr;
+  QComboBox* ComboBox12 = nullptr;
+  // The picture set of the picture calendars, its template picture and its name.
+  QComboBox* ComboBox6 = nullptr;
+  QLabel* CatalogImg = nullptr;
+  QLabel* dxfLabel14 = nullptr;
+  QRadioButton* DPIBut1 = nullptr;  // 300 dpi
+  QRadioButton* DPIBut2 = nullptr;  // 360 dpi
+  // The report year: the spinner and its edit.
+  QSpinBox* UpDown12 = nullptr;
+  QLineEdit* ReportYearEdit = nullptr;
+  QPushButton* BitBtn1 = nullptr;        // Save
+  QPushButton* SpeedButton37 = nullptr;  // Generate
+
   // The Shift key was held at Generate: lists print in navy.
   bool GenerateShift = false;
+  // The catalog's own state: the slot of the type chosen last and the size-list value Save
+  // computed last.
+  struct TCatalogState {
+    int CatalogSlot = 1;
+    int FontBitValue = 0;
+  };
+  TCatalogState Catalog;
 
   // ---- The printer and the page model of the printed calendars ----
 
@@ -37,6 +81,8 @@ class PrintingPart {
     bool DirectPrint = false;  // print at once instead of previewing
   };
   TPrintState PrintState;
+  // Where the printed calendars get their moon phases: the astronomy library.
+  std::unique_ptr<printing::MoonPhaseProvider> MoonPhaseSource;
 
   // The font resolution of the printed calendars (the stored "DPI:", 300 unless 360).
   int PrintDPI() const;
@@ -51,32 +97,80 @@ class PrintingPart {
   // to the front.
   void PreviewShown();
 
-  // The catalog type selectors, one per printed report. Each will select its type, show its
-  // sample and restore its print settings; the catalog page brings them.
-  void SpeedButton28Click() {}
-  void SpeedButton34Click() {}
-  void SpeedButton52Click() {}
-  void SpeedButton35Click() {}
-  void SpeedButton36Click() {}
-  void SpeedButton21Click() {}
-  void SpeedButton61Click() {}
-  void SpeedButton43Click() {}
-  void SpeedButton62Click() {}
-  void SpeedButton4Click() {}
-  void SpeedButton63Click() {}
-  void SpeedButton66Click() {}
-  void SpeedButton3Click() {}
-  void SpeedButton12Click() {}
-  void SpeedButton10Click() {}
-  void SpeedButton11Click() {}
-  void SpeedButton64Click() {}
-  void SpeedButton20Click() {}
-  void SpeedButton55Click() {}
-  void SpeedButton19Click() {}
-  void SpeedButton22Click() {}
-  void SpeedButton24Click() {}
-  // Applies the catalog font picker's font to the sample.
-  void dxfFontBoxChange() {}
+  // What the printed calendars print of the other parts, as they hold it now.
+  printing::PrintInputs GatherPrintInputs();
+  // What the Catalog tab's controls say.
+  printing::CatalogPageChoice CatalogChoice() const;
+
+  // ---- The printed calendars (each draws one page, then previews or prints it) ----
+
+  void OneYearCalendarClick();
+  void OneYearCalendar360Click();
+  // The old-style view's year with its grids; always previewed.
+  void OneYearJulianCalendar360Click();
+  void OneMonthWithEvents();
+  void OneMonthWithEventsAndView();
+  // Re-reads the chosen event scheme first.
+  void OneMonthWithEventsAndView2();
+  void OneMonthWithViewClick();
+  void ThreeMonthNoViewClick();
+  void ThreeMonthWithViewBClick();
+  void ThreeMonthWithViewClick();
+  // The main tool bar's print button: the old-style year while the old-style view is on,
+  // else the Catalog tab.
+  void ToolButton10Click();
+
+  // ---- The Catalog tab's handlers ----
+
+  // The catalog type selectors, one per printed report: each selects its type, shows its
+  // sample and restores its print settings into the tab's controls.
+  void SpeedButton28Click() { SelectCatalogType(1); }
+  void SpeedButton34Click() { SelectCatalogType(2); }
+  void SpeedButton52Click() { SelectCatalogType(3); }
+  void SpeedButton35Click() { SelectCatalogType(4); }
+  void SpeedButton36Click() { SelectCatalogType(5); }
+  void SpeedButton21Click() { SelectCatalogType(6); }
+  void SpeedButton61Click() { SelectCatalogType(7); }
+  void SpeedButton43Click() { SelectCatalogType(8); }
+  void SpeedButton62Click() { SelectCatalogType(9); }
+  void SpeedButton4Click() { SelectCatalogType(10); }
+  void SpeedButton63Click() { SelectCatalogType(11); }
+  void SpeedButton66Click() { SelectCatalogType(13); }
+  void SpeedButton3Click() { SelectCatalogType(14); }
+  void SpeedButton12Click() { SelectCatalogType(15); }
+  void SpeedButton10Click() { SelectCatalogType(16); }
+  void SpeedButton11Click() { SelectCatalogType(17); }
+  void SpeedButton64Click() { SelectCatalogType(18); }
+  void SpeedButton20Click() { SelectCatalogType(19); }
+  void SpeedButton55Click() { SelectCatalogType(20); }
+  void SpeedButton19Click() { SelectCatalogType(21); }
+  void SpeedButton22Click() { SelectCatalogType(22); }
+  void SpeedButton24Click() { SelectCatalogType(23); }
+  // The selector of a type id: its button down (the others up), the favourite report, its
+  // sample picture (a missing one ends the program like any required file), its settings into
+  // the controls and the lists set for it.
+  void SelectCatalogType(int id);
+  // The font list's and the font box's choice shown in the sample label.
+  void ComboBox7Change();
+  void dxfFontBoxChange();
+  // The italic and centred buttons store their state into the current slot.
+  void ToolButton17Click();
+  void ToolButton18Click();
+  // Save: the current type's margins and font into its slot, then all slots and "DPI:" to the
+  // settings files. A margin that is not a number is refused with a message, nothing saved.
+  void BitBtn1Click();
+  // Generate: the page of the first type whose button is down.
+  void SpeedButton37Click();
+  void CatalogTabSheetShow();
+  // The picture set of the picture calendars.
+  void ComboBox6Change();
+  void DPIBut1Click();
+  void DPIBut2Click();
+  // The report year: the calendar view shows the same date in that year.
+  void UpDown12Click();
+  // Start-up, once the print settings are read: the resolution's button, the picture set, and
+  // slot 1's margins and font in the tab.
+  void ShowCatalogStartSettings();
 
   // The selector of each report number (the number a selector stores as the favourite).
   struct CatalogSelector {
@@ -92,6 +186,16 @@ class PrintingPart {
   PrintingPart();
   ~PrintingPart();
   void BuildPrintingPart();
+  void BuildCatalogPage();
   TForm1& Form();
   const TForm1& Form() const;
+
+ private:
+  // The pictures of the tab (sample, picture set) as the main window holds them.
+  void ShowCatalogPictures();
+  // Draws one of the catalog's pages and closes it.
+  void RunCatalogPage(const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
+                      bool alwaysPreview = false);
+  // Runs the generator of a type; a type whose page is not built shows a message.
+  void GenerateType(int id);
 };

@@ -150,6 +150,16 @@ bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, c
   return batch.Report(dialogs, shownFailures);
 }
 
+bool SaveCatalogSettings(const QString& folder, const TSettings& s, platform::Dialogs& dialogs) {
+  detail::SaveBatch batch(folder);
+  batch.Update(kLx2003File, [&](detail::Writer& w) {
+    detail::VisitPrintPreview(w, s.Lx2003);
+    detail::VisitPrintDpi(w, s.Lx2003);
+  });
+  batch.Update(kLx2006File, [&](detail::Writer& w) { detail::VisitPrintSelection(w, s.Lx2006); });
+  return batch.Report(dialogs);
+}
+
 QString LastBackupText(const QString& windowsFolder) {
   const QString path = core::JoinPath(windowsFolder, u"\\LX2003 BACKUP\\DATA.INI");
   if (!core::FileExists(path)) return QStringLiteral("Last Backup: Not Known");

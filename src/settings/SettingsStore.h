@@ -106,6 +106,12 @@ void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProb
                                  const QString& programFile, platform::Dialogs& dialogs,
                                  QStringList* shownFailures = nullptr);
 
+// The Catalog tab's Save: the print settings of all 23 catalog slots (LX2003.INI [Print
+// Preview] and LX2006.INI [Print Selection], slot 1 to 23) and "DPI:", each file rewritten
+// atomically with its other values kept. True when both were written; otherwise one error
+// message names what failed.
+bool SaveCatalogSettings(const QString& programFolder, const TSettings& s, platform::Dialogs& dialogs);
+
 // The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
 // record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.
 QString LastBackupText(const QString& windowsFolder);

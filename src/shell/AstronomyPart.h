@@ -85,6 +85,10 @@ class AstronomyPart {
   QLabel* Label517 = nullptr;  // the Moon's lit percent
   QLabel* Image1 = nullptr;    // the Moon as seen now
 
+  // The Planets page for the date of DateTimePicker6 and the time of DateTimePicker7 (the tick
+  // sets both to now); it draws nothing until that page is built.
+  void DisplayPlanetsClick() {}
+
   // ---- State kept between ticks ----
 
   // Today's sun times at home as fractions of the day; the tick's tray step reads them.

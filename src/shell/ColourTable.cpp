@@ -1,5 +1,9 @@
 #include "shell/ColourTable.h"
 
+#include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
+
 namespace shell {
 namespace {
 
@@ -27,6 +31,23 @@ QStringList ColourTableNames() {
   names.reserve(kColourTableSize);
   for (const ColourTableEntry& entry : kColours) names.append(QString::fromLatin1(entry.name));
   return names;
+}
+
+int ColourIndexOrFirst(int index) { return index >= 0 && index < kColourTableSize ? index : 0; }
+
+void AddColourItems(QComboBox* list) {
+  // The swatch: the colour in a black frame, 16 x 11 pixels, with the name to its right.
+  const QSize swatch(16, 11);
+  list->setIconSize(swatch);
+  for (const ColourTableEntry& entry : kColours) {
+    QPixmap picture(swatch);
+    picture.fill(QColor::fromRgb(entry.colour));
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+    p.end();
+    list->addItem(QIcon(picture), QString::fromLatin1(entry.name));
+  }
 }
 
 }  // namespace shell

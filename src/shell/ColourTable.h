@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+
 namespace shell {
 
 inline constexpr int kColourTableSize = 22;
@@ -20,5 +22,10 @@ const ColourTableEntry* ColourTable();
 QRgb ColourTableColour(int index);
 // The names in list order.
 QStringList ColourTableNames();
+// An item index of a colour list as the table takes it: an index outside the table (a list
+// without a choice, a damaged settings file) is the first colour.
+int ColourIndexOrFirst(int index);
+// Fills a colour list: each colour's name beside a swatch of it.
+void AddColourItems(QComboBox* list);
 
 }  // namespace shell

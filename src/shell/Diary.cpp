@@ -11,6 +11,12 @@ int DaysInYear(int year) { return core::IsGregorianLeap(year) ? 366 : 365; }
 
 bool IsDayOf(int year, int dayOfYear) { return HasDiary(year) && dayOfYear >= 1 && dayOfYear <= DaysInYear(year); }
 
+// The next day's text as a save writes it (a tab as a blank, no other control character),
+// so a save gives back what was read.
+QString DayText(core::TextLineReader& reader) {
+  return core::TextFromOneLine(core::OneLineText(reader.ReadLine(core::kTextSlotCapacity)));
+}
+
 }  // namespace
 
 void ClearDiaryTable(TDiaryTable& table) {
@@ -27,14 +33,14 @@ bool ReadDiaryTableFile(const QString& path, TDiaryTable& table) {
   const bool read = reader.Open(path);
   // A failed open leaves the reader empty, so every text below reads as empty.
   for (int d = 1; d <= kDiaryFileBlocks; ++d)
-    for (QString& text : table[d].texts) text = core::TextFromOneLine(reader.ReadLine(core::kTextSlotCapacity));
+    for (QString& text : table[d].texts) text = DayText(reader);
   return read;
 }
 
 bool ReadDiary2010File(const QString& path, TDiary2010& diary) {
   core::TextLineReader reader;
   const bool read = reader.Open(path);
-  for (QString& text : diary) text = core::TextFromOneLine(reader.ReadLine(core::kTextSlotCapacity));
+  for (QString& text : diary) text = DayText(reader);
   return read;
 }
 

@@ -5,6 +5,7 @@
 // numbers in between inside the long steps, so the last number shows where a failed start
 // stopped.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -166,8 +167,7 @@ void TForm1::StartFirstUseState() {
   //     without a notification area. The quotation editor stays hidden until its setting
   //     is read.
   ShowQuotePanel(false);
-  const QStringList colours = shell::ColourTableNames();
-  for (QComboBox* list : {ComboBox8, ComboBox20, ComboBox4}) list->addItems(colours);
+  for (QComboBox* list : {ComboBox8, ComboBox20, ComboBox4}) shell::AddColourItems(list);
   ComboBox4->setCurrentIndex(4);
   WriteRunLog(120);
   // 13.
@@ -355,6 +355,7 @@ void TForm1::StartPicturesAndSounds() {
   LoadSecondPictures();
   WriteRunLog(350);
   settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
+  ShowCatalogStartSettings();
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
   WriteRunLog(355);
   // 36.
@@ -389,6 +390,8 @@ void TForm1::StartLocationsAndPrefs() {
   const settings::TLx2003Settings& p = Settings.Lx2003;
   ComboBox8->setCurrentIndex(p.ClockFace);
   ComboBox20->setCurrentIndex(p.ClockHands);
+  CheckBox12->setChecked(p.ClockDigits);
+  CheckBox18->setChecked(p.ClockText);
   ComboBox8Change();
   ComboBox20Change();
   CheckBox12Click();
@@ -494,7 +497,7 @@ void TForm1::StartEventsDiaryAndDate() {
   WriteRunLog(550);
   // 56.
   if (Settings.Lx2003.ShowQuotes) ShowQuoteOnCalendar();
-  ReadContacts();
+  OpenContacts();
   WriteRunLog(560);
   // 57.
   if (const CatalogSelector* selector = CatalogSelectorOf(Settings.Lx2003.FavouriteReport))

@@ -8,8 +8,12 @@
 namespace shell {
 namespace {
 
-// A calendar leaf with a navy header and a crescent moon, on a transparent ground.
-QImage DrawIcon(int size) {
+enum class Sky { Night, Day, Twilight };
+
+// A calendar leaf with a navy header and, by the sky at home, a crescent moon, a sun or a sun
+// on the horizon, on a transparent ground. `awake`: a red "Z" struck through says that the
+// program keeps the screen saver off.
+QImage DrawIcon(int size, Sky sky = Sky::Night, bool awake = false) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -26,20 +30,60 @@ QImage DrawIcon(int size) {
   p.setBrush(QColor(200, 200, 210));
   p.setPen(Qt::NoPen);
   for (int x : {18, 46}) p.drawRoundedRect(QRectF(x - 3, 3, 6, 11), 3, 3);
-  // The crescent: a gold disc with a paper-coloured disc over its left side.
-  p.setBrush(QColor(230, 170, 20));
-  p.drawEllipse(QPointF(34, 41), 12, 12);
-  p.setBrush(QColor(250, 250, 245));
-  p.drawEllipse(QPointF(28, 38), 11, 11);
+  switch (sky) {
+    case Sky::Night:
+      // The crescent: a gold disc with a paper-coloured disc over its left side.
+      p.setBrush(QColor(230, 170, 20));
+      p.drawEllipse(QPointF(34, 41), 12, 12);
+      p.setBrush(QColor(250, 250, 245));
+      p.drawEllipse(QPointF(28, 38), 11, 11);
+      break;
+    case Sky::Day:
+      p.setPen(QPen(QColor(240, 160, 0), 3, Qt::SolidLine, Qt::RoundCap));
+      for (int ray = 0; ray < 8; ++ray) {
+        p.save();
+        p.translate(32, 41);
+        p.rotate(45.0 * ray);
+        p.drawLine(QPointF(0, 11), QPointF(0, 15));
+        p.restore();
+      }
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(255, 200, 0));
+      p.drawEllipse(QPointF(32, 41), 8, 8);
+      break;
+    case Sky::Twilight:
+      p.setBrush(QColor(235, 110, 30));
+      p.drawPie(QRectF(20, 36, 24, 24), 0, 180 * 16);
+      p.setPen(QPen(QColor(120, 60, 20), 2));
+      p.drawLine(QPointF(12, 48), QPointF(52, 48));
+      break;
+  }
+  if (awake) {
+    p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF z[4] = {{40, 30}, {56, 30}, {40, 48}, {56, 48}};
+    p.drawPolyline(z, 4);
+  }
   return image;
+}
+
+QIcon IconOf(Sky sky, bool awake) {
+  QIcon icon;
+  for (int size : {16, 22, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(DrawIcon(size, sky, awake)));
+  return icon;
 }
 
 }  // namespace
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 22, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(DrawIcon(size)));
-  return icon;
+QIcon ProgramIcon() { return IconOf(Sky::Night, false); }
+
+QIcon TrayIcon(QStringView name) {
+  if (name == u"PLXDAY") return IconOf(Sky::Day, false);
+  if (name == u"PLXTWI") return IconOf(Sky::Twilight, false);
+  if (name == u"ZNIGHT") return IconOf(Sky::Night, true);
+  if (name == u"ZDAY") return IconOf(Sky::Day, true);
+  if (name == u"ZTWI") return IconOf(Sky::Twilight, true);
+  return ProgramIcon();
 }
 
 }  // namespace shell

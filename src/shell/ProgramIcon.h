@@ -6,5 +6,9 @@
 namespace shell {
 
 QIcon ProgramIcon();
+// The icon of a tray state by its name: "NLXICON" (the program's icon, night), "PLXDAY",
+// "PLXTWI", and while the screen saver is kept off "ZNIGHT", "ZDAY", "ZTWI". Any other
+// name gives the program's icon.
+QIcon TrayIcon(QStringView name);
 
 }  // namespace shell

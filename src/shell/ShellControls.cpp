@@ -1,10 +1,11 @@
-// The controls start-up fills, the tray menu and the tools menu, the showing of the window
-// and the tray icon's clicks.
+// The controls start-up fills, the tray menu and the tools menu.
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -42,8 +43,14 @@ void ShellPart::BuildShellControls() {
   // The tray menu.
   PopupMenu1 = new QMenu(&form);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  // The item names do not follow their actions: Close1 opens the About box, About1 exits.
   Details1 = NewMenuItem(PopupMenu1, "Details1", QStringLiteral("Show Orlenda"));
+  Close1 = NewMenuItem(PopupMenu1, "Close1", QStringLiteral("About Orlenda"));
+  PopupMenu1->addSeparator();
+  About1 = NewMenuItem(PopupMenu1, "About1", QStringLiteral("Exit"));
   QObject::connect(Details1, &QAction::triggered, &form, [&form] { form.RunGuarded([&form] { form.Details1Click(); }); });
+  QObject::connect(Close1, &QAction::triggered, &form, [&form] { form.RunGuarded([&form] { form.Close1Click(); }); });
+  QObject::connect(About1, &QAction::triggered, &form, [&form] { form.RunGuarded([&form] { form.About1Click(); }); });
 
   // The month menu of the calendar's title; start-up gives its items the locale's names.
   MonthSelector = new QMenu(&form);
@@ -75,6 +82,11 @@ void ShellPart::BuildShellControls() {
     QAction* action = NewMenuItem(MainMenu1, item.name, QString::fromLatin1(item.caption));
     if (QByteArrayView(item.caption) == "-") action->setSeparator(true);
   }
+  // Checked while the program keeps the screen saver off.
+  PreventScreenSaver1 = NewMenuItem(MainMenu1, "PreventScreenSaver1", QStringLiteral("Prevent Screen Saver"));
+  PreventScreenSaver2 = NewMenuItem(MainMenu1, "PreventScreenSaver2", QStringLiteral("Prevent Screen Saver"));
+  for (QAction* item : {PreventScreenSaver1, PreventScreenSaver2}) item->setCheckable(true);
+  PreventScreenSaver2->setVisible(false);  // the copy of the item for the tray's tools
 
   // The Help and About pages: version, backup and start-count lines. The start count has its
   // caption beside it. The compact view carries the product line (in two lines, as it is
@@ -113,9 +125,7 @@ void ShellPart::BuildShellControls() {
 
   DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
 
-  // Lists of the clock and location pages, made here until those pages are laid out.
-  form.ComboBox8 = NewComboBox(ClockFacesTabSheet, "ComboBox8", QRect(8, 8, 160, 24));
-  form.ComboBox20 = NewComboBox(ClockFacesTabSheet, "ComboBox20", QRect(176, 8, 160, 24));
+  // Lists of the location editor, made here until its page is laid out.
   const char* const kRuleLists[4] = {"DSTStartWeekCombo", "DSTEndWeekCombo", "DSTStartMonthCombo", "DSTEndMonthCombo"};
   QComboBox** const ruleLists[4] = {&form.DSTStartWeekCombo, &form.DSTEndWeekCombo, &form.DSTStartMonthCombo,
                                     &form.DSTEndMonthCombo};
@@ -124,39 +134,18 @@ void ShellPart::BuildShellControls() {
     (*ruleLists[i])->hide();  // they belong to the location editor
   }
 
+  BuildClockLabels();
+
+  // The end of the desktop session.
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.RunGuarded([&form] { form.QueryEndSession(); }); });
+
   // The tick runs from the first turn of the event loop on.
   QObject::connect(Timer1, &QTimer::timeout, &form, [&form] { form.RunGuarded([&form] { form.Timer1Timer(); }); });
   Timer1->start();
 }
 
-void ShellPart::Timer1Timer() { Form().GlobeTick(); }
-
 QAction* ShellPart::MainMenuItem(const QString& name) const {
   return MainMenu1 ? MainMenu1->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void ShellPart::Details1Click() {
-  if (Exit.ClosingDown) return;
-  Startup.WindowHidden = false;
-  // The sundial redraws when the window comes back after some minutes away.
-  const double now = platform::ToDateTimeValue(Services().clock.Now());
-  if (std::fabs(now - Startup.SundialBaseTime) > 0.0027) Startup.SundialRefreshDue = true;
-  TForm1& form = Form();
-  form.showNormal();
-  form.raise();
-  form.activateWindow();
-}
-
-void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
-  if (id != Tray.Main.Id) return;
-  if (click == platform::TrayClick::Right) {
-    if (!Exit.ClosingDown && PopupMenu1) {
-      Form().activateWindow();
-      PopupMenu1->popup(QCursor::pos());
-    }
-    return;
-  }
-  const platform::TrayClick shows =
-      Settings.Lx600.TrayOneClick ? platform::TrayClick::Left : platform::TrayClick::Double;
-  if (click == shows) Details1Click();
 }

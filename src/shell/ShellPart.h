@@ -11,9 +11,12 @@
 #include <utility>
 
 #include "astrolib/AstroLib.h"
+#include "core/DelphiFormat.h"
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
 #include "shell/StartupFiles.h"
+#include "shell/TickRules.h"
+#include "platform/Dialogs.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
 
@@ -25,7 +28,9 @@ class QLabel;
 class QLibrary;
 class QMainWindow;
 class QMenu;
+class QTimeEdit;
 class QTimer;
+class QWidget;
 class TForm1;
 
 namespace platform {
@@ -135,6 +140,7 @@ class ShellPart {
   struct TTray {
     TTrayIconData Main;
     TTrayIconData News{1, {}, false};
+    QStringView IconName;  // the icon the tick last gave the window and the tray ("NLXICON" ..)
   };
   TTray Tray;
 
@@ -142,7 +148,9 @@ class ShellPart {
   // the version code hides); the version, backup and start-count lines of the Help and
   // About pages; the new-version notice; the option lists of the Preferences page.
   QMenu* PopupMenu1 = nullptr;
-  QAction* Details1 = nullptr;
+  QAction* Details1 = nullptr;  // shows the window
+  QAction* Close1 = nullptr;    // the About box
+  QAction* About1 = nullptr;    // the real exit
   QMenu* MonthSelector = nullptr;
   shell::OneBasedArray<QAction*, 12> MonthSelectorItems{};  // January1 .. December1
   QMenu* MainMenu1 = nullptr;
@@ -161,13 +169,106 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // The tick; so far only its globe step (the spin and the periodic redraw of the map).
+  // ---- The one-second tick (Tick.cpp; its plain rules are in TickRules.h, its labels are
+  // made by ClockLabels.cpp) ----
+
+  // The steps of the tick that other features fill in. Each is called in its place in the
+  // tick with the moments the tick answers for, and does nothing while it is null. The steps
+  // that may open a box run only in a tick that is not itself running inside a box.
+  struct TTickSteps {
+    void (*InternetCheck)(TForm1&, const shell::TTickWindow&) = nullptr;  // second 45 of a minute
+    void (*HourlyChime)(TForm1&, const shell::TTickWindow&) = nullptr;    // a full hour
+    void (*Alarms)(TForm1&, const shell::TTickWindow&) = nullptr;         // every tick, after the tray
+  };
+
+  // What the tick keeps from one tick to the next and gives to other windows. The flags of
+  // start-up it shares with the rest of the program (RefreshNeeded, LastTickTime, ...) stay
+  // in Startup.
+  struct TTickState {
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    int TaskbarEdge = 0;  // 0 bottom, 1 top, 2 left, 3 right
+    int TodayYear = 0;
+    int TodayMonth = 0;
+    int TodayDay = 0;
+    shell::TrayDayState TrayDayState = shell::TrayDayState::Night;
+    // The moment up to which the steps that may open a box have answered; a tick inside a box
+    // leaves them to the first tick after it.
+    double BoxStepsUpTo = 0;
+    int Depth = 0;         // ticks under way; more than one while a box opened by a tick is up
+    bool BoxOpen = false;  // a box opened from a tick is up
+    TTickSteps Steps;
+  };
+  TTickState Tick;
+
+  // The clock labels and pickers the tick keeps, on the pages that show them.
+  QLabel* Label489 = nullptr;       // Calendar page's top bar: the date and time
+  QLabel* Label70 = nullptr;        // Calendar page's top bar: today's date
+  QLabel* Label447 = nullptr;       // compact view: the date and time, the day of the year
+  QLabel* LeapImage = nullptr;      // compact view: shown in a leap year
+  QLabel* DSTClockImage = nullptr;  // Calendar page: shown while daylight saving is in force
+  QLabel* DSTClockImage2 = nullptr; // compact view: the same
+  QLabel* About348 = nullptr;       // About page: the system and its uptime
+  QLabel* AstroLabel4 = nullptr;    // Sun and Moon page: the time of the sky texts
+  QLabel* EventLabel193 = nullptr;  // Events page: the time of the day facts
+  QLabel* MoonLabel196 = nullptr;   // Moon page: the time of the day facts
+  QDateEdit* DateTimePicker6 = nullptr;  // Planets page: the date and time shown
+  QTimeEdit* DateTimePicker7 = nullptr;
+  QLabel* Label12 = nullptr;        // Planets page: the moment shown, while the pickers are hidden
+  QLabel* Label11 = nullptr;        // Planets page: the home location's line
+  // The tools-menu items that say whether the program keeps the screen saver off.
+  QAction* PreventScreenSaver1 = nullptr;
+  QAction* PreventScreenSaver2 = nullptr;
+
+  // The tick: once a second from Timer1, once from start-up before the first date is shown,
+  // and again after the home location changed. Reads the clock once.
   void Timer1Timer();
+  // Opens a box from inside the tick (an alarm, a message): while a box of the tick is up no
+  // other is opened, and false says so.
+  template <class Show>
+  bool ShowTickBox(Show&& show) {
+    if (Tick.BoxOpen) return false;
+    Tick.BoxOpen = true;
+    struct Closed {
+      bool& open;
+      ~Closed() { open = false; }
+    } closed{Tick.BoxOpen};
+    std::forward<Show>(show)();
+    return true;
+  }
+
+  // ---- The window shell (WindowShell.cpp) ----
+
   // Shows the window (not while the program is closing down).
   void Details1Click();
-  // A click on a tray icon: the right button opens the tray menu, the left (a double click
-  // unless "One Click" is on) shows the window.
+  // A message of the tray icon: the open desk clock comes back on every one; the right button
+  // opens the tray menu (not while closing down), the left (a double click unless "One
+  // Click" is on) shows the window.
   void TrayIconClick(int id, platform::TrayClick click);
+  // The close button, Alt+F4 and the window manager's close: the window hides and the program
+  // stays in the tray. Without a tray there is no way back to a hidden window, so closing
+  // ends the program as its Exit does. True when the window was only hidden.
+  bool FormClose();
+  // The About box.
+  void Close1Click();
+  // The real exit (also Button36Click): the timers stop, on the first run with "Run At
+  // Startup" on the autostart entry is written, the library is released and the program ends
+  // with code 0. Nothing else is saved.
+  [[noreturn]] void About1Click();
+  [[noreturn]] void Button36Click() { About1Click(); }
+  // Hides the window and goes back to the calendar page.
+  void Button35Click();
+  // The end of the desktop session: the first run's autostart entry, and the screen saver
+  // let go again when the program kept it off. The program does not end itself here.
+  void QueryEndSession();
+  // Last work of the window at any exit, also of a start-up stopped half-way: the tray icons
+  // go; nothing is written.
+  void FormDestroy();
+  // The message box whose buttons take the captions given (platform::Dialogs).
+  int MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,
+                             const QStringList& captions);
+  // The window fills the part of the screen that the desktop's panels leave free.
+  void SetWindowBoundArea();
   // A tools-menu item by name; null when the menu has none.
   QAction* MainMenuItem(const QString& name) const;
 
@@ -398,6 +499,48 @@ class ShellPart {
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
+  // On the first run with "Run At Startup" on: the autostart entry (the exit and the session
+  // end write it; later runs leave it to Apply).
+  void WriteFirstRunAutostart();
+  // The tick's steps (Tick.cpp), in their order.
+  void TickScreen();
+  void TickToolsMenu();
+  void TickDayChange(const shell::TTickMoment& now);
+  void TickHomeDaylight(const shell::TTickMoment& now);
+  void TickClockTexts(const shell::TTickMoment& now, bool minuteTick);
+  void TickScreenSaverState();
+  void TickPlanets(const shell::TTickMoment& now);
+  void TickWorldClocks(const shell::TTickMoment& now);
+  void TickTray(const shell::TTickMoment& now);
+  void TickTitleClock(const shell::TTickMoment& now);
+  // The sun and moon blocks the tick runs among its own (TickSky.cpp), and the home's sun
+  // times they leave for the tray.
+  enum class SkyBlock { JulianDate, SunToday, SunDetails, SunNow, MoonRiseSet, MoonAndSky };
+  void TickSky(SkyBlock block, const shell::TTickMoment& now, bool minuteTick, bool refreshTick);
+  shell::TTraySunTimes HomeSunTimes() const;
+  void BuildClockLabels();
+  // A label's text remade each tick without allocating: two buffers take turns, so the one
+  // written is never the one the label still shares.
+  class TLiveText {
+   public:
+    QString& Begin();
+    void ShowIn(QLabel* label);
+    void ShowAsTitle(QWidget* window);
+    const QString& Text() const;
+
+   private:
+    std::array<QString, 2> buffers_;
+    int next_ = 0;
+  };
+  struct TClockTexts {
+    core::TDateNames Names;  // the locale's names, taken when the window is made
+    TLiveText Label489, Label70, Label488, Datetime77, Label447, AstroLabel4, EventLabel193, Label12, Caption;
+    QString Tip;  // the tray's tip as last given
+  };
+  TClockTexts clockTexts_;
+  // The tools-menu items the tick shows and hides, found once (null: not in the menu).
+  std::array<QAction*, shell::kTickMenuItemCount> tickMenuItems_{};
+  bool tickMenuItemsFound_ = false;
   // Save failures already told to the user in this run (each is told once).
   QStringList saveFailuresShown_;
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sys/stat.h>
@@ -234,6 +235,36 @@ bool IsWebAddress(const QString& text, QUrl* url) {
 QPoint CentredFullSizeOrigin(QSize screen, int smallScreenOffset) {
   // Integer division truncates toward zero, as div does, also on a screen smaller than the window.
   return {(screen.width() - 576) / 2, (screen.height() - 480 + smallScreenOffset) / 2};
+}
+
+// ---- Memory and uptime ----
+
+QString UptimeText(qint64 milliseconds) {
+  qint64 rest = std::max<qint64>(milliseconds, 0);
+  const qint64 days = rest / 86400000;
+  rest %= 86400000;
+  const qint64 hours = rest / 3600000;
+  rest %= 3600000;
+  const qint64 minutes = rest / 60000;
+  QString text = QStringLiteral("Uptime: ");
+  auto count = [&text](qint64 value, QStringView one, QStringView more) {
+    text += QString::number(value);
+    text += value == 1 ? one : more;
+  };
+  if (days > 0) count(days, u" Day ", u" Days ");
+  if (hours > 0) count(hours, u" Hour ", u" Hours ");
+  count(minutes, u" Min", u" Mins");
+  return text;
+}
+
+void AppendFreeRamText(QString& out, qint64 availableBytes) {
+  // Hundredths of a megabyte, halves up.
+  const qint64 hundredths = (std::max<qint64>(availableBytes, 0) * 100 + 524288) / 1048576;
+  const qint64 whole = hundredths / 100;
+  if (whole < 10) out += u' ';  // at least five characters
+  core::AppendInteger(out, whole);
+  out += u'.';
+  core::AppendInteger(out, hundredths % 100, 2);
 }
 
 }  // namespace shell

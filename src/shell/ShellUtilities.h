@@ -80,6 +80,17 @@ void DefaultPrinterName(QString& text);
 inline constexpr int kLocaleEnglishLanguage = 0x1001;
 void LocaleInfoText(int item, QString& text);
 
+// ---- Memory and uptime ----
+
+// "Uptime: " and the time since the system started: the days ("1 Day ", "2 Days "), the hours
+// ("1 Hour ", "5 Hours ") when not zero, then the minutes always ("0 Mins", "1 Min",
+// "2 Mins"): "Uptime: 2 Days 1 Hour 0 Mins". A negative time counts as zero.
+QString UptimeText(qint64 milliseconds);
+// The physical memory free for programs in megabytes with two decimals, right-aligned in at
+// least five characters (" 3.50", "2048.00"), appended to `out` without allocating when it
+// has room.
+void AppendFreeRamText(QString& out, qint64 availableBytes);
+
 // ---- Disk space ----
 
 struct DriveSpace {

@@ -1,5 +1,9 @@
 #include "shell/TForm1.h"
 
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
 #include "widgets/TabSheets.h"
 
 TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -16,9 +20,20 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   resize(kClientWidth, kClientHeight + 30);
 }
 
-// Nothing is written here: only the tray icon leaves with the window.
-TForm1::~TForm1() {
-  if (services_.tray && Tray.Main.Added) services_.tray->Hide(Tray.Main.Id);
+// Nothing is written here: only the tray icons leave with the window.
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  RunGuarded([this] { (void)FormClose(); });
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+    event->accept();
+    return;
+  }
+  QMainWindow::mousePressEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

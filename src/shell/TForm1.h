@@ -39,6 +39,10 @@ class TForm1 : public QMainWindow,
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The close button hides the window (FormClose).
+  void closeEvent(QCloseEvent* event) override;
+  // The window is dragged by any point of its body that no control takes.
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // The steps of FormCreate, in their order; each ends at a run-log checkpoint.

@@ -1,5 +1,8 @@
 #include "widgets/TabSheets.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+
 namespace widgets {
 
 TTabSheet::TTabSheet(const QString& objectName, const QString& caption, QWidget* parent)
@@ -16,6 +19,20 @@ void TTabSheet::SetTabVisible(bool on) {
       break;
     }
   }
+}
+
+void TTabSheet::SetColor(const QColor& color) {
+  color_ = color;
+  update();
+}
+
+void TTabSheet::paintEvent(QPaintEvent* event) {
+  if (!color_.isValid()) {
+    QWidget::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.fillRect(event->rect(), color_);
 }
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's page control and its sheets. A sheet carries the highlighted state of
 // its tab; the page control draws the tab of the active page highlighted.
+#include <QColor>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -16,9 +17,17 @@ class TTabSheet : public QWidget {
   // The tab's visibility inside its page control.
   bool TabVisible() const { return tabVisible_; }
   void SetTabVisible(bool on);
+  // The sheet's own background colour; an invalid colour (the start) leaves the background
+  // to the style, as every other page has it.
+  const QColor& Color() const { return color_; }
+  void SetColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  QColor color_;
   bool highlighted_ = false;
   bool tabVisible_ = true;
 };

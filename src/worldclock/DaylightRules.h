@@ -60,6 +60,16 @@ struct TDaylightDays {
 // Both boundaries of a rule in a year (0 and 0 for a rule that is not readable).
 TDaylightDays DaylightDaysOfRule(const TDSTRule& rule, int year);
 
+// A place's rule with its start and end days in the year they were worked out for; a clock
+// that reaches another year works them out again.
+struct TSlotDaylight {
+  bool HasRule = false;
+  TDSTRule Rule;
+  int Year = 0;
+  int Start = 0;
+  int End = 0;
+};
+
 // Whether daylight saving is in force at an hour of a date, for a period from `startDay` to
 // `endDay` (0 = none) under `daylightType`.
 bool DaylightInForceAt(int startDay, int endDay, int daylightType, int hour, int day, int month, int year);

@@ -106,7 +106,9 @@ QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord
     if (end > n) break;  // a block cut short by the end of the file
     if (end == n || blank(end)) {
       TLocationRec r;
-      for (int f = 0; f < fieldsPerRecord; ++f) r.Field(f) = core::CutToSlot(lines[pos + f]);
+      // Each field as a save writes it (one line, no control characters), so a record is
+      // judged usable on what it keeps, and a save gives back what was read.
+      for (int f = 0; f < fieldsPerRecord; ++f) r.Field(f) = FileField(lines[pos + f]);
       if (IsUsableRecord(r)) records.append(std::move(r));
       pos = end + 1;
       continue;

@@ -89,6 +89,7 @@ void LoadFavourites(TLocationState& s, const TSlotFile& favourites, int memLocat
     s.FavouriteDSTStart[i] = days.Start;
     s.FavouriteDSTEnd[i] = days.End;
     s.FavouriteDSTActive[i] = hasRule && DaylightInForceAt(days.Start, days.End, daylightType, now);
+    s.FavouriteDaylight[i] = {hasRule, hasRule ? RuleOfRecord(r) : TDSTRule{}, year, days.Start, days.End};
 
     const QString age = r.Age.trimmed();
     if (age == u"8") s.SelectedClockSlot = s.NewestFavouriteSlot = i;

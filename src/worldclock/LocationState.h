@@ -38,6 +38,9 @@ struct TLocationState {
   TSlotArray<bool> FavouriteDSTActive{};           // daylight saving in force at the slot now
   TSlotArray<int> FavouriteDSTStart{};  // day of the year of the slot's start this year; 0 without a rule
   TSlotArray<int> FavouriteDSTEnd{};
+  // Each slot's rule with the year its days belong to; the world clocks judge the rule at the
+  // slot's own date and follow it into a new year.
+  TSlotArray<TSlotDaylight> FavouriteDaylight{};
 
   // Slot indexes set by each load from the slots' ages; an index keeps its value when no
   // slot carries its age.

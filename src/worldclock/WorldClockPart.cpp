@@ -13,6 +13,9 @@ void WorldClockPart::BuildWorldClockPart() {
   TForm1& form = Form();
   BuildLocationPage(form.LocationTabSheet, form.PreferencesTabSheet);
   ConnectLocationPage();
+  BuildClockFacesPage(form.ClockFacesTabSheet);
+  BuildBPanelLabels();
+  ConnectClockFacesPage();
 }
 
 void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {

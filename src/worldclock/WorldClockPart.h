@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
+#include "worldclock/FavouritePanels.h"
 #include "worldclock/GlobeProjection.h"
 #include "worldclock/LocationMap.h"
 #include "worldclock/LocationState.h"
+#include "worldclock/WorldClockRefresh.h"
 
 class QAction;
 class QCheckBox;
@@ -26,6 +29,7 @@ class TPictureBox;
 }
 namespace worldclock {
 class GlobeView;
+class TVeltAnalogClock;
 }
 
 namespace settings {
@@ -46,9 +50,9 @@ class WorldClockPart {
 
   // ---- Start-up's share of the clocks, the desk clock, the map and the globe ----
 
-  // The clock-face and hand colours (the colour table), and the daylight-saving rule lists
-  // of the location editor (weekdays Monday to Sunday and months, each with "N/A" last).
-  // Made by the main window until their pages are laid out.
+  // The clock-face and hand colours (the colour table; the ClockFaces tab makes them), and the
+  // daylight-saving rule lists of the location editor (weekdays Monday to Sunday and months,
+  // each with "N/A" last), made by the main window until the editor is laid out.
   QComboBox* ComboBox8 = nullptr;
   QComboBox* ComboBox20 = nullptr;
   QComboBox* DSTStartWeekCombo = nullptr;
@@ -193,17 +197,92 @@ class WorldClockPart {
   // The layouts of the map panel (exposed for pictures of a given screen).
   void ApplyMapLayout(const worldclock::TMapLayout& layout, bool fullScreen);
 
+  // ---- The world clocks and the favourites' panels (ClockFacesPage.cpp builds them,
+  // WorldClocksPart.cpp holds the refreshes and the clock-face handlers; the arithmetic and
+  // the texts are in WorldClockRefresh.h and FavouritePanels.h) ----
+
+  // A slot's world-clock panel on the ClockFaces tab.
+  struct TClockPanel {
+    QFrame* ShapeA = nullptr;   // ShapeC1A: behind the name and the clock
+    QFrame* ShapeB = nullptr;   // ShapeC1B: behind the time, date and zone
+    QLabel* City = nullptr;     // CityC1
+    QLabel* Time = nullptr;     // TimeC1
+    QLabel* Date = nullptr;     // DateC1
+    QLabel* TimeZone = nullptr; // TimeZoneC1
+    worldclock::TVeltAnalogClock* Analog = nullptr;  // Analog1
+  };
+  // A slot's row of the favourites list.
+  struct TFavouriteRow {
+    QFrame* Shape = nullptr;       // Shape27, Shape11, Shape12, Shape14 .. Shape18
+    QLabel* City = nullptr;        // City1
+    QLabel* Location = nullptr;    // Location1: the coordinates
+    QLabel* Time = nullptr;        // Time1: zone and distance
+    QLabel* Difference = nullptr;  // Label364 family: the difference from the selected slot
+    QLabel* DateTime = nullptr;    // Label499 family
+  };
+  // The labels of a slot's B panel on the Location tab. The panel shows the name and the date
+  // and time; the sun times, the twilight and the zone are in its tool tip, as the panel is
+  // too small for five lines.
+  struct TBPanel {
+    QFrame* Panel = nullptr;     // Panel26, Panel27, Panel28, Panel29, Panel25, Panel24, Panel23, Panel22
+    QLabel* City = nullptr;      // CityB1B
+    QLabel* Location = nullptr;  // LocationB1B: the twilight
+    QLabel* TimeZone = nullptr;  // TimeZoneB1B
+    QLabel* RiseSet = nullptr;   // RiseSetB1B
+    QLabel* Time = nullptr;      // TimeB1B
+  };
+  worldclock::TSlotArray<TClockPanel> ClockPanels{};
+  worldclock::TSlotArray<TFavouriteRow> FavouriteRows{};
+  worldclock::TSlotArray<TBPanel> BPanelsOfSlots{};
+  QCheckBox* CheckBox12 = nullptr;  // hour digits on the clock faces
+  QCheckBox* CheckBox18 = nullptr;  // white digits
+  QMenu* PopupMenu2 = nullptr;      // the favourites, the selected one checked
+  worldclock::TSlotArray<QAction*> ClockMenuItems{};
+
+  // What the two refreshes worked out, kept between calls.
+  struct TWorldClocks {
+    worldclock::TSlotArray<double> FavouriteClockHours{};
+    worldclock::TSlotArray<QString> FavouriteDateTexts;
+    worldclock::TSlotArray<int> FavouriteDayNumbers{};
+    worldclock::TSlotArray<int> FavouriteYears{};
+    worldclock::TSlotArray<worldclock::TSlotTime> SlotTimes{};
+    worldclock::TSlotArray<int> DifHours{};  // the analog clocks' offsets from the PC clock
+    worldclock::TSlotArray<int> DifMinutes{};
+    worldclock::TSlotArray<int> DayStates{};
+    worldclock::TSlotArray<worldclock::TSunDay> Sun{};
+    worldclock::TSlotArray<QString> SunTexts;
+    worldclock::TSlotArray<QString> TwilightTexts;
+    worldclock::TSlotArray<QString> FavouriteDistanceTexts;
+    worldclock::TSlotArray<QString> ZoneAndDistanceTexts;
+    // The comparison window's texts and colours, for the window to show.
+    worldclock::TCompareLocationTexts CompareLocations;
+    worldclock::TCompareClockTexts CompareClocks;
+  };
+  TWorldClocks WorldClocks;
+
+  // The world refresh pair, always run in this order. UpdateWorldLocations: names,
+  // coordinates, distances, sun and twilight texts, the slot menus and the comparison window's
+  // fixed half. UpdateWorldClocks: each slot's time, date, clock offsets, day colours and
+  // differences, and the comparison window's clocks and hour grid. The tick runs the pair once
+  // a minute (and when a refresh is due); the analog clocks move their hands by themselves.
+  void UpdateWorldLocations();
+  void UpdateWorldClocks();
+  // A slot's day state at its local time; colours its three panels.
+  int HighlightLocation(int slot, int hour, int minute);
+
+  // The clock-face options.
+  void ClockFacesTabSheetShow();
+  void ComboBox8Change();
+  void ComboBox20Change();
+  void CheckBox12Click();
+  void CheckBox18Click();
+
   // The world-clock services start-up calls that come with their own pages; until then
   // these do nothing.
   void CreateCompareForm() { CompareFormFirstUse = false; }
-  void UpdateWorldLocations() {}
-  void UpdateWorldClocks() {}
   void Image3Click() {}        // opens the desk clock
+  void ShowDeskClockAgain() {}  // brings the open desk clock back to view
   void Form6Button4Click() {}  // the desk clock's Button4Click
-  void ComboBox8Change() {}
-  void ComboBox20Change() {}
-  void CheckBox12Click() {}
-  void CheckBox18Click() {}
   void ContinentComboChange() {}
   void CityComboChange() {}
 
@@ -218,6 +297,19 @@ class WorldClockPart {
   // `preferences` (LocationPage.cpp).
   void BuildLocationPage(QWidget* page, QWidget* preferences);
   void ConnectLocationPage();
+  // The ClockFaces tab: the options, the eight clock panels and the favourites list; and the
+  // labels of the Location tab's B panels (ClockFacesPage.cpp).
+  void BuildClockFacesPage(QWidget* page);
+  void BuildBPanelLabels();
+  void ConnectClockFacesPage();
+  void ForEachWorldClock(const std::function<void(worldclock::TVeltAnalogClock&)>& change);
+  // Today's sun and twilight texts of a slot with its four day fractions.
+  struct TSlotSunText {
+    QString Text;
+    QString Twilight;
+    worldclock::TSunDay Sun;
+  };
+  TSlotSunText SlotSunText(int slot, const QDate& today);
   void CheckRegionItem(int view);
   double FlatScaleFactorNow() const;
   void CentreOnMark();

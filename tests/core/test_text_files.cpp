@@ -138,7 +138,10 @@ TEST(PlainText, ControlCharactersNeverReachALabelOrALine) {
       {"two\r\nlines\nthree\rfour", "two  lines three four", QStringLiteral("two\u00B6lines\u00B6three\u00B6four"),
        "two lines three four"},
       {QStringLiteral("bell\a tab\tnul") + QChar(0) + QStringLiteral(" del\x7f c1\u0080 end"), "bell tab nul del c1 end",
-       "bell tabnul del c1 end", "bell tabnul del c1 end"},
+       "bell tab nul del c1 end", "bell tab nul del c1 end"},
+      // Found by fuzzing the diary: a tab in a day's text was dropped when the diary was
+      // saved, so the words on either side ran together.
+      {"Dentist\t10:00", "Dentist 10:00", "Dentist 10:00", "Dentist 10:00"},
       {"\r\n\r\n", "    ", QStringLiteral("\u00B6\u00B6"), "  "},
       {"<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text", "<b>markup</b> stays text"},
   };

@@ -177,6 +177,20 @@ TEST_F(DiaryTest, ALineBreakInATextNeverMovesTheDaysAfterIt) {
   EXPECT_EQ(form->Diary2010[11], DayText(2010, 11));
 }
 
+// Found by fuzzing: a day's text kept the control characters that a save drops, so a save
+// changed it; a tab was dropped and the words on either side ran together.
+TEST_F(DiaryTest, ATextReadsAsASaveWritesIt) {
+  WriteFile(DiaryPath(), "Dentist\t10:00\x01\r\n");
+  WriteFile(Diary2010Path(), "\x02\r\n");
+  form->ReadDiaryFiles();
+  EXPECT_EQ(Text(1, 2000), "Dentist 10:00");
+  EXPECT_EQ(form->Diary2010[1], "");
+  ASSERT_TRUE(form->SaveDiaryFiles());
+  NewForm();
+  form->ReadDiaryFiles();
+  EXPECT_EQ(Text(1, 2000), "Dentist 10:00");
+}
+
 TEST_F(DiaryTest, FailedSaveTellsTheUserAndKeepsTheOldFiles) {
   WriteFile(DiaryPath(), DiaryFile());
   WriteFile(Diary2010Path(), Diary2010File());

@@ -34,7 +34,8 @@ class RenderPages : public testsupport::ProgramFolderTest {
       const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
       QDir().mkpath(folder);
       for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
-                       TForm1::kCompactPage}) {
+                       TForm1::kCompactPage, TForm1::kAstronomyPage, TForm1::kPlanetsPage, TForm1::kEventsPage,
+                       TForm1::kMoonPage}) {
         form.PageControl1->SetActivePageIndex(page);
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();

@@ -3,6 +3,11 @@
 namespace testsupport {
 
 int FakeDialogs::MessageDlg(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption) {
+  return Record(text, type, buttons, caption, {});
+}
+
+int FakeDialogs::Record(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption,
+                        const QStringList& buttonCaptions) {
   int answer;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -14,9 +19,16 @@ int FakeDialogs::MessageDlg(const QString& text, platform::MsgType type, unsigne
   } else {
     answer = platform::mrOk;
   }
-  messages_.push_back({text, type, buttons, caption, answer});
-  if (onMessage) onMessage(messages_.back());
+  messages_.push_back({text, type, buttons, caption, answer, buttonCaptions});
+  // A copy: the callback may show further messages.
+  const ShownMessage shown = messages_.back();
+  if (onMessage) onMessage(shown);
   return answer;
+}
+
+int FakeDialogs::MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,
+                                        const QStringList& captions) {
+  return Record(text, type, buttons, {}, captions);
 }
 
 void FakeDialogs::ShowMessage(const QString& text) { MessageDlg(text, platform::MsgType::Custom, platform::mbOK, {}); }
@@ -94,6 +106,7 @@ FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launche
   services_.shell = &shell;
   services_.tray = &tray;
   services_.sound = &sound;
+  services_.dialer = &dialer;
 }
 
 }  // namespace testsupport

@@ -41,6 +41,7 @@ struct ShownMessage {
   unsigned buttons;
   QString caption;
   int answer;
+  QStringList buttonCaptions;  // the captions given to the buttons, if any
 };
 
 class FakeDialogs final : public platform::Dialogs {
@@ -51,6 +52,8 @@ class FakeDialogs final : public platform::Dialogs {
   void QueueFileName(const QString& name) { fileNames_.push_back(name); }
 
   int MessageDlg(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption) override;
+  int MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,
+                             const QStringList& captions) override;
   void ShowMessage(const QString& text) override;
   void ShowException(const QString& message) override;
   QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
@@ -71,6 +74,8 @@ class FakeDialogs final : public platform::Dialogs {
   std::function<void(const ShownMessage&)> onMessage;
 
  private:
+  int Record(const QString& text, platform::MsgType type, unsigned buttons, const QString& caption,
+             const QStringList& buttonCaptions);
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
   std::vector<FileRequest> fileRequests_;
@@ -153,12 +158,18 @@ class FakeSystem final : public platform::System {
   bool ShiftDown() const override { return shift; }
   bool AltDown() const override { return alt; }
   bool StartScreenSaver() override { ++screenSaverStarts; return answer; }
-  bool SetScreenSaverActive(bool active) override { screenSaverActive.push_back(active); return answer; }
+  bool SetScreenSaverActive(bool active) override {
+    screenSaverActive.push_back(active);
+    if (answer) screenSaverEnabled = active;
+    return answer;
+  }
+  bool IsScreenSaverActive() const override { return screenSaverEnabled; }
   bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
   bool EjectDisc() override { ++discEjects; return answer; }
   QImage GrabScreen() override { return screen; }
   int ColourDepth() const override { return colourDepth; }
   qint64 TotalMemoryBytes() const override { return totalMemory; }
+  qint64 AvailableMemoryBytes() const override { return availableMemory; }
   qint64 UptimeMilliseconds() const override { return uptime; }
 
   bool ctrl = false;
@@ -167,11 +178,13 @@ class FakeSystem final : public platform::System {
   bool answer = true;
   int screenSaverStarts = 0;
   std::vector<bool> screenSaverActive;
+  bool screenSaverEnabled = true;
   std::vector<platform::PowerAction> powerActions;
   int discEjects = 0;
   QImage screen;
   int colourDepth = 32;
   qint64 totalMemory = qint64(8) << 30;
+  qint64 availableMemory = qint64(3) << 30;
   qint64 uptime = 3600000;
 };
 
@@ -277,6 +290,16 @@ class FakeTray final : public platform::Tray {
   std::function<void(int, platform::TrayClick)> handler_;
 };
 
+// Records every call asked for.
+class FakeDialer final : public platform::Dialer {
+ public:
+  struct Call {
+    QString number, name;
+  };
+  void Dial(const QString& number, const QString& name) override { calls.push_back({number, name}); }
+  std::vector<Call> calls;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -292,6 +315,7 @@ class FakePlatform {
   FakeShell shell;
   FakeTray tray;
   FakeSound sound;
+  FakeDialer dialer;
 
  private:
   platform::PlatformServices services_;

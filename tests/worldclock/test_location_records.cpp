@@ -121,6 +121,15 @@ TEST(DamagedCityFiles, GiveTheirUsableCitiesOnce) {
     EXPECT_EQ(Names(ParseCityLines(c.lines, kRegionFileFields)), c.names);
   }
 
+  // Found by fuzzing: fields were kept with the control characters a save drops, so a save
+  // did not give back what was read, and a name of control characters only was taken as a
+  // city that could then not be saved. A field reads as a save writes it; a tab parts words.
+  const QList<TLocationRec> cleaned =
+      ParseCityLines(CityFileLines("2", {withField(kLondon, 0, "\x01\x02"), withField(kParis, 1, "Fr\x02\tance")}),
+                     kRegionFileFields);
+  ASSERT_EQ(cleaned.size(), 1);
+  EXPECT_EQ(cleaned[0].Country, "Fr ance");
+
   // A "No" place's rule fields are not looked at; a fixed date on 29 February is a date.
   EXPECT_EQ(ParseCityLines(CityFileLines("1", {withField(kTokyo, 10, "N/A")}), kRegionFileFields).size(), 1);
   const QStringList leapDay = withField(withField(withField(kLondon, 9, "7"), 8, "29"), 10, "2");

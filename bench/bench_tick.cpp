@@ -1,0 +1,158 @@
+// The one-second tick of a main window started on a copy of the program folder the build
+// makes: a steady tick (no minute work) and a minute tick, with the window hidden in the tray
+// (how the program idles) and shown. Each run also counts the heap allocations per tick.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/PlatformServices.h"
+#include "platform/ProcessExit.h"
+#include "platform/Registry.h"
+#include "platform/XdgShell.h"
+#include "shell/TForm1.h"
+#include "FolderCopy.h"
+#include "OffscreenMain.h"
+
+// Every heap allocation of the program, counted.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The time the benchmark says.
+class StepClock final : public platform::Clock {
+ public:
+  QDateTime Now() const override { return now; }
+  double StandardOffsetHours(const QDateTime&) const override { return 0; }
+  bool IsDaylightTime(const QDateTime&) const override { return false; }
+  QDateTime now{QDate(2026, 3, 5), QTime(14, 2, 1)};
+};
+
+class SilentDialogs final : public platform::Dialogs {
+ public:
+  int MessageDlg(const QString&, platform::MsgType, unsigned, const QString&) override {
+    ++count;
+    return platform::mrOk;
+  }
+  void ShowMessage(const QString&) override { ++count; }
+  void ShowException(const QString&) override { ++count; }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString ChooseFolder(const QString&, const QString&) override { return {}; }
+  int count = 0;
+};
+
+struct StartEnded {};
+class ThrowingExit final : public platform::ProcessExit {
+ public:
+  [[noreturn]] void Exit(int) override { throw StartEnded{}; }
+};
+
+// A main window after its start-up on the factory folder, its window shown or not.
+struct StartedWindow {
+  explicit StartedWindow(bool shown)
+      : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
+    folder = temp.path() + QStringLiteral("/Orlenda/");
+    services.shell = &shell;
+    if (!CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder)) return;
+    form = std::make_unique<TForm1>(services);
+    form->ProgramFile = folder + QStringLiteral("orlenda");
+    try {
+      form->FormCreate();
+    } catch (const StartEnded&) {
+      form.reset();
+      return;
+    }
+    form->Timer1->stop();  // the benchmark ticks
+    form->setVisible(shown);
+    QApplication::processEvents();
+  }
+  QTemporaryDir temp;
+  QString folder;
+  StepClock clock;
+  SilentDialogs dialogs;
+  ThrowingExit exit;
+  platform::StoreRegistry registry;
+  platform::DesktopLauncher launcher;
+  platform::XdgShell shell;
+  platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
+  std::unique_ptr<TForm1> form;
+};
+
+// Ticks on seconds 1 to 59 of one minute, round and round: the clock never passes a full
+// minute and never jumps, so no tick has minute work.
+void SteadyTick(benchmark::State& state, bool shown) {
+  StartedWindow window(shown);
+  if (!window.form) {
+    state.SkipWithError("the main window did not start on the factory folder");
+    return;
+  }
+  const QDateTime minute(QDate(2026, 3, 5), QTime(14, 2, 0));
+  int second = 1;
+  // Warm up: the first ticks find the menu items and fill the text buffers.
+  for (int i = 0; i < 120; ++i) {
+    window.clock.now = minute.addSecs(second = second % 59 + 1);
+    window.form->Timer1Timer();
+  }
+  long long ticks = 0;
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    window.clock.now = minute.addSecs(second = second % 59 + 1);
+    window.form->Timer1Timer();
+    ++ticks;
+  }
+  state.counters["allocs_per_tick"] = double(allocations.load() - before) / double(ticks);
+  // Shown: the window's paints come after the tick, in the event loop.
+  if (shown) QApplication::processEvents();
+}
+
+void BM_SteadyTickInTheTray(benchmark::State& state) { SteadyTick(state, false); }
+BENCHMARK(BM_SteadyTickInTheTray)->Unit(benchmark::kMicrosecond);
+void BM_SteadyTickShown(benchmark::State& state) { SteadyTick(state, true); }
+BENCHMARK(BM_SteadyTickShown)->Unit(benchmark::kMicrosecond);
+
+// The tick at second 0 of a minute, after a tick at second 59.
+void BM_MinuteTick(benchmark::State& state) {
+  StartedWindow window(false);
+  if (!window.form) {
+    state.SkipWithError("the main window did not start on the factory folder");
+    return;
+  }
+  QDateTime minute(QDate(2026, 3, 5), QTime(14, 3, 0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.clock.now = minute.addSecs(-1);
+    window.form->Timer1Timer();
+    window.clock.now = minute;
+    state.ResumeTiming();
+    window.form->Timer1Timer();
+  }
+}
+BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -1,0 +1,100 @@
+// The labels and pickers the tick keeps, on the pages that show them: the calendar's top bar,
+// the compact view, the About page, the Sun and Moon, Moon, Events and Planets pages. They
+// take places beside the live sky texts until those pages are laid out in full.
+#include <QDateEdit>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimeEdit>
+
+#include "shell/NamedControl.h"
+#include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+using shell::NewControl;
+
+// A small clock face with a plus: daylight saving is in force.
+QPixmap DaylightClockPicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 128), 1.5));
+  p.setBrush(QColor(255, 250, 220));
+  p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+  const QPointF centre(size / 2.0, size / 2.0);
+  p.drawLine(centre, centre + QPointF(0, -size * 0.32));
+  p.drawLine(centre, centre + QPointF(size * 0.25, 0));
+  p.setPen(QPen(QColor(200, 0, 0), 2));
+  p.drawLine(QPointF(size - 6, 3), QPointF(size - 6, 9));
+  p.drawLine(QPointF(size - 9, 6), QPointF(size - 3, 6));
+  return picture;
+}
+
+// The leap-year mark: "366" on a small leaf.
+QPixmap LeapYearPicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(250, 250, 245));
+  p.drawRect(QRectF(0.5, 0.5, size - 1, size - 1));
+  QFont font = p.font();
+  font.setPixelSize(size / 2);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("366"));
+  return picture;
+}
+
+QLabel* NewPicture(QWidget* page, const char* name, QRect geometry, const QPixmap& picture, const QString& tip) {
+  auto* label = NewControl<QLabel>(page, name, geometry);
+  label->setPixmap(picture);
+  label->setToolTip(tip);
+  label->hide();  // the tick shows it
+  return label;
+}
+
+}  // namespace
+
+void ShellPart::BuildClockLabels() {
+  clockTexts_.Names = core::TDateNames::FromLocale();
+
+  // The calendar page, under the live sun and moon lines and above the quotation.
+  Label489 = NewControl<QLabel>(CalendarTabSheet, "Label489", QRect(8, 262, 440, 16));
+  Label70 = NewControl<QLabel>(CalendarTabSheet, "Label70", QRect(8, 280, 280, 16));
+  DSTClockImage = NewPicture(CalendarTabSheet, "DSTClockImage", QRect(292, 279, 18, 18), DaylightClockPicture(18),
+                             QStringLiteral("Daylight saving time"));
+
+  // The compact view: its date line in a smaller type, so the longest of them fits the narrow
+  // view; the leap-year and daylight-saving marks.
+  Label447 = NewControl<QLabel>(LXOriginalTabSheet, "Label447", QRect(8, 92, 244, 18));
+  QFont small = Label447->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  Label447->setFont(small);
+  LeapImage = NewPicture(LXOriginalTabSheet, "LeapImage", QRect(8, 118, 22, 22), LeapYearPicture(22),
+                         QStringLiteral("Leap year"));
+  DSTClockImage2 = NewPicture(LXOriginalTabSheet, "DSTClockImage2", QRect(34, 120, 18, 18),
+                              DaylightClockPicture(18), QStringLiteral("Daylight saving time"));
+
+  // The About page: the system and its uptime, right-aligned under the version line.
+  About348 = NewControl<QLabel>(AboutTabSheet, "About348", QRect(300, 52, 265, 18));
+
+  // The moments the sky texts were made for.
+  // On the Sun and Moon page at the right of the Julian date's row; on the Events page under
+  // its lists.
+  AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(300, 6, 268, 16));
+  AstroLabel4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 404, 560, 16));
+  MoonLabel196 = NewControl<QLabel>(MoonTabSheet, "MoonLabel196", QRect(8, 40, 560, 16));
+
+  // The Planets page: the moment shown and the home location.
+  DateTimePicker6 = NewControl<QDateEdit>(PlanetsTabSheet, "DateTimePicker6", QRect(8, 8, 150, 24));
+  DateTimePicker6->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  DateTimePicker7 = NewControl<QTimeEdit>(PlanetsTabSheet, "DateTimePicker7", QRect(166, 8, 100, 24));
+  DateTimePicker7->setDisplayFormat(QStringLiteral("HH:mm"));
+  Label12 = NewControl<QLabel>(PlanetsTabSheet, "Label12", QRect(8, 40, 560, 16));
+  Label11 = NewControl<QLabel>(PlanetsTabSheet, "Label11", QRect(8, 58, 560, 16));
+}

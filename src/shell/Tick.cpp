@@ -1,0 +1,315 @@
+// The one-second tick: its steps in their fixed order. The clock is read once per tick; every
+// step works from that one moment. In its steady state (no minute work, the window hidden or
+// its texts unchanged) the tick reads no file and allocates nothing: its texts are composed
+// into buffers that keep their room (TLiveText) and the tray changes only when its icon or
+// tip does.
+#include <QAction>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimeEdit>
+
+#include "calendar/CalendarRules.h"
+#include "platform/PlatformServices.h"
+#include "shell/DisplayRoutines.h"
+#include "shell/ProgramIcon.h"
+#include "shell/ShellUtilities.h"
+#include "shell/TForm1.h"
+#include "widgets/FittedText.h"
+#include "worldclock/DaylightRules.h"
+#include "worldclock/GlobeView.h"
+#include "worldclock/LocationMap.h"
+
+using shell::TTickMoment;
+
+namespace {
+
+// The program's title text at the head of the title-bar clock.
+constexpr QStringView kTitleText = u"Orlenda";
+// About348 is right-aligned at this x.
+constexpr int kAboutRightEdge = 565;
+
+}  // namespace
+
+// ---- Texts that keep their buffers ----
+
+QString& ShellPart::TLiveText::Begin() {
+  QString& text = buffers_[next_];
+  text.resize(0);
+  if (text.capacity() < 160) text.reserve(160);
+  return text;
+}
+
+void ShellPart::TLiveText::ShowIn(QLabel* label) {
+  if (!label) return;
+  const QString& text = buffers_[next_];
+  // An unchanged text stays where it is; a new one goes to the label, which then shares this
+  // buffer, so the next text is written into the other one.
+  if (label->text() == text) return;
+  label->setText(text);
+  next_ ^= 1;
+}
+
+void ShellPart::TLiveText::ShowAsTitle(QWidget* window) {
+  const QString& text = buffers_[next_];
+  if (window->windowTitle() == text) return;
+  window->setWindowTitle(text);
+  next_ ^= 1;
+}
+
+const QString& ShellPart::TLiveText::Text() const { return buffers_[next_ ^ 1]; }
+
+// ---- The tick ----
+
+void ShellPart::Timer1Timer() {
+  TForm1& form = Form();
+  // A box opened by a step of this tick may let further ticks run inside it: they keep the
+  // clocks going but leave the steps that could open another box to the first tick after it.
+  ++Tick.Depth;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{Tick.Depth};
+  const bool insideBox = Tick.Depth > 1 || Tick.BoxOpen;
+
+  // 1. and 2.
+  TickScreen();
+  TickToolsMenu();
+  // 3. The library's entry points were found once, when it was loaded.
+  // 4. Dates.
+  const QDate chosen = form.DateTimePicker1->date();
+  form.ChosenYear = chosen.year();
+  form.ChosenMonth = chosen.month();
+  form.ChosenDay = chosen.day();
+  const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
+  Tick.TodayYear = now.Year;
+  Tick.TodayMonth = now.Month;
+  Tick.TodayDay = now.Day;
+  const double previous = Startup.LastTickTime;
+  const shell::TTickWindow window = shell::TickWindow(previous, now.Value);
+  const shell::TTickWindow boxWindow = shell::TickWindow(Tick.BoxStepsUpTo, now.Value);
+
+  // 5. A jump of the clock (or the turn of midnight): back to today, everything redrawn.
+  if (shell::ClockJumped(previous, now.Value)) {
+    form.RefreshPreview = true;
+    form.RightButtonCal();
+    Startup.RefreshNeeded = true;
+    form.Globe41->Redraw();
+  }
+  // 6.
+  if (!insideBox && Tick.Steps.InternetCheck && shell::MinuteMarkIn(boxWindow, 45))
+    Tick.Steps.InternetCheck(form, boxWindow);
+  // 7. and 8.
+  if (shell::DayChanged(previous, now.Value)) TickDayChange(now);
+  TickHomeDaylight(now);
+
+  const bool refreshTick = Startup.RefreshNeeded;
+  const bool minuteTick = shell::IsMinuteTick(refreshTick, window);
+  // 9.
+  TickClockTexts(now, minuteTick);
+  TickSky(SkyBlock::JulianDate, now, minuteTick, refreshTick);
+  // 10.
+  if (Tick.Steps.HourlyChime && shell::FullHourIn(window)) Tick.Steps.HourlyChime(form, window);
+  // 11.
+  form.GlobeTick();
+  // 12. The sun and moon blocks, with the tick's own blocks between them.
+  TickSky(SkyBlock::SunToday, now, minuteTick, refreshTick);
+  TickSky(SkyBlock::SunDetails, now, minuteTick, refreshTick);
+  if (minuteTick) TickScreenSaverState();
+  TickSky(SkyBlock::SunNow, now, minuteTick, refreshTick);
+  TickSky(SkyBlock::MoonRiseSet, now, minuteTick, refreshTick);
+  if (minuteTick) {
+    TickPlanets(now);
+    TickWorldClocks(now);
+  }
+  TickSky(SkyBlock::MoonAndSky, now, minuteTick, refreshTick);
+  // 13.
+  TickTray(now);
+  Startup.LastTickTime = now.Value;
+  // 14.
+  if (!insideBox) {
+    if (Tick.Steps.Alarms) Tick.Steps.Alarms(form, boxWindow);
+    Tick.BoxStepsUpTo = now.Value;
+  }
+  // 15.
+  TickTitleClock(now);
+}
+
+void ShellPart::TickScreen() {
+  const TForm1& form = Form();
+  const QScreen* screen = form.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect geometry = screen->geometry();
+  Tick.ScreenWidth = geometry.width();
+  Tick.ScreenHeight = geometry.height();
+  // Without a panel on any edge the edge found last holds.
+  const worldclock::TTaskbarFound bar = worldclock::TaskbarFromScreen(geometry, screen->availableGeometry());
+  if (bar.Found) Tick.TaskbarEdge = bar.Taskbar.Edge;
+  Startup.SmallScreenOffset = shell::SmallScreenOffsetOf(Tick.TaskbarEdge, Tick.ScreenHeight);
+}
+
+void ShellPart::TickToolsMenu() {
+  if (!tickMenuItemsFound_) {
+    for (int i = 0; i < shell::kTickMenuItemCount; ++i)
+      tickMenuItems_[i] = MainMenuItem(QString::fromLatin1(shell::kTickMenuItemNames[i]));
+    tickMenuItemsFound_ = true;
+  }
+  const shell::TickMenuVisibility visibility = shell::TickMenuVisibilityFor(Tick.ScreenHeight, shell::OsVersionCode());
+  for (int i = 0; i < shell::kTickMenuItemCount; ++i)
+    if (tickMenuItems_[i] && visibility[i]) tickMenuItems_[i]->setVisible(*visibility[i]);
+}
+
+void ShellPart::TickDayChange(const TTickMoment& now) {
+  TForm1& form = Form();
+  form.Globe41->Redraw();
+  // The diary views cover 2000 to 2010 only.
+  if (now.Year > 2010 && Settings.Lx2003.CalendarViewMode >= 3) form.ToolButton56Click();
+  // Each favourite's daylight saving by the present hour of today, under the home's mode.
+  worldclock::TLocationState& where = form.Locations;
+  const int type = Settings.Lx600.DaylightType;
+  for (int slot = 1; slot <= worldclock::kFavouriteSlots; ++slot) {
+    const bool active = worldclock::DaylightInForceAt(where.FavouriteDSTStart[slot], where.FavouriteDSTEnd[slot],
+                                                      type, now.Hour, now.Day, now.Month, now.Year);
+    where.FavouriteDSTActive[slot] = active;
+    if (active && slot == where.SelectedClockSlot) where.HomeDSTActive = true;
+  }
+  form.RightButtonCal();
+  Startup.RefreshNeeded = true;
+  if (form.EventsSortedByName)
+    form.SortByNameButtonClick();
+  else
+    form.SortByDateButtonClick();
+  form.EventDisplay2(Startup.RefreshNeeded, false, true, false);
+}
+
+void ShellPart::TickHomeDaylight(const TTickMoment& now) {
+  worldclock::TLocationState& where = Form().Locations;
+  where.HomeDSTActive = worldclock::DaylightInForceAt(where.HomeDSTStartDayNow, where.HomeDSTEndDayNow,
+                                                      Settings.Lx600.DaylightType, now.Hour, now.Day, now.Month,
+                                                      now.Year);
+  for (QLabel* image : {DSTClockImage, DSTClockImage2})
+    if (image) image->setVisible(where.HomeDSTActive);
+}
+
+void ShellPart::TickClockTexts(const TTickMoment& now, bool minuteTick) {
+  TForm1& form = Form();
+  TClockTexts& t = clockTexts_;
+  const shell::TClockPatterns patterns = shell::ClockPatterns(Settings.Lx600.Clock24Hour);
+  core::AppendFormatDateTime(t.Label489.Begin(), patterns.WithSeconds, now.Value, t.Names);
+  t.Label489.ShowIn(Label489);
+  core::AppendFormatDateTime(t.Label70.Begin(), u"dddd, d mmmm yyyy ", now.Value, t.Names);
+  t.Label70.ShowIn(Label70);
+  if (!Settings.Ve2004.CursorPosition) {
+    core::AppendFormatDateTime(t.Label488.Begin(), patterns.WithSeconds, now.Value, t.Names);
+    t.Label488.ShowIn(form.Label488);
+  }
+  core::AppendFormatDateTime(t.Datetime77.Begin(), patterns.LongDate, now.Value, t.Names);
+  t.Datetime77.ShowIn(form.Datetime77);
+  if (minuteTick && About348) {
+    // The system the program really runs on, not the version it behaves as.
+    const QString system = shell::RunningSystemName() +
+                           (shell::IsWow64() ? QStringLiteral(" (64 bit) ") : QStringLiteral(" (32 bit) ")) +
+                           shell::UptimeText(Services().system ? Services().system->UptimeMilliseconds() : 0);
+    widgets::SetRightAlignedText(About348, system, kAboutRightEdge, shell::TextPixelWidthEstimate(system));
+  }
+  // The day of the year and the days left in it.
+  const calendar::CalendarMode& mode = form.Calendar;
+  const int dayNumber = calendar::DayNumberOfDate(mode, now.Day, now.Month, now.Year);
+  const bool leap = calendar::LeapYearWithReform(mode, now.Year);
+  if (LeapImage) LeapImage->setVisible(leap);
+  QString& compact = t.Label447.Begin();
+  core::AppendFormatDateTime(compact, patterns.ShortDate, now.Value, t.Names);
+  compact += u", Day: ";
+  core::AppendInteger(compact, dayNumber);
+  compact += u'-';
+  core::AppendInteger(compact, (leap ? 366 : 365) - dayNumber);
+  t.Label447.ShowIn(Label447);
+}
+
+void ShellPart::TickScreenSaverState() {
+  if (!PreventScreenSaver1) return;
+  // Without a way to ask, the screen saver counts as left on: the tray keeps its usual icons.
+  const bool active = Services().system ? Services().system->IsScreenSaverActive() : true;
+  const bool keptOff = PreventScreenSaver1->isChecked();
+  if (active && keptOff) {
+    Startup.ScreenSaverAllowed = true;
+    for (QAction* item : {PreventScreenSaver1, PreventScreenSaver2})
+      if (item) item->setChecked(false);
+  } else if (!active && !keptOff) {
+    Startup.ScreenSaverAllowed = false;
+    for (QAction* item : {PreventScreenSaver1, PreventScreenSaver2})
+      if (item) item->setChecked(true);
+  }
+}
+
+void ShellPart::TickPlanets(const TTickMoment& now) {
+  TClockTexts& t = clockTexts_;
+  const shell::TClockPatterns patterns = shell::ClockPatterns(Settings.Lx600.Clock24Hour);
+  core::AppendFormatDateTime(t.AstroLabel4.Begin(), patterns.WithoutSeconds, now.Value, t.Names);
+  t.AstroLabel4.ShowIn(AstroLabel4);
+  if (!DateTimePicker6) return;
+  const bool pickersHidden = !DateTimePicker6->isVisible();
+  if (Startup.RefreshNeeded || pickersHidden) {
+    const QDateTime moment = platform::FromDateTimeValue(now.Value);
+    DateTimePicker6->setDate(moment.date());
+    DateTimePicker7->setTime(moment.time());
+    Form().DisplayPlanetsClick();
+  }
+  if (pickersHidden) {
+    QString& text = t.Label12.Begin();
+    core::AppendFormatDateTime(text, u"dddd, d mmmm yyyy", now.Value, t.Names);
+    text += u" at ";
+    core::AppendFormatDateTime(text, patterns.PlanetsTime, now.Value, t.Names);
+    t.Label12.ShowIn(Label12);
+  }
+  // The home location's line, as the sun and moon pages show it.
+  if (Label11) Label11->setText(Form().Locations.HomeDescription);
+}
+
+void ShellPart::TickWorldClocks(const TTickMoment& now) {
+  TForm1& form = Form();
+  TClockTexts& t = clockTexts_;
+  const shell::TClockPatterns patterns = shell::ClockPatterns(Settings.Lx600.Clock24Hour);
+  core::AppendFormatDateTime(t.EventLabel193.Begin(), patterns.WithoutSeconds, now.Value, t.Names);
+  t.EventLabel193.ShowIn(EventLabel193);
+  if (MoonLabel196) MoonLabel196->setText(t.EventLabel193.Text());
+  form.UpdateWorldLocations();
+  form.UpdateWorldClocks();
+}
+
+void ShellPart::TickTray(const TTickMoment& now) {
+  TForm1& form = Form();
+  const double timeOfDay = (now.Hour + now.Minute / 60.0) / 24.0;
+  Tick.TrayDayState = shell::TrayDayStateAt(timeOfDay, HomeSunTimes());
+  Startup.RefreshNeeded = false;
+  const QStringView name =
+      shell::TrayIconNameOf(Tick.TrayDayState, Startup.ScreenSaverAllowed, Settings.Lx2003.NightDayIcon);
+  platform::Tray* tray = Services().tray;
+  if (name != Tray.IconName) {
+    Tray.IconName = name;
+    const QIcon icon = shell::TrayIcon(name);
+    form.setWindowIcon(icon);
+    if (tray && Tray.Main.Added) tray->SetIcon(Tray.Main.Id, icon);
+  }
+  const QString caption = form.windowTitle();
+  const QStringView tip = shell::TrayTipOf(caption);
+  if (tip != Tray.Main.Tip) {
+    Tray.Main.Tip = tip.toString();
+    if (tray && Tray.Main.Added) tray->SetTip(Tray.Main.Id, Tray.Main.Tip);
+  }
+}
+
+void ShellPart::TickTitleClock(const TTickMoment& now) {
+  if (!Startup.TitleClock) return;
+  TClockTexts& t = clockTexts_;
+  QString& caption = t.Caption.Begin();
+  caption += kTitleText;
+  caption += u" - ";
+  core::AppendFormatDateTime(caption, shell::kTitleClockPattern, now.Value, t.Names);
+  caption += u" - ";
+  shell::AppendFreeRamText(caption, Services().system ? Services().system->AvailableMemoryBytes() : 0);
+  caption += u" MB";
+  t.Caption.ShowAsTitle(&Form());
+}

@@ -1,0 +1,317 @@
+// The Catalog tab in the main window: choosing a type, Save and its files, Generate and what it
+// gives back, the report year, the picture set, the tab's layout, the print button of the
+// old-style view, and a start from damaged print settings.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "core/ProfileFile.h"
+#include "printing/PreviewPrinter.h"
+#include "printing/PrinterBackend.h"
+#include "settings/DamagedSettings.h"
+#include "shell/FormFixture.h"
+#include "widgets/TabSheets.h"
+
+using namespace printing;
+
+namespace {
+
+class CatalogTabTest : public shelltest::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    CopyFactoryPictures();
+    form->PreviewPrinter1->SetBackend(jobs);
+    form->PreviewPrinter1->Environment.runModal = [this](QDialog&) {
+      ++previews;
+      if (duringPreview) duringPreview();
+      return 0;
+    };
+    form->ChosenMonth = 6;
+    form->ChosenYear = 2008;
+    form->DateTimePicker1->setDate(QDate(2008, 6, 15));
+  }
+  const PageRecord& Page() const { return form->PreviewPrinter1->GetPage(0); }
+  // The catalog's sample pictures and the picture sets, from the build's program folder.
+  void CopyFactoryPictures() {
+    const QDir factory(QStringLiteral(ORLENDA_FACTORY_DIR));
+    QStringList files;
+    for (const QString& name : QDir(factory.filePath(QStringLiteral("Backgrounds"))).entryList({QStringLiteral("Type-*.bmp")}))
+      files << QStringLiteral("Backgrounds/") + name;
+    for (int set = 1; set <= 3; ++set) {
+      const QString folder = QStringLiteral("Seasons_Nature_0%1").arg(set);
+      for (const QString& name : QDir(factory.filePath(folder)).entryList(QDir::Files)) files << folder + u'/' + name;
+    }
+    for (const QString& file : files) {
+      QDir().mkpath(QFileInfo(InProgramFolder(file)).path());
+      QFile::copy(factory.filePath(file), InProgramFolder(file));
+    }
+  }
+  QString Ini(const char* name) const { return QString::fromUtf8(ReadFile(InProgramFolder(QString::fromLatin1(name)))); }
+  static QString Golden(const char* name) {
+    return QString::fromUtf8(ReadFile(QStringLiteral(ORLENDA_TEST_DATA_DIR "/") + QString::fromLatin1(name)));
+  }
+
+  JobLogPrinter jobs;
+  int previews = 0;
+  std::function<void()> duringPreview;
+};
+
+TEST_F(CatalogTabTest, SaveWritesEverySlotAndTheResolutionAsTheGoldenFilesHaveThem) {
+  for (int n = 1; n <= 23; ++n)
+    form->Settings.Lx2003.CatalogTypeSettings[static_cast<size_t>(n)] = {QStringLiteral("0.75"), QStringLiteral("0.75"),
+                                                                         QStringLiteral("Arial"), 8};
+  form->Settings.Lx2006.CatalogCentre.fill(true);
+  form->SpeedButton52Click();  // type 3 keeps slot 12
+  form->XOffset->setText(QStringLiteral("1"));
+  form->YOffset->setText(QStringLiteral("2.5"));
+  form->dxfFontBox2->setEditText(QStringLiteral("Times New Roman"));
+  form->FontCombo->setCurrentIndex(3);
+  form->ToolButton17->setChecked(true);
+  form->ToolButton17Click();
+  form->DPIBut2Click();
+  form->BitBtn1Click();
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+  EXPECT_EQ(form->XOffset->text(), QStringLiteral("1.00"));
+  EXPECT_EQ(form->Catalog.FontBitValue, 5);
+  EXPECT_EQ(Ini("LX2003.INI"), Golden("catalog_LX2003.INI"));
+  EXPECT_EQ(Ini("LX2006.INI"), Golden("catalog_LX2006.INI"));
+}
+
+TEST_F(CatalogTabTest, ChoosingATypeShowsItsSettingsAndListsAndSavingKeepsThem) {
+  form->Settings.Lx2003.CatalogTypeSettings[12] = {QStringLiteral("1.2"), QStringLiteral("0.9"),
+                                                   QStringLiteral("Courier New"), 9};
+  form->Settings.Lx2006.CatalogItalic[12] = true;
+  form->SpeedButton52Click();
+  EXPECT_EQ(form->Settings.Lx2003.FavouriteReport, 3);
+  EXPECT_EQ(form->Catalog.CatalogSlot, 12);
+  EXPECT_TRUE(form->CatalogButtons[3]->isChecked());
+  EXPECT_EQ(form->XOffset->text(), QStringLiteral("1.2"));
+  EXPECT_EQ(form->dxfFontBox2->currentText(), QStringLiteral("Courier New"));
+  EXPECT_EQ(form->FontCombo->currentIndex(), 7);
+  EXPECT_TRUE(form->ToolButton17->isChecked());
+  EXPECT_EQ(form->ComboBox2->currentIndex(), 5);  // June, the shown month
+  EXPECT_TRUE(form->ComboBox2->isEnabled());
+  EXPECT_FALSE(form->ComboBox12->isVisibleTo(form.get()));
+  EXPECT_EQ(form->Label260->text(), QStringLiteral("Example Font!"));
+  EXPECT_EQ(form->Label260->font().pointSize(), 11);
+  EXPECT_EQ(form->Views.PreviewImg.size(), QSize(160, 200));
+
+  // Save and choose again, many times: the size list stays where it was.
+  for (int round = 0; round < 3; ++round) {
+    form->BitBtn1Click();
+    form->SpeedButton28Click();
+    form->SpeedButton52Click();
+    EXPECT_EQ(form->FontCombo->currentIndex(), 7) << round;
+  }
+  EXPECT_FALSE(form->CatalogButtons[1]->isChecked());
+
+  // Type 18 with an empty slot shows the usual margins and font, which Save then stores.
+  form->SpeedButton64Click();
+  EXPECT_EQ(form->XOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(form->dxfFontBox2->currentText(), QStringLiteral("Arial"));
+  EXPECT_EQ(form->ComboBox5->count(), 14);
+  EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("36"));
+  EXPECT_FALSE(form->ComboBox2->isEnabled());
+  form->BitBtn1Click();
+  const core::ProfileFile lx2003(InProgramFolder(QStringLiteral("LX2003.INI")));
+  EXPECT_EQ(lx2003.ReadString(u"Print Preview", u"Y Offset 18:", {}), QStringLiteral("0.75"));
+  EXPECT_EQ(lx2003.ReadString(u"Print Preview", u"FontName 18:", {}), QStringLiteral("Arial"));
+
+  // The gazette leaves the title buttons and enables the colour list.
+  form->ComboBox4->setEnabled(false);
+  form->ToolButton18->setChecked(true);
+  form->SpeedButton55Click();
+  EXPECT_TRUE(form->ToolButton18->isChecked());
+  EXPECT_TRUE(form->ComboBox4->isEnabled());
+  EXPECT_EQ(form->ComboBox5->count(), 0);
+}
+
+TEST_F(CatalogTabTest, SaveRefusesAMarginThatIsNotANumberAndWritesNothing) {
+  form->SpeedButton28Click();
+  form->XOffset->setText(QStringLiteral("0.75"));
+  form->YOffset->setText(QStringLiteral("x"));
+  form->BitBtn1Click();
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.startsWith(QStringLiteral("The top margin \"x\"")));
+  EXPECT_FALSE(QFile::exists(InProgramFolder(QStringLiteral("LX2003.INI"))));
+  EXPECT_TRUE(form->Settings.Lx2003.CatalogTypeSettings[1].YOffset.isEmpty());
+}
+
+TEST_F(CatalogTabTest, GenerateRunsTheFirstTypeDownAndGivesBackTheShownMonthAndTheMiniMode) {
+  form->SpeedButton61Click();
+  form->CatalogButtons[1]->setChecked(true);  // two buttons down: the one-year page is first
+  form->PrintState.DirectPrint = true;
+  duringPreview = [this] {
+    form->ChosenMonth = 2;
+    form->ChosenYear = 1999;
+  };
+  form->SpeedButton37Click();
+  EXPECT_EQ(previews, 1);
+  EXPECT_FALSE(form->PrintState.DirectPrint);
+  EXPECT_NE(Page().FindText(QStringLiteral("2008")), nullptr);
+  EXPECT_NE(Page().FindText(QStringLiteral("December 2008")), nullptr);
+  EXPECT_EQ(Page().FindText(QStringLiteral("June 2008"))->X1, 75 + 1010);
+  EXPECT_EQ((std::pair{form->ChosenMonth, form->ChosenYear}), (std::pair{6, 2008}));
+  EXPECT_EQ(form->UpDown12->value(), 2008);
+  EXPECT_EQ(form->ReportYearEdit->text(), QStringLiteral("2008"));
+
+  // The three-month page shows the two months after when the mode is neither 1 nor 2, and the
+  // mode comes back.
+  duringPreview = nullptr;
+  for (const auto& [mode, left] : {std::pair{0, "July 2008"}, std::pair{1, "May 2008"}, std::pair{3, "July 2008"}}) {
+    form->Settings.Lx2003.CalendarViewMode = mode;
+    form->SpeedButton43Click();
+    form->SpeedButton37Click();
+    EXPECT_NE(Page().FindText(QString::fromLatin1(left)), nullptr) << mode;
+    EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, mode);
+  }
+}
+
+TEST_F(CatalogTabTest, EveryBuiltTypeMakesItsPageAndTheOthersSayTheyAreNotReady) {
+  form->Settings.Lx2003.PrintDPI = 360;
+  const std::pair<int, const char*> built[] = {{1, "2008"},       {2, "Scheme: "},  {3, "Scheme: "},
+                                               {6, "July 2008"},  {7, "June 2008"}, {8, "July 2008"},
+                                               {9, "July 2008"},  {21, "June 2008"}};
+  for (const auto& [id, text] : built) {
+    (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
+    const int before = previews;
+    form->SpeedButton37Click();
+    EXPECT_EQ(previews, before + 1) << id;
+    bool found = false;
+    for (const PageOp* op : Page().Texts()) found = found || op->Text.startsWith(QString::fromLatin1(text));
+    EXPECT_TRUE(found) << id;
+  }
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+  form->SpeedButton35Click();
+  form->SpeedButton37Click();
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("Moon Phases")));
+}
+
+TEST_F(CatalogTabTest, ThePrintButtonPrintsTheOldStyleYearOnlyWhileItsViewIsOn) {
+  form->Calendar = calendar::OldStyle(true);
+  form->JulianYear = 1752;
+  form->PrintState.DirectPrint = true;
+  form->ToolButton10Click();
+  EXPECT_EQ(previews, 1);  // never printed directly
+  EXPECT_TRUE(jobs.jobs.empty());
+  EXPECT_NE(Page().FindText(QStringLiteral("Year 1752")), nullptr);
+  // September 1752 lacks 3 to 13: its days are 1, 2, 14, ..., 30.
+  form->Calendar = calendar::kGregorianMode;
+  form->PageControl1->SetActivePageIndex(0);
+  form->ToolButton10Click();
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), ShellPart::kCatalogPage);
+}
+
+TEST_F(CatalogTabTest, TheReportYearShowsTheSameDateInThatYearShortenedToTheMonth) {
+  form->DateTimePicker1->setDate(QDate(2008, 2, 29));
+  form->DateTimePicker1Change();
+  form->UpDown12->setValue(2009);  // the user's step runs the handler
+  EXPECT_EQ(form->ChosenYear, 2009);
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(form->DateTimePicker3->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(form->OnThisDayPicker->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(form->ReportYearEdit->text(), QStringLiteral("2009"));
+}
+
+TEST_F(CatalogTabTest, ThePictureSetAndTheResolutionButtonsSetTheirValues) {
+  form->ChosenMonth = 6;
+  form->ComboBox6->setCurrentIndex(2);
+  form->ComboBox6Change();
+  EXPECT_EQ(form->Settings.Lx600.WallpaperTheme, 3);
+  EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 3"));
+  EXPECT_EQ(form->dxfLabel14->text(), QStringLiteral("Nature 3"));
+  EXPECT_FALSE(form->Pictures.CatalogJpeg.isNull());
+  EXPECT_FALSE(form->Pictures.MonthPictureJpeg.isNull());
+  // A set whose template is missing falls back to the first.
+  QFile::remove(InProgramFolder(QStringLiteral("Seasons_Nature_02/Template.jpg")));
+  form->ComboBox6->setCurrentIndex(1);
+  form->ComboBox6Change();
+  EXPECT_EQ(form->Settings.Lx600.WallpaperTheme, 1);
+  EXPECT_EQ(form->ComboBox6->currentIndex(), 0);
+  EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 1"));
+
+  form->DPIBut2Click();
+  EXPECT_EQ(form->PrintDPI(), 360);
+  form->DPIBut1Click();
+  EXPECT_EQ(form->Settings.Lx2003.PrintDPI, 300);
+}
+
+TEST_F(CatalogTabTest, ShowingTheTabSizesTheWindowHighlightsItsTabAndLeavesTheOldStyleView) {
+  form->Settings.Lx600.AutoCentre = true;
+  form->Calendar = calendar::OldStyle(false);
+  form->CalendarTabSheet->SetHighlighted(true);
+  form->show();
+  form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
+  EXPECT_EQ(form->PageControl1->size(), QSize(576, 454));
+  EXPECT_TRUE(form->CatalogTabSheet->Highlighted());
+  EXPECT_FALSE(form->CalendarTabSheet->Highlighted());
+  EXPECT_FALSE(form->Calendar.JulianMode);
+}
+
+// Renders the tab as it shows at start: look at /tmp/orlenda-catalog-tab.png.
+TEST_F(CatalogTabTest, DISABLED_TabPicture) {
+  form->Settings.Lx2003.CatalogTypeSettings[1] = {QStringLiteral("0.75"), QStringLiteral("0.75"), QStringLiteral("Arial"), 8};
+  form->Views.CatalogImg = QImage(InProgramFolder(QStringLiteral("Seasons_Nature_01/Template.jpg")));
+  form->Views.dxfLabel14 = QStringLiteral("Nature 1");
+  form->show();
+  form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
+  form->SpeedButton28Click();
+  const QImage image = form->PageControl1->grab().toImage();
+  EXPECT_EQ(image.size(), QSize(576, 454));
+  image.save(QStringLiteral("/tmp/orlenda-catalog-tab.png"));
+}
+
+// A start from print settings with garbage margins, a negative favourite report and no "DPI:".
+class DamagedPrintSettingsTest : public CatalogTabTest {};
+
+TEST_F(DamagedPrintSettingsTest, StartUpOpensTheTabAndTheCalendarsPrintWithTheUsualMargins) {
+  QTemporaryDir windows;
+  fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+  CopyFactoryFolder();
+  core::ProfileFile lx2003(InProgramFolder(QStringLiteral("LX2003.INI")));
+  lx2003.DeleteKey(u"Print Preview", u"DPI:");
+  lx2003.WriteString(u"Print Preview", u"X Offset 1:", QStringLiteral("garbage"));
+  lx2003.WriteString(u"Print Preview", u"Y Offset 1:", QStringLiteral("1e999"));
+  lx2003.WriteString(u"Print Preview", u"X Offset 2:", QString());
+  lx2003.WriteString(u"Prefs 2003", u"Favourite Report: ", QStringLiteral("-7"));
+  ASSERT_TRUE(lx2003.UpdateFile());
+  form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+  try {
+    form->FormCreate();
+  } catch (const testsupport::ProcessExitCalled& e) {
+    FAIL() << "start-up ended with " << e.code;
+  }
+  // The missing key is the one thing start-up reports; the margins are texts as typed and a
+  // favourite report out of range selects nothing, so neither is damage.
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(fakes.dialogs.Messages().front().text,
+            settings::DamagedSettingsMessage({QStringLiteral("LX2003.INI")}, true));
+  EXPECT_EQ(form->PrintDPI(), 300);
+  EXPECT_TRUE(form->DPIBut1->isChecked());
+  EXPECT_EQ(form->XOffset->text(), QStringLiteral("garbage"));
+  form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
+  for (const int id : {1, 2}) {
+    (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
+    form->SpeedButton37Click();
+    const PageOp* title = Page().FindText(QString::number(form->ChosenYear));
+    const PageOp* first = Page().Texts().front();
+    ASSERT_NE(first, nullptr) << id;
+    if (id == 1) {
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->Y1, -75);
+    }
+    EXPECT_DOUBLE_EQ(form->PrintState.PrintXOffset, 0.75) << id;
+  }
+}
+
+}  // namespace

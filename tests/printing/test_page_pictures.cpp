@@ -1,0 +1,124 @@
+// Pictures of every printed calendar of the catalog to look at, drawn with the installed fonts
+// and the factory's pictures: /tmp/orlenda-page-<name>.png at 150 dpi and .pdf on A4.
+//
+//   build/tests/printing/test_printing --gtest_also_run_disabled_tests --gtest_filter='*PagePictures*'
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
+#include "PrintedPageSupport.h"
+#include "core/Jpeg.h"
+#include "printing/OneMonthCalendars.h"
+#include "printing/OneYearCalendars.h"
+#include "printing/PageReplay.h"
+#include "printing/PreviewPrinter.h"
+#include "printing/PrinterBackend.h"
+#include "printing/ThreeMonthCalendars.h"
+
+using namespace printing;
+using namespace printingtest;
+
+namespace {
+
+QImage FactoryPicture(const char* relative) {
+  const QString path = QStringLiteral(ORLENDA_FACTORY_DIR "/") + QString::fromLatin1(relative);
+  QImage image;
+  const bool loaded = path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive) ? core::LoadJpeg(path, image)
+                                                                                   : image.load(path);
+  EXPECT_TRUE(loaded) << relative;
+  return image;
+}
+
+// June 2008 as the program would print it: the month's picture, the phase icons, a few events
+// and the month's principal phases (UT, London).
+PrintInputs June2008(FakeMoonPhases& phases) {
+  PrintInputs in = SampleInputs(6, 2008, false, 1);
+  in.MonthPicture = FactoryPicture("Seasons_Nature_01/June.JPG");
+  const char* icons[] = {"Backgrounds/NM3.BMP", "Backgrounds/FQ3.BMP", "Backgrounds/FM3.BMP", "Backgrounds/LQ3.BMP"};
+  for (size_t k = 0; k < 4; ++k) in.PhaseIcons[k] = FactoryPicture(icons[k]);
+  in.Home = {0, 0, 90, 300, 0, false};
+  phases.phases = {{3, 0, 19, 22}, {10, 1, 15, 3}, {18, 2, 17, 30}, {26, 3, 12, 10}};
+  in.Phases = &phases;
+  const char* names[] = {"New Year's Day", "Good Friday", "Easter Monday", "Early May Bank Holiday",
+                         "Spring Bank Holiday", "Father's Day", "Summer Bank Holiday",
+                         "A very long event name that does not fit into its column at all, not even nearly"};
+  const int days[] = {1, 21, 24, 5, 26, 15, 25, 14};
+  const int months[] = {1, 3, 3, 5, 5, 6, 8, 9};
+  for (int k = 0; k < 8; ++k)
+    in.MonthEventList[static_cast<size_t>(k)] = {QString::fromLatin1(names[k]), QStringLiteral("Mon"),
+                                                 QStringLiteral("%1").arg(days[k], 2, 10, QLatin1Char('0')),
+                                                 QLocale::c().monthName(months[k], QLocale::ShortFormat)};
+  in.MonthEventList[8] = {QStringLiteral("Olympic Games"), QStringLiteral("N/A"), QStringLiteral(">>"),
+                          QStringLiteral("2012")};
+  for (int k = 9; k < 32; ++k)
+    in.MonthEventList[static_cast<size_t>(k)] = {QStringLiteral("Event %1").arg(k + 1), QStringLiteral("Tue"),
+                                                 QStringLiteral("%1").arg(k % 28 + 1, 2, 10, QLatin1Char('0')),
+                                                 QStringLiteral("Oct")};
+  in.PrintMonthGrid[17].Colour = kNavy;  // the chosen day's mark
+  return in;
+}
+
+TEST(PagePictures, DISABLED_EveryType) {
+  using Draw = std::function<PageFrame(TPreviewPrinter&, const CatalogPageChoice&, PrintInputs&)>;
+  struct Type {
+    const char* name;
+    int dpi;
+    Draw draw;
+  };
+  const auto year = [](OneYearLayout layout) {
+    return [layout](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      if (layout == OneYearLayout::OldStyle) {
+        in.JulianYear = 1752;
+        in.Calendar = calendar::OldStyle(true);
+      }
+      return DrawOneYearCalendar(p, c, layout, in);
+    };
+  };
+  const auto month = [](OneMonthLayout layout) {
+    return [layout](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      return DrawOneMonthCalendar(p, c, layout, in);
+    };
+  };
+  const auto three = [](ThreeMonthLayout layout) {
+    return [layout](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      return DrawThreeMonthCalendar(p, c, layout, in);
+    };
+  };
+  const Type types[] = {
+      {"01-year-300", 300, year(OneYearLayout::At300)},
+      {"01-year-360", 360, year(OneYearLayout::At360)},
+      {"01-year-old-style-1752", 300, year(OneYearLayout::OldStyle)},
+      {"02-month-events", 300, month(OneMonthLayout::WithEvents)},
+      {"02-month-events-360", 360, month(OneMonthLayout::WithEvents)},
+      {"03-month-picture-events", 300, month(OneMonthLayout::WithEventsAndView)},
+      {"21-picture-above", 300, month(OneMonthLayout::PictureAboveGrid)},
+      {"21-picture-above-360", 360, month(OneMonthLayout::PictureAboveGrid)},
+      {"07-month-picture", 300, [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+         return DrawOneMonthWithView(p, c, in);
+       }},
+      {"07-month-picture-360", 360, [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+         return DrawOneMonthWithView(p, c, in);
+       }},
+      {"08-three-months", 300, three(ThreeMonthLayout::NoView)},
+      {"08-three-months-360", 360, three(ThreeMonthLayout::NoView)},
+      {"09-three-months-picture", 300, three(ThreeMonthLayout::WithViewB)},
+      {"06-three-months-thin-rules", 360, three(ThreeMonthLayout::WithView)},
+  };
+  for (const Type& type : types) {
+    const QString stem = QDir::temp().filePath(QStringLiteral("orlenda-page-") + QString::fromLatin1(type.name));
+    QtPrinterBackend pdf(stem + QStringLiteral(".pdf"));
+    TPreviewPrinter printer(pdf);
+    CatalogPageChoice choice;
+    choice.printDpi = type.dpi;
+    choice.colourIndex = 1;
+    FakeMoonPhases phases;
+    PrintInputs in = June2008(phases);
+    type.draw(printer, choice, in);
+    printer.EndDoc();
+    ASSERT_TRUE(RenderSheet(printer.GetPage(0), 150).save(stem + QStringLiteral(".png"))) << type.name;
+    printer.PrintRange(0, 0);
+  }
+}
+
+}  // namespace

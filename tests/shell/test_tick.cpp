@@ -1,0 +1,292 @@
+// The one-second tick on a main window with a fake clock stepped through sequences of
+// instants: the day change and the clock jump run once per event, the clock texts, the
+// daylight-saving marks, the screen-saver state, the tray and the title clock, and boxes
+// opened from inside a tick.
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+#include "FormFixture.h"
+#include "core/DelphiFormat.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+QDateTime At(int year, int month, int day, int hour, int minute, int second, int msec = 0) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+}
+
+// What the steps other features fill in saw; a plain record, as the steps are plain functions.
+struct StepLog {
+  std::vector<shell::TTickWindow> alarms;
+  std::vector<shell::TTickWindow> chimes;
+  int boxesShown = 0;
+  std::function<void()> insideBox;  // runs while an alarm's box is up
+};
+StepLog& Log() {
+  static StepLog log;
+  return log;
+}
+
+class TickTest : public shelltest::FormTest {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    FormTest::SetUp();
+    Log() = {};
+  }
+
+  // Ticks at `now` as the timer would, one tick after the previous one.
+  void TickAt(const QDateTime& now) {
+    fakes.clock.Set(now);
+    form->Timer1Timer();
+  }
+  // The first tick of a sequence: start-up has just taken the moment before it.
+  void StartTicksAt(const QDateTime& now) {
+    form->Startup.LastTickTime = platform::ToDateTimeValue(now.addSecs(-1));
+    TickAt(now);
+  }
+  // Favourites all marked as in daylight saving: the day change sets them by their rule (none).
+  void MarkFavouritesInDaylightSaving() {
+    for (int slot = 1; slot <= worldclock::kFavouriteSlots; ++slot) form->Locations.FavouriteDSTActive[slot] = true;
+  }
+  bool FavouritesReset() const {
+    for (int slot = 1; slot <= worldclock::kFavouriteSlots; ++slot)
+      if (form->Locations.FavouriteDSTActive[slot]) return false;
+    return true;
+  }
+};
+
+TEST_F(TickTest, TheDayChangeRunsOnceAcrossMidnight) {
+  StartTicksAt(At(2026, 3, 5, 23, 59, 58));
+  for (const QDateTime& now : {At(2026, 3, 5, 23, 59, 59), At(2026, 3, 6, 0, 0, 0), At(2026, 3, 6, 0, 0, 1)}) {
+    MarkFavouritesInDaylightSaving();
+    TickAt(now);
+    // Only the tick at midnight runs the day change (and with it the jump of the time of day).
+    EXPECT_EQ(FavouritesReset(), now.time() == QTime(0, 0)) << now.toString().toStdString();
+  }
+  EXPECT_EQ(form->Tick.TodayDay, 6);
+}
+
+TEST_F(TickTest, AJumpOfTheClockRunsTheJumpBranchOnce) {
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  form->RefreshPreview = false;
+  TickAt(At(2026, 3, 5, 14, 5, 11));  // three minutes on
+  EXPECT_TRUE(form->RefreshPreview);
+  form->RefreshPreview = false;
+  TickAt(At(2026, 3, 5, 14, 5, 12));
+  EXPECT_FALSE(form->RefreshPreview);
+  // A minute is no jump.
+  TickAt(At(2026, 3, 5, 14, 6, 12));
+  EXPECT_FALSE(form->RefreshPreview);
+  // The jump's minute work ran on its tick: RefreshNeeded is cleared by the tray step.
+  EXPECT_FALSE(form->Startup.RefreshNeeded);
+}
+
+TEST_F(TickTest, AlarmsCatchUpTwoMinutesAndNoMore) {
+  form->Tick.Steps.Alarms = [](TForm1&, const shell::TTickWindow& w) { Log().alarms.push_back(w); };
+  form->Tick.Steps.HourlyChime = [](TForm1&, const shell::TTickWindow& w) { Log().chimes.push_back(w); };
+  StartTicksAt(At(2026, 3, 5, 14, 59, 59));
+  // The timer skipped the full hour's second: the chime still comes, once.
+  TickAt(At(2026, 3, 5, 15, 0, 1));
+  TickAt(At(2026, 3, 5, 15, 0, 2));
+  ASSERT_EQ(Log().chimes.size(), 1u);
+  EXPECT_TRUE(Log().chimes[0].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 0))));
+
+  // A step of two minutes: the alarms answer for all of it.
+  TickAt(At(2026, 3, 5, 15, 2, 2));
+  const double missed = platform::ToDateTimeValue(At(2026, 3, 5, 15, 1, 30));
+  EXPECT_TRUE(Log().alarms.back().Contains(missed));
+  // A jump of three minutes: only its last second counts.
+  TickAt(At(2026, 3, 5, 15, 5, 2));
+  EXPECT_FALSE(Log().alarms.back().Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 3, 30))));
+  EXPECT_TRUE(Log().alarms.back().Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 5, 2))));
+  // No moment is answered for twice.
+  for (std::size_t i = 1; i < Log().alarms.size(); ++i) EXPECT_GE(Log().alarms[i].From, Log().alarms[i - 1].To);
+}
+
+TEST_F(TickTest, ABoxOpenedInsideATickNeverLetsAnotherTickOpenOne) {
+  form->Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& w) {
+    Log().alarms.push_back(w);
+    (void)f.ShowTickBox([&f] {
+      ++Log().boxesShown;
+      f.Services().dialogs.MessageDlg(QStringLiteral("Alarm!"), platform::MsgType::Information, platform::mbOK);
+    });
+  };
+  // While the box is up, further ticks run inside it.
+  fakes.dialogs.onMessage = [this](const testsupport::ShownMessage&) {
+    for (int second = 1; second <= 3; ++second) TickAt(At(2026, 3, 5, 14, 2, 11 + second));
+  };
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  EXPECT_EQ(Log().boxesShown, 1);
+  EXPECT_EQ(fakes.dialogs.Messages().size(), 1u);
+  // The clock went on inside the box.
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:14 pm");
+  // The first tick after the box answers for the seconds the box was up.
+  fakes.dialogs.onMessage = nullptr;
+  TickAt(At(2026, 3, 5, 14, 2, 15));
+  ASSERT_EQ(Log().alarms.size(), 2u);
+  EXPECT_TRUE(Log().alarms[1].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 14, 2, 13))));
+}
+
+TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
+  EXPECT_EQ(form->Label70->text(), u"Thursday, 5 March 2026 ");
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:11 pm");
+  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:02:11 pm, Day: 64-301");
+  EXPECT_EQ(form->Label488->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
+  EXPECT_FALSE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
+
+  form->Settings.Lx600.Clock24Hour = true;
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 14:02:12");
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 14:02:12");
+  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 14:02:12, Day: 64-301");
+
+  // A leap year's last day; the cursor readout keeps Label488 for itself.
+  form->Settings.Ve2004.CursorPosition = true;
+  form->Label488->setText(QStringLiteral("Paris"));
+  StartTicksAt(At(2028, 12, 31, 0, 0, 5));
+  EXPECT_EQ(form->Label447->text(), u"Sun, 31 Dec, 2028 at 00:00:05, Day: 366-0");
+  EXPECT_TRUE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
+  EXPECT_EQ(form->Label488->text(), u"Paris");
+}
+
+TEST_F(TickTest, MinuteTextsWaitForTheMinute) {
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  form->Startup.RefreshNeeded = true;  // start-up asks for the minute work
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:02 pm");
+  EXPECT_EQ(form->EventLabel193->text(), u"Thursday, 5 March 2026 at 2:02 pm");
+  EXPECT_EQ(form->MoonLabel196->text(), u"Thursday, 5 March 2026 at 2:02 pm");
+  EXPECT_TRUE(form->About348->text().contains(u"Uptime: 1 Hour 0 Mins")) << form->About348->text().toStdString();
+  EXPECT_EQ(form->About348->geometry().right() + 1, 565);
+  // The Planets page's pickers are hidden: they follow the clock and Label12 tells the moment.
+  EXPECT_EQ(form->Label12->text(), u"Thursday, 5 March 2026 at 2:02 pm");
+  EXPECT_EQ(form->DateTimePicker7->time(), QTime(14, 2, 12));
+
+  TickAt(At(2026, 3, 5, 14, 2, 59));
+  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:02 pm");
+  TickAt(At(2026, 3, 5, 14, 3, 0));
+  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:03 pm");
+}
+
+TEST_F(TickTest, HomeDaylightSavingShowsTheClockMarks) {
+  // Daylight saving from day 60 to day 300 of the year, by the home's rule.
+  form->Locations.HomeDSTStartDayNow = 60;
+  form->Locations.HomeDSTEndDayNow = 300;
+  form->Settings.Lx600.DaylightType = 0;
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  EXPECT_TRUE(form->Locations.HomeDSTActive);
+  EXPECT_TRUE(form->DSTClockImage->isVisibleTo(form->CalendarTabSheet));
+  EXPECT_TRUE(form->DSTClockImage2->isVisibleTo(form->LXOriginalTabSheet));
+  form->Settings.Lx600.DaylightType = 2;  // never
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_FALSE(form->Locations.HomeDSTActive);
+  EXPECT_FALSE(form->DSTClockImage->isVisibleTo(form->CalendarTabSheet));
+  // At 23:30 of a daylight-saving day the hour moves past midnight; today stays today.
+  form->Settings.Lx600.DaylightType = 0;
+  TickAt(At(2026, 3, 5, 23, 30, 0));
+  EXPECT_TRUE(form->Locations.HomeDSTActive);
+  EXPECT_EQ(form->Tick.TodayDay, 5);
+}
+
+TEST_F(TickTest, TheMenuItemsFollowTheScreenSaverAtMinuteTicks) {
+  form->Startup.ScreenSaverAllowed = true;  // as start-up leaves it
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  fakes.system.screenSaverEnabled = false;  // kept off by someone
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_TRUE(form->Startup.ScreenSaverAllowed);  // not a minute tick yet
+  TickAt(At(2026, 3, 5, 14, 3, 0));
+  EXPECT_FALSE(form->Startup.ScreenSaverAllowed);
+  EXPECT_TRUE(form->PreventScreenSaver1->isChecked());
+  EXPECT_TRUE(form->PreventScreenSaver2->isChecked());
+  fakes.system.screenSaverEnabled = true;
+  TickAt(At(2026, 3, 5, 14, 4, 0));
+  EXPECT_TRUE(form->Startup.ScreenSaverAllowed);
+  EXPECT_FALSE(form->PreventScreenSaver1->isChecked());
+}
+
+TEST_F(TickTest, TrayIconAndTipFollowTheStateAndTheCaption) {
+  form->Tray.Main.Added = true;
+  form->Settings.Lx2003.NightDayIcon = true;
+  form->Startup.ScreenSaverAllowed = false;
+  StartTicksAt(At(2026, 3, 5, 2, 0, 0));
+  EXPECT_EQ(form->Tick.TrayDayState, shell::TrayDayState::Night);
+  EXPECT_EQ(form->Tray.IconName, QStringView(u"ZNIGHT"));
+  form->Settings.Lx2003.NightDayIcon = false;
+  TickAt(At(2026, 3, 5, 2, 0, 1));
+  EXPECT_EQ(form->Tray.IconName, QStringView(u"NLXICON"));
+
+  // The title clock: the caption and, a tick later, the tray's tip cut to 63 characters.
+  form->Startup.TitleClock = true;
+  TickAt(At(2026, 3, 5, 14, 2, 11));
+  const QString caption = QStringLiteral("Orlenda - Thu, 5 Mar 2026 at 2:02:11 pm - 3072.00 MB");
+  EXPECT_EQ(form->windowTitle(), caption);
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_EQ(fakes.tray.icons[0].tip, caption.left(63));
+  form->setWindowTitle(QString(80, u'x'));
+  TickAt(At(2026, 3, 5, 14, 2, 13));
+  EXPECT_EQ(fakes.tray.icons[0].tip, QString(63, u'x'));
+}
+
+}  // namespace
+
+namespace {
+
+// The tray at a fixed home (the factory's London) on 5 March 2026, after a start on the
+// program folder the build makes, with the sun computed by the astronomy library.
+class TrayAtHomeTest : public testsupport::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ProgramFolderTest::SetUp();
+    CopyFactoryFolder();
+    fakes.clock.Set(At(2026, 3, 5, 14, 2, 11));
+    fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+    form = std::make_unique<TForm1>(fakes.Services());
+    form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+    form->FormCreate();  // a start that ends the program fails the test with its exception
+  }
+  // The tray after a refresh tick at `time`: the sun's times are worked out anew.
+  void RefreshAt(QTime time) {
+    form->Startup.RefreshNeeded = true;
+    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), time));
+    form->Timer1Timer();
+  }
+  QTemporaryDir windows;
+  testsupport::FakePlatform fakes;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TrayAtHomeTest, NightTwilightAndDayGiveTheirIconsAndTheTipIsTheCaption) {
+  form->Settings.Lx2003.NightDayIcon = true;
+  struct Case {
+    QTime time;
+    shell::TrayDayState state;
+    const char16_t* icon;
+  } cases[] = {
+      {QTime(2, 0), shell::TrayDayState::Night, u"NLXICON"},    {QTime(6, 20), shell::TrayDayState::Twilight, u"PLXTWI"},
+      {QTime(12, 0), shell::TrayDayState::Day, u"PLXDAY"},      {QTime(18, 5), shell::TrayDayState::Twilight, u"PLXTWI"},
+      {QTime(22, 30), shell::TrayDayState::Night, u"NLXICON"},
+  };
+  for (const Case& c : cases) {
+    RefreshAt(c.time);
+    EXPECT_EQ(form->Tick.TrayDayState, c.state) << c.time.toString().toStdString();
+    EXPECT_EQ(form->Tray.IconName, QStringView(c.icon)) << c.time.toString().toStdString();
+    EXPECT_EQ(fakes.tray.icons[0].tip, u"Orlenda");
+  }
+  // Sunrise before 6:45 and sunset after 17:40 at home on that day, twilight around them.
+  const skytexts::THomeSunTimes& sun = form->SunTimes;
+  EXPECT_LT(sun.HomeTwilightStart, sun.HomeSunrise);
+  EXPECT_GT(sun.HomeSunrise, 6.0 / 24);
+  EXPECT_LT(sun.HomeSunrise, 6.75 / 24);
+  EXPECT_GT(sun.HomeSunset, 17.66 / 24);
+  EXPECT_LT(sun.HomeSunset, sun.HomeTwilightEnd);
+}
+
+}  // namespace
