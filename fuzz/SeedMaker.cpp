@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("SAINTS.TXT"), HeadLines(file("Data/SAINTS.TXT"), 12));
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("Scheme601.TXT"), HeadLines(file("Data/Scheme601.TXT"), 12));
   corpus.Add(QStringLiteral("text_lines"), QStringLiteral("CONTACTS.TXT"), HeadLines(file("Data/CONTACTS.TXT"), 20));
+  corpus.Add(QStringLiteral("scheme_file"), QStringLiteral("Scheme601.TXT"), file("Data/Scheme601.TXT"));
 
   // City files: three records of a region, the two eight-slot files whole.
   corpus.Add(QStringLiteral("city_file"), QStringLiteral("UK.TXT"), HeadLines(file("Data/UK.TXT"), 2 + 3 * 15));
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
 
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY_2010.TXT"), file("Data/DIARY_2010.TXT"));
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY.TXT"), HeadLines(file("Data/DIARY.TXT"), 80));
+  // Three days of On This Day notes.
+  corpus.Add(QStringLiteral("on_this_day"), QStringLiteral("OTHISDAY.TXT"), HeadLines(file("Data/OTHISDAY.TXT"), 30));
 
   // Settings files as start-up reads them: each file in its place among the others (parts
   // split at NUL), the rest left to their first-run texts.

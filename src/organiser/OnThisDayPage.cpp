@@ -49,6 +49,23 @@ void OrganiserPart::BuildOnThisDayPage() {
 
   OnThisDayPicker = NewControl<QDateEdit>(page, "OnThisDayPicker", QRect(8, 8, 220, 24));
   Memo1 = NewControl<QPlainTextEdit>(page, "Memo1", QRect(8, 40, 556, 226));
+  ToolButton26 = NewToolButton(page, "ToolButton26", QRect(236, 8, 60, 24), QStringLiteral("Undo"),
+                               QStringLiteral("Undo the last edit of the notes"));
+  ToolButton27 = NewToolButton(page, "ToolButton27", QRect(300, 8, 70, 24), QStringLiteral("Restore"),
+                               QStringLiteral("Bring back the notes as they were before the last save"));
+  QObject::connect(ToolButton26, &QToolButton::clicked, &form, guarded(&TForm1::ToolButton26Click));
+  QObject::connect(ToolButton27, &QToolButton::clicked, &form, guarded(&TForm1::ToolButton27Click));
+  // Code that sets the picker blocks its signals and calls the road itself.
+  QObject::connect(OnThisDayPicker, &QDateEdit::dateChanged, &form, guarded(&TForm1::OnThisDayPickerChange));
+  // An edit is saved when the page is left; showing the page shows the Calendar page's date.
+  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+    form.RunGuarded([&form, index] {
+      if (index == TForm1::kOnThisDayPage)
+        form.OnThisDayTabSheetShow();
+      else
+        (void)form.SaveOnThisDayEdit();
+    });
+  });
 
   QuoteBut = NewToolButton(page, "QuoteBut", QRect(456, 8, 108, 24), QStringLiteral("Quotations"),
                            QStringLiteral("Show or hide the quotation editor"));

@@ -1,5 +1,7 @@
 #pragma once
 // Events and schemes, On This Day, the diary, quotations and the address book.
+#include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
@@ -23,9 +25,62 @@ class TForm1;
 
 class OrganiserPart {
  public:
-  // The On This Day page: its date and the day's text.
+  // The On This Day page (OnThisDayPage.cpp): its date, the day's text, undo and restore.
   QDateEdit* OnThisDayPicker = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
+  QToolButton* ToolButton26 = nullptr;  // undo
+  QToolButton* ToolButton27 = nullptr;  // restore from the backup
+  // The day file last loaded into Memo1, without ".TXT".
+  QString OnThisDayFileStem;
+  // Edited texts that could not be saved, by day file: shown again when their day is, so
+  // nothing typed is lost while the disk refuses it.
+  QHash<QString, QString> UnsavedOnThisDay;
+
+  // The date road of every page but the Calendar page and the old-style view: the picker's
+  // date becomes the chosen date and the pickers' date (without running their roads), and
+  // its day file fills Memo1; an edit of the day shown before is saved first.
+  void OnThisDayPickerChange();
+  void ToolButton26Click();
+  void ToolButton27Click();
+  // The page's show handler: the Calendar page's date, through the road above.
+  void OnThisDayTabSheetShow();
+  // Loads a day file into Memo1 (an empty memo when it cannot be read) and makes it the
+  // day the restore and the save work on.
+  void LoadOnThisDay(const QString& stem);
+  // Saves an edited Memo1 to its day file (the old text becomes the backup). A failed save
+  // shows a message and keeps the text for the next try. False when it failed.
+  bool SaveOnThisDayEdit();
+
+  // ---- The diary's day and week views on the Calendar page's side panel (DiaryPanel.cpp;
+  //      handlers in DiaryPart.cpp, the logic in DiaryViews.h) ----
+  struct TDiaryControls {
+    QFrame* Panel = nullptr;
+    QFrame* DayView = nullptr;
+    QFrame* WeekView = nullptr;
+    QLabel* TextDiary = nullptr;
+    // Memo4 is typed into and counted; TransMemo2 mirrors it.
+    QPlainTextEdit* Memo4 = nullptr;
+    QPlainTextEdit* TransMemo2 = nullptr;
+    QLabel* Label347 = nullptr;
+    std::array<QLabel*, 7> WeekCaptions{};     // TextMonday .. TextSunday
+    std::array<QPlainTextEdit*, 7> WeekMemos{};  // Memo5 (Monday) .. Memo11 (Sunday)
+    QToolButton* ToolButton53 = nullptr;       // store
+  };
+  TDiaryControls DiaryControls;
+  // The date the diary memos were last filled for.
+  QDate DiaryShownDate;
+
+  // The show-date road's diary step: fills the day view (mode 3) or the week view (mode 4)
+  // for the chosen date; nothing in the other modes.
+  void DiaryDisplay();
+  // Makes each memo editable or read-only by the diary's one rule for the chosen date (the
+  // return to today and the year spinners call it after the road).
+  void ShowDiaryEditability();
+  // Shows the panel of a side-panel mode (3 day, 4 week) and hides it in the others.
+  void ShowDiaryView(int mode);
+  void Memo4Change();
+  // Stores the memos into the diary and saves the diary files.
+  void ToolButton53Click();
   // The event-scheme chooser: item k selects scheme k + 1.
   QComboBox* SchemeBox = nullptr;
   // The quotation line of the calendar page (text, author).
@@ -47,7 +102,8 @@ class OrganiserPart {
   void EventDisplay2(bool& /*reread*/, bool /*rereadNow*/, bool /*option1*/, bool /*option2*/) {}
   void SortByNameButtonClick() {}
   void SortByDateButtonClick() {}
-  void SplitOnThisDay() {}
+  // The first start's day files from Data\OTHISDAY.TXT (the missing ones only).
+  void SplitOnThisDay();
 
   // ---- Contacts: the address book on the Contacts page (built by ContactsPage.cpp; the
   //      handlers in ContactsPart.cpp, the logic in Contacts.h) ----
@@ -156,6 +212,7 @@ class OrganiserPart {
   void BuildOrganiserPart();
   void BuildOnThisDayPage();
   void BuildContactsPage();
+  void BuildDiaryPanel();
   TForm1& Form();
 
  private:

@@ -118,15 +118,7 @@ void PrintingPart::RunPrintedPage(const std::function<void()>& draw, bool always
   printing::RunGenerator(*PreviewPrinter1, {PrintState.DirectPrint, alwaysPreview, &Form().Services().dialogs}, draw);
 }
 
-void PrintingPart::PreviewShown() {
-  TForm1& form = Form();
-  if (!form.Settings.Lx600.AlwaysOnTop) return;
-  form.Settings.Lx600.AlwaysOnTop = false;
-  // Changing a window's flags hides it; a shown main window is shown again.
-  const bool shown = form.isVisible();
-  form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  if (shown) form.show();
-}
+void PrintingPart::PreviewShown() { Form().AlwaysOnTopOff(); }
 
 // ---- Inputs of the printed calendars ----
 

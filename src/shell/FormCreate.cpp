@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QSignalBlocker>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -279,7 +280,10 @@ void TForm1::StartToday() {
   WriteRunLog(250);
   // 26.
   Startup.OnThisDayFileName = shell::OnThisDayFileName(today.year(), today.month(), today.day());
-  OnThisDayPicker->setDate(today);
+  {
+    const QSignalBlocker quiet(OnThisDayPicker);
+    OnThisDayPicker->setDate(today);
+  }
   DateTimePicker3->setDate(today);
   WriteRunLog(260);
 }
@@ -523,13 +527,7 @@ void TForm1::StartNoticesAndMessages() {
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.
-  QStringList lines;
-  const QString dayFile = QStringLiteral("On This Day\\") + Startup.OnThisDayFileName + QStringLiteral(".TXT");
-  (void)core::ReadTextLines(core::JoinPath(ProgramFolder, dayFile), lines);
-  for (QString& line : lines) line = core::WithoutControlCharacters(line);
-  Memo1->setPlainText(lines.join(u'\n'));
-  const bool longText = lines.size() > 18 && !lines[18].isEmpty();
-  Memo1->setVerticalScrollBarPolicy(longText ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  LoadOnThisDay(core::JoinPath(ProgramFolder, QStringLiteral("On This Day\\") + Startup.OnThisDayFileName));
   WriteRunLog(600);
   // 61.
   StartMessages(upgradeDone_);

@@ -83,3 +83,13 @@ void ShellPart::ShowFullSizePage(widgets::TTabSheet* sheet) {
   sheet->SetHighlighted(true);
   form.ClearJulianCalendar();
 }
+
+void ShellPart::AlwaysOnTopOff() {
+  if (!Settings.Lx600.AlwaysOnTop) return;
+  Settings.Lx600.AlwaysOnTop = false;
+  // Changing a window's flags hides it; a shown main window is shown again.
+  TForm1& form = Form();
+  const bool shown = form.isVisible();
+  form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (shown) form.show();
+}

@@ -384,6 +384,9 @@ class ShellPart {
   // when "Auto Centre" is on (moved down by SmallScreenOffset), the client area 576 x 454,
   // every tab's highlight reset and this page's set, and the old-style calendar view left.
   void ShowFullSizePage(widgets::TTabSheet* sheet);
+  // Switches the always-on-top option off for good, so that a window or message of ours can
+  // come to the front.
+  void AlwaysOnTopOff();
 
   // The Apply button of the Preferences tab: every option value written back to its settings
   // file (a failed file is reported and the others are still written), the autostart entry

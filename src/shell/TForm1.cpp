@@ -25,7 +25,11 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
-  RunGuarded([this] { (void)FormClose(); });
+  RunGuarded([this] {
+    // An edit of the On This Day notes is saved before the window goes.
+    if (!Exit.ClosingDown) (void)SaveOnThisDayEdit();
+    (void)FormClose();
+  });
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
@@ -42,3 +46,4 @@ void TForm1::showEvent(QShowEvent* event) {
   resize(compact ? kCompactClientWidth : kClientWidth, height());
   QMainWindow::showEvent(event);
 }
+

@@ -18,6 +18,8 @@ namespace {
 
 using worldclock::kFavouriteSlots;
 
+constexpr int kSunTextForm = 2;  // rise, transit and set, or "Above" / "Below"
+
 QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb | 0xFF000000u); }
 
 // Background and text colours through the palette, which costs less than a style sheet and
@@ -55,11 +57,20 @@ void SetText(QLabel* label, const QString& text) {
 
 // ---- The refreshes ----
 
-WorldClockPart::TSlotSunText WorldClockPart::SlotSunText(int, const QDate&) {
-  // Until the live sun texts are wired: no texts, and day from 6 to 18 o'clock.
-  TSlotSunText sun;
-  sun.Sun.HasTwilight = false;
-  return sun;
+WorldClockPart::TSlotSunText WorldClockPart::SlotSunText(int slot, const QDate& today) {
+  // The sun computation stores the slot's four day fractions, keeping a twilight time it
+  // cannot give; the texts say which of them hold today.
+  TForm1& form = Form();
+  const worldclock::TLocationState& loc = Locations;
+  const int weekday = calendar::WeekdayOfJan1(calendar::kGregorianMode, today.year());
+  const skytexts::TLocationSunText sun =
+      form.LocationSunText(weekday, today.day(), today.month(), today.year(), loc.FavouriteLatitudes[slot],
+                           loc.FavouriteLongitudes[slot], loc.FavouriteZoneOffsets[slot], loc.FavouriteDSTActive[slot],
+                           kSunTextForm, slot);
+  const auto& times = form.FavouriteSun;
+  return {sun.Text, sun.TwilightText,
+          worldclock::SunDayOf(sun.Text, sun.TwilightText, times.FavouriteSunrise[slot], times.FavouriteSunset[slot],
+                               times.FavouriteTwilightStart[slot], times.FavouriteTwilightEnd[slot])};
 }
 
 void WorldClockPart::UpdateWorldLocations() {

@@ -419,6 +419,8 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
 }
 
 TEST_F(StartupTest, MissingDayFileOfOnThisDayLeavesThePageEmpty) {
+  // Not the first start: that one makes the missing day files.
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 5);
   QFile::remove(InProgramFolder(QStringLiteral("On This Day/061 - 091 March/065MAR05.TXT")));
   ASSERT_EQ(Start(), kNoExit);
   EXPECT_TRUE(Messages().isEmpty());

@@ -1,0 +1,93 @@
+// The diary views' handlers: fill the memos for the chosen date, count, store and save.
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "organiser/DiaryViews.h"
+#include "organiser/OrganiserPart.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+void SetMemo(QPlainTextEdit* memo, const QString& text, bool editable) {
+  const QSignalBlocker quiet(memo);
+  memo->setPlainText(text);
+  memo->setReadOnly(!editable);
+}
+
+}  // namespace
+
+void OrganiserPart::ShowDiaryView(int mode) {
+  TDiaryControls& c = DiaryControls;
+  c.DayView->setVisible(mode == organiser::kDiaryDayMode);
+  c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
+  c.Label347->setVisible(mode == organiser::kDiaryDayMode);
+  c.Panel->setVisible(mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode);
+  if (c.Panel->isVisibleTo(c.Panel->parentWidget())) c.Panel->raise();
+}
+
+void OrganiserPart::DiaryDisplay() {
+  TForm1& form = Form();
+  const int mode = form.Settings.Lx2003.CalendarViewMode;
+  if (mode != organiser::kDiaryDayMode && mode != organiser::kDiaryWeekMode) return;
+  const QDate shown(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
+  DiaryShownDate = shown;
+  TDiaryControls& c = DiaryControls;
+  if (mode == organiser::kDiaryDayMode) {
+    const organiser::TDiarySlot slot = organiser::DiaryDaySlot(shown);
+    const QString text = organiser::DiarySlotText(form.DiaryTable, form.Diary2010, slot);
+    SetMemo(c.Memo4, text, slot.Editable);
+    SetMemo(c.TransMemo2, text, slot.Editable);
+    const QString caption = organiser::DiaryDayCaption(shown);
+    c.TextDiary->setText(caption);
+    c.Label347->setText(caption);
+    return;
+  }
+  const std::array<organiser::TDiarySlot, 7> week = organiser::DiaryWeekSlots(shown);
+  for (std::size_t i = 0; i < 7; ++i) {
+    c.WeekCaptions[i]->setText(organiser::DiaryWeekCaption(week[i].Date));
+    SetMemo(c.WeekMemos[i], organiser::DiarySlotText(form.DiaryTable, form.Diary2010, week[i]), week[i].Editable);
+  }
+}
+
+void OrganiserPart::ShowDiaryEditability() {
+  TForm1& form = Form();
+  // The memos' own date: what they show and where the store puts them.
+  const QDate shown =
+      DiaryShownDate.isValid() ? DiaryShownDate : QDate(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
+  TDiaryControls& c = DiaryControls;
+  const bool dayEditable = organiser::DiaryDaySlot(shown).Editable;
+  c.Memo4->setReadOnly(!dayEditable);
+  c.TransMemo2->setReadOnly(!dayEditable);
+  const std::array<organiser::TDiarySlot, 7> week = organiser::DiaryWeekSlots(shown);
+  for (std::size_t i = 0; i < 7; ++i) c.WeekMemos[i]->setReadOnly(!week[i].Editable);
+}
+
+void OrganiserPart::Memo4Change() {
+  TDiaryControls& c = DiaryControls;
+  const QString text = c.Memo4->toPlainText();
+  // The two memos of the day view hold one text: the one typed is the one kept.
+  if (c.TransMemo2->toPlainText() != text) {
+    const QSignalBlocker quiet(c.TransMemo2);
+    c.TransMemo2->setPlainText(text);
+  }
+  c.Label347->setText(organiser::DiaryCounterText(c.TextDiary->text(), text.size()));
+}
+
+void OrganiserPart::ToolButton53Click() {
+  TForm1& form = Form();
+  const int mode = form.Settings.Lx2003.CalendarViewMode;
+  if (!DiaryShownDate.isValid()) return;
+  TDiaryControls& c = DiaryControls;
+  bool stored = false;
+  if (mode == organiser::kDiaryDayMode) {
+    stored = organiser::StoreDiaryDay(form.DiaryTable, form.Diary2010, DiaryShownDate, c.TransMemo2->toPlainText());
+  } else if (mode == organiser::kDiaryWeekMode) {
+    std::array<QString, 7> texts;
+    for (std::size_t i = 0; i < 7; ++i) texts[i] = c.WeekMemos[i]->toPlainText();
+    stored = organiser::StoreDiaryWeek(form.DiaryTable, form.Diary2010, DiaryShownDate, texts);
+  }
+  // A failed save tells the user; the tables and the memos keep the edits for the next store.
+  if (stored) (void)form.SaveDiaryFiles();
+}

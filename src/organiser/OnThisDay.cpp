@@ -1,0 +1,83 @@
+#include "organiser/OnThisDay.h"
+
+#include <QDate>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/AtomicFile.h"
+#include "core/PlainText.h"
+#include "core/ProgramPaths.h"
+#include "core/TextFile.h"
+#include "shell/StartupRules.h"
+
+namespace organiser {
+namespace {
+
+const QString kTxt = QStringLiteral(".TXT");
+const QString kBak = QStringLiteral(".BAK");
+constexpr int kLinesPerDay = 10;
+constexpr int kScrollBarLine = 19;
+
+QString DayPath(const QString& programFolder, const QString& name) {
+  return core::JoinPath(programFolder, QStringLiteral("On This Day\\") + name);
+}
+
+}  // namespace
+
+QString OnThisDayStem(const QString& programFolder, int year, int month, int day) {
+  return DayPath(programFolder, shell::OnThisDayFileName(year, month, day));
+}
+
+void SplitOnThisDay(const QString& programFolder) {
+  QStringList source;
+  (void)core::ReadTextLines(core::JoinPath(programFolder, u"Data\\OTHISDAY.TXT"), source);
+  // The source's blocks follow the days of a leap year.
+  const QDate first(2000, 1, 1);
+  for (int d = 0; d < 366; ++d) {
+    const QDate date = first.addDays(d);
+    const QString name = shell::OnThisDayFileName(date.year(), date.month(), date.day());
+    if (date.day() == 1) (void)core::ForceDirectories(DayPath(programFolder, name.section(u'\\', 0, 0)));
+    const QString path = DayPath(programFolder, name + kTxt);
+    if (core::FileExists(path)) continue;
+    QStringList lines;
+    for (int k = 0; k < kLinesPerDay; ++k) lines.append(source.value(d * kLinesPerDay + k));
+    (void)core::WriteTextLines(path, lines, nullptr, programFolder);
+  }
+}
+
+bool ReadOnThisDayText(const QString& stem, QString& text) {
+  QStringList lines;
+  const bool read = core::ReadTextLines(stem + kTxt, lines);
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
+  text = lines.join(u'\n');
+  return read;
+}
+
+bool OnThisDayNeedsScrollBar(const QString& text) {
+  const QStringList lines = text.split(u'\n');
+  return lines.size() >= kScrollBarLine && !lines[kScrollBarLine - 1].isEmpty();
+}
+
+bool SaveOnThisDayText(const QString& stem, const QString& text, const QString& programFolder, QString* error) {
+  const QString path = stem + kTxt;
+  if (core::FileExists(path) && !core::KeepAside(path, stem + kBak, error, programFolder)) return false;
+  return core::WriteTextLines(path, text.split(u'\n'), error, programFolder);
+}
+
+TRestoreResult RestoreOnThisDayBackup(const QString& stem, const QString& programFolder, QString* error) {
+  if (!core::FileExists(stem + kBak)) return TRestoreResult::NoBackup;
+  QString backup, day;
+  if (!core::WriteTargetOf(stem + kBak, programFolder, backup, error) ||
+      !core::WriteTargetOf(stem + kTxt, programFolder, day, error))
+    return TRestoreResult::Failed;
+  // One rename: the day file is replaced whole or not at all, never left missing.
+  if (std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(day).constData()) != 0) {
+    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    return TRestoreResult::Failed;
+  }
+  return TRestoreResult::Restored;
+}
+
+}  // namespace organiser
