@@ -99,9 +99,6 @@ class CalendarViewPart {
   // the diary day and week views (modes 3 and 4). Nothing to show yet.
   void CalcMiniCalendar() {}
   void ToolButton56Click() {}
-  // Back to today: the chosen date, the pickers and the views; the tick runs it after a jump
-  // of the clock and at the change of day.
-  void RightButtonCal() {}
   void ToolButton55Click() {}
   void ToolButton58Click() {}
 
