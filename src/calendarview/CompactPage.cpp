@@ -30,9 +30,10 @@ void CalendarViewPart::BuildCompactPage() {
   using shell::NewControl;
   TForm1& form = Form();
   QWidget* page = form.LXOriginalTabSheet;
+  // Under the picker the product line and the date line (the shell's), then the grid.
   DateTimePicker3 = NewControl<QDateEdit>(page, "DateTimePicker3", QRect(8, 8, 180, 24));
 
-  Panel8 = calendarview::MakeShape(page, "Panel8", Qt::white, QColor(0xC0, 0xC0, 0xC0), QRect(8, 84, 244, 144));
+  Panel8 = calendarview::MakeShape(page, "Panel8", Qt::white, QColor(0xC0, 0xC0, 0xC0), QRect(8, 100, 244, 144));
   Shape46 = calendarview::MakeChosenDayMarker(Panel8, "Shape46", kSecondGridPlace.cell);
   Shape44 = calendarview::MakeTodayMarker(Panel8, "Shape44", kSecondGridPlace.cell);
   widgets::OnMouseDown(Panel8, [&form](Qt::MouseButton button) {

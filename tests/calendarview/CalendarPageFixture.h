@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "core/Jpeg.h"
 #include "shell/TForm1.h"
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
+#include "support/MonthPictures.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace calendarviewtest {
@@ -28,7 +28,7 @@ class CalendarPageTest : public testsupport::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     fakes.clock.Set(QDateTime(QDate(2012, 3, 14), QTime(14, 2, 11)));
-    for (int month = 1; month <= 12; ++month) WriteMonthPicture(month);
+    testsupport::WriteMonthPictures(ProgramFolder(), 1);
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
     form->Settings.Lx600.WallpaperTheme = 1;
@@ -41,12 +41,6 @@ class CalendarPageTest : public testsupport::ProgramFolderTest {
 
   QString MonthPicturePath(int month) const {
     return InProgramFolder(QStringLiteral("Seasons_Nature_01/%1.JPG").arg(QLatin1String(kMonthFiles[month - 1])));
-  }
-  void WriteMonthPicture(int month) {
-    QImage image(16, 12, QImage::Format_RGB32);
-    image.fill(qRgb(10 * month, 100, 200 - 10 * month));
-    QDir().mkpath(QFileInfo(MonthPicturePath(month)).path());
-    ASSERT_TRUE(core::SaveJpeg(image, MonthPicturePath(month), 90));
   }
 
   // The road as every date-choosing control runs it: the picker first.
