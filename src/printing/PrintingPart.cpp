@@ -14,7 +14,9 @@
 #include "calendar/CalendarRules.h"
 #include "core/ProgramPaths.h"
 #include "printing/OneMonthCalendars.h"
+#include "printing/MultiYearCalendars.h"
 #include "printing/OneYearCalendars.h"
+#include "printing/PerpetualCalendar.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
 #include "printing/ThreeMonthCalendars.h"
@@ -250,6 +252,45 @@ void PrintingPart::ThreeMonthWithViewClick() {
   });
 }
 
+namespace {
+
+// A month-block page of the catalog.
+auto YearBlocks(printing::TPreviewPrinter& printer, printing::YearBlockLayout layout) {
+  return [&printer, layout](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawYearBlockCalendar(printer, choice, layout, inputs);
+  };
+}
+
+}  // namespace
+
+void PrintingPart::ThreeYearHorizontalClick() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::ThreeYearRows));
+}
+
+void PrintingPart::TwoYearCalendarBClick() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::TwoYearRows));
+}
+
+void PrintingPart::TwoYearCalendarBClick4() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::YearWithPicture));
+}
+
+void PrintingPart::TwoYearCalendarBClick3() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::YearWithEvents));
+}
+
+void PrintingPart::ThreeYearVerticalClick() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawThreeYearColumns(*PreviewPrinter1, choice, inputs);
+  });
+}
+
+void PrintingPart::TwoYearCalendarBClick2() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawPerpetualCalendar(*PreviewPrinter1, choice, inputs);
+  });
+}
+
 void PrintingPart::ToolButton10Click() {
   TForm1& form = Form();
   if (form.Calendar.JulianMode) {
@@ -364,6 +405,12 @@ void PrintingPart::GenerateType(int id) {
     case 7: OneMonthWithViewClick(); return;
     case 8: ThreeMonthNoViewClick(); return;
     case 9: ThreeMonthWithViewBClick(); return;
+    case 10: TwoYearCalendarBClick(); return;
+    case 11: ThreeYearVerticalClick(); return;
+    case 15: TwoYearCalendarBClick3(); return;
+    case 16: TwoYearCalendarBClick4(); return;
+    case 17: TwoYearCalendarBClick2(); return;
+    case 18: ThreeYearHorizontalClick(); return;
     case 21: OneMonthWithEventsAndView2(); return;
     default: break;
   }

@@ -116,6 +116,12 @@ class PrintingPart {
   void ThreeMonthNoViewClick();
   void ThreeMonthWithViewBClick();
   void ThreeMonthWithViewClick();
+  void ThreeYearHorizontalClick();
+  void ThreeYearVerticalClick();
+  void TwoYearCalendarBClick();
+  void TwoYearCalendarBClick2();
+  void TwoYearCalendarBClick3();
+  void TwoYearCalendarBClick4();
   // The main tool bar's print button: the old-style year while the old-style view is on,
   // else the Catalog tab.
   void ToolButton10Click();

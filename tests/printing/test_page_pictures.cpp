@@ -9,7 +9,9 @@
 
 #include "PrintedPageSupport.h"
 #include "core/Jpeg.h"
+#include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
+#include "printing/PerpetualCalendar.h"
 #include "printing/OneYearCalendars.h"
 #include "printing/PageReplay.h"
 #include "printing/PreviewPrinter.h"
@@ -85,7 +87,34 @@ TEST(PagePictures, DISABLED_EveryType) {
       return DrawThreeMonthCalendar(p, c, layout, in);
     };
   };
+  const auto blocks = [](YearBlockLayout layout) {
+    return [layout](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      return DrawYearBlockCalendar(p, c, layout, in);
+    };
+  };
+  const Draw columns = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    return DrawThreeYearColumns(p, c, in);
+  };
+  const Draw perpetual = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    return DrawPerpetualCalendar(p, c, in);
+  };
+  const Draw perpetualSunday = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    in.SundayFirst = true;
+    return DrawPerpetualCalendar(p, c, in);
+  };
   const Type types[] = {
+      {"18-three-years", 300, blocks(YearBlockLayout::ThreeYearRows)},
+      {"18-three-years-360", 360, blocks(YearBlockLayout::ThreeYearRows)},
+      {"10-two-years", 300, blocks(YearBlockLayout::TwoYearRows)},
+      {"10-two-years-360", 360, blocks(YearBlockLayout::TwoYearRows)},
+      {"16-year-picture", 300, blocks(YearBlockLayout::YearWithPicture)},
+      {"16-year-picture-360", 360, blocks(YearBlockLayout::YearWithPicture)},
+      {"15-year-events", 300, blocks(YearBlockLayout::YearWithEvents)},
+      {"15-year-events-360", 360, blocks(YearBlockLayout::YearWithEvents)},
+      {"11-three-year-columns", 300, columns},
+      {"11-three-year-columns-360", 360, columns},
+      {"17-perpetual", 300, perpetual},
+      {"17-perpetual-360-sunday", 360, perpetualSunday},
       {"01-year-300", 300, year(OneYearLayout::At300)},
       {"01-year-360", 360, year(OneYearLayout::At360)},
       {"01-year-old-style-1752", 300, year(OneYearLayout::OldStyle)},
@@ -105,7 +134,9 @@ TEST(PagePictures, DISABLED_EveryType) {
       {"09-three-months-picture", 300, three(ThreeMonthLayout::WithViewB)},
       {"06-three-months-thin-rules", 360, three(ThreeMonthLayout::WithView)},
   };
+  const QString only = qEnvironmentVariable("ORLENDA_PAGE");
   for (const Type& type : types) {
+    if (!only.isEmpty() && !QString::fromLatin1(type.name).startsWith(only)) continue;
     const QString stem = QDir::temp().filePath(QStringLiteral("orlenda-page-") + QString::fromLatin1(type.name));
     QtPrinterBackend pdf(stem + QStringLiteral(".pdf"));
     TPreviewPrinter printer(pdf);
