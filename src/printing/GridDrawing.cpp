@@ -58,7 +58,7 @@ void DrawPhaseInCell(PageCanvas& canvas, int x, int y, const PrintedPhase& phase
   if (phase.Kind < 0 || phase.Kind > 3) return;
   const QImage& icon = icons[static_cast<size_t>(phase.Kind)];
   // The canvas places a picture by its top-left corner.
-  canvas.Draw(x, y + place.iconDy + (place.iconByTop ? 0 : icon.height()), icon);
+  canvas.Draw(x, y + place.iconDy + icon.height(), icon);
 }
 
 std::vector<EventRowText> EventRowTexts(const TEventListRec& row) {

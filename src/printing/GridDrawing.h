@@ -48,12 +48,10 @@ inline constexpr int kPhasesMatched = 5;
 const PrintedPhase* PhaseOfCell(const std::vector<PrintedPhase>& phases, const calendar::TDayCellRec& cell, int month,
                                 int year);
 // Where a phase goes in a day cell, from the point of the cell's text: the time's top-left
-// corner at (x + 65, y + timeDy); the icon's lower edge at y + iconDy, or, with iconByTop, its
-// top edge there.
+// corner at (x + 65, y + timeDy), the icon's lower edge at y + iconDy.
 struct PhaseMarkPlace {
   int timeDy = -162;
   int iconDy = -205;
-  bool iconByTop = false;
 };
 // The phase in the cell whose text stands at (x, y): its time in 8-point navy and its icon,
 // unscaled, x .. x + width wide. Restores neither font size nor colour.

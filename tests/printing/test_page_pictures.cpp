@@ -9,6 +9,8 @@
 
 #include "PrintedPageSupport.h"
 #include "core/Jpeg.h"
+#include "printing/AstronomyMonthCalendar.h"
+#include "printing/MoonPhaseCalendars.h"
 #include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
 #include "printing/PerpetualCalendar.h"
@@ -16,6 +18,7 @@
 #include "printing/PageReplay.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
 
 using namespace printing;
@@ -102,7 +105,33 @@ TEST(PagePictures, DISABLED_EveryType) {
     in.SundayFirst = true;
     return DrawPerpetualCalendar(p, c, in);
   };
+  // The moon and sky pages with the built library at London, 12-hour sun times.
+  const auto sky = [](bool picture, bool moonPhases, bool shift) {
+    return [=](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      static const skytexts::THomeSky home = LondonSky2026();
+      static int flag = 0;
+      static const SkyLibraryPhases phases(BuiltSkyLibrary(), calendar::kGregorianMode);
+      static const SkyLibraryDays days(BuiltSkyLibrary(), home, flag, calendar::kGregorianMode);
+      in.ChosenYear = 2026;
+      in.ChosenMonth = 7;
+      in.PrintMonthGrid = ViewMonthGrid(7, 2026, false, true);
+      in.Home = {0, 0, 88, 298, 0, false};
+      in.Phases = &phases;
+      in.Sky = &days;
+      in.HomeDescription = QStringLiteral("London, United Kingdom, GMT +0, DST: Yes");
+      in.HomeZoneDescription = QStringLiteral("London, United Kingdom, GMT +0");
+      in.MoonPicture = FactoryPicture("Backgrounds/FM3.BMP");
+      if (moonPhases)
+        return DrawMoonPhaseCalendar(p, c, shift ? MoonPhaseVariant::WithDaylightSaving : MoonPhaseVariant::Plain, in);
+      return DrawAstronomyMonth(p, c, picture ? AstronomyMonthLayout::WithPicture : AstronomyMonthLayout::Plain, in);
+    };
+  };
   const Type types[] = {
+      {"04-moon-phases", 300, sky(false, true, false)},
+      {"04-moon-phases-360-shift", 360, sky(false, true, true)},
+      {"05-astronomy-month", 300, sky(false, false, false)},
+      {"05-astronomy-month-360", 360, sky(false, false, false)},
+      {"19-astronomy-month-picture", 300, sky(true, false, false)},
       {"18-three-years", 300, blocks(YearBlockLayout::ThreeYearRows)},
       {"18-three-years-360", 360, blocks(YearBlockLayout::ThreeYearRows)},
       {"10-two-years", 300, blocks(YearBlockLayout::TwoYearRows)},
