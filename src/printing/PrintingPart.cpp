@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "calendar/CalendarRules.h"
+#include "core/DateTimeBase.h"
 #include "core/ProgramPaths.h"
 #include "printing/OneMonthCalendars.h"
 #include "printing/OneYearCalendars.h"
@@ -132,9 +133,14 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   in.Calendar = form.Calendar;
   in.JulianYear = form.JulianYear;
   in.CalendarViewMode = form.Settings.Lx2003.CalendarViewMode;
-  // The calendar view keeps no grids for printing yet: the grids it shows are laid out here.
+  // The month the calendar shows is printed as its road left it (the chosen day's and today's
+  // marks included); any other month, and the mini calendars, are laid out here.
   const bool reform = form.Calendar.Reform1752;
-  in.PrintMonthGrid = printing::ViewMonthGrid(in.ChosenMonth, in.ChosenYear, in.SundayFirst, reform);
+  int shownYear = 0, shownMonth = 0, shownDay = 0;
+  core::DecodeDate(form.Startup.PreviousDate, shownYear, shownMonth, shownDay);
+  in.PrintMonthGrid = shownYear == in.ChosenYear && shownMonth == in.ChosenMonth
+                          ? form.Shown.PrintMonthGrid
+                          : printing::ViewMonthGrid(in.ChosenMonth, in.ChosenYear, in.SundayFirst, reform);
   const auto minis = printing::MiniCalendarMonths(in.ChosenMonth, in.ChosenYear, in.CalendarViewMode);
   in.MiniGrid1 = printing::ViewMonthGrid(minis[0].Month, minis[0].Year, in.SundayFirst, reform);
   in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
@@ -274,6 +280,14 @@ void PrintingPart::ShowCatalogPictures() {
   PreviewImg->setPixmap(QPixmap::fromImage(form.Views.PreviewImg));
   CatalogImg->setPixmap(QPixmap::fromImage(form.Views.CatalogImg));
   dxfLabel14->setText(form.Views.dxfLabel14);
+}
+
+bool PrintingPart::YearReportDown() const {
+  for (int id : {1, 4, 10, 11, 18}) {
+    const QToolButton* button = CatalogButtons[static_cast<size_t>(id)];
+    if (button && button->isChecked()) return true;
+  }
+  return false;
 }
 
 void PrintingPart::SelectCatalogType(int id) {
