@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "calendar/CalendarRules.h"
+#include "core/DateTimeBase.h"
 #include "core/ProgramPaths.h"
 #include "printing/OneMonthCalendars.h"
 #include "printing/AstronomyMonthCalendar.h"
@@ -108,15 +109,27 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   in.Calendar = form.Calendar;
   in.JulianYear = form.JulianYear;
   in.CalendarViewMode = form.Settings.Lx2003.CalendarViewMode;
-  // The calendar view keeps no grids for printing yet: the grids it shows are laid out here.
+  // The month the calendar shows is printed as its road left it (the chosen day's and today's
+  // marks included); any other month, and the mini calendars, are laid out here.
   const bool reform = form.Calendar.Reform1752;
-  in.PrintMonthGrid = printing::ViewMonthGrid(in.ChosenMonth, in.ChosenYear, in.SundayFirst, reform);
+  int shownYear = 0, shownMonth = 0, shownDay = 0;
+  core::DecodeDate(form.Startup.PreviousDate, shownYear, shownMonth, shownDay);
+  in.PrintMonthGrid = shownYear == in.ChosenYear && shownMonth == in.ChosenMonth
+                          ? form.Shown.PrintMonthGrid
+                          : printing::ViewMonthGrid(in.ChosenMonth, in.ChosenYear, in.SundayFirst, reform);
   const auto minis = printing::MiniCalendarMonths(in.ChosenMonth, in.ChosenYear, in.CalendarViewMode);
   in.MiniGrid1 = printing::ViewMonthGrid(minis[0].Month, minis[0].Year, in.SundayFirst, reform);
   in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
   in.MonthPicture = form.Views.StarSignImage;
   for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.Pictures.PhaseIconBitmaps[i];
-  // The organiser keeps no event list yet: the list is empty.
+  // The organiser's table of the chosen year.
+  static_assert(printing::kEventListRows == organiser::kMaxActiveEvents);
+  const organiser::TMonthEventList& rows = form.EventScheme.Year.Rows;
+  for (int r = 1; r <= printing::kEventListRows; ++r) {
+    const organiser::TEventListRec& row = rows[size_t(r)];
+    in.MonthEventList[size_t(r - 1)] = {row.Name,   row.WeekdayText, row.DayText, row.MonthText,
+                                        row.Weekday, row.Day,        row.Month,   row.Category};
+  }
   const int scheme = form.SchemeBox ? form.SchemeBox->currentIndex() + 1 : 0;
   if (scheme >= 1 && scheme <= settings::kSchemeSlots) in.SchemeName = options.SchemeNames[static_cast<size_t>(scheme)];
   const worldclock::TLocationState& home = form.Locations;
@@ -315,6 +328,14 @@ void PrintingPart::ShowCatalogPictures() {
   PreviewImg->setPixmap(QPixmap::fromImage(form.Views.PreviewImg));
   CatalogImg->setPixmap(QPixmap::fromImage(form.Views.CatalogImg));
   dxfLabel14->setText(form.Views.dxfLabel14);
+}
+
+bool PrintingPart::YearReportDown() const {
+  for (int id : {1, 4, 10, 11, 18}) {
+    const QToolButton* button = CatalogButtons[static_cast<size_t>(id)];
+    if (button && button->isChecked()) return true;
+  }
+  return false;
 }
 
 void PrintingPart::SelectCatalogType(int id) {

@@ -100,6 +100,9 @@ class PrintingPart {
   void PreviewShown();
 
   // What the printed calendars print of the other parts, as they hold it now.
+  // Whether the selector of a year report (one year, the moon phases, three years either way,
+  // two years) is down: the calendar's month box is then the report's first month.
+  bool YearReportDown() const;
   printing::PrintInputs GatherPrintInputs();
   // What the Catalog tab's controls say.
   printing::CatalogPageChoice CatalogChoice() const;

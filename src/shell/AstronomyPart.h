@@ -158,6 +158,8 @@ class AstronomyPart {
   // The library the texts are made with: the loaded astronomy library, or the one a test set.
   const skytexts::SkyLibrary& SkyLib();
   void UseSkyLibrary(const skytexts::SkyLibrary* library) { testLibrary_ = library; }
+  // A library is loaded (or set by a test): without one SkyLib answers "nothing" everywhere.
+  bool SkyLibAvailable();
   // The home location and options as the texts take them; the daylight-saving period of the
   // year the calendar shows, or (currentYear) of the present year.
   skytexts::THomeSky HomeSky(bool currentYear);
@@ -194,7 +196,6 @@ class AstronomyPart {
     std::optional<skytexts::TMoonRiseSetLines> Moon;  // LiveMoonRiseSet's, on refresh ticks
   };
   TTickValues tickValues_;
-  bool SkyLibAvailable();
   skytexts::TDaylightFlags TodayFlags(const TSkyTick& tick);
   const skytexts::SkyLibrary* testLibrary_ = nullptr;
   std::unique_ptr<skytexts::LoadedSkyLibrary> loadedLibrary_;

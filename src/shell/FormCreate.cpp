@@ -24,7 +24,6 @@
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
-#include "organiser/QuoteFile.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
@@ -461,6 +460,7 @@ void TForm1::StartFirstTick() {
   if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
       !settings::WriteStartCounter(ProgramFolder, Settings, &error))
     LogError(QStringLiteral("Start Count Not Saved"), error);
+  ShowWeekStartOption();
   WriteRunLog(500);
   // 51.
   settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);
@@ -490,7 +490,10 @@ void TForm1::StartEventsDiaryAndDate() {
   switch (Settings.Lx2003.CalendarViewMode) {
     case 0: ToolButton56Click(); break;
     case 1:
-    case 2: CalcMiniCalendar(); break;
+    case 2:
+      ShowSidePanelMode(Settings.Lx2003.CalendarViewMode);
+      CalcMiniCalendar();
+      break;
     case 3: ToolButton55Click(); break;
     case 4: ToolButton58Click(); break;
     default: break;
