@@ -125,6 +125,9 @@ class OrganiserPart {
   bool WriteEventsToDisk();
   // The home location as the dating needs it.
   organiser::TEventHome EventHome();
+  // One step of the search for the first event on or after the chosen date, over the table
+  // sorted by date: the row of `year` with its day, month and index.
+  void FindNextEvent(int year, int day, int month, int row, organiser::TNextEventSearch& search);
 
   // The organiser's services still to come with the organiser's pages; until then these do
   // nothing.
