@@ -11,8 +11,12 @@
 namespace {
 
 void SetMemo(QPlainTextEdit* memo, const QString& text, bool editable) {
-  const QSignalBlocker quiet(memo);
-  memo->setPlainText(text);
+  // Laying out a memo's text is the costly part of a shown date; a step to another day of
+  // the same week shows the very same texts.
+  if (memo->toPlainText() != text) {
+    const QSignalBlocker quiet(memo);
+    memo->setPlainText(text);
+  }
   memo->setReadOnly(!editable);
 }
 
