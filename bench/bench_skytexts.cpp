@@ -39,55 +39,62 @@ THomeSky Greenwich() {
 
 TClockMoment Moment(int month) { return {{22, month, 2026}, 15, 0, 0}; }
 
-// The texts of a minute tick: today's Sun, the sky now, the Moon now, the distances, the
-// eclipses (kept while the day and the home stay), the day facts, the phase and the age.
-void MinuteTick(const SkyLibrary& lib, const THomeSky& home, const TClockMoment& now, THomeSunTimes& times, int& flag,
-                TEclipseLines& eclipses) {
-  const double jd = PresentJulianDate(lib, now);
-  const TSunToday sun = SunToday(lib, home, flag, now, true, false, times);
-  const TSkyNow sky = SkyNow(lib, home, jd);
-  const TMoonNow moon = MoonNow(lib, home, jd, sky);
-  core::TDateTime clock = 0;
-  (void)core::TryEncodeDate(now.Date.Year, now.Date.Month, now.Date.Day, clock);
-  const TDistances distances = Distances(UniversalTimeOf(clock + 15.0 / 24, home, home.DSTActive), home.DistanceUnit);
-  benchmark::DoNotOptimize(RealTimeAstronomyText(JulianDateText(jd), distances));
-  benchmark::DoNotOptimize(EclipseLines(lib, home, now.Date, eclipses));
-  benchmark::DoNotOptimize(DayFactsText(calendar::kGregorianMode, now.Date, false));
-  benchmark::DoNotOptimize(NextMoonPhasesText(lib, home, flag, false, now));
-  benchmark::DoNotOptimize(MoonAgeText(MoonAge(lib, home, flag, now)));
-  benchmark::DoNotOptimize(sun);
-  benchmark::DoNotOptimize(moon);
-}
+// The sky of a tick at 15:00 on the 22nd of a month of 2026 over Greenwich, with what the
+// texts keep from one tick to the next.
+struct TickSky {
+  explicit TickSky(int month) : now(Moment(month)) {}
 
-void BM_MinuteTickSkyTexts(benchmark::State& state) {
+  astronomy::UniversalTime Universal() const {
+    core::TDateTime clock = 0;
+    (void)core::TryEncodeDate(now.Date.Year, now.Date.Month, now.Date.Day, clock);
+    return UniversalTimeOf(clock + 15.0 / 24, home, home.DSTActive);
+  }
+
+  // The texts of a minute tick: today's Sun, the sky now, the Moon now, the distances, the
+  // eclipses (kept while the day and the home stay), the day facts, the phase and the age.
+  void MinuteTick() {
+    const double jd = PresentJulianDate(lib, now);
+    const TSunToday sun = SunToday(lib, home, flag, now, true, false, times);
+    const TSkyNow sky = SkyNow(lib, home, jd);
+    const TMoonNow moon = MoonNow(lib, home, jd, sky);
+    const TDistances distances = Distances(Universal(), home.DistanceUnit);
+    benchmark::DoNotOptimize(RealTimeAstronomyText(JulianDateText(jd), distances));
+    benchmark::DoNotOptimize(EclipseLines(lib, home, now.Date, eclipses));
+    benchmark::DoNotOptimize(DayFactsText(calendar::kGregorianMode, now.Date, false));
+    benchmark::DoNotOptimize(NextMoonPhasesText(lib, home, flag, false, now));
+    benchmark::DoNotOptimize(MoonAgeText(MoonAge(lib, home, flag, now)));
+    benchmark::DoNotOptimize(sun);
+    benchmark::DoNotOptimize(moon);
+  }
+
   const SkyLibrary& lib = Library();
   const THomeSky home = Greenwich();
-  const TClockMoment now = Moment(static_cast<int>(state.range(0)));
+  const TClockMoment now;
   THomeSunTimes times;
   int flag = 0;
   TEclipseLines eclipses;
-  for (auto _ : state) MinuteTick(lib, home, now, times, flag, eclipses);
+};
+
+void BM_MinuteTickSkyTexts(benchmark::State& state) {
+  TickSky sky(static_cast<int>(state.range(0)));
+  for (auto _ : state) sky.MinuteTick();
 }
 BENCHMARK(BM_MinuteTickSkyTexts)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshTickSkyTexts(benchmark::State& state) {
-  const SkyLibrary& lib = Library();
-  const THomeSky home = Greenwich();
-  const TClockMoment now = Moment(static_cast<int>(state.range(0)));
-  THomeSunTimes times;
-  int flag = 0;
-  TEclipseLines eclipses;
+  TickSky sky(static_cast<int>(state.range(0)));
+  const SkyLibrary& lib = sky.lib;
+  const THomeSky& home = sky.home;
+  const TClockMoment& now = sky.now;
   for (auto _ : state) {
-    eclipses.Valid = false;  // a refresh finds the eclipses again
-    MinuteTick(lib, home, now, times, flag, eclipses);
+    sky.eclipses.Valid = false;  // a refresh finds the eclipses again
+    sky.MinuteTick();
     const double jd = PresentJulianDate(lib, now);
-    const TSunToday sun = SunToday(lib, home, flag, now, true, false, times);
-    benchmark::DoNotOptimize(SunDetails(lib, home, jd, now.Date, sun, times));
-    const TMoonRiseSetLines moon = MoonRiseSetLines(lib, home, flag, now.Date, 6, sun.Flags);
+    const TSunToday sun = SunToday(lib, home, sky.flag, now, true, false, sky.times);
+    benchmark::DoNotOptimize(SunDetails(lib, home, jd, now.Date, sun, sky.times));
+    const TMoonRiseSetLines moon = MoonRiseSetLines(lib, home, sky.flag, now.Date, 6, sun.Flags);
     benchmark::DoNotOptimize(MoonTransitAltitudeText(lib, home, now.Date, moon));
-    core::TDateTime clock = 0;
-    (void)core::TryEncodeDate(now.Date.Year, now.Date.Month, now.Date.Day, clock);
-    const astronomy::UniversalTime ut = UniversalTimeOf(clock + 15.0 / 24, home, home.DSTActive);
+    const astronomy::UniversalTime ut = sky.Universal();
     for (TApsis apsis : {TApsis::Perihelion, TApsis::Aphelion, TApsis::Perigee, TApsis::Apogee})
       benchmark::DoNotOptimize(ApsisText(apsis, NextApsis(apsis, ut), home));
   }

@@ -21,8 +21,8 @@
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
 #include "shell/TForm1.h"
-#include "FolderCopy.h"
 #include "OffscreenMain.h"
+#include "StartedWindow.h"
 
 // Every heap allocation of the program, counted.
 namespace {
@@ -42,65 +42,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// The time the benchmark says.
-class StepClock final : public platform::Clock {
- public:
-  QDateTime Now() const override { return now; }
-  double StandardOffsetHours(const QDateTime&) const override { return 0; }
-  bool IsDaylightTime(const QDateTime&) const override { return false; }
-  QDateTime now{QDate(2026, 3, 5), QTime(14, 2, 1)};
-};
-
-class SilentDialogs final : public platform::Dialogs {
- public:
-  int MessageDlg(const QString&, platform::MsgType, unsigned, const QString&) override {
-    ++count;
-    return platform::mrOk;
-  }
-  void ShowMessage(const QString&) override { ++count; }
-  void ShowException(const QString&) override { ++count; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseFolder(const QString&, const QString&) override { return {}; }
-  int count = 0;
-};
-
-struct StartEnded {};
-class ThrowingExit final : public platform::ProcessExit {
- public:
-  [[noreturn]] void Exit(int) override { throw StartEnded{}; }
-};
-
-// A main window after its start-up on the factory folder, its window shown or not.
-struct StartedWindow {
-  explicit StartedWindow(bool shown)
-      : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
-    folder = temp.path() + QStringLiteral("/Orlenda/");
-    services.shell = &shell;
-    if (!CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder)) return;
-    form = std::make_unique<TForm1>(services);
-    form->ProgramFile = folder + QStringLiteral("orlenda");
-    try {
-      form->FormCreate();
-    } catch (const StartEnded&) {
-      form.reset();
-      return;
-    }
-    form->Timer1->stop();  // the benchmark ticks
-    form->setVisible(shown);
-    QApplication::processEvents();
-  }
-  QTemporaryDir temp;
-  QString folder;
-  StepClock clock;
-  SilentDialogs dialogs;
-  ThrowingExit exit;
-  platform::StoreRegistry registry;
-  platform::DesktopLauncher launcher;
-  platform::XdgShell shell;
-  platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
-  std::unique_ptr<TForm1> form;
-};
+using benchwindow::StartedWindow;
 
 // Ticks on seconds 1 to 59 of one minute, round and round: the clock never passes a full
 // minute and never jumps, so no tick has minute work.

@@ -10,13 +10,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 
 #include "core/AtomicFile.h"
 #include "core/Jpeg.h"
 #include "core/RegistryStore.h"
+#include "support/LibjpegWriter.h"
 
 namespace {
 
@@ -65,51 +63,6 @@ class Corpus {
   QString folder_;
 };
 
-// A picture as libjpeg writes it in a colour space and scan mode the program's own writer
-// does not use (grey, CMYK, progressive), so the loader's other paths have seeds too.
-QByteArray JpegVariant(const QImage& picture, J_COLOR_SPACE space, bool progressive) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  // The pictures are our own: an error may end the program. CMYK gets the Adobe marker.
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  const int components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
-  cinfo.image_width = JDIMENSION(rgb.width());
-  cinfo.image_height = JDIMENSION(rgb.height());
-  cinfo.input_components = components;
-  cinfo.in_color_space = space;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 70, TRUE);
-  if (progressive) jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(std::size_t(rgb.width()) * components);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const unsigned char* in = rgb.constScanLine(int(cinfo.next_scanline));
-    for (int x = 0; x < rgb.width(); ++x, in += 3) {
-      unsigned char* out = &row[std::size_t(x) * components];
-      if (space == JCS_GRAYSCALE) {
-        out[0] = static_cast<unsigned char>((in[0] * 3 + in[1] * 6 + in[2]) / 10);
-      } else if (space == JCS_CMYK) {
-        // Adobe's inverted form: 255 is no ink.
-        for (int c = 0; c < 3; ++c) out[c] = in[c];
-        out[3] = 255;
-      } else {
-        for (int c = 0; c < 3; ++c) out[c] = in[c];
-      }
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
-  std::free(buffer);
-  return data;
-}
 
 }  // namespace
 
@@ -203,8 +156,8 @@ int main(int argc, char** argv) {
   QByteArray baseline;
   if (!core::EncodeJpeg(picture, 75, baseline, &error)) Die(error);
   corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds.jpg"), baseline);
-  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-grey.jpg"), JpegVariant(picture, JCS_GRAYSCALE, false));
-  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-cmyk.jpg"), JpegVariant(picture, JCS_CMYK, false));
-  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-progressive.jpg"), JpegVariant(picture, JCS_RGB, true));
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-grey.jpg"), testsupport::LibjpegEncode(picture, JCS_GRAYSCALE, false, 70));
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-cmyk.jpg"), testsupport::LibjpegEncode(picture, JCS_CMYK, false, 70));
+  corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-progressive.jpg"), testsupport::LibjpegEncode(picture, JCS_RGB, true, 70));
   return 0;
 }

@@ -5,12 +5,17 @@
 // Holds for any input: the file reads, with at most 200 events of eleven texts of at most
 // 255 characters; a scheme not read whole is refused by the writer and the file keeps its
 // bytes; a scheme read whole is written, reads back whole with the same events (season codes
-// under their base names), and writing it again gives the same bytes.
+// under their base names), and writing it again gives the same bytes. Dating the events in a
+// year fills at most fifty rows, each dated in that year, ">>" or empty, and lists only dated
+// rows with a picture.
+#include <QDate>
 #include <QFile>
+#include <algorithm>
 
 #include "FuzzSupport.h"
 #include "core/PlainText.h"
 #include "organiser/EventStore.h"
+#include "organiser/EventYear.h"
 
 using organiser::TEventRec;
 
@@ -19,6 +24,25 @@ namespace {
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The year's table of the events read: every row is of one of the three kinds.
+void CheckYearTable(std::vector<TEventRec> events) {
+  static const organiser::TYearQuantities yq = organiser::YearQuantities(2024, {}, nullptr);
+  organiser::TYearEvents year;
+  organiser::DateYearEvents(events, yq, year);
+  fuzz::Check(year.ActiveEventCount + year.InactiveEventCount == int(events.size()), "every event is counted");
+  fuzz::Check(int(year.Items.size()) <= std::min(year.ActiveEventCount, organiser::kMaxActiveEvents),
+              "at most one item per dated event");
+  for (int r = 1; r <= organiser::kMaxActiveEvents; ++r) {
+    const organiser::TEventListRec& row = year.Rows[size_t(r)];
+    const bool dated = row.Month >= 1 && row.Month <= 12 && row.Day >= 1 &&
+                       row.Day <= QDate(2024, row.Month, 1).daysInMonth() &&
+                       QDate(2024, row.Month, row.Day).dayOfWeek() == row.Weekday + 1 && !row.DayText.isEmpty();
+    const bool later = row.DayText == u">>" && row.Day == 32 && row.Month == 12;
+    fuzz::Check(dated || later || (row.IsEmpty() && row.Day == 31 && row.Month == 12), "a row is dated, >> or empty");
+    fuzz::Check(r <= year.ActiveEventCount || row.IsEmpty(), "rows after the active events are empty");
+  }
 }
 
 }  // namespace
@@ -32,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(store.EventCount() <= organiser::kMaxEvents, "at most 200 events");
   for (const TEventRec& event : store.Events())
     for (const QString& field : event.Fields()) fuzz::Check(field.size() <= 255, "a field fits its slot");
+
+  CheckYearTable(store.Events());
 
   if (!store.ReadWhole()) {
     QString message;

@@ -59,12 +59,16 @@ int BuildMonthGrid(bool sundayFirst, bool reform1752, int month, int year, TMont
     BuildChangeoverGrid(sundayFirst, reform1752, month, year, grid, weeks);
     return layout.WeekdayOfFirst;
   }
+  FillMonthGridCells(layout, sundayFirst, grid);
+  return layout.WeekdayOfFirst;
+}
+
+void FillMonthGridCells(const TMonthLayout& layout, bool sundayFirst, TMonthGrid& grid) {
   const int leading = sundayFirst ? layout.WeekdayOfFirst + 1 : layout.WeekdayOfFirst;
   int i = 0;
   for (int k = 0; k < leading; ++k, ++i) SetCell(grid, i, layout.FirstCellDay + k, false, sundayFirst);
   for (int day = 1; day <= layout.DaysInMonth; ++day, ++i) SetCell(grid, i, day, true, sundayFirst);
   for (int day = 1; i < 42; ++day, ++i) SetCell(grid, i, day, false, sundayFirst);
-  return layout.WeekdayOfFirst;
 }
 
 }  // namespace calendar

@@ -29,6 +29,12 @@ struct TMonthGrid {
   const TDayCellRec& operator[](int cell) const { return Cells[cell - 1]; }
 };
 
+// Fills Text and Colour of all 42 cells (MonthName and YearText stay as they were) from a
+// month's layout: the last days of the previous month, the month's days (red in the Saturday
+// and Sunday columns) and the first days of the next month. A Sunday-first grid of a month
+// that begins on a Sunday opens with a whole row of the previous month.
+void FillMonthGridCells(const TMonthLayout& layout, bool sundayFirst, TMonthGrid& grid);
+
 // Fills Text and Colour of all 42 cells (MonthName and YearText stay as they were) and the six
 // week numbers of `month` of `year` under the old-style rules: the Julian calendar before the
 // reform (September 1752 when `reform1752`, else October 1582), the Gregorian after it.

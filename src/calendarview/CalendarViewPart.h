@@ -1,9 +1,23 @@
 #pragma once
 // The Calendar tab: the shown date, its month grid, mini calendars and side panels.
-#include "calendar/CalendarRules.h"
+#include <QtCore/qnamespace.h>
+#include <QtGlobal>
+#include <array>
 
+#include "calendar/CalendarRules.h"
+#include "calendar/MonthGrid.h"
+
+class QCheckBox;
 class QDateEdit;
+class QFrame;
+class QLabel;
+class QToolButton;
+class QWidget;
 class TForm1;
+
+namespace widgets {
+class TPictureBox;
+}
 
 class CalendarViewPart {
  public:
@@ -26,9 +40,58 @@ class CalendarViewPart {
   // The next date view also redraws the Preferences tab's preview grid.
   bool RefreshPreview = false;
 
-  // The one road of a shown date: takes DateTimePicker1's date as the chosen date. The
-  // views that show it join here as they are built.
+  // What the show-date road keeps of the shown date for the other views.
+  struct TShownDate {
+    calendar::TMonthGrid MonthGrid;       // the shown month, all four fields of every cell
+    calendar::TMonthGrid PrintMonthGrid;  // the copy the printed month calendars read
+    calendar::TWeekNumbers WeekNumbers;
+    int MonthFirstCell = 0;  // weekday of the 1st, 0 = Monday
+    int ChosenWeekday = 0;   // weekday of the shown date, 0 = Monday
+    // Month and day of the shown date as the year spinners keep them.
+    quint16 SpinnerMonth = 0;
+    quint16 SpinnerDay = 0;
+    // Set by start-up and by the return to today, cleared when a day is picked.
+    bool TodayShownByReset = true;
+    // Moves the day markers down by the calendar's font size (0 or 1).
+    int CellMarkerOffset = 0;
+  };
+  TShownDate Shown;
+
+  // The labels of one month grid: 42 day cells row by row, the six week labels beside the
+  // rows (none on the preview grid) and the seven weekday headers.
+  struct TGridLabels {
+    std::array<QLabel*, 42> Cells{};
+    std::array<QLabel*, 6> Weeks{};
+    std::array<QLabel*, 7> Headers{};
+  };
+  // The Calendar page (CalendarPage.cpp): the month picture, the main grid over its frame
+  // Shape5 with the chosen-day marker Shape9 and the today marker Shape10, the Moon tab's
+  // link Label75 and the side panel's mode buttons.
+  widgets::TPictureBox* StarSignImage = nullptr;
+  QFrame* Shape5 = nullptr;
+  QFrame* Shape9 = nullptr;
+  QFrame* Shape10 = nullptr;
+  TGridLabels MainGrid;
+  QLabel* Label75 = nullptr;
+  QToolButton* ToolButton55 = nullptr;  // diary day page
+  QToolButton* ToolButton56 = nullptr;  // the month's moon phases
+  QToolButton* ToolButton57 = nullptr;  // mini calendars
+  QToolButton* ToolButton58 = nullptr;  // diary week page
+  // The compact page (CompactPage.cpp): the second grid on Panel8 with its markers Shape46
+  // (chosen day) and Shape44 (today).
+  QFrame* Panel8 = nullptr;
+  QFrame* Shape44 = nullptr;
+  QFrame* Shape46 = nullptr;
+  TGridLabels SecondGrid;
+  // The Preferences page (PreferencesPreview.cpp): the week-start option and the preview grid.
+  QCheckBox* SunMonCheckBox = nullptr;
+  TGridLabels PreviewGrid;
+
+  // The one road of a shown date: takes DateTimePicker1's date (its time of day dropped) as
+  // the chosen date and rebuilds everything on the tab that depends on it.
   void DateTimePicker1Change();
+  // The compact page's picker: its date goes to DateTimePicker1 and through the same road.
+  void DateTimePicker3Change();
   // Leaves the old-style (Julian) view; every full-size page's tab runs it when shown. The
   // view's own controls join here when it is built.
   void ClearJulianCalendar() { Calendar.JulianMode = false; }
@@ -36,14 +99,70 @@ class CalendarViewPart {
   // the diary day and week views (modes 3 and 4). Nothing to show yet.
   void CalcMiniCalendar() {}
   void ToolButton56Click() {}
-  // Back to today: the chosen date, the pickers and the views; the tick runs it after a jump
-  // of the clock and at the change of day.
-  void RightButtonCal() {}
   void ToolButton55Click() {}
   void ToolButton58Click() {}
+
+  // The month grids as the labels show them: caption and font colour of every cell, the
+  // arrow cursor on the neighbouring months' days and the hand on the others, the week
+  // numbers beside the rows for Monday-first weeks. OldCalDisplay fills the main grid,
+  // NewCalDisplay the second grid, JulCalDisplay the second grid in the old-style view (fixed
+  // week rows around the calendar change), PrefCalDisplay the preview grid from Shown.MonthGrid.
+  void OldCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
+  void NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
+  void JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
+  void PrefCalDisplay();
+
+  // A button pressed on day cell `cell` (0 to 41) of the main grid (Label21MouseDown to
+  // Label244MouseDown): the right button returns to today, another shows the cell's day when
+  // it belongs to the shown month.
+  void DayCellMouseDown(int cell, Qt::MouseButton button);
+  // A button pressed on a weekday header (Label81MouseDown, Label251MouseDown to
+  // Label256MouseDown): the right button switches the week start.
+  void WeekdayHeaderMouseDown(Qt::MouseButton button);
+  // The grid's frame: the right button returns to today.
+  void Shape5MouseDown(Qt::MouseButton button);
+  // The right button on the compact page's grid panel: today, through both pickers. (With the
+  // old-style view on it will return that view to its changeover month.)
+  void Panel8MouseDown(Qt::MouseButton button);
+  // After DateTimePicker1 was set to a picked day: shows it on the page that is up.
+  void LeftButtonCal();
+  // Back to today (also the tick's step at the change of day and start-up's last look).
+  void RightButtonCal();
+  // Opens the Moon tab.
+  void Label75Click();
+  // The week-start option: the grids, the preview's headers, then back to today.
+  void SunMonCheckBoxClick();
+  // Start-up: the option's box shows the stored week start, and the preview its headers.
+  void ShowWeekStartOption();
 
  protected:
   CalendarViewPart() = default;
   void BuildCalendarViewPart();
   TForm1& Form();
+
+ private:
+  void BuildCalendarPage();
+  void BuildCompactPage();
+  void BuildPreferencesPreview();
+  // The steps of the road that other views fill in as they are built; until then they do
+  // nothing. The year spinners of the Events tab, the calendar and the reports; the
+  // month's moon phases in the side panel; the statistics lines; the sun line; the Moon and
+  // twilight lines; the modifier-key variants; the diary texts of the shown date.
+  void ShowYearInSpinners(int /*year*/) {}
+  void ShowMonthMoonPhases() {}
+  void ShowDateStatistics() {}
+  void ShowDateSunLine() {}
+  void ShowDateMoonAndTwilight() {}
+  void ShowDateModifierVariants() {}
+  void ShowDateDiary() {}
+  // The return to today's further steps: the spinners and the week page's memos, which the
+  // diary makes editable by its own rule for the days that have a slot.
+  void ShowTodayInSpinners(int /*year*/, int /*month*/) {}
+  void AllowWeekDiaryEditing() {}
+  // Whether one of the Catalog tab's year reports is chosen: the month box is then its first
+  // month and the road leaves it alone.
+  bool YearReportChosen() const { return false; }
+  void ShowPreviewHeaders();
+  // Step 6 of the road: the month picture of `month` unless it shows already.
+  void ShowMonthPicture(int month);
 };

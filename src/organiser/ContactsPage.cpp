@@ -67,12 +67,6 @@ QToolButton* NewFilterButton(QWidget* parent, const char* name, const QRect& geo
   return button;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
-  auto* button = NewControl<QPushButton>(parent, name, geometry);
-  button->setText(caption);
-  return button;
-}
-
 }  // namespace
 
 void OrganiserPart::BuildContactsPage() {
@@ -126,9 +120,9 @@ void OrganiserPart::BuildContactsPage() {
   MemoEdit->setTabChangesFocus(true);
   MemoEdit->setReadOnly(true);
 
-  NewContactBut = NewButton(page, "NewContactBut", QRect(186, 372, 122, 28), QStringLiteral("New Contact"));
-  EditContactBut = NewButton(page, "EditContactBut", QRect(314, 372, 122, 28), QStringLiteral("Edit Contact"));
-  DeleteContactBut = NewButton(page, "DeleteContactBut", QRect(442, 372, 122, 28), QStringLiteral("Delete Contact"));
+  NewContactBut = NewControl<QPushButton>(page, "NewContactBut", QRect(186, 372, 122, 28), QStringLiteral("New Contact"));
+  EditContactBut = NewControl<QPushButton>(page, "EditContactBut", QRect(314, 372, 122, 28), QStringLiteral("Edit Contact"));
+  DeleteContactBut = NewControl<QPushButton>(page, "DeleteContactBut", QRect(442, 372, 122, 28), QStringLiteral("Delete Contact"));
   Label281 = NewControl<QLabel>(page, "Label281", QRect(8, 366, 160, 36));
   Label281->setWordWrap(true);
 

@@ -122,14 +122,17 @@ QStringList SchemeFileLines(const std::vector<TEventRec>& events) {
 }
 
 void SortEventsByName(std::vector<TEventRec>& events) {
-  std::stable_sort(events.begin(), events.end(), [](const TEventRec& a, const TEventRec& b) {
-    return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
-  });
+  // The names as the file holds them: byte order, so capitals come before small letters.
+  std::vector<std::pair<QByteArray, TEventRec>> keyed;
+  keyed.reserve(events.size());
+  for (TEventRec& event : events) keyed.emplace_back(core::EncodeCp1252(event.Name), std::move(event));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) events[i] = std::move(keyed[i].second);
 }
 
 bool IsDuplicateEventName(const std::vector<TEventRec>& events, const QString& name, int except) {
   for (size_t i = 0; i < events.size(); ++i)
-    if (int(i) != except && events[i].Name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    if (int(i) != except && events[i].Name == name) return true;
   return false;
 }
 

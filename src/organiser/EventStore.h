@@ -67,9 +67,10 @@ TSchemeRead ParseSchemeLines(const QStringList& lines);
 // are stored under their base names, every other event under its stored name.
 QStringList SchemeFileLines(const std::vector<TEventRec>& events);
 
-// Sorts by stored name (case-blind, as users read a list), keeping the order of equal names.
+// Sorts by stored name in the order of the file's bytes (capitals before small letters, a
+// prefix before the longer name), keeping the order of equal names.
 void SortEventsByName(std::vector<TEventRec>& events);
-// Whether another event than `except` (an index, or -1) already has `name` (case-blind).
+// Whether another event than `except` (an index, or -1) already has exactly `name`.
 bool IsDuplicateEventName(const std::vector<TEventRec>& events, const QString& name, int except = -1);
 
 // The chosen scheme in memory and its file.

@@ -26,18 +26,6 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QRect& geome
   return button;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
-  auto* button = NewControl<QPushButton>(parent, name, geometry);
-  button->setText(caption);
-  return button;
-}
-
-QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  auto* label = NewControl<QLabel>(parent, name, geometry);
-  label->setText(text);
-  return label;
-}
-
 }  // namespace
 
 void OrganiserPart::BuildOnThisDayPage() {
@@ -79,11 +67,11 @@ void OrganiserPart::BuildOnThisDayPage() {
   Memo3 = NewControl<QPlainTextEdit>(panel, "Memo3", QRect(6, 6, 544, 68));
   Memo3->setTabChangesFocus(true);
 
-  NewCaption(panel, "QuoteAuthorCaption", QRect(6, 84, 44, 20), QStringLiteral("Author:"));
+  NewControl<QLabel>(panel, "QuoteAuthorCaption", QRect(6, 84, 44, 20), QStringLiteral("Author:"));
   AuthorEdit = NewControl<QLineEdit>(panel, "AuthorEdit", QRect(52, 82, 200, 24));
   SpeedButton79 = NewToolButton(panel, "SpeedButton79", QRect(254, 82, 34, 24), QStringLiteral("Find"),
                                 QStringLiteral("The next quotation by this author"));
-  NewCaption(panel, "QuoteCategoryCaption", QRect(300, 84, 60, 20), QStringLiteral("Category:"));
+  NewControl<QLabel>(panel, "QuoteCategoryCaption", QRect(300, 84, 60, 20), QStringLiteral("Category:"));
   CategoryEdit = NewControl<QLineEdit>(panel, "CategoryEdit", QRect(362, 82, 152, 24));
   SpeedButton78 = NewToolButton(panel, "SpeedButton78", QRect(516, 82, 34, 24), QStringLiteral("Find"),
                                 QStringLiteral("The next quotation in this category"));
@@ -117,10 +105,10 @@ void OrganiserPart::BuildOnThisDayPage() {
   SpeedButton81 = NewToolButton(panel, "SpeedButton81", QRect(198, 114, 60, 26), QStringLiteral("Random"),
                                 QStringLiteral("A quotation at random"));
 
-  Button18 = NewButton(panel, "Button18", QRect(290, 114, 62, 26), QStringLiteral("New"));
-  Button20 = NewButton(panel, "Button20", QRect(354, 114, 62, 26), QStringLiteral("Save"));
-  Button15 = NewButton(panel, "Button15", QRect(418, 114, 62, 26), QStringLiteral("Insert"));
-  Button6 = NewButton(panel, "Button6", QRect(482, 114, 68, 26), QStringLiteral("Delete"));
+  Button18 = NewControl<QPushButton>(panel, "Button18", QRect(290, 114, 62, 26), QStringLiteral("New"));
+  Button20 = NewControl<QPushButton>(panel, "Button20", QRect(354, 114, 62, 26), QStringLiteral("Save"));
+  Button15 = NewControl<QPushButton>(panel, "Button15", QRect(418, 114, 62, 26), QStringLiteral("Insert"));
+  Button6 = NewControl<QPushButton>(panel, "Button6", QRect(482, 114, 68, 26), QStringLiteral("Delete"));
 
   QObject::connect(SpeedButton79, &QToolButton::clicked, &form, guarded(&TForm1::SpeedButton79Click));
   QObject::connect(SpeedButton78, &QToolButton::clicked, &form, guarded(&TForm1::SpeedButton78Click));

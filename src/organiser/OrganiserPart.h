@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "organiser/Contacts.h"
+#include "organiser/EventListModels.h"
+#include "organiser/EventStore.h"
+#include "organiser/EventYear.h"
 #include "organiser/OutlookConnect.h"
 #include "organiser/Quotations.h"
 
@@ -96,9 +99,35 @@ class OrganiserPart {
   bool EventEditorFirstUse = false;
   bool ReplaceFormFirstUse = false;
 
-  // The organiser's services. The event table, its lists, the contacts and the On This Day
-  // split come with the organiser's pages; until then these do nothing.
-  void ReadEvents(bool /*fillLists*/) {}
+  // ---- Events: the chosen scheme, the year's table and its two lists (EventsPart.cpp; the
+  //      logic in EventStore.h and EventYear.h) ----
+  struct TEventsState {
+    organiser::TEventStore Store;  // Events, EventCount
+    // MonthEventList (Rows), ActiveEventCount, InactiveEventCount and the year's list items.
+    organiser::TYearEvents Year;
+    organiser::TYearQuantitiesCache Quantities;
+    // The problem of a damaged scheme last told to the user: a scheme is read whenever a date
+    // is shown, and each problem is told once.
+    QString ToldProblem;
+  };
+  TEventsState EventScheme;
+  // The event editor's check list and the list of the year's events.
+  organiser::TEventEditorListModel EventEditorListBox;
+  organiser::TYearEventListModel CopyEventListBox;
+
+  // Reads EventFileName (the program ends when it is missing) and dates its active events in
+  // the chosen year into the table and the year's list; refillEditorList refills the editor's
+  // list too. An old version is stored in the current one at once; a damaged file is read as
+  // far as it goes, told of and never written over.
+  void ReadEvents(bool refillEditorList);
+  // Writes the events to EventFileName in one step and reads them back; a failure is told and
+  // keeps the old file (false then).
+  bool WriteEventsToDisk();
+  // The home location as the dating needs it.
+  organiser::TEventHome EventHome();
+
+  // The organiser's services still to come with the organiser's pages; until then these do
+  // nothing.
   void EventDisplay2(bool& /*reread*/, bool /*rereadNow*/, bool /*option1*/, bool /*option2*/) {}
   void SortByNameButtonClick() {}
   void SortByDateButtonClick() {}

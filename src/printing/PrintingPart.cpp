@@ -140,7 +140,14 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
   in.MonthPicture = form.Views.StarSignImage;
   for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.Pictures.PhaseIconBitmaps[i];
-  // The organiser keeps no event list yet: the list is empty.
+  // The organiser's table of the chosen year.
+  static_assert(printing::kEventListRows == organiser::kMaxActiveEvents);
+  const organiser::TMonthEventList& rows = form.EventScheme.Year.Rows;
+  for (int r = 1; r <= printing::kEventListRows; ++r) {
+    const organiser::TEventListRec& row = rows[size_t(r)];
+    in.MonthEventList[size_t(r - 1)] = {row.Name,   row.WeekdayText, row.DayText, row.MonthText,
+                                        row.Weekday, row.Day,        row.Month,   row.Category};
+  }
   const int scheme = form.SchemeBox ? form.SchemeBox->currentIndex() + 1 : 0;
   if (scheme >= 1 && scheme <= settings::kSchemeSlots) in.SchemeName = options.SchemeNames[static_cast<size_t>(scheme)];
   const worldclock::TLocationState& home = form.Locations;

@@ -277,6 +277,8 @@ class AstronomyPart {
   // The library the texts are made with: the loaded astronomy library, or the one a test set.
   const skytexts::SkyLibrary& SkyLib();
   void UseSkyLibrary(const skytexts::SkyLibrary* library) { testLibrary_ = library; }
+  // A library is loaded (or set by a test): without one SkyLib answers "nothing" everywhere.
+  bool SkyLibAvailable();
   // The home location and options as the texts take them; the daylight-saving period of the
   // year the calendar shows, or (currentYear) of the present year.
   skytexts::THomeSky HomeSky(bool currentYear);
@@ -327,7 +329,6 @@ class AstronomyPart {
     std::optional<skytexts::TMoonRiseSetLines> Moon;  // LiveMoonRiseSet's, on refresh ticks
   };
   TTickValues tickValues_;
-  bool SkyLibAvailable();
   skytexts::TMoonDisplayInputs MoonDisplayInputs();
   skytexts::TDaylightFlags TodayFlags(const TSkyTick& tick);
   const skytexts::SkyLibrary* testLibrary_ = nullptr;

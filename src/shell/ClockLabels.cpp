@@ -62,21 +62,23 @@ QLabel* NewPicture(QWidget* page, const char* name, QRect geometry, const QPixma
 void ShellPart::BuildClockLabels() {
   clockTexts_.Names = core::TDateNames::FromLocale();
 
-  // The calendar page, under the live sun and moon lines and above the quotation.
-  Label489 = NewControl<QLabel>(CalendarTabSheet, "Label489", QRect(8, 262, 440, 16));
-  Label70 = NewControl<QLabel>(CalendarTabSheet, "Label70", QRect(8, 280, 280, 16));
-  DSTClockImage = NewPicture(CalendarTabSheet, "DSTClockImage", QRect(292, 279, 18, 18), DaylightClockPicture(18),
+  // The calendar page: beside the date picker, in the top bar above the sun and moon lines
+  // (those below the grid take the rows down to the quotation).
+  DSTClockImage = NewPicture(CalendarTabSheet, "DSTClockImage", QRect(192, 11, 18, 18), DaylightClockPicture(18),
                              QStringLiteral("Daylight saving time"));
+  Label489 = NewControl<QLabel>(CalendarTabSheet, "Label489", QRect(214, 2, 354, 16));
+  Label70 = NewControl<QLabel>(CalendarTabSheet, "Label70", QRect(214, 18, 354, 16));
 
   // The compact view: its date line in a smaller type, so the longest of them fits the narrow
-  // view; the leap-year and daylight-saving marks.
-  Label447 = NewControl<QLabel>(LXOriginalTabSheet, "Label447", QRect(8, 92, 244, 18));
+  // view, between the product line and the month grid (Panel8 from y = 100); the leap-year and
+  // daylight-saving marks beside the date picker, clear of the grid.
+  Label447 = NewControl<QLabel>(LXOriginalTabSheet, "Label447", QRect(8, 78, 244, 18));
   QFont small = Label447->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   Label447->setFont(small);
-  LeapImage = NewPicture(LXOriginalTabSheet, "LeapImage", QRect(8, 118, 22, 22), LeapYearPicture(22),
+  LeapImage = NewPicture(LXOriginalTabSheet, "LeapImage", QRect(200, 9, 22, 22), LeapYearPicture(22),
                          QStringLiteral("Leap year"));
-  DSTClockImage2 = NewPicture(LXOriginalTabSheet, "DSTClockImage2", QRect(34, 120, 18, 18),
+  DSTClockImage2 = NewPicture(LXOriginalTabSheet, "DSTClockImage2", QRect(228, 11, 18, 18),
                               DaylightClockPicture(18), QStringLiteral("Daylight saving time"));
 
   // The About page: the system and its uptime, right-aligned under the version line.

@@ -24,7 +24,6 @@
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
-#include "organiser/QuoteFile.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
@@ -462,6 +461,7 @@ void TForm1::StartFirstTick() {
   if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
       !settings::WriteStartCounter(ProgramFolder, Settings, &error))
     LogError(QStringLiteral("Start Count Not Saved"), error);
+  ShowWeekStartOption();
   WriteRunLog(500);
   // 51.
   settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);

@@ -125,14 +125,9 @@ void ShellPart::BuildShellControls() {
 
   DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
 
-  // Lists of the location editor, made here until its page is laid out.
-  const char* const kRuleLists[4] = {"DSTStartWeekCombo", "DSTEndWeekCombo", "DSTStartMonthCombo", "DSTEndMonthCombo"};
-  QComboBox** const ruleLists[4] = {&form.DSTStartWeekCombo, &form.DSTEndWeekCombo, &form.DSTStartMonthCombo,
-                                    &form.DSTEndMonthCombo};
-  for (int i = 0; i < 4; ++i) {
-    *ruleLists[i] = NewComboBox(LocationTabSheet, kRuleLists[i], QRect(8 + 130 * i, 8, 124, 24));
-    (*ruleLists[i])->hide();  // they belong to the location editor
-  }
+  // The daylight-saving option takes effect at the next load or change of home.
+  QObject::connect(DaylightCombo, &QComboBox::activated, &form,
+                   [&form](int) { form.RunGuarded([&form] { form.DaylightComboChange(); }); });
 
   BuildClockLabels();
 

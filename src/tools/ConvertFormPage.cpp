@@ -13,17 +13,7 @@
 
 namespace tools {
 
-namespace {
-
 using widgets::NewControl;
-
-QLabel* NewCaption(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  auto* label = NewControl<QLabel>(parent, name, geometry);
-  label->setText(text);
-  return label;
-}
-
-}  // namespace
 
 void TConvertForm1::BuildControls() {
   setObjectName(QStringLiteral("ConvertForm1"));
@@ -34,9 +24,9 @@ void TConvertForm1::BuildControls() {
   ConvFamilies->setExpanding(false);
   ConvFamilies->setUsesScrollButtons(true);
 
-  NewCaption(this, "TypesCaption", QRect(8, 44, 200, 18), QStringLiteral("Convert from:"));
+  NewControl<QLabel>(this, "TypesCaption", QRect(8, 44, 200, 18), QStringLiteral("Convert from:"));
   ConvTypes = NewControl<QListWidget>(this, "ConvTypes", QRect(8, 64, 200, 222));
-  NewCaption(this, "ValueCaption", QRect(8, 294, 60, 22), QStringLiteral("Value:"));
+  NewControl<QLabel>(this, "ValueCaption", QRect(8, 294, 60, 22), QStringLiteral("Value:"));
   ConvValue = NewControl<QLineEdit>(this, "ConvValue", QRect(68, 294, 123, 22));
   ConvValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ConvValue->setText(QStringLiteral("1"));
@@ -45,20 +35,20 @@ void TConvertForm1::BuildControls() {
   ConvValueIncDec->SetPosition(1);
   ConvValueIncDec->SetAssociate(ConvValue);
 
-  NewCaption(this, "ResultsCaption", QRect(216, 44, 416, 18), QStringLiteral("Results (click one to take it):"));
+  NewControl<QLabel>(this, "ResultsCaption", QRect(216, 44, 416, 18), QStringLiteral("Results (click one to take it):"));
   ConvResults = NewControl<QListWidget>(this, "ConvResults", QRect(216, 64, 416, 252));
 
-  NewCaption(this, "LineCaption", QRect(8, 326, 60, 22), QStringLiteral("Result:"));
+  NewControl<QLabel>(this, "LineCaption", QRect(8, 326, 60, 22), QStringLiteral("Result:"));
   MaskEdit1 = NewControl<QLineEdit>(this, "MaskEdit1", QRect(68, 326, 452, 22));
   MaskEdit1->setReadOnly(true);
   BitBtn2 = NewControl<QPushButton>(this, "BitBtn2", QRect(528, 325, 104, 24));
   BitBtn2->setText(QStringLiteral("Copy Line"));
-  NewCaption(this, "NumberCaption", QRect(8, 354, 60, 22), QStringLiteral("Number:"));
+  NewControl<QLabel>(this, "NumberCaption", QRect(8, 354, 60, 22), QStringLiteral("Number:"));
   RxCalcEdit1 = NewControl<QLineEdit>(this, "RxCalcEdit1", QRect(68, 354, 140, 22));
   RxCalcEdit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   BitBtn1 = NewControl<QPushButton>(this, "BitBtn1", QRect(216, 353, 104, 24));
   BitBtn1->setText(QStringLiteral("Copy Number"));
-  Label1 = NewCaption(this, "Label1", QRect(332, 354, 300, 22), QString());
+  Label1 = NewControl<QLabel>(this, "Label1", QRect(332, 354, 300, 22), QString());
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   connect(ConvFamilies, &QTabBar::currentChanged, this, [this] { ConvFamiliesChange(); });

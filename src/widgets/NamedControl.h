@@ -33,4 +33,12 @@ Control* NewControl(QWidget* parent, const char* name, const QRect& geometry) {
   return control;
 }
 
+// A button or label with its caption.
+template <class Control>
+Control* NewControl(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  Control* control = NewControl<Control>(parent, name, geometry);
+  control->setText(text);
+  return control;
+}
+
 }  // namespace widgets

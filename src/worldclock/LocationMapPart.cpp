@@ -34,6 +34,7 @@ constexpr int kRedrawTicks = 40;
 
 void WorldClockPart::ConnectLocationPage() {
   TForm1& form = Form();
+  ConnectCityChoice();  // first: the tab's size is set before the map's layout
   // Every handler runs guarded, like every other event of the window.
   const auto on = [&form](auto* sender, auto signal, void (WorldClockPart::*handler)()) {
     QObject::connect(sender, signal, &form, [&form, handler] { form.RunGuarded([&form, handler] { (form.*handler)(); }); });

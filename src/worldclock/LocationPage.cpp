@@ -1,13 +1,15 @@
-// The Location tab: the map panel (tool bars, the large map over the world picture, the
-// favourites' panels) and the city view (the small globe beside the time-zone map), in the
-// normal layout; the handlers move them for the full-screen map. The region and city lists
-// are here for the home-city menu; the rest of the city choice joins them later.
+// The Location tab: the city choice above (region, city and the city's record in three rows,
+// with Store, Use and the editor's buttons), the map panel (tool bars, the large map over the
+// world picture, the favourites' panels) and the city view (the small globe beside the
+// time-zone map), in the normal layout; the handlers move them for the full-screen map.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -106,7 +108,82 @@ QToolBar* NewToolBar(QWidget* parent, const char* name, const QRect& geometry, Q
   return bar;
 }
 
+constexpr int kRowHeight = 20;
+
+QLineEdit* NewRecordEdit(QWidget* parent, const char* name, const QRect& at, const QString& tip) {
+  QLineEdit* edit = NewControl<QLineEdit>(parent, name, at);
+  edit->setReadOnly(true);
+  edit->setToolTip(tip);
+  return edit;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QRect& at, const QString& text, const QString& tip) {
+  QPushButton* button = NewControl<QPushButton>(parent, name, at);
+  button->setText(text);
+  button->setToolTip(tip);
+  return button;
+}
+
+QComboBox* NewRuleList(QWidget* parent, const char* name, const QRect& at) {
+  QComboBox* list = NewControl<QComboBox>(parent, name, at);
+  list->setEnabled(false);  // they show the rule of the city shown
+  return list;
+}
+
 }  // namespace
+
+void WorldClockPart::BuildCityChoice() {
+  using namespace worldclock;
+  QWidget* p = CityChoicePanel;
+  const int row1 = 1, row2 = row1 + kRowHeight + 1, row3 = row2 + kRowHeight + 1;
+  ContinentCombo = NewControl<QComboBox>(p, "ContinentCombo", QRect(2, row1, 132, kRowHeight));
+  ContinentCombo->addItems({QStringLiteral("United Kingdom"), QStringLiteral("Europe"), QStringLiteral("North America"),
+                            QStringLiteral("South America"), QStringLiteral("Africa"), QStringLiteral("Middle East"),
+                            QStringLiteral("Asia"), QStringLiteral("Australasia"), QStringLiteral("Caribbean"),
+                            QStringLiteral("User Defined"), QStringLiteral("Favourite Locations")});
+  ContinentCombo->setToolTip(QStringLiteral("Region"));
+  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(136, row1, 150, kRowHeight));
+  CityCombo->setToolTip(QStringLiteral("City"));
+  CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
+  MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 50, kRowHeight), QStringLiteral("Store"),
+                             QStringLiteral("Store this city among your eight favourites"));
+  UseButton = NewButton(p, "UseButton", QRect(472, row1, 50, kRowHeight), QStringLiteral("Use"),
+                        QStringLiteral("Make this favourite your home location"));
+  Button16 = NewButton(p, "Button16", QRect(524, row1, 50, kRowHeight), QStringLiteral("Swap"),
+                       QStringLiteral("Store this city in place of a favourite you choose"));
+
+  LatitudeEdit = NewRecordEdit(p, "LatitudeEdit", QRect(2, row2, 56, kRowHeight), QStringLiteral("Latitude"));
+  BearingNSEdit = NewRecordEdit(p, "BearingNSEdit", QRect(60, row2, 20, kRowHeight), QStringLiteral("North or south"));
+  LongitudeEdit = NewRecordEdit(p, "LongitudeEdit", QRect(82, row2, 56, kRowHeight), QStringLiteral("Longitude"));
+  BearingWEEdit = NewRecordEdit(p, "BearingWEEdit", QRect(140, row2, 20, kRowHeight), QStringLiteral("West or east"));
+  TimeZoneEdit = NewRecordEdit(p, "TimeZoneEdit", QRect(162, row2, 256, kRowHeight), QStringLiteral("Time zone"));
+  TimeZoneCombo = NewControl<QComboBox>(p, "TimeZoneCombo", QRect(162, row2, 256, kRowHeight));
+  TimeZoneCombo->hide();
+  Button1 = NewButton(p, "Button1", QRect(420, row2, 50, kRowHeight), QStringLiteral("New"),
+                      QStringLiteral("Add a city of your own"));
+  Button5 = NewButton(p, "Button5", QRect(472, row2, 50, kRowHeight), QStringLiteral("Edit"),
+                      QStringLiteral("Edit this city of your own"));
+  Button4 = NewButton(p, "Button4", QRect(524, row2, 50, kRowHeight), QString(), QString());
+  Button4->hide();  // nothing behind it
+
+  QLabel* dst = NewControl<QLabel>(p, "DSTCaption", QRect(2, row3, 30, kRowHeight));
+  dst->setText(QStringLiteral("DST:"));
+  DSTStartDayCombo = NewRuleList(p, "DSTStartDayCombo", QRect(32, row3, 52, kRowHeight));
+  DSTStartWeekCombo = NewRuleList(p, "DSTStartWeekCombo", QRect(86, row3, 94, kRowHeight));
+  DSTStartMonthCombo = NewRuleList(p, "DSTStartMonthCombo", QRect(182, row3, 94, kRowHeight));
+  QLabel* to = NewControl<QLabel>(p, "DSTTo", QRect(280, row3, 14, kRowHeight));
+  to->setText(QStringLiteral("to"));
+  DSTEndDayCombo = NewRuleList(p, "DSTEndDayCombo", QRect(296, row3, 52, kRowHeight));
+  DSTEndWeekCombo = NewRuleList(p, "DSTEndWeekCombo", QRect(350, row3, 94, kRowHeight));
+  DSTEndMonthCombo = NewRuleList(p, "DSTEndMonthCombo", QRect(446, row3, 94, kRowHeight));
+  // The day lists: 0 the last, 1 to 4 the first to fourth weekday, a day of the month for a
+  // fixed date, 32 not applicable. The weekday and month lists get their names at start-up.
+  for (QComboBox* list : {DSTStartDayCombo, DSTEndDayCombo}) {
+    list->addItem(QStringLiteral("Last"));
+    for (int day = 1; day <= 31; ++day) list->addItem(QString::number(day));
+    list->addItem(QStringLiteral("N/A"));
+  }
+}
 
 void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   using namespace worldclock;
@@ -118,8 +195,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   // The city choice above the tool row (the full-screen map hides it); the region and city
   // lists are filled by the city choice's handlers.
   CityChoicePanel = NewControl<QFrame>(Panel32, "CityChoicePanel", QRect(0, 0, 576, normal.ToolBarsTop));
-  ContinentCombo = NewControl<QComboBox>(CityChoicePanel, "ContinentCombo", QRect(6, 6, 180, 22));
-  CityCombo = NewControl<QComboBox>(CityChoicePanel, "CityCombo", QRect(6, 34, 180, 22));
+  BuildCityChoice();
 
   // The tool row above the map.
   ToolBar13 = NewToolBar(Panel32, "ToolBar13", QRect(0, normal.ToolBarsTop, 84, 25), Qt::Horizontal);

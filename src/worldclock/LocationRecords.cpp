@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
@@ -174,19 +175,55 @@ void SortSlotsByCity(TSlotFile& file) {
   }
 }
 
-bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder) {
+bool SlotFileLines(const TSlotFile& file, QStringList& lines, QString* error) {
   const int count = std::clamp(file.Count, 0, kFavouriteSlots);
-  QStringList lines{QString::number(count), QString()};
+  lines = QStringList{QString::number(count), QString()};
   for (int i = 1; i <= count; ++i) {
     TLocationRec r;
     for (int f = 0; f < TLocationRec::kFieldCount; ++f) r.Field(f) = FileField(file.Slots[i].Field(f));
     if (!IsUsableRecord(r)) {
       if (error)
         *error = QStringLiteral("The location in slot %1 (%2) is incomplete and was not saved.").arg(i).arg(r.City);
+      lines.clear();
       return false;
     }
     for (int f = 0; f < TLocationRec::kFieldCount; ++f) lines.append(r.Field(f));
     lines.append(QString());
+  }
+  return true;
+}
+
+bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder) {
+  QStringList lines;
+  return SlotFileLines(file, lines, error) && core::WriteTextLines(path, lines, error, insideFolder);
+}
+
+TSlotFileRead ReadSlotFileChecked(const QString& path) {
+  TSlotFileRead read;
+  read.File = ReadSlotFile(path);
+  QStringList onDisk, sound;
+  if (!core::ReadTextLines(path, onDisk)) return read;  // no file: nothing to keep
+  read.Damaged = !SlotFileLines(read.File, sound, nullptr) || onDisk != sound;
+  // Ages that are not each of 1 to 8 once.
+  std::array<bool, kFavouriteSlots + 1> seen{};
+  for (int i = 1; i <= read.File.Count; ++i) {
+    bool ok = false;
+    const int age = read.File.Slots[i].Age.trimmed().toInt(&ok);
+    if (!ok || age < 1 || age > kFavouriteSlots || seen[age]) read.Damaged = true;
+    else seen[age] = true;
+  }
+  return read;
+}
+
+bool RewriteSlotFile(const QString& path, const TSlotFileRead& read, const TSlotFile& file, QString* error,
+                     QString* keptAs, const QString& insideFolder) {
+  QStringList lines;
+  if (!SlotFileLines(file, lines, error)) return false;
+  if (read.Damaged) {
+    // What could not be read stays in a copy beside the file.
+    const QString copy = path + QStringLiteral(".damaged");
+    if (!core::KeepAside(path, copy, error, insideFolder)) return false;
+    if (keptAs) *keptAs = copy;
   }
   return core::WriteTextLines(path, lines, error, insideFolder);
 }

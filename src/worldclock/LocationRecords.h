@@ -109,6 +109,27 @@ void SortSlotsByCity(TSlotFile& file);
 // written. `insideFolder` is the program folder (core::WriteTargetOf).
 [[nodiscard]] bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, const QString& insideFolder);
 
+// The lines WriteSlotFile writes; false (with `error`, and no lines) for a record that is not
+// usable.
+[[nodiscard]] bool SlotFileLines(const TSlotFile& file, QStringList& lines, QString* error);
+
+// An eight-slot file read for a change: Damaged when what was read would not be written back
+// as the same lines (a record left out, a count that does not match, lines out of step) or
+// the ages are not each of 1 to 8 once. A missing file is not damaged, and neither is a
+// short file written by the program (rewriting it loses nothing).
+struct TSlotFileRead {
+  TSlotFile File;
+  bool Damaged = false;
+};
+TSlotFileRead ReadSlotFileChecked(const QString& path);
+
+// Rewrites a file read with ReadSlotFileChecked as `file`, atomically. When the file was
+// damaged, its old bytes are first kept beside it as path + ".damaged" (named in `keptAs`),
+// so what could not be read is never lost. False (with `error`) when a record is not usable
+// or a file cannot be written; the old file then stays.
+[[nodiscard]] bool RewriteSlotFile(const QString& path, const TSlotFileRead& read, const TSlotFile& file,
+                                   QString* error, QString* keptAs, const QString& insideFolder);
+
 // The slot (1 to Count) that holds the same place as `record`, or 0.
 int FindSlot(const TSlotFile& file, const TLocationRec& record);
 

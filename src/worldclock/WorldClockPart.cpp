@@ -2,6 +2,7 @@
 
 #include "core/ProgramPaths.h"
 #include "settings/Settings.h"
+#include <QComboBox>
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/TimeZoneList.h"
@@ -26,6 +27,8 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   const QString zones = core::JoinPath(form.ProgramFolder, kTimeZonesFile);
   form.FileError(zones);
   (void)ReadTimeZoneList(zones, Locations.TimeZones);  // there, but unreadable: an empty list
+  TimeZoneCombo->clear();
+  TimeZoneCombo->addItems(Locations.TimeZones);
 
   const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
   form.FileError(favourites);
@@ -41,5 +44,6 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   if (!cityFile.isEmpty()) form.FileError(cityFile);
 
   SetHomeFromFavourite(Locations, options.MemLocation, options.DaylightType, settings.Lx2005.ShowDms, now);
-  ShowChosenCityOnGlobe();
+  ShowStartCity(options.ContinentIndex, options.LocationCode);
+  SundialRedrawNeeded = false;
 }

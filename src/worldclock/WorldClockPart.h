@@ -17,7 +17,9 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
+class QPushButton;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
@@ -29,6 +31,8 @@ class TPictureBox;
 }
 namespace worldclock {
 class GlobeView;
+class TNewCityForm;
+class TReplaceForm;
 class TVeltAnalogClock;
 }
 
@@ -197,6 +201,69 @@ class WorldClockPart {
   // The layouts of the map panel (exposed for pictures of a given screen).
   void ApplyMapLayout(const worldclock::TMapLayout& layout, bool fullScreen);
 
+  // ---- Choosing cities: the region and city lists, the record shown, Store and Use, the
+  // replace window and the city editor (LocationPage.cpp and CityDialogs.cpp build them,
+  // CityChoicePart.cpp holds the handlers; the rules are in CityChoice.h and NewCity.h) ----
+
+  // The record of the city shown (read only; the lists show the rule: item = field value,
+  // month − 1, the last items "N/A").
+  QLineEdit* CountryEdit = nullptr;
+  QLineEdit* LatitudeEdit = nullptr;
+  QLineEdit* BearingNSEdit = nullptr;
+  QLineEdit* LongitudeEdit = nullptr;
+  QLineEdit* BearingWEEdit = nullptr;
+  QComboBox* TimeZoneCombo = nullptr;  // the zone lines (kept hidden: TimeZoneEdit shows the city's)
+  QLineEdit* TimeZoneEdit = nullptr;
+  QComboBox* DSTStartDayCombo = nullptr;
+  QComboBox* DSTEndDayCombo = nullptr;
+  QPushButton* MemoriseButton = nullptr;  // Store
+  QPushButton* UseButton = nullptr;       // Use
+  QPushButton* Button4 = nullptr;         // enabled with Store; does nothing
+  QPushButton* Button16 = nullptr;        // Store, choosing the favourite to replace
+  QPushButton* Button1 = nullptr;         // a new city of the user's own
+  QPushButton* Button5 = nullptr;         // amend the user's city shown
+  bool SundialRedrawNeeded = false;       // the chosen city changed
+
+  struct TCityDialogs {
+    worldclock::TReplaceForm* ReplaceForm = nullptr;  // made on first use
+    worldclock::TNewCityForm* NewCityForm = nullptr;  // made on first use
+    // The city each window was opened for, so that a change of the Location tab meanwhile
+    // never stores or amends another city.
+    worldclock::TLocationRec ReplaceCity;
+    worldclock::TLocationRec AmendedCity;
+    int AmendedIndex = -1;
+    bool AmendingCity = false;
+  };
+  TCityDialogs CityDialogs;
+
+  void ContinentComboChange();
+  void CityComboChange();
+  void LocationTabSheetShow();
+  void MemoriseButtonClick();
+  void UseButtonClick();
+  void DaylightComboChange();
+  // The home-city items of PopupMenu3: item k makes the k-th city of CityCombo the home.
+  void HomeMenuItemClick(int item);
+  void Test11Click() { HomeMenuItemClick(0); }
+  void Test21Click() { HomeMenuItemClick(1); }
+  void Test31Click() { HomeMenuItemClick(2); }
+  void Test451Click() { HomeMenuItemClick(3); }
+  void Test51Click() { HomeMenuItemClick(4); }
+  void Test61Click() { HomeMenuItemClick(5); }
+  void Test71Click() { HomeMenuItemClick(6); }
+  void Test81Click() { HomeMenuItemClick(7); }
+  void Button16Click();
+  void ReplaceFormRowClick(int row);
+  void ReplaceFormButton2Click();
+  void Button1Click();
+  void Button4Click() {}
+  void Button5Click();
+  void NewCityFormButton2Click();
+  // Store and Use of a given record (the Location tab's city, or the city a window was
+  // opened for). True when the favourites were changed.
+  bool StoreCity(const worldclock::TLocationRec& city);
+  bool UseCity(const worldclock::TLocationRec& city);
+
   // ---- The world clocks and the favourites' panels (ClockFacesPage.cpp builds them,
   // WorldClocksPart.cpp holds the refreshes and the clock-face handlers; the arithmetic and
   // the texts are in WorldClockRefresh.h and FavouritePanels.h) ----
@@ -283,8 +350,6 @@ class WorldClockPart {
   void Image3Click() {}        // opens the desk clock
   void ShowDeskClockAgain() {}  // brings the open desk clock back to view
   void Form6Button4Click() {}  // the desk clock's Button4Click
-  void ContinentComboChange() {}
-  void CityComboChange() {}
 
  protected:
   WorldClockPart() = default;
@@ -296,7 +361,23 @@ class WorldClockPart {
   // Builds the Location tab's map controls onto `page` and the two preferences onto
   // `preferences` (LocationPage.cpp).
   void BuildLocationPage(QWidget* page, QWidget* preferences);
+  void BuildCityChoice();
   void ConnectLocationPage();
+  void ConnectCityChoice();
+  // The region's cities into CityCombo, and the buttons as the region allows.
+  void FillCityList();
+  // The record of ChosenLocation in the tab's edits and lists, and on the small globe.
+  void ShowChosenRecord();
+  // Start-up: the region and city of the settings selected, the home shown.
+  void ShowStartCity(int region, int city);
+  void CreateReplaceForm();
+  void CreateNewCityForm();
+  // The favourites read again and the panels refreshed after a change of the file.
+  void ReloadFavourites();
+  void ShowFavouritesChangeProblem(const QString& error, const QString& keptAs);
+  // The desktop's date and time settings, where the time zone is changed (a message when the
+  // desktop has none).
+  void OpenDateTimeSettings();
   // The ClockFaces tab: the options, the eight clock panels and the favourites list; and the
   // labels of the Location tab's B panels (ClockFacesPage.cpp).
   void BuildClockFacesPage(QWidget* page);

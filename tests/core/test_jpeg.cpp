@@ -1,11 +1,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include "core/Jpeg.h"
+#include "support/LibjpegWriter.h"
 #include "support/ManyScanJpeg.h"
 
 namespace {
@@ -72,34 +71,10 @@ TEST_F(JpegTest, GreyPictureLoadsAsRgb) {
 // libjpeg itself writes a CMYK file the way print programs do (with the Adobe marker,
 // inverted), which must come out in its RGB colours.
 TEST_F(JpegTest, CmykPictureIsConvertedToRgb) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = 16;
-  cinfo.image_height = 16;
-  cinfo.input_components = 4;
-  cinfo.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 95, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  // Inverted CMYK of red: no cyan, full magenta and yellow, no black.
-  unsigned char row[16 * 4];
-  for (int x = 0; x < 16; ++x) {
-    row[x * 4 + 0] = 255;
-    row[x * 4 + 1] = 0;
-    row[x * 4 + 2] = 0;
-    row[x * 4 + 3] = 255;
-  }
-  JSAMPROW rows[1] = {row};
-  while (cinfo.next_scanline < cinfo.image_height) jpeg_write_scanlines(&cinfo, rows, 1);
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  const QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
-  free(buffer);
+  // Red, written as inverted CMYK: no cyan, full magenta and yellow, no black.
+  QImage red(16, 16, QImage::Format_RGB888);
+  red.fill(Qt::red);
+  const QByteArray data = testsupport::LibjpegEncode(red, JCS_CMYK, false, 95);
 
   QImage loaded;
   ASSERT_TRUE(core::DecodeJpeg(data, loaded));

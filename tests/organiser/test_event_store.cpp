@@ -200,18 +200,25 @@ TEST_F(EventStoreTest, FailedWriteKeepsTheOldFileAndMissingFileIsReported) {
   EXPECT_EQ(store_.EventCount(), 2);
 }
 
-TEST(EventNames, SortAndDuplicatesGoByStoredNameCaseBlind) {
-  std::vector<TEventRec> events(3);
-  events[0].Name = QStringLiteral("beta");
-  events[1].Name = QStringLiteral("Alpha");
+TEST(EventNames, SortAndDuplicatesGoByTheExactStoredName) {
+  std::vector<TEventRec> events(6);
+  const QString names[] = {QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                           QStringLiteral("Bet"), QStringLiteral("\u00c9clair"), QStringLiteral("beta")};
+  for (size_t i = 0; i < events.size(); ++i) {
+    events[i].Name = names[i];
+    events[i].Day = QString::number(i);
+  }
   events[1].ShownName = QStringLiteral("Zulu (built)");
-  events[2].Name = QStringLiteral("Beta");
   SortEventsByName(events);
-  EXPECT_EQ(events[0].Name, QStringLiteral("Alpha"));
-  EXPECT_EQ(events[1].Name, QStringLiteral("beta"));  // equal names keep their order
-  EXPECT_EQ(events[2].Name, QStringLiteral("Beta"));
-  EXPECT_TRUE(IsDuplicateEventName(events, QStringLiteral("ALPHA")));
-  EXPECT_FALSE(IsDuplicateEventName(events, QStringLiteral("alpha"), 0));
+  QStringList sorted;
+  for (const TEventRec& e : events) sorted << e.Name + u'/' + e.Day;
+  // Capitals first, a prefix before the longer name, Windows-1252 letters after ASCII, equal
+  // names in their old order.
+  EXPECT_EQ(sorted, QStringList({"Alpha/1", "Bet/3", "Beta/2", "beta/0", "beta/5", QStringLiteral("\u00c9clair/4")}));
+  EXPECT_TRUE(IsDuplicateEventName(events, QStringLiteral("Alpha")));
+  EXPECT_FALSE(IsDuplicateEventName(events, QStringLiteral("ALPHA")));
+  EXPECT_FALSE(IsDuplicateEventName(events, QStringLiteral("Alpha "), 0));
+  EXPECT_FALSE(IsDuplicateEventName(events, QStringLiteral("Alpha"), 0));
   EXPECT_FALSE(IsDuplicateEventName(events, QStringLiteral("Zulu (built)")));
 }
 

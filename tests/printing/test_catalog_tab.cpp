@@ -28,6 +28,7 @@ class CatalogTabTest : public shelltest::FormTest {
   void SetUp() override {
     FormTest::SetUp();
     CopyFactoryPictures();
+    form->Settings.Lx600.WallpaperTheme = 1;
     form->PreviewPrinter1->SetBackend(jobs);
     form->PreviewPrinter1->Environment.runModal = [this](QDialog&) {
       ++previews;

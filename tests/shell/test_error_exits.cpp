@@ -10,6 +10,7 @@
 #include "shell/TForm1.h"
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
+#include "support/MonthPictures.h"
 #include "support/ProgramFolderFixture.h"
 
 using testsupport::ExitCodeOf;
@@ -26,10 +27,13 @@ class ErrorExitsTest : public testsupport::ProgramFolderTest {
     form = NewForm();
   }
 
-  // A form as start-up leaves it: program folder known, both timers running, library loaded.
+  // A form as start-up leaves it: program folder known, a picture set with its month pictures,
+  // both timers running, library loaded.
   std::unique_ptr<TForm1> NewForm() {
     auto f = std::make_unique<TForm1>(fakes.Services());
     f->ProgramFolder = ProgramFolder();
+    f->Settings.Lx600.WallpaperTheme = 1;
+    testsupport::WriteMonthPictures(ProgramFolder(), 1);
     f->Timer1->start();
     f->Timer2->start();
     f->AstroLibHandle = std::make_unique<QLibrary>(ProgramFolder() + QStringLiteral("KELMIRA_32B.DLL"));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTime>
+#include <cmath>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -153,14 +155,52 @@ TEST_F(LiveSkyTexts, ApsidesAreSearchedAtRefreshAndWhenOneHasPassed) {
   EXPECT_FALSE(form->AstroLabel528->text().isEmpty());
 }
 
-// Renders the Sun and Moon page and the calendar after a refresh tick, to be looked at:
+// Every favourite's sun line, twilight line and day fractions come from the library, for
+// the favourite's own place and zone.
+TEST_F(LiveSkyTexts, WorldClocksTakeEachFavouritesSunFromTheLibrary) {
+  form->UpdateWorldLocations();
+  form->UpdateWorldClocks();
+  const worldclock::TLocationState& loc = form->Locations;
+  const auto hhmm = [](double fraction) {
+    return QTime(0, 0).addSecs(int(std::lround(fraction * 1440)) * 60).toString(QStringLiteral("HH:mm"));
+  };
+  QStringList names;
+  for (int slot = 1; slot <= worldclock::kFavouriteSlots; ++slot) {
+    names << loc.FavouriteNames[slot];
+    SCOPED_TRACE(loc.FavouriteNames[slot].toStdString());
+    const worldclock::TSunDay& sun = form->WorldClocks.Sun[slot];
+    // No favourite of the shipped list is polar: on 22 March every one has a whole day.
+    ASSERT_EQ(sun.AllDay, worldclock::TSunDay::TAllDay::None);
+    EXPECT_LT(sun.TwilightStart, sun.Sunrise);
+    EXPECT_LT(sun.Sunrise, sun.Sunset);
+    EXPECT_LT(sun.Sunset, sun.TwilightEnd);
+    // Two days after the equinox every day lasts a little over twelve hours, wherever it is.
+    EXPECT_NEAR((sun.Sunset - sun.Sunrise) * 24, 12.2, 0.25);
+    // The lines show the very times the panels are coloured by.
+    EXPECT_TRUE(form->WorldClocks.SunTexts[slot].startsWith(hhmm(sun.Sunrise)));
+    EXPECT_TRUE(form->WorldClocks.SunTexts[slot].endsWith(hhmm(sun.Sunset)));
+    EXPECT_EQ(form->WorldClocks.TwilightTexts[slot],
+              QStringLiteral("Twilight: %1, %2").arg(hhmm(sun.TwilightStart), hhmm(sun.TwilightEnd)));
+  }
+  // Each in its own zone: London's sun rises near six in the morning and Tokyo's too.
+  const int london = int(names.indexOf(QStringLiteral("London, UK"))) + 1;
+  const int tokyo = int(names.indexOf(QStringLiteral("Tokyo, Japan"))) + 1;
+  ASSERT_GT(london, 0);
+  ASSERT_GT(tokyo, 0);
+  EXPECT_NEAR(form->WorldClocks.Sun[london].Sunrise * 24, 6.0, 0.25);
+  EXPECT_NEAR(form->WorldClocks.Sun[tokyo].Sunrise * 24, 5.7, 0.25);
+}
+
+// Renders the Sun and Moon page, the calendar and the world clocks after a refresh tick, to be looked at:
 //   ORLENDA_PNG_DIR=/tmp build/tests/shell/test_shell --gtest_also_run_disabled_tests
 //   --gtest_filter='LiveSkyTexts.DISABLED_*'
 TEST_F(LiveSkyTexts, DISABLED_RenderPages) {
   ShowDate(2026, 3, 22);
   RunTick(At(2026, 3, 22, 15, 0, 0, true, true));
+  form->UpdateWorldLocations();
+  form->UpdateWorldClocks();
   const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
-  for (int page : {TForm1::kAstronomyPage, TForm1::kCalendarPage}) {
+  for (int page : {TForm1::kAstronomyPage, TForm1::kCalendarPage, TForm1::kClockFacesPage, TForm1::kLocationPage}) {
     form->PageControl1->SetActivePageIndex(page);
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(QStringLiteral("%1/sky-%2.png").arg(folder).arg(page)));

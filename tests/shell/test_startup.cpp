@@ -574,19 +574,25 @@ void ExpectFitsItsLabel(const QLabel* label) {
   }
 }
 
-// What a page shows in its labels: each text whole within its label, no label over another,
-// no text twice.
+// What a page shows in its labels: each text whole within its label, no label over another
+// (also across panels), no text twice. Numbers may repeat: a month grid shows a day number
+// of the shown month and of a neighbouring month.
 void ExpectLabelsReadable(const QWidget* page) {
   QList<const QLabel*> shown;
   for (const QLabel* label : page->findChildren<QLabel*>())
-    if (!label->isHidden() && !label->text().isEmpty()) shown << label;
+    if (label->isVisibleTo(page) && !label->text().isEmpty()) shown << label;
   ASSERT_FALSE(shown.isEmpty()) << page->objectName().toStdString();
+  const auto onPage = [page](const QLabel* label) { return QRect(label->mapTo(page, QPoint(0, 0)), label->size()); };
   for (qsizetype i = 0; i < shown.size(); ++i) {
     ExpectFitsItsLabel(shown[i]);
+    bool number = false;
+    shown[i]->text().toInt(&number);
     for (qsizetype j = i + 1; j < shown.size(); ++j) {
       const std::string pair = shown[i]->objectName().toStdString() + " and " + shown[j]->objectName().toStdString();
-      EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << pair;
-      EXPECT_NE(shown[i]->text(), shown[j]->text()) << pair;
+      EXPECT_FALSE(onPage(shown[i]).intersects(onPage(shown[j]))) << pair;
+      if (!number) {
+        EXPECT_NE(shown[i]->text(), shown[j]->text()) << pair;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 // daylight-saving marks, the screen-saver state, the tray and the title clock, and boxes
 // opened from inside a tick.
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include "FormFixture.h"
 #include "core/DelphiFormat.h"
+#include "support/MonthPictures.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -36,6 +38,10 @@ class TickTest : public shelltest::FormTest {
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     FormTest::SetUp();
+    // The picture set start-up leaves chosen: the day change and a jump of the clock show today's
+    // month with its picture.
+    form->Settings.Lx600.WallpaperTheme = 1;
+    testsupport::WriteMonthPictures(ProgramFolder(), 1);
     Log() = {};
   }
 
@@ -72,16 +78,18 @@ TEST_F(TickTest, TheDayChangeRunsOnceAcrossMidnight) {
 }
 
 TEST_F(TickTest, AJumpOfTheClockRunsTheJumpBranchOnce) {
+  // The jump returns the calendar to today; a day the user picked after it stays.
+  const QDate picked(2026, 1, 20);
   StartTicksAt(At(2026, 3, 5, 14, 2, 11));
-  form->RefreshPreview = false;
+  form->DateTimePicker1->setDate(picked);
   TickAt(At(2026, 3, 5, 14, 5, 11));  // three minutes on
-  EXPECT_TRUE(form->RefreshPreview);
-  form->RefreshPreview = false;
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2026, 3, 5));
+  form->DateTimePicker1->setDate(picked);
   TickAt(At(2026, 3, 5, 14, 5, 12));
-  EXPECT_FALSE(form->RefreshPreview);
+  EXPECT_EQ(form->DateTimePicker1->date(), picked);
   // A minute is no jump.
   TickAt(At(2026, 3, 5, 14, 6, 12));
-  EXPECT_FALSE(form->RefreshPreview);
+  EXPECT_EQ(form->DateTimePicker1->date(), picked);
   // The jump's minute work ran on its tick: RefreshNeeded is cleared by the tray step.
   EXPECT_FALSE(form->Startup.RefreshNeeded);
 }

@@ -17,6 +17,7 @@
 #include "shell/TForm1.h"
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
+#include "support/MonthPictures.h"
 #include "support/ProgramFolderFixture.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
@@ -42,6 +43,9 @@ class MapTest : public testsupport::ProgramFolderTest {
     fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
+    // The tick's first look returns to today's month, with its picture.
+    form->Settings.Lx600.WallpaperTheme = 1;
+    testsupport::WriteMonthPictures(ProgramFolder(), 1);
   }
 
   void CopyIn(const QString& relative) { WriteFile(InProgramFolder(relative), ReadFile(Factory(relative))); }

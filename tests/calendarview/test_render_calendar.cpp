@@ -1,0 +1,67 @@
+// Renders the Calendar page, the compact page and the Preferences preview after a start on
+// the shipped folder, for a few months and both week starts, to PNG files to be looked at.
+// Run on purpose only, with ORLENDA_PNG_DIR naming the folder for the pictures:
+//   build/tests/calendarview/test_calendarview --gtest_also_run_disabled_tests --gtest_filter='RenderCalendar.*'
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "shell/TForm1.h"
+#include "support/Fakes.h"
+#include "support/ProgramFolderFixture.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+class RenderCalendar : public testsupport::ProgramFolderTest {};
+
+TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
+  CopyFactoryFolder();
+  QTemporaryDir windows;
+  testsupport::FakePlatform fakes;
+  fakes.clock.Set(QDateTime(QDate(2012, 3, 14), QTime(14, 2, 11)));
+  fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+  TForm1 form(fakes.Services());
+  form.ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+  form.FormCreate();
+  const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
+  QDir().mkpath(folder);
+  struct Shot {
+    const char* name;
+    QDate date;
+    bool sundayFirst;
+    int page;
+  };
+  const Shot shots[] = {
+      {"today-monday", QDate(2012, 3, 14), false, TForm1::kCalendarPage},
+      {"other-day-monday", QDate(2012, 3, 22), false, TForm1::kCalendarPage},
+      {"feb2009-sunday", QDate(2009, 2, 1), true, TForm1::kCalendarPage},
+      {"sep2008-monday", QDate(2008, 9, 30), false, TForm1::kCalendarPage},
+      {"compact-today", QDate(2012, 3, 14), false, TForm1::kCompactPage},
+      {"compact-feb2009-sunday", QDate(2009, 2, 28), true, TForm1::kCompactPage},
+      {"preferences-sunday", QDate(2012, 3, 14), true, TForm1::kPreferencesPage},
+  };
+  for (const Shot& shot : shots) {
+    form.PageControl1->SetActivePageIndex(shot.page);
+    const bool compact = shot.page == TForm1::kCompactPage;
+    form.resize(compact ? TForm1::kCompactClientWidth : TForm1::kClientWidth, (compact ? 288 : TForm1::kClientHeight) + 30);
+    form.Settings.Lx600.SundayFirst = shot.sundayFirst;
+    form.ShowWeekStartOption();
+    form.RefreshPreview = true;
+    form.DateTimePicker1->setDate(shot.date);
+    form.DateTimePicker1Change();
+    // The sky lines as long as they get, to see that they keep clear of the grid.
+    for (QLabel* line : {form.Label448, form.Label446, form.Label493, form.Label487, form.Label492, form.Label490,
+                         form.Label517})
+      if (line->text().isEmpty())
+        line->setText(QStringLiteral("Rise: 06:15 ( 95\u00B0 E), Transit: 12:22 (38\u00B0), Set: 18:30 (265\u00B0 W) - ") +
+                      line->objectName());
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-%2.png").arg(folder, QLatin1String(shot.name))));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The window's event scheme: reading it for the chosen year into the table and the two
+// lists, the update of an old file, the writer, damaged and missing files.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "shell/TForm1.h"
+#include "skytexts/FakeSkyLibrary.h"
+#include "support/ExitCode.h"
+#include "support/Fakes.h"
+#include "support/ProgramFolderFixture.h"
+
+using organiser::TEventEditorListModel;
+using organiser::TEventRec;
+using testsupport::ExitCodeOf;
+
+namespace {
+
+TEventRec Rec(const QString& name, const QString& day, const QString& weekday, const QString& month,
+              const QString& active, const QString& calculated, const QString& category) {
+  return TEventRec{name,     day,    weekday, month, QStringLiteral("0"), QStringLiteral("0"), active, calculated,
+                   category, QStringLiteral("False"), QStringLiteral("2002"), {}};
+}
+
+QByteArray SchemeBytes(const QByteArray& version, const std::vector<TEventRec>& events) {
+  QByteArray out = version + "\r\n" + QByteArray::number(qsizetype(events.size())) + "\r\n\r\n";
+  for (const TEventRec& e : events) {
+    for (const QString& f : e.Fields()) out += f.toLatin1() + "\r\n";
+    out += "\r\n";
+  }
+  return out;
+}
+
+// A spring start, a birthday, an inactive event, Passover and an event without a picture.
+std::vector<TEventRec> Events() {
+  return {Rec(QStringLiteral("Spring Begins"), "47", "7", "12", "True", "True", "1"),
+          Rec(QStringLiteral("Ann's Birthday"), "12", "7", "4", "True", "False", "2"),
+          Rec(QStringLiteral("Resting"), "1", "7", "0", "False", "False", "11"),
+          Rec(QStringLiteral("Passover"), "53", "7", "12", "True", "True", "3"),
+          Rec(QStringLiteral("No Picture"), "2", "0", "4", "True", "False", "20")};
+}
+
+class EventsPartTest : public testsupport::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    sky.season = {20, 3, 2024, 3, 6, true};
+    form = std::make_unique<TForm1>(fakes.Services());
+    form->ProgramFolder = ProgramFolder();
+    form->UseSkyLibrary(&sky);
+    form->EventFileName = Path();
+    form->ChosenYear = 2024;
+  }
+  QString Path() const { return InProgramFolder("Data/Scheme601.TXT"); }
+  QStringList EditorItems() const {
+    QStringList items;
+    for (const TEventEditorListModel::TItem& item : form->EventEditorListBox.Items())
+      items << QStringLiteral("%1 %2%3").arg(item.Text).arg(item.Colour).arg(item.Checked ? " ticked" : "");
+    return items;
+  }
+  QStringList YearItems() const {
+    QStringList items;
+    for (const auto& item : form->CopyEventListBox.Items()) items << item.Text;
+    return items;
+  }
+
+  skytest::FakeSkyLibrary sky;
+  testsupport::FakePlatform fakes;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(EventsPartTest, ReadFillsTheTableAndBothLists) {
+  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  form->Pictures.EventCategoryBitmaps[1] = QImage(16, 15, QImage::Format_RGB32);
+  form->ReadEvents(true);
+  const organiser::TYearEvents& year = form->EventScheme.Year;
+  EXPECT_EQ(year.ActiveEventCount, 4);
+  EXPECT_EQ(year.InactiveEventCount, 1);
+  // Stored names in the editor's list, red for calculated events, ticked while active.
+  EXPECT_EQ(EditorItems(), QStringList({"Spring Begins 255 ticked", "Ann's Birthday 0 ticked", "Resting 0",
+                                        "Passover 255 ticked", "No Picture 0 ticked"}));
+  EXPECT_EQ(YearItems(), QStringList({"Spring Begins (3:06): Wed 20 Mar, 2024", "Ann's Birthday: Sun 12 May, 2024",
+                                      "Passover (Pesach Date 5784): Tue 23 Apr, 2024"}));
+  EXPECT_EQ(year.Rows[4].Name, QStringLiteral("No Picture"));
+  EXPECT_EQ(year.Rows[4].Day, 13);
+  EXPECT_TRUE(year.Rows[5].IsEmpty());
+  EXPECT_EQ(form->CopyEventListBox.data(form->CopyEventListBox.index(0), Qt::DecorationRole).value<QImage>().size(),
+            QSize(16, 15));  // the picture of category 1
+  EXPECT_EQ(form->EventEditorListBox.data(form->EventEditorListBox.index(0), Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::red));
+
+  // The next year's read: new names, and the list of the editor left as it was but ticked again.
+  form->EventEditorListBox.SetChecked(1, false);
+  form->EventEditorListBox.SetChecked(2, true);
+  form->ChosenYear = 2025;
+  form->ReadEvents(false);
+  EXPECT_EQ(YearItems()[2], QStringLiteral("Passover (Pesach Date 5785): Sun 13 Apr, 2025"));
+  EXPECT_EQ(EditorItems()[1], QStringLiteral("Ann's Birthday 0 ticked"));
+  EXPECT_EQ(EditorItems()[2], QStringLiteral("Resting 0 ticked"));
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+}
+
+// An old file is read with the year's names and stored at once as the current version with
+// the stored names; the next write keeps them.
+TEST_F(EventsPartTest, OldFileIsUpdatedWithStoredNamesAndWrittenAgain) {
+  std::vector<TEventRec> events = Events();
+  events.push_back(Rec(QStringLiteral("US DST Begins (02:00, US)"), "1", "6", "3", "True", "False", "11"));
+  WriteFile(Path(), SchemeBytes("6.00", events));
+  form->ReadEvents(true);
+  events.back().Day = QStringLiteral("2");
+  events.back().Month = QStringLiteral("2");
+  EXPECT_EQ(ReadFile(Path()), SchemeBytes("7.00", events));
+  EXPECT_EQ(form->EventScheme.Store.Events()[0].ShownName, QStringLiteral("Spring Begins (3:06)"));
+  EXPECT_EQ(form->EventScheme.Year.Rows[5].Day, 10);  // the second Sunday of March 2024
+
+  form->EventScheme.Store.Events()[1].Name = QStringLiteral("Anne's Birthday");
+  EXPECT_TRUE(form->WriteEventsToDisk());
+  events[1].Name = QStringLiteral("Anne's Birthday");
+  EXPECT_EQ(ReadFile(Path()), SchemeBytes("7.00", events));
+  EXPECT_EQ(YearItems()[1], QStringLiteral("Anne's Birthday: Sun 12 May, 2024"));
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+}
+
+// A damaged file is read as far as it goes and told of once; it is never written over. A
+// count of 0 gives empty lists and fifty empty rows. A missing file ends the program.
+TEST_F(EventsPartTest, DamagedEmptyAndMissingFiles) {
+  const QByteArray damaged = SchemeBytes("7.00", Events()).replace("\r\n5\r\n", "\r\n9\r\n");
+  WriteFile(Path(), damaged);
+  form->ReadEvents(true);
+  EXPECT_EQ(form->EventScheme.Store.EventCount(), 9);
+  EXPECT_EQ(YearItems().size(), 3);
+  form->ReadEvents(true);
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("damaged")));
+  EXPECT_FALSE(form->WriteEventsToDisk());
+  EXPECT_EQ(fakes.dialogs.Messages().size(), 2u);
+  EXPECT_EQ(ReadFile(Path()), damaged);
+
+  WriteFile(Path(), "7.00\r\n0\r\n\r\n");
+  form->ReadEvents(true);
+  EXPECT_EQ(form->EventEditorListBox.rowCount(), 0);
+  EXPECT_EQ(form->CopyEventListBox.rowCount(), 0);
+  for (int r = 1; r <= organiser::kMaxActiveEvents; ++r) EXPECT_TRUE(form->EventScheme.Year.Rows[size_t(r)].IsEmpty());
+
+  form->EventFileName = InProgramFolder("Data/Scheme602.TXT");
+  EXPECT_EQ(ExitCodeOf([&] { form->ReadEvents(true); }), 1);
+}
+
+}  // namespace
