@@ -72,7 +72,7 @@ void CalendarViewPart::BuildCalendarPage() {
   };
   const ModeButton modes[] = {
       {&CalendarViewPart::ToolButton56, "ToolButton56", "Moon", &CalendarViewPart::ToolButton56Click},
-      {&CalendarViewPart::ToolButton57, "ToolButton57", "Months", &CalendarViewPart::CalcMiniCalendar},
+      {&CalendarViewPart::ToolButton57, "ToolButton57", "Months", &CalendarViewPart::ToolButton57Click},
       {&CalendarViewPart::ToolButton55, "ToolButton55", "Day", &CalendarViewPart::ToolButton55Click},
       {&CalendarViewPart::ToolButton58, "ToolButton58", "Week", &CalendarViewPart::ToolButton58Click},
   };

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "calendarview/GridLabels.h"
@@ -302,6 +303,53 @@ void CalendarViewPart::RightButtonCal() {
   }
   // 9.
   AllowWeekDiaryEditing();
+}
+
+void CalendarViewPart::ShowYearInSpinners(int year) {
+  TForm1& form = Form();
+  // The report year follows the shown year; set here, its own step does not run.
+  if (form.UpDown12) {
+    const QSignalBlocker quiet(form.UpDown12);
+    form.UpDown12->setValue(year);
+  }
+}
+
+void CalendarViewPart::ShowTodayInSpinners(int year, int /*month*/) { ShowYearInSpinners(year); }
+
+bool CalendarViewPart::YearReportChosen() { return Form().YearReportDown(); }
+
+void CalendarViewPart::ShowDateDiary() { Form().DiaryDisplay(); }
+
+void CalendarViewPart::AllowWeekDiaryEditing() { Form().ShowDiaryEditability(); }
+
+void CalendarViewPart::ShowSidePanelMode(int mode) {
+  TForm1& form = Form();
+  form.Settings.Lx2003.CalendarViewMode = mode;
+  QToolButton* const buttons[] = {ToolButton56, ToolButton57, ToolButton57, ToolButton55, ToolButton58};
+  if (mode >= 0 && mode <= 4) buttons[mode]->setChecked(true);
+  form.ShowDiaryView(mode);
+}
+
+void CalendarViewPart::ToolButton56Click() {
+  ShowSidePanelMode(0);
+  ShowMonthMoonPhases();
+  Form().DiaryControls.ToolButton53->setEnabled(true);
+}
+
+void CalendarViewPart::ToolButton57Click() {
+  ShowSidePanelMode(2);
+  CalcMiniCalendar();
+  Form().DiaryControls.ToolButton53->setEnabled(true);
+}
+
+void CalendarViewPart::ToolButton55Click() {
+  ShowSidePanelMode(3);
+  DateTimePicker1Change();
+}
+
+void CalendarViewPart::ToolButton58Click() {
+  ShowSidePanelMode(4);
+  DateTimePicker1Change();
 }
 
 void CalendarViewPart::Label75Click() { Form().PageControl1->SetActivePageIndex(TForm1::kMoonPage); }

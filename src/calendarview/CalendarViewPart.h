@@ -95,12 +95,19 @@ class CalendarViewPart {
   // Leaves the old-style (Julian) view; every full-size page's tab runs it when shown. The
   // view's own controls join here when it is built.
   void ClearJulianCalendar() { Calendar.JulianMode = false; }
-  // The calendar tab's side panel: the mini calendars, the month's moon phases (mode 0) and
-  // the diary day and week views (modes 3 and 4). Nothing to show yet.
+  // The calendar tab's side panel: the month's moon phases (mode 0), the mini calendars
+  // (modes 1 and 2) and the diary day and week views (modes 3 and 4). The mini calendars and
+  // the moon phases have nothing to show yet.
   void CalcMiniCalendar() {}
-  void ToolButton56Click() {}
-  void ToolButton55Click() {}
-  void ToolButton58Click() {}
+  // The side panel's mode: stored, its button down and the others up, its panels shown.
+  void ShowSidePanelMode(int mode);
+  // Mode 0: the month's moon phases; the diary's store button stays usable.
+  void ToolButton56Click();
+  // Mode 2: the mini calendars of the next two months.
+  void ToolButton57Click();
+  // Modes 3 and 4: the diary's day and week views, filled for the shown date by the road.
+  void ToolButton55Click();
+  void ToolButton58Click();
 
   // The month grids as the labels show them: caption and font colour of every cell, the
   // arrow cursor on the neighbouring months' days and the hand on the others, the week
@@ -148,20 +155,20 @@ class CalendarViewPart {
   // nothing. The year spinners of the Events tab, the calendar and the reports; the
   // month's moon phases in the side panel; the statistics lines; the sun line; the Moon and
   // twilight lines; the modifier-key variants; the diary texts of the shown date.
-  void ShowYearInSpinners(int /*year*/) {}
+  void ShowYearInSpinners(int year);
   void ShowMonthMoonPhases() {}
   void ShowDateStatistics() {}
   void ShowDateSunLine() {}
   void ShowDateMoonAndTwilight() {}
   void ShowDateModifierVariants() {}
-  void ShowDateDiary() {}
+  void ShowDateDiary();
   // The return to today's further steps: the spinners and the week page's memos, which the
   // diary makes editable by its own rule for the days that have a slot.
-  void ShowTodayInSpinners(int /*year*/, int /*month*/) {}
-  void AllowWeekDiaryEditing() {}
+  void ShowTodayInSpinners(int year, int month);
+  void AllowWeekDiaryEditing();
   // Whether one of the Catalog tab's year reports is chosen: the month box is then its first
   // month and the road leaves it alone.
-  bool YearReportChosen() const { return false; }
+  bool YearReportChosen();
   void ShowPreviewHeaders();
   // Step 6 of the road: the month picture of `month` unless it shows already.
   void ShowMonthPicture(int month);

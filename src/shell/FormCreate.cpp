@@ -491,7 +491,10 @@ void TForm1::StartEventsDiaryAndDate() {
   switch (Settings.Lx2003.CalendarViewMode) {
     case 0: ToolButton56Click(); break;
     case 1:
-    case 2: CalcMiniCalendar(); break;
+    case 2:
+      ShowSidePanelMode(Settings.Lx2003.CalendarViewMode);
+      CalcMiniCalendar();
+      break;
     case 3: ToolButton55Click(); break;
     case 4: ToolButton58Click(); break;
     default: break;

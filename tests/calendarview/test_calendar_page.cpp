@@ -2,14 +2,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "CalendarPageFixture.h"
+#include "calendarview/ShownMonth.h"
 #include "calendar/FixtureLines.h"
 #include "core/DateTimeBase.h"
+#include "organiser/DiaryViews.h"
+#include "printing/CatalogTypes.h"
+#include "printing/PrintInputs.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 
@@ -293,6 +301,87 @@ TEST_F(DayCells, TheOldStyleGridShowsFixedWeekRowsAroundTheChange) {
   form->Settings.Lx600.SundayFirst = true;
   form->JulCalDisplay(grid, weeks);
   for (QLabel* week : form->SecondGrid.Weeks) EXPECT_EQ(week->text(), "");
+}
+
+// What the Catalog tab reads of the road, and what of it the road leaves alone.
+class CatalogFromTheRoad : public CalendarPageTest {};
+
+TEST_F(CatalogFromTheRoad, AYearReportKeepsTheMonthBoxAndTheReportYearFollowsTheShownYear) {
+  const std::set<int> yearReports = {1, 4, 10, 11, 18};
+  for (const printing::CatalogType& type : printing::CatalogTypes()) {
+    for (QToolButton* button : form->CatalogButtons)
+      if (button) button->setChecked(button == form->CatalogButtons[static_cast<size_t>(type.id)]);
+    const QSignalBlocker quiet(form->ComboBox2);
+    form->ComboBox2->setCurrentIndex(0);
+    Show(QDate(2005 + type.id, 7, 9));
+    EXPECT_EQ(form->ComboBox2->currentIndex(), yearReports.count(type.id) ? 0 : 6) << type.button;
+    EXPECT_EQ(form->UpDown12->value(), 2005 + type.id) << type.button;
+  }
+  // Set by the road, the spinner's own step (which shows a date of its year) did not run.
+  EXPECT_EQ(Shown(), QDate(2028, 7, 9));
+  form->RightButtonCal();
+  EXPECT_EQ(form->UpDown12->value(), 2012);
+  EXPECT_EQ(form->ReportYearEdit->text(), "2012");
+}
+
+TEST_F(CatalogFromTheRoad, ThePrintedMonthIsTheShownGridWithItsMarks) {
+  Show(QDate(2012, 3, 22));
+  const printing::PrintInputs shown = form->GatherPrintInputs();
+  for (int cell = 1; cell <= 42; ++cell) {
+    EXPECT_EQ(shown.PrintMonthGrid[cell].Text, form->Shown.PrintMonthGrid[cell].Text) << cell;
+    EXPECT_EQ(shown.PrintMonthGrid[cell].Colour, form->Shown.PrintMonthGrid[cell].Colour) << cell;
+  }
+  EXPECT_EQ(shown.PrintMonthGrid[25].Text, "22");
+  EXPECT_EQ(shown.PrintMonthGrid[25].Colour, calendarview::kCellWhite);
+  // A month the calendar does not show is laid out for the print.
+  form->ChosenMonth = 5;
+  const printing::PrintInputs other = form->GatherPrintInputs();
+  EXPECT_EQ(other.PrintMonthGrid[1].Text, "30");  // Monday 30 April 2012
+  EXPECT_EQ(other.PrintMonthGrid[2].Text, "1");
+}
+
+// The side panel's mode buttons and the diary memos the road fills.
+class SidePanel : public CalendarPageTest {
+ protected:
+  QPlainTextEdit* Day() const { return form->DiaryControls.Memo4; }
+  QPlainTextEdit* Week(int i) const { return form->DiaryControls.WeekMemos[static_cast<size_t>(i)]; }
+  bool Showing(const QWidget* panel) const { return panel->isVisibleTo(form->CalendarTabSheet); }
+};
+
+TEST_F(SidePanel, TheDiaryButtonsShowTheShownDatesTextsAndTheRoadKeepsThemCurrent) {
+  ASSERT_TRUE(organiser::StoreDiaryDay(form->DiaryTable, form->Diary2010, QDate(2005, 6, 1), "Wednesday's"));
+  ASSERT_TRUE(organiser::StoreDiaryDay(form->DiaryTable, form->Diary2010, QDate(2005, 6, 2), "Thursday's"));
+  Show(QDate(2005, 6, 1));
+  form->ToolButton55Click();
+  EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 3);
+  EXPECT_TRUE(form->ToolButton55->isChecked());
+  EXPECT_TRUE(Showing(form->DiaryControls.DayView));
+  EXPECT_EQ(Day()->toPlainText(), "Wednesday's");
+  EXPECT_FALSE(Day()->isReadOnly());
+  // Another day through the road: the memo follows.
+  Press(form->MainGrid.Cells[3], Qt::LeftButton);  // Thursday 2 June
+  EXPECT_EQ(Day()->toPlainText(), "Thursday's");
+
+  form->ToolButton58Click();
+  EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 4);
+  EXPECT_TRUE(form->ToolButton58->isChecked());
+  EXPECT_FALSE(form->ToolButton55->isChecked());
+  EXPECT_TRUE(Showing(form->DiaryControls.WeekView));
+  EXPECT_EQ(Week(2)->toPlainText(), "Wednesday's");
+  EXPECT_EQ(Week(3)->toPlainText(), "Thursday's");
+
+  // Back to today, 2012: the week's days have no slot and stay read-only.
+  form->RightButtonCal();
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(Week(i)->isReadOnly()) << i;
+
+  form->ToolButton56Click();
+  EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 0);
+  EXPECT_TRUE(form->ToolButton56->isChecked());
+  EXPECT_FALSE(Showing(form->DiaryControls.Panel));
+  form->ToolButton57Click();
+  EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 2);
+  EXPECT_TRUE(form->ToolButton57->isChecked());
+  EXPECT_FALSE(Showing(form->DiaryControls.Panel));
 }
 
 }  // namespace
