@@ -55,3 +55,8 @@ bool OrganiserPart::WriteEventsToDisk() {
   ReadEvents(false);
   return written;
 }
+
+void OrganiserPart::FindNextEvent(int year, int day, int month, int row, organiser::TNextEventSearch& search) {
+  const TForm1& form = Form();
+  organiser::FindNextEvent(year, day, month, row, form.ChosenYear, form.ChosenMonth, form.ChosenDay, search);
+}
