@@ -27,8 +27,12 @@ void OrganiserPart::ShowDiaryView(int mode) {
   c.DayView->setVisible(mode == organiser::kDiaryDayMode);
   c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
   c.Label347->setVisible(mode == organiser::kDiaryDayMode);
-  c.Panel->setVisible(mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode);
-  if (c.Panel->isVisibleTo(c.Panel->parentWidget())) c.Panel->raise();
+  const bool diary = mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode;
+  c.Panel->setVisible(diary);
+  if (diary) c.Panel->raise();
+  // The diary takes the quotation's place under the grid: no end of its lines shows beside it.
+  for (QLabel* line : {Label109, Label102})
+    if (line) line->setVisible(!diary);
 }
 
 void OrganiserPart::DiaryDisplay() {

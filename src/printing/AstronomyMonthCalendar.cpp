@@ -57,7 +57,7 @@ PageFrame DrawAstronomyMonth(TPreviewPrinter& printer, const CatalogPageChoice& 
                              PrintInputs& inputs) {
   const bool pictured = layout == AstronomyMonthLayout::WithPicture;
   const int q = AstronomyRowStep(choice.printDpi);
-  const std::vector<PrintedPhase> phases = pictured ? std::vector<PrintedPhase>{} : ShownMonthPhases(inputs);
+  const std::vector<PrintedPhase> phases = pictured ? std::vector<PrintedPhase>{} : PhasesFallingInShownMonth(inputs);
   const TColor oddColour = pictured ? kNavy : ListColour(choice.generateShift, inputs.ColourTable, choice.colourIndex);
   const std::vector<AstronomyDayRow> rows =
       AstronomyDayRows(inputs.ChosenMonth, inputs.ChosenYear, inputs.Calendar, inputs.Sky, oddColour);

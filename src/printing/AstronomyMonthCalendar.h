@@ -40,7 +40,8 @@ std::vector<AstronomyDayRow> AstronomyDayRows(int month, int year, calendar::Cal
 int AstronomyRowStep(int printDpi);
 
 // Draws the page from the page opening on (the caller closes it). The day colours of
-// inputs.PrintMonthGrid are normalised in place.
+// inputs.PrintMonthGrid are normalised in place. A cell shows the first of the first five
+// phases that fall in the month on the home clock, on the day they fall on.
 PageFrame DrawAstronomyMonth(TPreviewPrinter& printer, const CatalogPageChoice& choice, AstronomyMonthLayout layout,
                              PrintInputs& inputs);
 

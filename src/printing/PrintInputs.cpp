@@ -38,6 +38,17 @@ std::vector<PrintedPhase> ShownMonthPhases(const PrintInputs& inputs) {
                            inputs.ChosenMonth, inputs.ChosenYear, inputs.Home, inputs.Calendar);
 }
 
+std::vector<PrintedPhase> PhasesFallingInShownMonth(const PrintInputs& inputs) {
+  if (!inputs.Phases) return {};
+  const MonthOfYear before = MonthAfter(inputs.ChosenMonth, inputs.ChosenYear, -1);
+  std::vector<PrintedPhase> falling;
+  for (const MonthOfYear asked : {before, MonthOfYear{inputs.ChosenMonth, inputs.ChosenYear}})
+    for (const PrintedPhase& p : PhasesOnHomeClock(inputs.Phases->PhasesOfMonth(asked.Month, asked.Year, inputs.Home),
+                                                   asked.Month, asked.Year, inputs.Home, inputs.Calendar))
+      if (p.Month == inputs.ChosenMonth && p.Year == inputs.ChosenYear) falling.push_back(p);
+  return falling;
+}
+
 MonthOfYear MonthAfter(int month, int year, int offset) {
   const int index = year * 12 + (month - 1) + offset;
   // Floor division: the months before January of year 0 stay in order.

@@ -137,6 +137,10 @@ struct PrintInputs {
 
 // The phases of the shown month on the home clock; none without a source of phases.
 std::vector<PrintedPhase> ShownMonthPhases(const PrintInputs& inputs);
+// The phases that fall in the shown month on the home clock, in time order: the shown month's
+// own, less one that daylight saving moves into the next month, after one that it moves in
+// from the last day of the month before.
+std::vector<PrintedPhase> PhasesFallingInShownMonth(const PrintInputs& inputs);
 
 // The month `offset` months from month/year (years carried over December and January).
 struct MonthOfYear {

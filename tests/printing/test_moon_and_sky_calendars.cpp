@@ -348,6 +348,25 @@ TEST(AstronomyMonth, GridPhasesCaptionAndThePictureVariant) {
   EXPECT_EQ(TextColour(v, *TextAt(v, x0 + 15, y0 - 1405)), kNavy);
 }
 
+TEST(AstronomyMonth, APhaseThatSummerTimeMovesPastMidnightIsPlacedOnItsNewDay) {
+  SkyPage page(5, 2026);
+  page.inputs.Home = London2026(true);
+  MonthlyPhases source;
+  source.byMonth[{2026, 4}] = {{24, 1, 2, 32}, {30, 2, 23, 30}};        // 1 May 00:30 on the summer clock
+  source.byMonth[{2026, 5}] = {{9, 3, 21, 10}, {31, 2, 23, 45}};        // 1 June 00:45: not in May
+  page.inputs.Phases = &source;
+  const PageRecord& p = page.DrawMonth(AstronomyMonthLayout::Plain);
+  // Monday first: 1 May 2026, a Friday, is cell 5; 31 May cell 35.
+  const auto cell = [&](int i) { return QPoint(x0 + 15 + 272 * ((i - 1) % 7), y0 - 260 - 170 * ((i - 1) / 7)); };
+  const PageOp* first = TextAt(p, cell(5).x() + 65, cell(5).y() - 117);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Text, QStringLiteral("00:30"));
+  ASSERT_NE(TextAt(p, cell(13).x() + 65, cell(13).y() - 117), nullptr);
+  EXPECT_EQ(TextAt(p, cell(13).x() + 65, cell(13).y() - 117)->Text, QStringLiteral("22:10"));
+  EXPECT_EQ(TextAt(p, cell(35).x() + 65, cell(35).y() - 117), nullptr);
+  EXPECT_EQ(p.OpsOf(OpKind::Image).size(), 2u);
+}
+
 TEST(AstronomyMonth, TheBuiltLibraryGivesSunTimesByTheClockAndMoonTimesOnTheTwentyFourHourClock) {
   const skytexts::SkyLibrary& library = BuiltSkyLibrary();
   skytexts::THomeSky home = LondonSky2026();
