@@ -22,21 +22,36 @@ long double LSTDaysOf(const TPlanetRec& planet, Event event) {
   return 0.0L;
 }
 
-// The local clock time of an event on the observer's date: the planet's place at a guess,
-// the event's sidereal time as local time, twice corrected by the place at that time.
-double EventTime(const TAstronomy& observer, Planet planet, Event event) {
+// The local clock time of an event on the observer's date: the event's sidereal time at the
+// planet's place at `guess`, as local time.
+double EventTimeFrom(TAstronomy& a, Planet planet, Event event, double guess) {
+  a.SetLocalCivilTime(guess);
+  TPlanetLocRec p;
+  if (!a.PlanetPosition(planet, p) || p.RiseSetState != RiseSetStatus::RisesAndSets) return 0;
+  std::string unusedText;
+  ConvertTimeKind(a, TimeKind::LocalSidereal, TimeKind::Local, static_cast<double>(LSTDaysOf(p.Planet, event)), false,
+                  unusedText, guess);
+  return guess - std::floor(guess);
+}
+
+// Rising, transit and setting: all three from the planet's place at noon, each corrected twice
+// by the place at the time found.
+void EventTimes(const TAstronomy& observer, TPlanetRow& row) {
   TAstronomy a = observer;
-  double guess = 0.5;
-  for (int pass = 0; pass < 3; ++pass) {
-    a.SetLocalCivilTime(guess);
-    TPlanetLocRec p;
-    if (!a.PlanetPosition(planet, p) || p.RiseSetState != RiseSetStatus::RisesAndSets) return 0;
+  a.SetLocalCivilTime(0.5);
+  TPlanetLocRec noon;
+  if (!a.PlanetPosition(row.Which, noon) || noon.RiseSetState != RiseSetStatus::RisesAndSets) return;
+  double* const times[] = {&row.Rise, &row.Transit, &row.Set};
+  const Event events[] = {Event::Rise, Event::Transit, Event::Set};
+  for (int i = 0; i < 3; ++i) {
     std::string unusedText;
-    ConvertTimeKind(a, TimeKind::LocalSidereal, TimeKind::Local, static_cast<double>(LSTDaysOf(p.Planet, event)),
+    double guess = 0;
+    ConvertTimeKind(a, TimeKind::LocalSidereal, TimeKind::Local, static_cast<double>(LSTDaysOf(noon.Planet, events[i])),
                     false, unusedText, guess);
     guess -= std::floor(guess);
+    for (int pass = 0; pass < 2; ++pass) guess = EventTimeFrom(a, row.Which, events[i], guess);
+    *times[i] = guess;
   }
-  return guess;
 }
 
 }  // namespace
@@ -77,9 +92,7 @@ TPlanetTable PlanetTable(const TPlanetObserver& observer) {
     TPlanetRow& row = table[static_cast<std::size_t>(index)];
     row.Which = static_cast<Planet>(index);
     row.Name = kNames[static_cast<std::size_t>(index)];
-    row.Rise = EventTime(a, row.Which, Event::Rise);
-    row.Transit = EventTime(a, row.Which, Event::Transit);
-    row.Set = EventTime(a, row.Which, Event::Set);
+    EventTimes(a, row);
   }
 
   a.SetLocalCivilTime(observer.LocalMoment - date);
