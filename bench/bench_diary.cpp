@@ -56,16 +56,18 @@ void BM_DiaryWeekStep(benchmark::State& state) {
   FillDiary(form.DiaryTable, form.Diary2010);
   form.Settings.Lx2003.CalendarViewMode = 4;
   form.ShowDiaryView(4);
+  // Steps of a day (mostly within the shown week) or of a week (every memo changes).
+  const int step = int(state.range(0));
   QDate date(2001, 12, 25);
   for (auto _ : state) {
-    date = date.year() < shell::kDiaryLastYear ? date.addDays(1) : QDate(2000, 1, 1);
+    date = date.year() < shell::kDiaryLastYear ? date.addDays(step) : QDate(2000, 1, 1);
     form.ChosenYear = date.year();
     form.ChosenMonth = date.month();
     form.ChosenDay = date.day();
     form.DiaryDisplay();
   }
 }
-BENCHMARK(BM_DiaryWeekStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiaryWeekStep)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "astronomy/PlanetTable.h"
 #include "astronomy/TAstronomy.h"
 #include "core/DateTimeBase.h"
 
@@ -54,6 +55,20 @@ void BM_AllPlanetsAtOneInstant(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AllPlanetsAtOneInstant)->Unit(benchmark::kMicrosecond);
+
+// The Planets page's table for one moment: the eight places and each planet's rising, transit
+// and setting, day by day through a year.
+void BM_PlanetTable(benchmark::State& state) {
+  astronomy::TPlanetObserver observer;
+  observer.LatitudeDegrees = 51.5074;
+  observer.LongitudeEastDegrees = -0.1278;
+  observer.LocalMoment = core::EncodeDate(2026, 1, 1) + 14.0 / 24;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(astronomy::PlanetTable(observer));
+    observer.LocalMoment += 1.0;
+  }
+}
+BENCHMARK(BM_PlanetTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,19 +1,28 @@
 // Printed pages: a page of twelve month blocks (a year calendar at 300 dpi on A4) replayed at
-// 100 % as the preview paints it, written as an EMF page, and made into a 300-dpi JPEG; and
-// every catalog page drawn from its inputs (fixed moon phases, installed fonts) and replayed.
+// 100 % as the preview paints it, written as an EMF page, and made into a 300-dpi JPEG; every
+// catalog page drawn from its inputs (fixed moon phases, installed fonts) and replayed; and the
+// moon-phase and astronomy pages drawn with the astronomy library the build made.
 #include <QImage>
+#include <QLibrary>
+#include <memory>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "OffscreenMain.h"
+#include "printing/AstronomyMonthCalendar.h"
 #include "printing/EmfWriter.h"
+#include "printing/MoonPhaseCalendars.h"
+#include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
 #include "printing/OneYearCalendars.h"
 #include "printing/PageExport.h"
 #include "printing/PageModel.h"
 #include "printing/PageReplay.h"
+#include "printing/PerpetualCalendar.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
+#include "shell/AstroLibLoader.h"
 
 namespace {
 
@@ -123,7 +132,15 @@ PrintInputs June2008(const MoonPhaseProvider& phases) {
   in.SchemeName = QStringLiteral("Great Britain");
   in.ColourTable = {kBlack, kMaroon};
   in.Phases = &phases;
+  in.HomeDescription = QStringLiteral("London, United Kingdom, GMT +0, DST: Yes");
+  in.HomeZoneDescription = QStringLiteral("London, United Kingdom, GMT +0");
+  in.MoonPicture = Filled(QSize(400, 300), qRgb(20, 20, 40));
   return in;
+}
+
+template <YearBlockLayout layout>
+PageFrame YearBlocks(TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+  return DrawYearBlockCalendar(p, c, layout, in);
 }
 
 using CatalogDraw = PageFrame (*)(TPreviewPrinter&, const CatalogPageChoice&, PrintInputs&);
@@ -153,7 +170,27 @@ const CatalogPage kCatalogPages[] = {
     {"ThreeMonthsPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
        return DrawThreeMonthCalendar(p, c, ThreeMonthLayout::WithViewB, in);
      }},
+    {"ThreeYearRows", YearBlocks<YearBlockLayout::ThreeYearRows>},
+    {"TwoYearRows", YearBlocks<YearBlockLayout::TwoYearRows>},
+    {"YearWithPicture", YearBlocks<YearBlockLayout::YearWithPicture>},
+    {"YearWithEvents", YearBlocks<YearBlockLayout::YearWithEvents>},
+    {"ThreeYearColumns", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawThreeYearColumns(p, c, in);
+     }},
+    {"Perpetual", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawPerpetualCalendar(p, c, in);
+     }},
+    {"MoonPhases", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawMoonPhaseCalendar(p, c, MoonPhaseVariant::Plain, in);
+     }},
+    {"AstronomyMonth", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawAstronomyMonth(p, c, AstronomyMonthLayout::Plain, in);
+     }},
+    {"AstronomyMonthPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawAstronomyMonth(p, c, AstronomyMonthLayout::WithPicture, in);
+     }},
 };
+constexpr int kLastCatalogPage = static_cast<int>(std::size(kCatalogPages)) - 1;
 
 // Drawing a page from the inputs: what Generate costs before the preview opens.
 void BM_GenerateCatalogPage(benchmark::State& state) {
@@ -172,7 +209,7 @@ void BM_GenerateCatalogPage(benchmark::State& state) {
   }
   state.counters["ops"] = static_cast<double>(printer.GetPage(0).Ops.size());
 }
-BENCHMARK(BM_GenerateCatalogPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateCatalogPage)->DenseRange(0, kLastCatalogPage)->Unit(benchmark::kMillisecond);
 
 // The page replayed at 100 %, as the preview paints it.
 void BM_ReplayCatalogPage(benchmark::State& state) {
@@ -186,7 +223,51 @@ void BM_ReplayCatalogPage(benchmark::State& state) {
   printer.EndDoc();
   ReplayAt100Percent(state, printer.GetPage(0));
 }
-BENCHMARK(BM_ReplayCatalogPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayCatalogPage)->DenseRange(0, kLastCatalogPage)->Unit(benchmark::kMillisecond);
+
+// ---- With the astronomy library ----
+
+const skytexts::SkyLibrary& Library() {
+  static AstroLibEntryPoints entries{};
+  static std::unique_ptr<QLibrary> library =
+      shell::LoadAstroLibrary(QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME), entries);
+  if (!library) std::abort();  // build the library (it is part of the program folder) first
+  static const skytexts::LoadedSkyLibrary sky(entries);
+  return sky;
+}
+
+// The moon-phase page and the astronomy month of June 2008 at London, every phase, rise, set
+// and fraction asked of the library on each run, as Generate does.
+void BM_GenerateWithLibrary(benchmark::State& state) {
+  const bool astronomyMonth = state.range(0) == 1;
+  state.SetLabel(astronomyMonth ? "AstronomyMonth" : "MoonPhases");
+  const skytexts::SkyLibrary& library = Library();
+  skytexts::THomeSky home;
+  home.Latitude = 51.5;
+  home.Longitude = 0.12;
+  home.DSTStartDay = 91;
+  home.DSTEndDay = 300;
+  int flag = 0;
+  const SkyLibraryPhases phases(library, calendar::kGregorianMode);
+  const SkyLibraryDays days(library, home, flag, calendar::kGregorianMode);
+  PrintInputs inputs = June2008(phases);
+  inputs.Home = {0, 0, 91, 300, 0, false};
+  inputs.Sky = &days;
+  JobLogPrinter log;
+  TPreviewPrinter printer(log);
+  const CatalogPageChoice choice;
+  for (auto _ : state) {
+    PrintInputs in = inputs;
+    if (astronomyMonth)
+      DrawAstronomyMonth(printer, choice, AstronomyMonthLayout::Plain, in);
+    else
+      DrawMoonPhaseCalendar(printer, choice, MoonPhaseVariant::Plain, in);
+    printer.EndDoc();
+    benchmark::DoNotOptimize(printer.GetPage(0).Ops.data());
+  }
+  state.counters["ops"] = static_cast<double>(printer.GetPage(0).Ops.size());
+}
+BENCHMARK(BM_GenerateWithLibrary)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

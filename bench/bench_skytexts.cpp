@@ -10,6 +10,7 @@
 #include "shell/AstroLibLoader.h"
 #include "skytexts/LiveMoonTexts.h"
 #include "skytexts/LiveSunTexts.h"
+#include "skytexts/MoonPhaseDisplays.h"
 #include "skytexts/MoonTexts.h"
 #include "skytexts/TestMoonSprites.h"
 
@@ -109,6 +110,18 @@ void BM_UpdateMoonImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpdateMoonImage)->Unit(benchmark::kMicrosecond);
+
+// The Moon page's three-month display: three months of phases from the library, their
+// clock times and texts, month by month through a year.
+void BM_MoonPhaseDisplayB(benchmark::State& state) {
+  const TMoonDisplayInputs in{Library(), Greenwich(), 0};
+  int month = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MoonPhaseDisplayB(in, month, 2026));
+    month = month % 12 + 1;
+  }
+}
+BENCHMARK(BM_MoonPhaseDisplayB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -435,6 +435,7 @@ bool TAstronomy::PlanetPosition(Planet planet, TPlanetLocRec& position) {
   position.Planet.RiseLSTDays = riseSet.RiseLSTHours / 24.0L;
   position.Planet.TransitLSTDays = riseSet.TransitLSTHours / 24.0L;
   position.Planet.SetLSTDays = riseSet.SetLSTHours / 24.0L;
+  position.RiseSetState = riseSet.Status;
   return true;
 }
 

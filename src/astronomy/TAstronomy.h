@@ -94,6 +94,17 @@ inline constexpr std::array<TRiseSetCorrection, 10> RiseSetCorrections = {{
     {0.0021L, 0.0195L}, {0.0028L, 0.02L}, {0.0045L, 0.0165L}, {0.0L, 0.0L}, {0.0L, 0.0L},
 }};
 
+// How a fixed position rises and sets for the observer; RiseSetStatusText gives the text the
+// Planets tab shows for it.
+enum class RiseSetStatus : std::uint8_t {
+  RisesAndSets,
+  NoLatitude,  // the location was never set (the latitude's cosine is zero)
+  NeverSets,   // circumpolar
+  NeverRises,  // stays below the horizon
+};
+// "", "No Latitude entered!", "NEVER SETS", "NEVER RISES".
+std::string_view RiseSetStatusText(RiseSetStatus status);
+
 // The planets of the observer model.
 enum class Planet : std::uint8_t { Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
 inline constexpr int kPlanetCount = 8;
@@ -129,6 +140,9 @@ struct TPlanetLocRec {
   long double GeoLatitudeDegrees = 0.0L;
   long double DistanceAU = 0.0L;  // Earth-planet with light time
   THourCoordRec Equatorial;       // apparent right ascension / declination
+  // Whether the rise and set fields of Planet hold times: they are all 0 for a planet that
+  // does not rise or set on the date, or for an observer without a location.
+  RiseSetStatus RiseSetState = RiseSetStatus::RisesAndSets;
 };
 
 // Kepler's equation's two anomalies.
@@ -136,17 +150,6 @@ struct TKeplerAnomalies {
   long double EccentricRadians = 0.0L;
   long double TrueRadians = 0.0L;
 };
-
-// How a fixed position rises and sets for the observer; RiseSetStatusText gives the text the
-// Planets tab shows for it.
-enum class RiseSetStatus : std::uint8_t {
-  RisesAndSets,
-  NoLatitude,  // the location was never set (the latitude's cosine is zero)
-  NeverSets,   // circumpolar
-  NeverRises,  // stays below the horizon
-};
-// "", "No Latitude entered!", "NEVER SETS", "NEVER RISES".
-std::string_view RiseSetStatusText(RiseSetStatus status);
 
 // Rising, transit and setting of a fixed position; every number is 0 unless the status is
 // RisesAndSets.

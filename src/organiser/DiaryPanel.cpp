@@ -26,36 +26,38 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QRect& geometry
 void OrganiserPart::BuildDiaryPanel() {
   TForm1& form = Form();
   TDiaryControls& c = DiaryControls;
-  c.Panel = NewControl<QFrame>(form.CalendarTabSheet, "DiaryPanel", QRect(8, 258, 560, 164));
+  // Under the grid's row of mode buttons, left of the Moon's picture in the corner.
+  constexpr int kWidth = 452;
+  c.Panel = NewControl<QFrame>(form.CalendarTabSheet, "DiaryPanel", QRect(8, 258, kWidth, 164));
   c.Panel->setAutoFillBackground(true);
 
   // The day view: the date, its text, the counter.
-  c.DayView = NewControl<QFrame>(c.Panel, "DiaryDayView", QRect(0, 0, 560, 136));
-  c.TextDiary = NewControl<QLabel>(c.DayView, "TextDiary", QRect(0, 0, 560, 20));
+  c.DayView = NewControl<QFrame>(c.Panel, "DiaryDayView", QRect(0, 0, kWidth, 136));
+  c.TextDiary = NewControl<QLabel>(c.DayView, "TextDiary", QRect(0, 0, kWidth, 20));
   QFont bold = c.TextDiary->font();
   bold.setBold(true);
   c.TextDiary->setFont(bold);
-  c.Memo4 = NewMemo(c.DayView, "Memo4", QRect(0, 22, 560, 112));
+  c.Memo4 = NewMemo(c.DayView, "Memo4", QRect(0, 22, kWidth, 112));
   // The mirror of Memo4 for a picture behind the text; it holds the text that is stored.
-  c.TransMemo2 = NewMemo(c.DayView, "TransMemo2", QRect(0, 22, 560, 112));
+  c.TransMemo2 = NewMemo(c.DayView, "TransMemo2", QRect(0, 22, kWidth, 112));
   c.TransMemo2->hide();
 
   // The week view: one row a day, Monday first.
-  c.WeekView = NewControl<QFrame>(c.Panel, "DiaryWeekView", QRect(0, 0, 560, 136));
+  c.WeekView = NewControl<QFrame>(c.Panel, "DiaryWeekView", QRect(0, 0, kWidth, 136));
   static const char* const kCaptions[7] = {"TextMonday", "TextTuesday", "TextWednesday", "TextThursday",
                                            "TextFriday",  "TextSaturday", "TextSunday"};
   static const char* const kMemos[7] = {"Memo5", "Memo6", "Memo7", "Memo8", "Memo9", "Memo10", "Memo11"};
   for (std::size_t i = 0; i < 7; ++i) {
     const int top = int(i) * 19;
     c.WeekCaptions[i] = NewControl<QLabel>(c.WeekView, kCaptions[i], QRect(0, top, 190, 19));
-    c.WeekMemos[i] = NewMemo(c.WeekView, kMemos[i], QRect(192, top, 368, 19));
+    c.WeekMemos[i] = NewMemo(c.WeekView, kMemos[i], QRect(192, top, kWidth - 192, 19));
     c.WeekMemos[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.WeekMemos[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.WeekMemos[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
   }
 
-  c.Label347 = NewControl<QLabel>(c.Panel, "Label347", QRect(0, 140, 470, 22));
-  c.ToolButton53 = NewControl<QToolButton>(c.Panel, "ToolButton53", QRect(480, 140, 80, 22));
+  c.Label347 = NewControl<QLabel>(c.Panel, "Label347", QRect(0, 140, kWidth - 90, 22));
+  c.ToolButton53 = NewControl<QToolButton>(c.Panel, "ToolButton53", QRect(kWidth - 80, 140, 80, 22));
   c.ToolButton53->setText(QStringLiteral("Store"));
   c.ToolButton53->setToolTip(QStringLiteral("Store the diary texts"));
 

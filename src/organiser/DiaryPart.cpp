@@ -11,8 +11,12 @@
 namespace {
 
 void SetMemo(QPlainTextEdit* memo, const QString& text, bool editable) {
-  const QSignalBlocker quiet(memo);
-  memo->setPlainText(text);
+  // Laying out a memo's text is the costly part of a shown date; a step to another day of
+  // the same week shows the very same texts.
+  if (memo->toPlainText() != text) {
+    const QSignalBlocker quiet(memo);
+    memo->setPlainText(text);
+  }
   memo->setReadOnly(!editable);
 }
 
@@ -23,8 +27,12 @@ void OrganiserPart::ShowDiaryView(int mode) {
   c.DayView->setVisible(mode == organiser::kDiaryDayMode);
   c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
   c.Label347->setVisible(mode == organiser::kDiaryDayMode);
-  c.Panel->setVisible(mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode);
-  if (c.Panel->isVisibleTo(c.Panel->parentWidget())) c.Panel->raise();
+  const bool diary = mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode;
+  c.Panel->setVisible(diary);
+  if (diary) c.Panel->raise();
+  // The diary takes the quotation's place under the grid: no end of its lines shows beside it.
+  for (QLabel* line : {Label109, Label102})
+    if (line) line->setVisible(!diary);
 }
 
 void OrganiserPart::DiaryDisplay() {

@@ -16,6 +16,7 @@ void OrganiserPart::BuildOrganiserPart() {
   BuildOnThisDayPage();
   BuildContactsPage();
   OutlookConnect1 = std::make_unique<organiser::TOutlookConnect>(form.Services().automation);
+  BuildJewishDateCommand();
   BuildDiaryPanel();
   BuildEventsPage();
   SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));

@@ -225,6 +225,9 @@ class OrganiserPart {
 
   // The link to a mail program's calendar; on Linux connecting always fails.
   std::unique_ptr<organiser::TOutlookConnect> OutlookConnect1;
+  // The chosen date in the Jewish calendar (Ctrl+J): a message, or with the Outlook link on,
+  // Outlook found and Shift up, the mail program's calendar; a failed link is told.
+  void JewishDateConversion();
 
   // ---- Quotations: the database Data\QUOTES.DAT and its editor panel on the On This Day page
   //      (built by OnThisDayPage.cpp; the handlers in QuotationsPart.cpp, the logic in
@@ -282,6 +285,7 @@ class OrganiserPart {
   void BuildContactsPage();
   void BuildDiaryPanel();
   void BuildEventsPage();
+  void BuildJewishDateCommand();
   TForm1& Form();
 
  private:

@@ -50,15 +50,15 @@ const PrintedPhase* PhaseOfCell(const std::vector<PrintedPhase>& phases, const c
   return nullptr;
 }
 
-void DrawPhaseInCell(PageCanvas& canvas, int x, int y, const PrintedPhase& phase, const std::array<QImage, 4>& icons) {
+void DrawPhaseInCell(PageCanvas& canvas, int x, int y, const PrintedPhase& phase, const std::array<QImage, 4>& icons,
+                     const PhaseMarkPlace& place) {
   canvas.Font.SetSize(8);
   canvas.Font.Color = kNavy;
-  canvas.TextOut(x + 65, y - 162, phase.TimeText);
+  canvas.TextOut(x + 65, y + place.timeDy, phase.TimeText);
   if (phase.Kind < 0 || phase.Kind > 3) return;
   const QImage& icon = icons[static_cast<size_t>(phase.Kind)];
-  // The icon's lower edge lies 205 below the cell's text; the canvas places a picture by its
-  // top-left corner.
-  canvas.Draw(x, y - 205 + icon.height(), icon);
+  // The canvas places a picture by its top-left corner.
+  canvas.Draw(x, y + place.iconDy + icon.height(), icon);
 }
 
 std::vector<EventRowText> EventRowTexts(const TEventListRec& row) {

@@ -47,10 +47,16 @@ int CellValue(const std::string& text);
 inline constexpr int kPhasesMatched = 5;
 const PrintedPhase* PhaseOfCell(const std::vector<PrintedPhase>& phases, const calendar::TDayCellRec& cell, int month,
                                 int year);
-// The phase in the cell whose text stands at (x, y): its time in 8-point navy at (x + 65,
-// y - 162) and its icon, unscaled, over x .. x + width and y - 205 .. y - 205 + height.
-// Restores neither font size nor colour.
-void DrawPhaseInCell(PageCanvas& canvas, int x, int y, const PrintedPhase& phase, const std::array<QImage, 4>& icons);
+// Where a phase goes in a day cell, from the point of the cell's text: the time's top-left
+// corner at (x + 65, y + timeDy), the icon's lower edge at y + iconDy.
+struct PhaseMarkPlace {
+  int timeDy = -162;
+  int iconDy = -205;
+};
+// The phase in the cell whose text stands at (x, y): its time in 8-point navy and its icon,
+// unscaled, x .. x + width wide. Restores neither font size nor colour.
+void DrawPhaseInCell(PageCanvas& canvas, int x, int y, const PrintedPhase& phase, const std::array<QImage, 4>& icons,
+                     const PhaseMarkPlace& place = {});
 
 // The texts of one event-list row and their offsets from the row's left edge: the weekday,
 // then the day and the month, or ">" and the year for an event of another year, then the name.

@@ -10,12 +10,6 @@ constexpr int kCellWidth = 272;
 constexpr int kRowHeight = 215;
 constexpr int kGridWidth = 1905;
 
-std::vector<PrintedPhase> MonthPhases(const PrintInputs& inputs) {
-  if (!inputs.Phases) return {};
-  return PhasesOnHomeClock(inputs.Phases->PhasesOfMonth(inputs.ChosenMonth, inputs.ChosenYear, inputs.Home),
-                           inputs.ChosenMonth, inputs.ChosenYear, inputs.Home, inputs.Calendar);
-}
-
 }  // namespace
 
 int EventListRowStep(int printDpi) { return printDpi == 300 ? 38 : 45; }
@@ -49,7 +43,7 @@ PageFrame DrawOneMonthCalendar(TPreviewPrinter& printer, const CatalogPageChoice
                                PrintInputs& inputs) {
   const int listStep = EventListRowStep(choice.printDpi);
   const OneMonthNumbers unplaced = OneMonthNumbersOf(layout, {}, choice.printDpi);
-  const std::vector<PrintedPhase> phases = unplaced.phases ? MonthPhases(inputs) : std::vector<PrintedPhase>{};
+  const std::vector<PrintedPhase> phases = unplaced.phases ? ShownMonthPhases(inputs) : std::vector<PrintedPhase>{};
 
   const PageFrame frame = OpenPage(printer, choice.title, unplaced.titleSize, choice.printDpi);
   const OneMonthNumbers n = OneMonthNumbersOf(layout, frame, choice.printDpi);

@@ -14,7 +14,12 @@ std::vector<PrintedPhase> PhasesOnHomeClock(const std::vector<MoonPhase>& phases
                                             const HomeClock& home, calendar::CalendarMode mode) {
   std::vector<PrintedPhase> printed;
   printed.reserve(phases.size());
+  const int days = calendar::DaysInMonthWithReform(mode, month, year);
   for (const MoonPhase& phase : phases) {
+    // A phase the source could not find (no day, no time) is left out.
+    if (phase.Day < 1 || phase.Day > days || phase.Hour < 0 || phase.Hour > 23 || phase.Minute < 0 ||
+        phase.Minute > 59)
+      continue;
     PrintedPhase p{phase.Day, month, year, phase.Kind, {}};
     int hour = phase.Hour;
     // A phase that daylight saving moves past midnight belongs to the next day: the date moves
@@ -25,6 +30,23 @@ std::vector<PrintedPhase> PhasesOnHomeClock(const std::vector<MoonPhase>& phases
     printed.push_back(p);
   }
   return printed;
+}
+
+std::vector<PrintedPhase> ShownMonthPhases(const PrintInputs& inputs) {
+  if (!inputs.Phases) return {};
+  return PhasesOnHomeClock(inputs.Phases->PhasesOfMonth(inputs.ChosenMonth, inputs.ChosenYear, inputs.Home),
+                           inputs.ChosenMonth, inputs.ChosenYear, inputs.Home, inputs.Calendar);
+}
+
+std::vector<PrintedPhase> PhasesFallingInShownMonth(const PrintInputs& inputs) {
+  if (!inputs.Phases) return {};
+  const MonthOfYear before = MonthAfter(inputs.ChosenMonth, inputs.ChosenYear, -1);
+  std::vector<PrintedPhase> falling;
+  for (const MonthOfYear asked : {before, MonthOfYear{inputs.ChosenMonth, inputs.ChosenYear}})
+    for (const PrintedPhase& p : PhasesOnHomeClock(inputs.Phases->PhasesOfMonth(asked.Month, asked.Year, inputs.Home),
+                                                   asked.Month, asked.Year, inputs.Home, inputs.Calendar))
+      if (p.Month == inputs.ChosenMonth && p.Year == inputs.ChosenYear) falling.push_back(p);
+  return falling;
 }
 
 MonthOfYear MonthAfter(int month, int year, int offset) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "calendar/CalendarRules.h"
@@ -57,12 +58,26 @@ struct PrintedPhase {
   QString TimeText;  // "07:05 pm", or "19:05" on the 24-hour clock
 };
 
-// The phases of `month` of `year` moved to the home clock, in the order given. Month lengths
-// follow `mode`.
+// The phases of `month` of `year` moved to the home clock, in the order given; a phase without
+// a valid day of the month, hour or minute is left out. Month lengths follow `mode`.
 std::vector<PrintedPhase> PhasesOnHomeClock(const std::vector<MoonPhase>& phases, int month, int year,
                                             const HomeClock& home, calendar::CalendarMode mode);
 // "07:05 pm" / "19:05": two-digit hour and minute, with the am/pm suffix on the 12-hour clock.
 QString PhaseTimeText(int hour, int minute, bool clock24Hour);
+
+// The sun, the moon and the moon's lit fraction of a day at home, as the day table of the
+// astronomy month prints them. A text the source cannot give is its own note ("Above",
+// "* Constantly Below Horizon *", "N/A") or empty; a fraction it cannot give is none.
+struct DaySky {
+  QString SunText;   // "06:12  12:03  17:55" (12- or 24-hour by the home clock), "Above", "Below"
+  QString MoonText;  // "R: 07:12  T: 13:40  S: 20:05", always on the 24-hour clock
+  std::optional<double> MoonFraction;  // 0 to 1, at the start of the day
+};
+class DaySkyProvider {
+ public:
+  virtual ~DaySkyProvider() = default;
+  virtual DaySky OfDay(int day, int month, int year) const = 0;
+};
 
 // One row of the organiser's event list of the shown year, as printed.
 struct TEventListRec {
@@ -111,7 +126,21 @@ struct PrintInputs {
   std::vector<TColor> ColourTable;
   // The moon phases; none: no phases are printed.
   const MoonPhaseProvider* Phases = nullptr;
+  // The sun and moon of each day; none: the day table prints only its dates.
+  const DaySkyProvider* Sky = nullptr;
+  // The home location's description with its daylight-saving state ("London, UK, GMT +0, DST:
+  // Yes") and without it, and the moon picture the main window shows.
+  QString HomeDescription;
+  QString HomeZoneDescription;
+  QImage MoonPicture;
 };
+
+// The phases of the shown month on the home clock; none without a source of phases.
+std::vector<PrintedPhase> ShownMonthPhases(const PrintInputs& inputs);
+// The phases that fall in the shown month on the home clock, in time order: the shown month's
+// own, less one that daylight saving moves into the next month, after one that it moves in
+// from the last day of the month before.
+std::vector<PrintedPhase> PhasesFallingInShownMonth(const PrintInputs& inputs);
 
 // The month `offset` months from month/year (years carried over December and January).
 struct MonthOfYear {

@@ -15,9 +15,14 @@
 #include "core/DateTimeBase.h"
 #include "core/ProgramPaths.h"
 #include "printing/OneMonthCalendars.h"
+#include "printing/AstronomyMonthCalendar.h"
+#include "printing/MoonPhaseCalendars.h"
+#include "printing/MultiYearCalendars.h"
 #include "printing/OneYearCalendars.h"
+#include "printing/PerpetualCalendar.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
 #include "settings/SettingsStore.h"
 #include "shell/ColourTable.h"
@@ -50,34 +55,6 @@ constexpr P::CatalogSelector kSelectors[] = {
     {22, "SpeedButton22", &P::SpeedButton22Click}, {23, "SpeedButton24", &P::SpeedButton24Click},
 };
 
-// The principal moon phases of the astronomy library the main window loaded; none while it
-// is not loaded.
-class LibraryMoonPhases final : public printing::MoonPhaseProvider {
- public:
-  explicit LibraryMoonPhases(const TForm1& form) : form_(form) {}
-  std::vector<printing::MoonPhase> PhasesOfMonth(int month, int year, const printing::HomeClock& home) const override {
-    const CalcNextMoonPhasesProc calc = form_.AstroLib().CalcNextMoonPhases;
-    if (!calc) return {};
-    int32_t days[ASTROLIB_PHASE_SLOTS] = {};
-    int32_t kinds[ASTROLIB_PHASE_SLOTS] = {};
-    int32_t hours[ASTROLIB_PHASE_SLOTS] = {};
-    int32_t minutes[ASTROLIB_PHASE_SLOTS] = {};
-    int32_t count = 0;
-    AstroLibDate next{};
-    char texts[ASTROLIB_PHASE_SLOTS][ASTROLIB_PHASE_TEXT_CAPACITY] = {};
-    calc(home.DSTStartDayFlag, month, year, calendar::WeekdayOfJan1(form_.Calendar, year), home.TimeZone, 0,
-         static_cast<uint16_t>(home.DaylightType), home.Clock24Hour ? 1 : 0, &days, &kinds, &hours, &minutes, &count,
-         &next, &texts);
-    std::vector<printing::MoonPhase> phases;
-    const int n = std::clamp(count & 0xFFFF, 0, ASTROLIB_PHASE_SLOTS);
-    for (int k = 0; k < n; ++k) phases.push_back({days[k], kinds[k], hours[k], minutes[k]});
-    return phases;
-  }
-
- private:
-  const TForm1& form_;
-};
-
 }  // namespace
 
 std::span<const PrintingPart::CatalogSelector> PrintingPart::CatalogSelectors() { return kSelectors; }
@@ -97,7 +74,6 @@ void PrintingPart::BuildPrintingPart() {
   environment.registry = &form.Services().registry;
   environment.previewShown = [this] { PreviewShown(); };
   PreviewPrinter1->Loaded();
-  MoonPhaseSource = std::make_unique<LibraryMoonPhases>(form);
   BuildCatalogPage();
 }
 
@@ -160,7 +136,15 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   in.Home = {home.HomeTimeZone, options.DaylightType, home.HomeDSTStartDay, home.HomeDSTEndDay,
              form.Startup.HomeDSTStartDayFlag, options.Clock24Hour};
   for (int i = 0; i < shell::kColourTableSize; ++i) in.ColourTable.push_back(printing::ColourFromRgb(shell::ColourTableColour(i)));
+  in.HomeDescription = home.HomeDescription;
+  in.HomeZoneDescription = home.HomeZoneDescription;
+  in.MoonPicture = form.Views.MoonPhaseImage;
+  TForm1& live = Form();
+  MoonPhaseSource = std::make_unique<printing::SkyLibraryPhases>(live.SkyLib(), live.Calendar);
+  DaySkySource = std::make_unique<printing::SkyLibraryDays>(live.SkyLib(), live.HomeSky(false),
+                                                            live.Startup.HomeDSTStartDayFlag, live.Calendar);
   in.Phases = MoonPhaseSource.get();
+  in.Sky = DaySkySource.get();
   return in;
 }
 
@@ -260,6 +244,70 @@ void PrintingPart::ThreeMonthWithViewBClick() {
 void PrintingPart::ThreeMonthWithViewClick() {
   RunCatalogPage([&](const auto& choice, auto& inputs) {
     return printing::DrawThreeMonthCalendar(*PreviewPrinter1, choice, printing::ThreeMonthLayout::WithView, inputs);
+  });
+}
+
+namespace {
+
+// A month-block page of the catalog.
+auto YearBlocks(printing::TPreviewPrinter& printer, printing::YearBlockLayout layout) {
+  return [&printer, layout](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawYearBlockCalendar(printer, choice, layout, inputs);
+  };
+}
+
+}  // namespace
+
+void PrintingPart::ThreeYearHorizontalClick() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::ThreeYearRows));
+}
+
+void PrintingPart::TwoYearCalendarBClick() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::TwoYearRows));
+}
+
+void PrintingPart::TwoYearCalendarBClick4() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::YearWithPicture));
+}
+
+void PrintingPart::TwoYearCalendarBClick3() {
+  RunCatalogPage(YearBlocks(*PreviewPrinter1, printing::YearBlockLayout::YearWithEvents));
+}
+
+void PrintingPart::ThreeYearVerticalClick() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawThreeYearColumns(*PreviewPrinter1, choice, inputs);
+  });
+}
+
+void PrintingPart::TwoYearCalendarBClick2() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawPerpetualCalendar(*PreviewPrinter1, choice, inputs);
+  });
+}
+
+void PrintingPart::MoonPhaseCalendarClick() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawMoonPhaseCalendar(*PreviewPrinter1, choice, printing::MoonPhaseVariant::Plain, inputs);
+  });
+}
+
+void PrintingPart::MoonPhaseCalendarClick3() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawMoonPhaseCalendar(*PreviewPrinter1, choice, printing::MoonPhaseVariant::WithDaylightSaving,
+                                           inputs);
+  });
+}
+
+void PrintingPart::OneMonthWithAstro() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawAstronomyMonth(*PreviewPrinter1, choice, printing::AstronomyMonthLayout::Plain, inputs);
+  });
+}
+
+void PrintingPart::OneMonthWithAstroView() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawAstronomyMonth(*PreviewPrinter1, choice, printing::AstronomyMonthLayout::WithPicture, inputs);
   });
 }
 
@@ -385,6 +433,15 @@ void PrintingPart::GenerateType(int id) {
     case 7: OneMonthWithViewClick(); return;
     case 8: ThreeMonthNoViewClick(); return;
     case 9: ThreeMonthWithViewBClick(); return;
+    case 4: GenerateShift ? MoonPhaseCalendarClick3() : MoonPhaseCalendarClick(); return;
+    case 5: OneMonthWithAstro(); return;
+    case 10: TwoYearCalendarBClick(); return;
+    case 11: ThreeYearVerticalClick(); return;
+    case 15: TwoYearCalendarBClick3(); return;
+    case 16: TwoYearCalendarBClick4(); return;
+    case 17: TwoYearCalendarBClick2(); return;
+    case 18: ThreeYearHorizontalClick(); return;
+    case 19: OneMonthWithAstroView(); return;
     case 21: OneMonthWithEventsAndView2(); return;
     default: break;
   }

@@ -81,8 +81,10 @@ class PrintingPart {
     bool DirectPrint = false;  // print at once instead of previewing
   };
   TPrintState PrintState;
-  // Where the printed calendars get their moon phases: the astronomy library.
+  // Where the printed calendars get their moon phases and the days' sun and moon texts: the
+  // astronomy library, for the home location as it is when a page is generated.
   std::unique_ptr<printing::MoonPhaseProvider> MoonPhaseSource;
+  std::unique_ptr<printing::DaySkyProvider> DaySkySource;
 
   // The font resolution of the printed calendars (the stored "DPI:", 300 unless 360).
   int PrintDPI() const;
@@ -119,6 +121,18 @@ class PrintingPart {
   void ThreeMonthNoViewClick();
   void ThreeMonthWithViewBClick();
   void ThreeMonthWithViewClick();
+  void ThreeYearHorizontalClick();
+  void ThreeYearVerticalClick();
+  void TwoYearCalendarBClick();
+  void TwoYearCalendarBClick2();
+  void TwoYearCalendarBClick3();
+  void TwoYearCalendarBClick4();
+  // The year's moon phases; with Shift the caption tells the daylight-saving state.
+  void MoonPhaseCalendarClick();
+  void MoonPhaseCalendarClick3();
+  // The shown month with its sun, moon and phases; the picture variant.
+  void OneMonthWithAstro();
+  void OneMonthWithAstroView();
   // The main tool bar's print button: the old-style year while the old-style view is on,
   // else the Catalog tab.
   void ToolButton10Click();

@@ -29,15 +29,33 @@
 #include <memory>
 #include <optional>
 
+#include "astronomy/PlanetTable.h"
 #include "shell/OneBasedArray.h"
 #include "skytexts/LiveMoonTexts.h"
 #include "skytexts/LiveSunTexts.h"
+#include "skytexts/MoonPhaseDisplays.h"
 #include "skytexts/MoonTexts.h"
 #include "skytexts/RiseSetTexts.h"
 #include "skytexts/SkyLibrary.h"
 
+class QButtonGroup;
+class QComboBox;
+class QDate;
+class QTime;
 class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+class QWidget;
 class TForm1;
+
+namespace shell {
+class SundialView;
+}
+namespace widgets {
+class TPictureBox;
+}
 
 class AstronomyPart {
  public:
@@ -85,9 +103,110 @@ class AstronomyPart {
   QLabel* Label517 = nullptr;  // the Moon's lit percent
   QLabel* Image1 = nullptr;    // the Moon as seen now
 
-  // The Planets page for the date of DateTimePicker6 and the time of DateTimePicker7 (the tick
-  // sets both to now); it draws nothing until that page is built.
-  void DisplayPlanetsClick() {}
+  // ---- The Moon page and the calendar page's moon-phase panel (MoonPage.cpp, MoonPhases.cpp;
+  // what the slots show is made by skytexts/MoonPhaseDisplays.h) ----
+
+  // One of the fifteen slots of the Moon page: the phase, weekday, date and year-and-time
+  // labels and the picture.
+  struct TMoonSlotControls {
+    QLabel* Phase = nullptr;        // MoonLabel24 .. MoonLabel38
+    QLabel* Weekday = nullptr;      // M39 .. M53
+    QLabel* Date = nullptr;         // M54 .. M68
+    QLabel* YearAndTime = nullptr;  // M373, M498, M500 .. M520
+    widgets::TPictureBox* Picture = nullptr;  // Moon1Img .. Moon15Img
+  };
+  shell::OneBasedArray<TMoonSlotControls, skytexts::kMoonSlotCount> MoonSlots{};
+  // The second set of slots 1 to 5, in the calendar page's side panel.
+  struct TMoonPanelControls {
+    QLabel* Weekday = nullptr;   // Label646 .. Label650
+    QLabel* FullDate = nullptr;  // Label652 .. Label656
+    widgets::TPictureBox* Picture = nullptr;  // Image16 .. Image20
+  };
+  shell::OneBasedArray<TMoonPanelControls, skytexts::kMoonSlotsPerBlock> MoonPanel{};
+  // The panel holding the second set; the calendar view shows it in its moon-phase mode.
+  QWidget* MoonPhasePanel = nullptr;
+  QToolButton* ToolButton15 = nullptr;  // the chosen month and the next two
+  QToolButton* ToolButton16 = nullptr;  // the full moons of the chosen year
+  QPushButton* ChangeMoonPhasesImageButton = nullptr;
+  widgets::TPictureBox* MoonPhaseImage = nullptr;  // the page's picture, at its brightness
+  // The date each slot leads to (B and C write them); a day or month of 0 holds no date.
+  shell::OneBasedArray<skytexts::TSkyDate, skytexts::kMoonSlotCount> MoonPhaseDates{};
+
+  // The chosen month in slots 1 to 5 and the panel (A), the chosen month and the next two (B),
+  // the full moons of the chosen year (C).
+  void MoonPhaseDisplayA();
+  void MoonPhaseDisplayB();
+  void MoonPhaseDisplayC();
+  // Run before C and B by the toolbar buttons; nothing of their own to do.
+  void MoonLeft() {}
+  void MoonMiddle() {}
+  // A display into the slots: each label as wide as its text and ending at its column (C's
+  // dates starting at theirs), the pictures, the jump dates and the hand cursor where a slot
+  // leads somewhere.
+  void ShowMoonPhaseDisplay(const skytexts::TMoonPhaseDisplay& display);
+  // A slot with a date shows it on the calendar page; a slot without one changes nothing.
+  // True when the date was chosen.
+  bool SelectMoonWindow(int slot);
+  // A click on slot 1 to 15 (its picture or one of its labels).
+  void MoonImgClick(int slot);
+  void ToolButton15Click();
+  void ToolButton16Click();
+  void MoonTabSheetShow();
+  // A JPEG picture of the user's for the Moon page: a file that cannot be read keeps the old
+  // picture and says why.
+  void ChangeMoonPhasesImageButtonClick();
+  void ChangeAstronomyImageButtonClick() {}
+
+  // ---- The options and links of the Sun and Moon page and the Preferences page
+  // (SunAndMoonPage.cpp, AstronomyOptions.cpp). The settings change at once and reach the
+  // files with Apply; the next tick shows the sky texts in the new unit or twilight. ----
+
+  QRadioButton* RadioButton4 = nullptr;  // miles
+  QRadioButton* RadioButton5 = nullptr;  // kilometres
+  QRadioButton* RadioButton6 = nullptr;  // Earth radii
+  QRadioButton* RadioButton1 = nullptr;  // civil twilight
+  QRadioButton* RadioButton2 = nullptr;  // nautical twilight
+  QRadioButton* RadioButton3 = nullptr;  // astronomical twilight
+  QComboBox* DistanceBox = nullptr;      // the four units, AU too
+  QComboBox* TwilightBox = nullptr;
+  QComboBox* HoroscopeList = nullptr;    // the twelve signs
+  QToolButton* SpeedButton74 = nullptr;  // human spaceflight news
+  QToolButton* SpeedButton76 = nullptr;  // an interactive sky chart
+
+  void RadioButton4Click() { ChooseDistanceUnit(0); }
+  void RadioButton5Click() { ChooseDistanceUnit(1); }
+  void RadioButton6Click() { ChooseDistanceUnit(2); }
+  void RadioButton1Click() { ChooseTwilightType(0); }
+  void RadioButton2Click() { ChooseTwilightType(1); }
+  void RadioButton3Click() { ChooseTwilightType(2); }
+  // The lists' choices; a list without a choice changes nothing.
+  void DistanceBoxChange();
+  void TwilightBoxChange();
+  void HoroscopeListChange();
+  // The controls show the settings (start-up, after a choice in the other control).
+  void ShowAstronomyOptions();
+  void SpeedButton74Click();
+  void SpeedButton76Click();
+  void AstronomyTabSheetShow();
+
+  // ---- The Sundial page (SundialPage.cpp) ----
+
+  shell::SundialView* SundialDial = nullptr;
+  QLabel* SundialCaptionLabel = nullptr;  // the dial's latitude
+  QLabel* SundialSunLabel = nullptr;      // the solar time and the Sun's height
+  // The page's show: the full-size layout, the refresh flag once a few minutes have passed
+  // since start-up, and the dial for the home latitude with the shadow of now.
+  void SunDialTabSheetShow();
+  void DrawSundial();
+
+  // ---- The Planets page (PlanetsPage.cpp; the table is astronomy/PlanetTable.h, its texts
+  // skytexts/PlanetTexts.h). The pickers and the two lines above the table are the tick's
+  // (DateTimePicker6, DateTimePicker7, Label12, Label11). ----
+
+  QTableWidget* PlanetGrid = nullptr;        // one row per planet
+  QPushButton* DisplayPlanets = nullptr;     // shows the table for the pickers' moment
+  // The table for the date of DateTimePicker6 and the time of DateTimePicker7 at home.
+  void DisplayPlanetsClick();
 
   // ---- State kept between ticks ----
 
@@ -182,8 +301,22 @@ class AstronomyPart {
 
  protected:
   AstronomyPart() = default;
-  void BuildAstronomyPart() { BuildSkyTextLabels(); }
+  void BuildAstronomyPart() {
+    BuildSkyTextLabels();
+    BuildMoonPage();
+    BuildPlanetsPage();
+    BuildSundialPage();
+    BuildSunAndMoonPage();
+  }
   void BuildSkyTextLabels();
+  void BuildMoonPage();
+  void BuildPlanetsPage();
+  void BuildSundialPage();
+  void BuildSunAndMoonPage();
+  void ChooseDistanceUnit(int unit);
+  void ChooseTwilightType(int type);
+  // The home at a moment of its clock as the planets and the sundial take it.
+  astronomy::TPlanetObserver HomeObserver(const QDate& date, const QTime& time);
   TForm1& Form();
 
  private:
@@ -196,6 +329,7 @@ class AstronomyPart {
     std::optional<skytexts::TMoonRiseSetLines> Moon;  // LiveMoonRiseSet's, on refresh ticks
   };
   TTickValues tickValues_;
+  skytexts::TMoonDisplayInputs MoonDisplayInputs();
   skytexts::TDaylightFlags TodayFlags(const TSkyTick& tick);
   const skytexts::SkyLibrary* testLibrary_ = nullptr;
   std::unique_ptr<skytexts::LoadedSkyLibrary> loadedLibrary_;

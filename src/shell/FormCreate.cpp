@@ -347,6 +347,7 @@ void TForm1::StartOptionControls() {
   // The settings reader has already used a stored daylight type 1 as 0 and page 9 as 0.
   DaylightCombo->setCurrentIndex(o.DaylightType);
   PageSelector->setCurrentIndex(o.StartPageIndex);
+  ShowAstronomyOptions();
   PageControl1->SetActivePageIndex(o.StartPageIndex);
   if (o.StartPageIndex == kCompactPage) PageControl1->SetMultiLine(false);
   WriteRunLog(340);

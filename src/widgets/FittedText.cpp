@@ -45,15 +45,29 @@ void SetFittedText(QLabel* label, const QString& text) {
   label->setText(FitTextToBox(text, label->font(), box));
 }
 
-void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int minimumWidth) {
+namespace {
+
+// Shows a one-line text and gives the width the label needs for it.
+int ShowOneLine(QLabel* label, const QString& text, Qt::Alignment alignment, int minimumWidth) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setAlignment(alignment | Qt::AlignVCenter);
   label->setText(text);
   const int frame = label->width() - label->contentsRect().width();
   const int needed = label->fontMetrics().horizontalAdvance(text) + frame + 2 * label->margin() + 1;
-  const int width = std::max(needed, minimumWidth);
+  return std::max(needed, minimumWidth);
+}
+
+}  // namespace
+
+void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int minimumWidth) {
+  const int width = ShowOneLine(label, text, Qt::AlignRight, minimumWidth);
   label->setGeometry(rightEdge - width, label->y(), width, label->height());
+}
+
+void SetLeftAlignedText(QLabel* label, const QString& text, int leftEdge, int minimumWidth) {
+  const int width = ShowOneLine(label, text, Qt::AlignLeft, minimumWidth);
+  label->setGeometry(leftEdge, label->y(), width, label->height());
 }
 
 }  // namespace widgets

@@ -25,5 +25,7 @@ void SetFittedText(QLabel* label, const QString& text);
 // label becomes as wide as the text needs in the label's font (never narrower than
 // `minimumWidth`), so its left end moves and the text is never cut.
 void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int minimumWidth = 0);
+// The same with the text's left end at x = `leftEdge`.
+void SetLeftAlignedText(QLabel* label, const QString& text, int leftEdge, int minimumWidth = 0);
 
 }  // namespace widgets

@@ -438,8 +438,10 @@ void WorldClockPart::Button5Click() {
                        platform::MsgType::Warning, platform::mbOK);
     return;
   }
-  for (int k = 1; k <= kFavouriteSlots; ++k)
-    if (city.City + city.Country == Locations.FavouriteKeys[std::size_t(k)]) {
+  // The same city and country (the key alone would also match "AB" + "C" with "A" + "BC").
+  for (int k = 1; k <= Locations.FavouriteCount; ++k)
+    if (city.City == Locations.FavouriteCities[std::size_t(k)] &&
+        city.City + city.Country == Locations.FavouriteKeys[std::size_t(k)]) {
       dialogs.MessageDlg(QStringLiteral("You cannot edit a location which resides in your 8 favoured locations!"),
                          platform::MsgType::Warning, platform::mbOK);
       return;

@@ -357,6 +357,10 @@ TEST_F(SidePanel, TheDiaryButtonsShowTheShownDatesTextsAndTheRoadKeepsThemCurren
   EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 3);
   EXPECT_TRUE(form->ToolButton55->isChecked());
   EXPECT_TRUE(Showing(form->DiaryControls.DayView));
+  // In the quotation's place, beside the Moon's picture.
+  EXPECT_FALSE(Showing(form->Label109));
+  EXPECT_FALSE(Showing(form->Label102));
+  EXPECT_FALSE(form->DiaryControls.Panel->geometry().intersects(form->Image1->geometry()));
   EXPECT_EQ(Day()->toPlainText(), "Wednesday's");
   EXPECT_FALSE(Day()->isReadOnly());
   // Another day through the road: the memo follows.
@@ -379,6 +383,7 @@ TEST_F(SidePanel, TheDiaryButtonsShowTheShownDatesTextsAndTheRoadKeepsThemCurren
   EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 0);
   EXPECT_TRUE(form->ToolButton56->isChecked());
   EXPECT_FALSE(Showing(form->DiaryControls.Panel));
+  EXPECT_TRUE(Showing(form->Label109));
   form->ToolButton57Click();
   EXPECT_EQ(form->Settings.Lx2003.CalendarViewMode, 2);
   EXPECT_TRUE(form->ToolButton57->isChecked());

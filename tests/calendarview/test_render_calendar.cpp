@@ -34,6 +34,7 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
     QDate date;
     bool sundayFirst;
     int page;
+    int sidePanelMode = 0;
   };
   const Shot shots[] = {
       {"today-monday", QDate(2012, 3, 14), false, TForm1::kCalendarPage},
@@ -43,6 +44,8 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
       {"compact-today", QDate(2012, 3, 14), false, TForm1::kCompactPage},
       {"compact-feb2009-sunday", QDate(2009, 2, 28), true, TForm1::kCompactPage},
       {"preferences-sunday", QDate(2012, 3, 14), true, TForm1::kPreferencesPage},
+      {"diary-day", QDate(2005, 6, 2), false, TForm1::kCalendarPage, 3},
+      {"diary-week", QDate(2005, 6, 2), false, TForm1::kCalendarPage, 4},
   };
   for (const Shot& shot : shots) {
     form.PageControl1->SetActivePageIndex(shot.page);
@@ -52,6 +55,12 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
     form.ShowWeekStartOption();
     form.RefreshPreview = true;
     form.DateTimePicker1->setDate(shot.date);
+    if (shot.sidePanelMode == 3)
+      form.ToolButton55Click();
+    else if (shot.sidePanelMode == 4)
+      form.ToolButton58Click();
+    else
+      form.ToolButton56Click();
     form.DateTimePicker1Change();
     // The sky lines as long as they get, to see that they keep clear of the grid.
     for (QLabel* line : {form.Label448, form.Label446, form.Label493, form.Label487, form.Label492, form.Label490,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "organiser/OutlookConnect.h"
+#include "support/FakeAutomation.h"
 
 using organiser::TOutlookConnect;
 using organiser::TOutlookError;
@@ -10,42 +11,9 @@ using platform::AutomationObject;
 
 namespace {
 
-// A server that records every call; the flags make its steps fail.
-struct FakeServer {
-  QStringList calls;
-  bool failCreate = false, failNamespace = false, failFolder = false;
-};
-
-class FakeObject final : public AutomationObject {
- public:
-  FakeObject(FakeServer& server, QString name) : server_(server), name_(std::move(name)) {}
-  std::shared_ptr<AutomationObject> Call(const QString& method, const QVariantList& arguments) override {
-    QStringList texts;
-    for (const QVariant& a : arguments) texts << a.toString();
-    server_.calls << name_ + "." + method + "(" + texts.join(',') + ")";
-    if ((method == "GetNamespace" && server_.failNamespace) || (method == "GetDefaultFolder" && server_.failFolder))
-      throw AutomationError("refused");
-    return std::make_shared<FakeObject>(server_, method + "(" + texts.join(',') + ")");
-  }
-  const QString& Name() const { return name_; }
-
- private:
-  FakeServer& server_;
-  QString name_;
-};
-
-class FakeBackend final : public platform::AutomationBackend {
- public:
-  explicit FakeBackend(FakeServer& server) : server_(server) {}
-  std::shared_ptr<AutomationObject> CreateObject(const QString& programId) override {
-    server_.calls << "Create(" + programId + ")";
-    if (server_.failCreate) throw AutomationError("not registered");
-    return std::make_shared<FakeObject>(server_, "app");
-  }
-
- private:
-  FakeServer& server_;
-};
+using testsupport::FakeBackend;
+using testsupport::FakeObject;
+using testsupport::FakeServer;
 
 QString MessageOf(const std::function<void()>& step) {
   try {

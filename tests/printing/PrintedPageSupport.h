@@ -1,7 +1,11 @@
 #pragma once
 // What the tests of the printed calendars share: inputs with fake moon phases, the day
 // positions of the committed fixtures, and look-ups of the texts a page holds.
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <QLibrary>
+#include <memory>
 #include <QString>
 #include <fstream>
 #include <map>
@@ -12,6 +16,9 @@
 
 #include "PrintingTestSupport.h"
 #include "printing/PrintInputs.h"
+#include "shell/AstroLibLoader.h"
+#include "skytexts/RiseSetTexts.h"
+#include "skytexts/SkyLibrary.h"
 
 namespace printingtest {
 
@@ -25,6 +32,26 @@ class FakeMoonPhases final : public printing::MoonPhaseProvider {
     return phases;
   }
 };
+
+// The astronomy library the build made, loaded once.
+inline const skytexts::SkyLibrary& BuiltSkyLibrary() {
+  static AstroLibEntryPoints entries{};
+  static std::unique_ptr<QLibrary> library =
+      shell::LoadAstroLibrary(QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME), entries);
+  static const skytexts::LoadedSkyLibrary sky(entries);
+  EXPECT_TRUE(library) << "the build has not made the astronomy library";
+  return sky;
+}
+
+// London with British summer time in 2026 (29 March to 25 October), 12-hour clock.
+inline skytexts::THomeSky LondonSky2026() {
+  skytexts::THomeSky home;
+  home.Latitude = 51.5;
+  home.Longitude = 0.12;
+  home.DSTStartDay = 88;
+  home.DSTEndDay = 298;
+  return home;
+}
 
 inline QImage Picture(QSize size, QRgb colour) {
   QImage image(size, QImage::Format_RGB32);

@@ -178,9 +178,12 @@ TEST_F(CatalogTabTest, GenerateRunsTheFirstTypeDownAndGivesBackTheShownMonthAndT
 
 TEST_F(CatalogTabTest, EveryBuiltTypeMakesItsPageAndTheOthersSayTheyAreNotReady) {
   form->Settings.Lx2003.PrintDPI = 360;
-  const std::pair<int, const char*> built[] = {{1, "2008"},       {2, "Scheme: "},  {3, "Scheme: "},
-                                               {6, "July 2008"},  {7, "June 2008"}, {8, "July 2008"},
-                                               {9, "July 2008"},  {21, "June 2008"}};
+  const std::pair<int, const char*> built[] = {
+      {1, "2008"},          {2, "Scheme: "},          {3, "Scheme: "},     {4, "Moon Phases 2008"},
+      {5, "June 2008"},     {6, "July 2008"},         {7, "June 2008"},    {8, "July 2008"},
+      {9, "July 2008"},     {10, "January 2009"},     {11, "January 2007"}, {15, "Scheme: "},
+      {16, "2008"},         {17, "1889"},             {18, "January 2007"}, {19, "June 2008"},
+      {21, "June 2008"}};
   for (const auto& [id, text] : built) {
     (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
     const int before = previews;
@@ -191,10 +194,10 @@ TEST_F(CatalogTabTest, EveryBuiltTypeMakesItsPageAndTheOthersSayTheyAreNotReady)
     EXPECT_TRUE(found) << id;
   }
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
-  form->SpeedButton35Click();
+  form->SpeedButton55Click();
   form->SpeedButton37Click();
   ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("Moon Phases")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("Gazette")));
 }
 
 TEST_F(CatalogTabTest, ThePrintButtonPrintsTheOldStyleYearOnlyWhileItsViewIsOn) {

@@ -9,11 +9,16 @@
 
 #include "PrintedPageSupport.h"
 #include "core/Jpeg.h"
+#include "printing/AstronomyMonthCalendar.h"
+#include "printing/MoonPhaseCalendars.h"
+#include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
+#include "printing/PerpetualCalendar.h"
 #include "printing/OneYearCalendars.h"
 #include "printing/PageReplay.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
 
 using namespace printing;
@@ -85,7 +90,60 @@ TEST(PagePictures, DISABLED_EveryType) {
       return DrawThreeMonthCalendar(p, c, layout, in);
     };
   };
+  const auto blocks = [](YearBlockLayout layout) {
+    return [layout](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      return DrawYearBlockCalendar(p, c, layout, in);
+    };
+  };
+  const Draw columns = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    return DrawThreeYearColumns(p, c, in);
+  };
+  const Draw perpetual = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    return DrawPerpetualCalendar(p, c, in);
+  };
+  const Draw perpetualSunday = [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+    in.SundayFirst = true;
+    return DrawPerpetualCalendar(p, c, in);
+  };
+  // The moon and sky pages with the built library at London, 12-hour sun times.
+  const auto sky = [](bool picture, bool moonPhases, bool shift) {
+    return [=](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      static const skytexts::THomeSky home = LondonSky2026();
+      static int flag = 0;
+      static const SkyLibraryPhases phases(BuiltSkyLibrary(), calendar::kGregorianMode);
+      static const SkyLibraryDays days(BuiltSkyLibrary(), home, flag, calendar::kGregorianMode);
+      in.ChosenYear = 2026;
+      in.ChosenMonth = 7;
+      in.PrintMonthGrid = ViewMonthGrid(7, 2026, false, true);
+      in.Home = {0, 0, 88, 298, 0, false};
+      in.Phases = &phases;
+      in.Sky = &days;
+      in.HomeDescription = QStringLiteral("London, United Kingdom, GMT +0, DST: Yes");
+      in.HomeZoneDescription = QStringLiteral("London, United Kingdom, GMT +0");
+      in.MoonPicture = FactoryPicture("Backgrounds/FM3.BMP");
+      if (moonPhases)
+        return DrawMoonPhaseCalendar(p, c, shift ? MoonPhaseVariant::WithDaylightSaving : MoonPhaseVariant::Plain, in);
+      return DrawAstronomyMonth(p, c, picture ? AstronomyMonthLayout::WithPicture : AstronomyMonthLayout::Plain, in);
+    };
+  };
   const Type types[] = {
+      {"04-moon-phases", 300, sky(false, true, false)},
+      {"04-moon-phases-360-shift", 360, sky(false, true, true)},
+      {"05-astronomy-month", 300, sky(false, false, false)},
+      {"05-astronomy-month-360", 360, sky(false, false, false)},
+      {"19-astronomy-month-picture", 300, sky(true, false, false)},
+      {"18-three-years", 300, blocks(YearBlockLayout::ThreeYearRows)},
+      {"18-three-years-360", 360, blocks(YearBlockLayout::ThreeYearRows)},
+      {"10-two-years", 300, blocks(YearBlockLayout::TwoYearRows)},
+      {"10-two-years-360", 360, blocks(YearBlockLayout::TwoYearRows)},
+      {"16-year-picture", 300, blocks(YearBlockLayout::YearWithPicture)},
+      {"16-year-picture-360", 360, blocks(YearBlockLayout::YearWithPicture)},
+      {"15-year-events", 300, blocks(YearBlockLayout::YearWithEvents)},
+      {"15-year-events-360", 360, blocks(YearBlockLayout::YearWithEvents)},
+      {"11-three-year-columns", 300, columns},
+      {"11-three-year-columns-360", 360, columns},
+      {"17-perpetual", 300, perpetual},
+      {"17-perpetual-360-sunday", 360, perpetualSunday},
       {"01-year-300", 300, year(OneYearLayout::At300)},
       {"01-year-360", 360, year(OneYearLayout::At360)},
       {"01-year-old-style-1752", 300, year(OneYearLayout::OldStyle)},
@@ -105,7 +163,9 @@ TEST(PagePictures, DISABLED_EveryType) {
       {"09-three-months-picture", 300, three(ThreeMonthLayout::WithViewB)},
       {"06-three-months-thin-rules", 360, three(ThreeMonthLayout::WithView)},
   };
+  const QString only = qEnvironmentVariable("ORLENDA_PAGE");
   for (const Type& type : types) {
+    if (!only.isEmpty() && !QString::fromLatin1(type.name).startsWith(only)) continue;
     const QString stem = QDir::temp().filePath(QStringLiteral("orlenda-page-") + QString::fromLatin1(type.name));
     QtPrinterBackend pdf(stem + QStringLiteral(".pdf"));
     TPreviewPrinter printer(pdf);

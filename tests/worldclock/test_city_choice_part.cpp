@@ -216,6 +216,20 @@ TEST_F(CityChoiceTest, TheHomeMenuMakesTheNthCityOfTheListTheHome) {
   EXPECT_EQ(Messages(), QStringList({QString::fromUtf16(kNotFavouriteText)}));
 }
 
+TEST_F(CityChoiceTest, ShowingTheTabSizesTheWindowAndRefreshesTheFavouritesWhenDue) {
+  form->resize(800, 600);
+  QLabel* city1 = form->findChild<QLabel*>("CityC1");
+  city1->clear();
+  form->Startup.RefreshNeeded = false;
+  form->LocationTabSheetShow();
+  EXPECT_EQ(form->size(), QSize(576, 454));
+  EXPECT_TRUE(form->LocationTabSheet->Highlighted());
+  EXPECT_EQ(city1->text(), "");
+  form->Startup.RefreshNeeded = true;
+  form->LocationTabSheetShow();
+  EXPECT_EQ(city1->text(), "Dubai, UAE");
+}
+
 TEST_F(CityChoiceTest, TheDaylightOptionTakesItemOneAsZero) {
   form->DaylightCombo->setCurrentIndex(1);
   form->DaylightComboChange();
@@ -376,6 +390,13 @@ TEST_F(CityChoiceTest, AmendingKeepsAgeAndPlaceAndIsRefusedOutsideTheUserList) {
   Choose(1, "Paris");
   form->Button5Click();
   EXPECT_EQ(Messages(), QStringList({"You can only edit your user defined locations! Please choose another city."}));
+
+  // A user city among the favourites cannot be edited.
+  Choose(kUserDefinedRegion, "Uluru");
+  form->MemoriseButtonClick();
+  form->Button5Click();
+  EXPECT_EQ(Messages().last(), "You cannot edit a location which resides in your 8 favoured locations!");
+  EXPECT_FALSE(form->CityDialogs.NewCityForm->isVisible());
 
   form->Settings.Lx2005.ShowDms = true;  // with degrees and minutes ticked too
   Choose(kUserDefinedRegion, "Machu Picchu");
