@@ -1,8 +1,15 @@
 // The chosen event scheme: its reading and writing, the year's events and the two lists.
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <algorithm>
 
+#include "core/ProgramPaths.h"
+#include "organiser/EventRowsView.h"
 #include "organiser/OrganiserPart.h"
 #include "shell/TForm1.h"
+#include "widgets/TabSheets.h"
 
 namespace {
 
@@ -59,4 +66,68 @@ bool OrganiserPart::WriteEventsToDisk() {
 void OrganiserPart::FindNextEvent(int year, int day, int month, int row, organiser::TNextEventSearch& search) {
   const TForm1& form = Form();
   organiser::FindNextEvent(year, day, month, row, form.ChosenYear, form.ChosenMonth, form.ChosenDay, search);
+}
+
+void OrganiserPart::EventDisplay2(bool reread, bool showNext, bool fillRows) {
+  TForm1& form = Form();
+  organiser::TMonthEventList& rows = EventScheme.Year.Rows;
+  if (reread) {
+    ReadEvents(true);
+    organiser::SortEventRowsByDate(rows);
+  }
+  if (showNext) {
+    if (!Saints.Read) {
+      Saints.Texts = organiser::ReadSaintTexts(core::JoinPath(form.ProgramFolder, u"Data\\SAINTS.TXT"));
+      Saints.Read = true;
+    }
+    const organiser::TEventLines lines = organiser::EventDisplayLines(
+        rows, form.ChosenYear, form.ChosenMonth, form.ChosenDay, Saints.Texts, form.Settings.Lx2002.ShowSaints);
+    if (Label374) Label374->setText(lines.Event);
+    if (Label71) Label71->setText(lines.Saint);
+    if (Label279) Label279->setText(lines.Next);
+    if (RXEventLabel368) RXEventLabel368->setText(lines.Next);
+  }
+  if (fillRows && EventRows) EventRows->SetRows(rows);
+}
+
+void OrganiserPart::SortByNameButtonClick() {
+  EventsSortedByName = true;
+  EventDisplay2(true, true, false);
+}
+
+void OrganiserPart::SortByDateButtonClick() {
+  EventsSortedByName = false;
+  EventDisplay2(true, true, false);
+  CopyEventListBox.SetItems(organiser::DateOrderItems(EventScheme.Year.Rows, Form().ChosenYear));
+}
+
+void OrganiserPart::RefreshEventsAndRows() {
+  if (EventsSortedByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(false, false, true);
+}
+
+void OrganiserPart::SelectWindow(int row) {
+  if (row < 1 || row > organiser::kMaxActiveEvents) return;
+  TForm1& form = Form();
+  const organiser::TEventListRec& r = EventScheme.Year.Rows[std::size_t(row)];
+  if (r.DayText == QStringLiteral(">>")) return;
+  // A row of a date the year does not have (an undated event) shows nothing.
+  const QDate date(form.ChosenYear, r.Month, r.Day);
+  if (!date.isValid()) return;
+  form.ChosenDay = r.Day;
+  form.ChosenMonth = r.Month;
+  form.Shown.SpinnerMonth = static_cast<quint16>(r.Month);
+  {
+    const QSignalBlocker quiet(form.DateTimePicker1);
+    form.DateTimePicker1->setDateTime(QDateTime(date, QTime(0, 0)));
+  }
+  form.PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+}
+
+void OrganiserPart::EventRowClick(int row) {
+  SelectWindow(row);
+  Form().DateTimePicker1Change();
 }

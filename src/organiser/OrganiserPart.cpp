@@ -18,6 +18,7 @@ void OrganiserPart::BuildOrganiserPart() {
   OutlookConnect1 = std::make_unique<organiser::TOutlookConnect>(form.Services().automation);
   BuildJewishDateCommand();
   BuildDiaryPanel();
+  BuildEventsPage();
   SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
   // The quotation gets two lines, its author one line below them.
   Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 334, 540, 36));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "organiser/Contacts.h"
+#include "organiser/EventDisplay.h"
 #include "organiser/EventListModels.h"
 #include "organiser/EventStore.h"
 #include "organiser/EventYear.h"
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QListView;
 class QListWidget;
 class QRadioButton;
 class QDateEdit;
@@ -25,6 +27,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TForm1;
+namespace organiser {
+class TEventRowsView;
+}
 
 class OrganiserPart {
  public:
@@ -129,11 +134,42 @@ class OrganiserPart {
   // sorted by date: the row of `year` with its day, month and index.
   void FindNextEvent(int year, int day, int month, int row, organiser::TNextEventSearch& search);
 
-  // The organiser's services still to come with the organiser's pages; until then these do
-  // nothing.
-  void EventDisplay2(bool& /*reread*/, bool /*rereadNow*/, bool /*option1*/, bool /*option2*/) {}
-  void SortByNameButtonClick() {}
-  void SortByDateButtonClick() {}
+  // ---- The event display (EventsPage.cpp builds it, EventsPart.cpp runs it; the texts in
+  //      EventDisplay.h) ----
+  // The event line, the saint line and the next-event line of the Calendar page, and the same
+  // next-event line on the Events tab.
+  QLabel* Label374 = nullptr;
+  QLabel* Label71 = nullptr;
+  QLabel* Label279 = nullptr;
+  QLabel* RXEventLabel368 = nullptr;
+  // The Events tab's fifty rows of name, weekday and date, and the list of the year's events
+  // with its two order buttons.
+  organiser::TEventRowsView* EventRows = nullptr;
+  QListView* CopyEventListView = nullptr;
+  QPushButton* SortByNameButton = nullptr;
+  QPushButton* SortByDateButton = nullptr;
+  // The saint texts, read from Data\SAINTS.TXT on first use.
+  struct TSaintsState {
+    QStringList Texts;
+    bool Read = false;
+  };
+  TSaintsState Saints;
+
+  // ReRead: reads the scheme again and sorts the table by date; ShowNext: the event, saint and
+  // next-event lines of the chosen date; FillRows: the Events tab's rows. In this order.
+  void EventDisplay2(bool reread, bool showNext, bool fillRows);
+  // The list of the year's events by name or by date; both read the scheme again and renew the
+  // event lines.
+  void SortByNameButtonClick();
+  void SortByDateButtonClick();
+  // The refresh of the current order, as every caller but the show-date road follows it with
+  // the rows: the sort routine of EventsSortedByName, then the rows.
+  void RefreshEventsAndRows();
+  // Shows the date of row `row` (1..50) as the chosen date on the Calendar page; a row of
+  // another year, or one whose day and month are no date, changes nothing.
+  void SelectWindow(int row);
+  // A click on any label of a row: the row's date, then the show-date road.
+  void EventRowClick(int row);
   // The first start's day files from Data\OTHISDAY.TXT (the missing ones only).
   void SplitOnThisDay();
 
@@ -248,6 +284,7 @@ class OrganiserPart {
   void BuildOnThisDayPage();
   void BuildContactsPage();
   void BuildDiaryPanel();
+  void BuildEventsPage();
   void BuildJewishDateCommand();
   TForm1& Form();
 

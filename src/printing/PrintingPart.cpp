@@ -216,7 +216,7 @@ void PrintingPart::OneMonthWithEventsAndView() {
 void PrintingPart::OneMonthWithEventsAndView2() {
   TForm1& form = Form();
   // The organiser reads the chosen scheme again and refreshes its event rows.
-  form.EventDisplay2(form.Startup.RefreshNeeded, true, false, true);
+  form.EventDisplay2(true, false, true);
   RunCatalogPage([&](const auto& choice, auto& inputs) {
     return printing::DrawOneMonthCalendar(*PreviewPrinter1, choice, printing::OneMonthLayout::PictureAboveGrid,
                                           inputs);
@@ -533,11 +533,7 @@ void PrintingPart::UpDown12Click() {
   if (form.OnThisDayPicker) form.OnThisDayPicker->setDate(date);
   form.DateTimePicker1Change();
   ReportYearEdit->setText(QString::number(form.ChosenYear));
-  if (form.EventsSortedByName)
-    form.SortByNameButtonClick();
-  else
-    form.SortByDateButtonClick();
-  form.EventDisplay2(form.Startup.RefreshNeeded, false, false, true);
+  form.RefreshEventsAndRows();
 }
 
 void PrintingPart::ShowCatalogStartSettings() {

@@ -475,11 +475,7 @@ void TForm1::StartFirstTick() {
 // contacts, the favourite report.
 void TForm1::StartEventsDiaryAndDate() {
   // 52.
-  if (EventsSortedByName)
-    SortByNameButtonClick();
-  else
-    SortByDateButtonClick();
-  EventDisplay2(Startup.RefreshNeeded, false, true, false);
+  RefreshEventsAndRows();
   Startup.RefreshNeeded = false;
   CalcMiniCalendar();
   SpeedButton81Click();

@@ -177,11 +177,7 @@ void ShellPart::TickDayChange(const TTickMoment& now) {
   }
   form.RightButtonCal();
   Startup.RefreshNeeded = true;
-  if (form.EventsSortedByName)
-    form.SortByNameButtonClick();
-  else
-    form.SortByDateButtonClick();
-  form.EventDisplay2(Startup.RefreshNeeded, false, true, false);
+  form.RefreshEventsAndRows();
 }
 
 void ShellPart::TickHomeDaylight(const TTickMoment& now) {

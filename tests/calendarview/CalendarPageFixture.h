@@ -31,6 +31,7 @@ class CalendarPageTest : public testsupport::ProgramFolderTest {
     testsupport::WriteMonthPictures(ProgramFolder(), 1);
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
+    form->EventFileName = WriteEventScheme();
     form->Settings.Lx600.WallpaperTheme = 1;
   }
   void TearDown() override {

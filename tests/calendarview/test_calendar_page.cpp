@@ -124,6 +124,7 @@ TEST_F(ShowDateRoad, AMissingOrDamagedMonthPictureStopsTheProgram) {
   WriteFile(MonthPicturePath(6), "not a picture");
   form = std::make_unique<TForm1>(fakes.Services());
   form->ProgramFolder = ProgramFolder();
+  form->EventFileName = WriteEventScheme();
   form->Settings.Lx600.WallpaperTheme = 1;
   EXPECT_EQ(ExitCodeOf([&] { Show(QDate(2012, 6, 1)); }), 1);
 }

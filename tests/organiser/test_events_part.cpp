@@ -1,13 +1,17 @@
 // The window's event scheme: reading it for the chosen year into the table and the two
 // lists, the update of an old file, the writer, damaged and missing files.
+#include <QDateEdit>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "organiser/EventRowsView.h"
 #include "shell/TForm1.h"
 #include "skytexts/FakeSkyLibrary.h"
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "widgets/TabSheets.h"
 
 using organiser::TEventEditorListModel;
 using organiser::TEventRec;
@@ -143,6 +147,90 @@ TEST_F(EventsPartTest, DamagedEmptyAndMissingFiles) {
 
   form->EventFileName = InProgramFolder("Data/Scheme602.TXT");
   EXPECT_EQ(ExitCodeOf([&] { form->ReadEvents(true); }), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsPartTest, BothOrdersHoldTheSameEventsAndRenewTheLines) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  form->ChosenMonth = 5;
+  form->ChosenDay = 12;
+  form->SortByNameButtonClick();
+  EXPECT_TRUE(form->EventsSortedByName);
+  const QStringList byName = YearItems();
+  EXPECT_EQ(form->Label374->text(), "Event - Ann's Birthday: Sun, 12 May, 2024");
+  EXPECT_EQ(form->Label279->text(), "Next event in 1 day >> No Picture: Mon, 13 May, 2024");
+  EXPECT_EQ(form->RXEventLabel368->text(), form->Label279->text());
+
+  form->ChosenDay = 14;
+  form->SortByDateButtonClick();
+  EXPECT_FALSE(form->EventsSortedByName);
+  const QStringList byDate = YearItems();
+  // Neither order lists the event without a picture; the date order puts Passover (23 April)
+  // before the birthday, which the scheme has first.
+  ASSERT_EQ(byName.size(), 3);
+  ASSERT_EQ(byDate.size(), 3);
+  EXPECT_EQ(byName[1], "Ann's Birthday: Sun 12 May, 2024");
+  EXPECT_TRUE(byDate[1].startsWith("Passover")) << byDate[1].toStdString();
+  EXPECT_EQ(byDate[2], "Ann's Birthday: Sun 12 May, 2024");
+  EXPECT_EQ(form->Label374->text(), "Event - N/A");
+  EXPECT_EQ(form->Label279->text(), "Next event - N/A");
+
+  // The rows follow the date order; the event without a picture has its row.
+  form->RefreshEventsAndRows();
+  const organiser::TEventRowsView& rows = *form->EventRows;
+  EXPECT_EQ(rows.Label(3, 0)->text(), "Ann's Birthday: ");
+  EXPECT_EQ(rows.Label(3, 1)->text(), "Sun,");
+  EXPECT_EQ(rows.Label(3, 2)->text(), "12 May");
+  EXPECT_EQ(rows.Label(4, 0)->text(), "No Picture: ");
+  EXPECT_EQ(rows.Label(5, 0)->text(), "");
+  EXPECT_EQ(rows.Label(50, 2)->objectName(), "Label461");
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(EventsPartTest, NamesShowAsTyped) {
+  const QString name = QStringLiteral("<b>Tom & Jerry</b>") + QString(237, QLatin1Char('x'));
+  ASSERT_EQ(name.size(), 255);
+  form->EventScheme.Year.Rows[1].Name = name;
+  form->EventDisplay2(false, false, true);
+  const QLabel* label = form->EventRows->Label(1, 0);
+  EXPECT_EQ(label->text(), name + ": ");
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(form->Label374->textFormat(), Qt::PlainText);
+}
+
+TEST_F(EventsPartTest, ARowShowsItsDateOnTheCalendarPage) {
+  form->PageControl1->SetActivePageIndex(TForm1::kEventsPage);
+  form->ChosenMonth = 1;
+  form->ChosenDay = 1;
+  organiser::TMonthEventList& table = form->EventScheme.Year.Rows;
+  table[1].Name = "May event";
+  table[1].Day = 20;
+  table[1].Month = 5;
+  table[2].Name = "Then";
+  table[2].DayText = ">>";
+  table[2].Day = 32;
+  table[3].Name = "Undated";
+  table[3].Day = 30;
+  table[3].Month = 2;
+  // A row of another year, or of no date, changes nothing.
+  for (int row : {2, 3}) {
+    form->SelectWindow(row);
+    EXPECT_EQ(form->ChosenMonth, 1);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kEventsPage);
+  }
+  form->SelectWindow(1);
+  EXPECT_EQ(form->ChosenDay, 20);
+  EXPECT_EQ(form->ChosenMonth, 5);
+  EXPECT_EQ(form->Shown.SpinnerMonth, 5);
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2024, 5, 20));
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kCalendarPage);
+  // An empty row stands for 31 December.
+  form->SelectWindow(4);
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2024, 12, 31));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class FormTest : public testsupport::ProgramFolderTest {
   void NewForm() {
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
+    form->EventFileName = WriteEventScheme();
   }
 
 

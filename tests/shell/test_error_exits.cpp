@@ -32,6 +32,7 @@ class ErrorExitsTest : public testsupport::ProgramFolderTest {
   std::unique_ptr<TForm1> NewForm() {
     auto f = std::make_unique<TForm1>(fakes.Services());
     f->ProgramFolder = ProgramFolder();
+    f->EventFileName = WriteEventScheme();
     f->Settings.Lx600.WallpaperTheme = 1;
     testsupport::WriteMonthPictures(ProgramFolder(), 1);
     f->Timer1->start();
@@ -172,7 +173,7 @@ TEST_F(ErrorExitsTest, ExceptionInATimerSlotEndsThroughAppException) {
 
 TEST_F(ErrorExitsTest, GuardLetsAnExitUnderWayPassAndNamesUnknownErrors) {
   // A missing file inside a slot: one stop, no exception box on top of it.
-  const QString missing = InProgramFolder(QStringLiteral("Data/Scheme601.TXT"));
+  const QString missing = InProgramFolder(QStringLiteral("Data/Scheme602.TXT"));
   EXPECT_EQ(ExitCodeOf([&] { form->RunGuarded([&] { form->FileError(missing); }); }), 1);
   EXPECT_EQ(fakes.dialogs.Messages().size(), 1u);
   EXPECT_TRUE(fakes.dialogs.Exceptions().isEmpty());

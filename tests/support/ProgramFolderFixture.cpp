@@ -55,6 +55,12 @@ QByteArray ProgramFolderTest::ReadFile(const QString& path) {
   return f.readAll();
 }
 
+QString ProgramFolderTest::WriteEventScheme() const {
+  const QString path = InProgramFolder(QStringLiteral("Data/Scheme601.TXT"));
+  if (!QFileInfo::exists(path)) WriteFile(path, "7.00\r\n0\r\n\r\n");
+  return path;
+}
+
 void ProgramFolderTest::CopyFactoryFolder() {
   const QString from = QStringLiteral(ORLENDA_FACTORY_DIR);
   // Folders too, so that the empty ones the program writes into (DIAGNOSTICS\, Snapshots\)

@@ -22,6 +22,9 @@ class ProgramFolderTest : public ::testing::Test {
   static QByteArray ReadFile(const QString& path);
   // Copies the program folder the build made (the factory's output) into the temporary one.
   void CopyFactoryFolder();
+  // An event scheme without events in Data\ (kept when there is one): the show-date road and
+  // the refreshes read the scheme, and a missing one ends the program. Gives its path.
+  QString WriteEventScheme() const;
 
  private:
   std::unique_ptr<QTemporaryDir> root_;

@@ -43,6 +43,7 @@ class MapTest : public testsupport::ProgramFolderTest {
     fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFolder = ProgramFolder();
+    form->EventFileName = WriteEventScheme();
     // The tick's first look returns to today's month, with its picture.
     form->Settings.Lx600.WallpaperTheme = 1;
     testsupport::WriteMonthPictures(ProgramFolder(), 1);

@@ -1,0 +1,71 @@
+#include "organiser/EventRowsView.h"
+
+#include <QLabel>
+
+#include "organiser/EventDisplay.h"
+#include "widgets/MousePress.h"
+
+namespace organiser {
+
+namespace {
+
+constexpr std::array<std::array<int, 3>, kMaxActiveEvents> kRowLabels{{
+    {85, 127, 142}, {86, 128, 143}, {87, 129, 144}, {93, 130, 145}, {89, 131, 146},
+    {90, 132, 147}, {91, 133, 148}, {92, 134, 149}, {88, 135, 150}, {94, 136, 151},
+    {95, 137, 152}, {96, 138, 153}, {97, 139, 154}, {98, 140, 155}, {111, 141, 156},
+    {112, 157, 172}, {425, 435, 439}, {432, 436, 440}, {433, 437, 441}, {434, 438, 442},
+    {472, 477, 482}, {473, 478, 483}, {474, 479, 484}, {475, 480, 485}, {476, 481, 486},
+    {113, 158, 173}, {114, 159, 174}, {115, 160, 175}, {116, 161, 176}, {117, 162, 177},
+    {118, 163, 178}, {119, 164, 179}, {120, 165, 180}, {121, 166, 181}, {122, 167, 182},
+    {123, 168, 183}, {124, 169, 184}, {125, 170, 185}, {126, 171, 186}, {187, 188, 189},
+    {190, 191, 192}, {443, 450, 454}, {444, 451, 455}, {445, 452, 456}, {449, 453, 457},
+    {462, 467, 352}, {463, 468, 458}, {464, 469, 459}, {465, 470, 460}, {466, 471, 461},
+}};
+
+// The weekday and date columns are narrow; the name takes the rest.
+constexpr int kWeekdayWidth = 44;
+constexpr int kDateWidth = 70;
+
+}  // namespace
+
+std::array<int, 3> EventRowLabelNumbers(int row) { return kRowLabels[std::size_t(row - 1)]; }
+
+TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("EventRows"));
+  for (int row = 1; row <= kMaxActiveEvents; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto* label = new QLabel(this);
+      label->setObjectName(QStringLiteral("Label%1").arg(EventRowLabelNumbers(row)[std::size_t(column)]));
+      label->setTextFormat(Qt::PlainText);
+      widgets::OnMousePress(label, [this, row] {
+        if (OnRowClick) OnRowClick(row);
+      });
+      labels_[std::size_t(row - 1)][std::size_t(column)] = label;
+    }
+  }
+  setMinimumHeight(kRowHeight * kMaxActiveEvents);
+}
+
+void TEventRowsView::SetRows(const TMonthEventList& rows) {
+  for (int row = 1; row <= kMaxActiveEvents; ++row) {
+    const std::array<QString, 3> texts = EventRowLabelTexts(rows[std::size_t(row)]);
+    for (int column = 0; column < 3; ++column) {
+      QLabel* label = Label(row, column);
+      label->setText(texts[std::size_t(column)]);
+      label->setToolTip(column == 0 ? texts[0] : QString());
+    }
+  }
+}
+
+void TEventRowsView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int nameWidth = width() - kWeekdayWidth - kDateWidth;
+  for (int row = 1; row <= kMaxActiveEvents; ++row) {
+    const int y = (row - 1) * kRowHeight;
+    Label(row, 0)->setGeometry(0, y, nameWidth - 4, kRowHeight);
+    Label(row, 1)->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
+    Label(row, 2)->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
+  }
+}
+
+}  // namespace organiser

@@ -1,0 +1,35 @@
+#pragma once
+// The Events tab's fifty rows: three labels per row of the year's table (name, weekday, date),
+// named as the rest of the window calls them, with one click handler for all of them.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "organiser/EventYear.h"
+
+class QLabel;
+
+namespace organiser {
+
+// The numbers of row `row`'s (1..50) name, weekday and date labels ("Label85" ..).
+std::array<int, 3> EventRowLabelNumbers(int row);
+
+class TEventRowsView : public QWidget {
+ public:
+  static constexpr int kRowHeight = 17;
+  explicit TEventRowsView(QWidget* parent);
+  // The rows' texts from the table (rows 1 to 50), as plain text.
+  void SetRows(const TMonthEventList& rows);
+  // Column 0 name, 1 weekday, 2 date.
+  QLabel* Label(int row, int column) const { return labels_[std::size_t(row - 1)][std::size_t(column)]; }
+  // Called with the row of a label pressed.
+  std::function<void(int row)> OnRowClick;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::array<std::array<QLabel*, 3>, kMaxActiveEvents> labels_{};
+};
+
+}  // namespace organiser
