@@ -57,4 +57,6 @@ void OrganiserPart::BuildEventsPage() {
   dark.setColor(QPalette::Window, QColor(32, 48, 80));
   dark.setColor(QPalette::WindowText, Qt::white);
   RXEventLabel368->setPalette(dark);
+  // The day facts sit under the next-event line, clear of the scheme list and the buttons.
+  form.EventLabel194->setGeometry(8, 388, 560, 16);
 }
