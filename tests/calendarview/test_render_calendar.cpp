@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ShippedWindow.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -20,15 +21,10 @@ class RenderCalendar : public testsupport::ProgramFolderTest {};
 
 TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
   CopyFactoryFolder();
-  QTemporaryDir windows;
-  testsupport::FakePlatform fakes;
-  fakes.clock.Set(QDateTime(QDate(2012, 3, 14), QTime(14, 2, 11)));
-  fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
-  TForm1 form(fakes.Services());
-  form.ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
-  form.FormCreate();
-  const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
-  QDir().mkpath(folder);
+  testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
+                                    QDateTime(QDate(2012, 3, 14), QTime(14, 2, 11)));
+  TForm1& form = *window.form;
+  const QString& folder = window.PngFolder;
   struct Shot {
     const char* name;
     QDate date;

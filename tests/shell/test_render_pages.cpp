@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ShippedWindow.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -23,16 +24,11 @@ class RenderPages : public testsupport::ProgramFolderTest {
   void StartAndRender(const QString& prefix, const QByteArray* quotes = nullptr) {
     CopyFactoryFolder();
     if (quotes) WriteFile(InProgramFolder(QStringLiteral("Data/QUOTES.DAT")), *quotes);
-    QTemporaryDir windows;
-    testsupport::FakePlatform fakes;
-    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
-    fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
     {
-      TForm1 form(fakes.Services());
-      form.ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
-      form.FormCreate();
-      const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
-      QDir().mkpath(folder);
+      testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
+                                        QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+      TForm1& form = *window.form;
+      const QString& folder = window.PngFolder;
       for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
                        TForm1::kCompactPage, TForm1::kAstronomyPage, TForm1::kPlanetsPage, TForm1::kEventsPage,
                        TForm1::kMoonPage}) {

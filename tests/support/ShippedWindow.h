@@ -1,0 +1,30 @@
+#pragma once
+// A main window started on the program folder (a copy of the shipped one, for the page
+// renders) at a fixed moment, with the pictures' folder of $ORLENDA_PNG_DIR (or /tmp).
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "shell/TForm1.h"
+#include "support/Fakes.h"
+
+namespace testsupport {
+
+struct ShippedWindow {
+  ShippedWindow(const QString& programFile, const QDateTime& now) {
+    fakes.clock.Set(now);
+    fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
+    form = std::make_unique<TForm1>(fakes.Services());
+    form->ProgramFile = programFile;
+    form->FormCreate();
+    QDir().mkpath(PngFolder);
+  }
+
+  QTemporaryDir windows;
+  FakePlatform fakes;
+  std::unique_ptr<TForm1> form;
+  const QString PngFolder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
+};
+
+}  // namespace testsupport
