@@ -7,6 +7,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtSound.h"
 #include "platform/QtTray.h"
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
@@ -28,12 +29,14 @@ int main(int argc, char* argv[]) {
   platform::LinuxSystem system;
   platform::XdgShell shell;
   platform::QtTray tray;
+  platform::QtSound sound;
   platform::TelDialer dialer(launcher);
   platform::NoAutomation automation;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
   services.system = &system;
   services.shell = &shell;
   services.tray = &tray;
+  services.sound = &sound;
   services.dialer = &dialer;
   services.automation = &automation;
 

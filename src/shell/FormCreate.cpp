@@ -370,6 +370,7 @@ void TForm1::StartPicturesAndSounds() {
   for (const shell::OptionalSound& sound : shell::PresentOptionalSounds(ProgramFolder, shell::SoundList::Alarms))
     ComboBox9->addItem(sound.entry);
   ChimeComboBox->setCurrentIndex(Settings.Lx600.ChimeChoice);
+  SoundButton->setEnabled(Settings.Lx600.ChimeChoice == shell::kChimeUserFile);
   WriteRunLog(360);
   // 37.
   settings::ReadContrastSettings(ProgramFolder, Settings, &settingsProblems_);
@@ -390,6 +391,7 @@ void TForm1::StartLocationsAndPrefs() {
   WriteRunLog(390);
   // 40.
   settings::ReadPrefs2003Settings(ProgramFolder, Settings, &settingsProblems_);
+  StartAlarmEditor();
   WriteRunLog(400);
   // 41.
   const settings::TLx2003Settings& p = Settings.Lx2003;

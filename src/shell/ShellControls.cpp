@@ -122,6 +122,10 @@ void ShellPart::BuildShellControls() {
   ComboBox9 = NewComboBox(PreferencesTabSheet, "ComboBox9", QRect(8, 104, 260, 24),
                           {QStringLiteral("Notify"), QStringLiteral("Drum"), QStringLiteral("Your Own Sound File"),
                            QStringLiteral("None")});
+  BuildAlarmControls();
+  // The chime and the alarms ring from the tick.
+  Tick.Steps.HourlyChime = [](TForm1& f, const shell::TTickWindow& window) { f.HourlyChime(window); };
+  Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& window) { f.AlarmStep(window); };
 
   DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -15,12 +16,16 @@
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
 #include "shell/StartupFiles.h"
+#include "shell/AlarmRules.h"
 #include "shell/TickRules.h"
 #include "platform/Dialogs.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
 
+class QAbstractButton;
 class QAction;
+class QCheckBox;
+class QLineEdit;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -237,6 +242,65 @@ class ShellPart {
     return true;
   }
 
+  // ---- The hourly chime and the four alarms (Alarms.cpp; the plain rules are in
+  // AlarmRules.h) ----
+
+  // The user's chime file chooser beside the chime list, and the alarm editor of the
+  // Preferences page: the four buttons choose the alarm edited, ToolButton54 arms it.
+  QAbstractButton* SoundButton = nullptr;
+  std::array<QAbstractButton*, 5> AlarmButtons{};  // 1 to 4 (Alarm1Button .. Alarm4Button)
+  QAbstractButton* ToolButton54 = nullptr;         // the edited alarm on or off
+  QAbstractButton* ToolButton59 = nullptr;         // the alarm's own sound file (sound 2 only)
+  QDateEdit* DateTimePicker4 = nullptr;            // the alarm's date
+  QTimeEdit* DateTimePicker5 = nullptr;            // the alarm's time of day
+  QCheckBox* DateCheck = nullptr;
+  QCheckBox* TimeCheck = nullptr;
+  QLineEdit* AlarmNoteEdit = nullptr;
+
+  struct TAlarmState {
+    int Edited = 0;                // the alarm whose button is down, 0 for none
+    QStringList UnplayableToldOf;  // sound files already told as unplayable in this run
+    // Draws 0 to 7 for a random chime; null: the program's random generator.
+    std::function<int()> ChimeDraw;
+  };
+  TAlarmState Alarms;
+
+  // The tick's full-hour step: the chime of ChimeChoice.
+  void HourlyChime(const shell::TTickWindow& window);
+  // The tick's last step with a box: alarms 1 to 4 in order.
+  void AlarmStep(const shell::TTickWindow& window);
+  void ChimeComboBoxChange();
+  void SoundButtonClick();
+  // The editor: a button chooses the alarm edited and shows its values.
+  void AlarmButtonClick(int alarm);
+  void Alarm1ButtonClick() { AlarmButtonClick(1); }
+  // Start-up: the editor's own values (LX2003.INI [Alarm Clock]) in its controls; an alarm
+  // whose needed time or date is out of range stays off.
+  void StartAlarmEditor();
+  void ToolButton54Click();
+  void DateTimePicker4Change();
+  void DateTimePicker5Change();
+  void ComboBox9Change();
+  void SpeedButton86Click();
+  void TimeCheckClick();
+  void DateCheckClick();
+  void AlarmNoteEditChange();
+
+ private:
+  void BuildAlarmControls();
+  // Plays a sound of the program folder or the user's own; a file that cannot be played is
+  // handed to `tell` once a run. False when it did not play.
+  bool PlaySound(const shell::SoundToPlay& sound, const std::function<void(const QString&)>& tell);
+  // Ends a looping alarm sound.
+  void StopLoopingSound();
+  void RingAlarm(int alarm, shell::AlarmRing ring);
+  void ShowAlarmValues(const settings::TAlarmTimeRec& time, bool byDate, bool byTime, bool on, const QString& note);
+  void ShowEditedAlarm();
+  settings::TAlarmTimeRec* EditedAlarmTime();
+  settings::TAlarmTextRec* EditedAlarmTexts();
+
+ public:
+
   // ---- The window shell (WindowShell.cpp) ----
 
   // Shows the window (not while the program is closing down).
@@ -274,12 +338,11 @@ class ShellPart {
 
   // Services of the shell that start-up calls before their own pages are built; they do
   // nothing yet: the appearance of the ring's current slot, the first-run, upgrade and
-  // reminder steps, the alarm editor's first alarm and the backup window's backup.
+  // reminder steps and the backup window's backup.
   void ApplyCurrentAppearance() {}
   void FirstRun() {}
   void Upgrade() {}
   void StartMessages(bool /*upgradeDone*/) {}
-  void Alarm1ButtonClick() {}
   void Form5Button2Click() {}
 
   // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,

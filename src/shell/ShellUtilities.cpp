@@ -15,6 +15,7 @@
 #include "core/DelphiFormat.h"
 #include "core/ProgramPaths.h"
 #include "platform/Registry.h"
+#include "platform/Sound.h"
 
 namespace shell {
 
@@ -116,6 +117,8 @@ qint64 TotalRamMegabytes(qint64 totalBytes) {
 void TotalRamText(qint64 totalBytes, QString& text) { text = QString::number(TotalRamMegabytes(totalBytes)); }
 
 void DefaultPrinterName(QString& text) { text = QPrinterInfo::defaultPrinterName().left(255); }
+
+bool HasSoundCard(const platform::Sound* sound) { return sound && sound->HasOutputDevice(); }
 
 bool HasMouse() {
   for (const QInputDevice* device : QInputDevice::devices()) {

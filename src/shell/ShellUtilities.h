@@ -14,6 +14,7 @@
 
 namespace platform {
 class Registry;
+class Sound;
 }
 
 namespace shell {
@@ -73,6 +74,8 @@ qint64 TotalRamMegabytes(qint64 totalBytes);
 void TotalRamText(qint64 totalBytes, QString& text);
 // True when a pointing device is known to the window system.
 bool HasMouse();
+// True when the sound service has an audio output to play on.
+bool HasSoundCard(const platform::Sound* sound);
 // The default printer's name (at most 255 characters); empty when there is none.
 void DefaultPrinterName(QString& text);
 // Locale texts by the Windows locale item number; only the English language name

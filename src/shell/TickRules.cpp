@@ -62,6 +62,15 @@ std::optional<core::TDateTime> MinuteMarkIn(const TTickWindow& window, int offse
 
 std::optional<core::TDateTime> FullHourIn(const TTickWindow& window) { return FirstMarkIn(window, 3600000, 0); }
 
+std::optional<core::TDateTime> DailyMarkIn(const TTickWindow& window, int secondOfDay) {
+  return FirstMarkIn(window, 86400000, qint64(secondOfDay) * 1000);
+}
+
+bool MomentIn(const TTickWindow& window, core::TDateTime moment) {
+  const qint64 at = Millis(moment);
+  return at > Millis(window.From) && at <= Millis(window.To);
+}
+
 bool IsMinuteTick(bool refreshNeeded, const TTickWindow& window) {
   return refreshNeeded || MinuteMarkIn(window, 0).has_value();
 }

@@ -44,6 +44,10 @@ TTickWindow TickWindow(core::TDateTime previousTick, core::TDateTime now);
 std::optional<core::TDateTime> MinuteMarkIn(const TTickWindow& window, int offsetSeconds);
 // The first full hour in the window (the hourly chime).
 std::optional<core::TDateTime> FullHourIn(const TTickWindow& window);
+// The first moment in the window at `secondOfDay` after a midnight (an alarm by time only).
+std::optional<core::TDateTime> DailyMarkIn(const TTickWindow& window, int secondOfDay);
+// The window holds `moment`, compared to the millisecond.
+bool MomentIn(const TTickWindow& window, core::TDateTime moment);
 
 // A minute tick runs the once-a-minute blocks: RefreshNeeded is set, or a new minute began
 // within the tick's window.

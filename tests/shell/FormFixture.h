@@ -47,6 +47,17 @@ class FormTest : public testsupport::ProgramFolderTest {
       ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
   }
 
+  // Ticks at `now` as the timer would, one tick after the previous one.
+  void TickAt(const QDateTime& now) {
+    fakes.clock.Set(now);
+    form->Timer1Timer();
+  }
+  // The first tick of a sequence: start-up has just taken the moment before it.
+  void StartTicksAt(const QDateTime& now) {
+    form->Startup.LastTickTime = platform::ToDateTimeValue(now.addSecs(-1));
+    TickAt(now);
+  }
+
   QString ErrorLog() const { return InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT")); }
 
   testsupport::FakePlatform fakes;

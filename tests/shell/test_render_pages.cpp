@@ -31,7 +31,7 @@ class RenderPages : public testsupport::ProgramFolderTest {
       const QString& folder = window.PngFolder;
       for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
                        TForm1::kCompactPage, TForm1::kAstronomyPage, TForm1::kPlanetsPage, TForm1::kEventsPage,
-                       TForm1::kMoonPage}) {
+                       TForm1::kMoonPage, TForm1::kPreferencesPage}) {
         form.PageControl1->SetActivePageIndex(page);
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();

@@ -45,16 +45,6 @@ class TickTest : public shelltest::FormTest {
     Log() = {};
   }
 
-  // Ticks at `now` as the timer would, one tick after the previous one.
-  void TickAt(const QDateTime& now) {
-    fakes.clock.Set(now);
-    form->Timer1Timer();
-  }
-  // The first tick of a sequence: start-up has just taken the moment before it.
-  void StartTicksAt(const QDateTime& now) {
-    form->Startup.LastTickTime = platform::ToDateTimeValue(now.addSecs(-1));
-    TickAt(now);
-  }
   // Favourites all marked as in daylight saving: the day change sets them by their rule (none).
   void MarkFavouritesInDaylightSaving() {
     for (int slot = 1; slot <= worldclock::kFavouriteSlots; ++slot) form->Locations.FavouriteDSTActive[slot] = true;
