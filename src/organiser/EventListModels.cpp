@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "widgets/FittedText.h"
+
 namespace organiser {
 
 namespace {
@@ -68,6 +70,8 @@ QVariant TYearEventListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return item.Text;
+    case Qt::ToolTipRole:
+      return widgets::PlainToolTip(item.Text);
     case Qt::DecorationRole:
       if (pictures_ && item.Category >= 0 && item.Category < kEventCategoryCount)
         return (*pictures_)[size_t(item.Category)];

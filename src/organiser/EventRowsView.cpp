@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "organiser/EventDisplay.h"
+#include "organiser/EventListDelegate.h"
+#include "widgets/FittedText.h"
 #include "widgets/MousePress.h"
 
 namespace organiser {
@@ -49,12 +51,18 @@ TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
 void TEventRowsView::SetRows(const TMonthEventList& rows) {
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     const std::array<QString, 3> texts = EventRowLabelTexts(rows[std::size_t(row)]);
-    for (int column = 0; column < 3; ++column) {
-      QLabel* label = Label(row, column);
-      label->setText(texts[std::size_t(column)]);
-      label->setToolTip(column == 0 ? texts[0] : QString());
-    }
+    names_[std::size_t(row - 1)] = texts[0];
+    ShowName(row);
+    for (int column = 1; column < 3; ++column) Label(row, column)->setText(texts[std::size_t(column)]);
   }
+}
+
+void TEventRowsView::ShowName(int row) {
+  QLabel* label = Label(row, 0);
+  const QString& name = names_[std::size_t(row - 1)];
+  const QString shown = ElidedNameText(name, label->fontMetrics(), label->contentsRect().width());
+  label->setText(shown);
+  label->setToolTip(shown == name ? QString() : widgets::PlainToolTip(name));
 }
 
 void TEventRowsView::resizeEvent(QResizeEvent* event) {
@@ -65,6 +73,7 @@ void TEventRowsView::resizeEvent(QResizeEvent* event) {
     Label(row, 0)->setGeometry(0, y, nameWidth - 4, kRowHeight);
     Label(row, 1)->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
     Label(row, 2)->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
+    ShowName(row);
   }
 }
 

@@ -18,7 +18,8 @@ class TEventRowsView : public QWidget {
  public:
   static constexpr int kRowHeight = 17;
   explicit TEventRowsView(QWidget* parent);
-  // The rows' texts from the table (rows 1 to 50), as plain text.
+  // The rows' texts from the table (rows 1 to 50), as plain text; a name too long for its
+  // column loses its end and shows whole as the label's tooltip.
   void SetRows(const TMonthEventList& rows);
   // Column 0 name, 1 weekday, 2 date.
   QLabel* Label(int row, int column) const { return labels_[std::size_t(row - 1)][std::size_t(column)]; }
@@ -29,7 +30,12 @@ class TEventRowsView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows row `row`'s name in its label's width: a long name loses its end and shows whole in
+  // the label's tooltip.
+  void ShowName(int row);
+
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents> labels_{};
+  std::array<QString, kMaxActiveEvents> names_;
 };
 
 }  // namespace organiser

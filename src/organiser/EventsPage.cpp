@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "organiser/EventListDelegate.h"
 #include "organiser/EventRowsView.h"
 #include "organiser/OrganiserPart.h"
 #include "shell/NamedControl.h"
@@ -26,10 +27,11 @@ void OrganiserPart::BuildEventsPage() {
   TForm1& form = Form();
   QWidget* page = form.EventsTabSheet;
 
-  // The Calendar page's lines under the quotation.
-  Label374 = PlainLabel(form.CalendarTabSheet, "Label374", QRect(8, 392, 560, 16));
-  Label71 = PlainLabel(form.CalendarTabSheet, "Label71", QRect(8, 409, 560, 16));
-  Label279 = PlainLabel(form.CalendarTabSheet, "Label279", QRect(8, 426, 560, 16));
+  // The Calendar page's lines under the quotation: the saint at the left of the quotation's
+  // author, the event and the next event under them, all above the page's bottom (426).
+  Label71 = PlainLabel(form.CalendarTabSheet, "Label71", QRect(8, 373, 330, 16));
+  Label374 = PlainLabel(form.CalendarTabSheet, "Label374", QRect(8, 390, 560, 16));
+  Label279 = PlainLabel(form.CalendarTabSheet, "Label279", QRect(8, 407, 560, 16));
 
   SortByNameButton = NewControl<QPushButton>(page, "SortByNameButton", QRect(216, 8, 90, 24));
   SortByNameButton->setText(QStringLiteral("By Name"));
@@ -37,6 +39,11 @@ void OrganiserPart::BuildEventsPage() {
   SortByDateButton->setText(QStringLiteral("By Date"));
   QObject::connect(SortByNameButton, &QPushButton::clicked, [&form] { form.RunGuarded([&form] { form.SortByNameButtonClick(); }); });
   QObject::connect(SortByDateButton, &QPushButton::clicked, [&form] { form.RunGuarded([&form] { form.SortByDateButtonClick(); }); });
+
+  EventLabel100 = PlainLabel(page, "EventLabel100", QRect(408, 12, 160, 16));
+  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+    if (index == TForm1::kEventsPage) form.RunGuarded([&form] { form.EventsTabSheetShow(); });
+  });
 
   // The rows scroll; the list of the year's events stands at their right.
   auto* scroll = NewControl<QScrollArea>(page, "EventRowsScroll", QRect(8, 38, 300, 300));
@@ -48,7 +55,9 @@ void OrganiserPart::BuildEventsPage() {
 
   CopyEventListView = NewControl<QListView>(page, "CopyEventListBox", QRect(316, 38, 252, 300));
   CopyEventListView->setModel(&CopyEventListBox);
+  CopyEventListView->setItemDelegate(new organiser::TEventListDelegate(CopyEventListView));
   CopyEventListView->setUniformItemSizes(true);
+  CopyEventListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   RXEventLabel368 = PlainLabel(page, "RXEventLabel368", QRect(8, 346, 560, 36));
   RXEventLabel368->setWordWrap(true);

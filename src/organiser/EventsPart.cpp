@@ -1,4 +1,5 @@
 // The chosen event scheme: its reading and writing, the year's events and the two lists.
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "organiser/EventRowsView.h"
 #include "organiser/OrganiserPart.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -82,10 +84,11 @@ void OrganiserPart::EventDisplay2(bool reread, bool showNext, bool fillRows) {
     }
     const organiser::TEventLines lines = organiser::EventDisplayLines(
         rows, form.ChosenYear, form.ChosenMonth, form.ChosenDay, Saints.Texts, form.Settings.Lx2002.ShowSaints);
-    if (Label374) Label374->setText(lines.Event);
-    if (Label71) Label71->setText(lines.Saint);
-    if (Label279) Label279->setText(lines.Next);
-    if (RXEventLabel368) RXEventLabel368->setText(lines.Next);
+    // Long names lose their end on the labels and show whole in their tooltips.
+    if (Label374) widgets::SetFittedTextWithTip(Label374, lines.Event);
+    if (Label71) widgets::SetFittedTextWithTip(Label71, lines.Saint);
+    if (Label279) widgets::SetFittedTextWithTip(Label279, lines.Next);
+    if (RXEventLabel368) widgets::SetFittedTextWithTip(RXEventLabel368, lines.Next);
   }
   if (fillRows && EventRows) EventRows->SetRows(rows);
 }
@@ -107,6 +110,16 @@ void OrganiserPart::RefreshEventsAndRows() {
   else
     SortByDateButtonClick();
   EventDisplay2(false, false, true);
+}
+
+void OrganiserPart::EventsTabSheetShow() {
+  TForm1& form = Form();
+  form.ShowFullSizePage(form.EventsTabSheet);
+  RefreshEventsAndRows();
+  const int scheme = SchemeBox ? SchemeBox->currentIndex() + 1 : 0;
+  const auto& names = form.Settings.Lx600.SchemeNames;
+  const QString name = scheme >= 1 && scheme < int(names.size()) ? names[std::size_t(scheme)] : QString();
+  if (EventLabel100) widgets::SetFittedTextWithTip(EventLabel100, QStringLiteral("Scheme: ") + name);
 }
 
 void OrganiserPart::SelectWindow(int row) {

@@ -20,10 +20,11 @@ void OrganiserPart::BuildOrganiserPart() {
   BuildDiaryPanel();
   BuildEventsPage();
   SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
-  // The quotation gets two lines, its author one line below them.
+  // The quotation gets two lines, its author one line below them at the right (the saint's
+  // line stands at its left).
   Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 334, 540, 36));
   Label109->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label102 = NewControl<QLabel>(form.CalendarTabSheet, "Label102", QRect(8, 372, 540, 18));
+  Label102 = NewControl<QLabel>(form.CalendarTabSheet, "Label102", QRect(342, 373, 206, 16));
   Label102->setAlignment(Qt::AlignRight);
   // A press on either line of the quotation shows another one.
   widgets::OnMousePress(Label109, [&form] { form.RunGuarded([&form] { form.Label109MouseDown(); }); });

@@ -148,6 +148,8 @@ class OrganiserPart {
   QListView* CopyEventListView = nullptr;
   QPushButton* SortByNameButton = nullptr;
   QPushButton* SortByDateButton = nullptr;
+  // "Scheme: " and the chosen scheme's name, on the Events tab.
+  QLabel* EventLabel100 = nullptr;
   // The saint texts, read from Data\SAINTS.TXT on first use.
   struct TSaintsState {
     QStringList Texts;
@@ -165,6 +167,9 @@ class OrganiserPart {
   // The refresh of the current order, as every caller but the show-date road follows it with
   // the rows: the sort routine of EventsSortedByName, then the rows.
   void RefreshEventsAndRows();
+  // The Events tab's show handler: the full-size window, the events refreshed in the current
+  // order with their rows, and the chosen scheme's name.
+  void EventsTabSheetShow();
   // Shows the date of row `row` (1..50) as the chosen date on the Calendar page; a row of
   // another year, or one whose day and month are no date, changes nothing.
   void SelectWindow(int row);

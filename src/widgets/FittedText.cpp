@@ -70,4 +70,14 @@ void SetLeftAlignedText(QLabel* label, const QString& text, int leftEdge, int mi
   label->setGeometry(leftEdge, label->y(), width, label->height());
 }
 
+QString PlainToolTip(const QString& text) {
+  if (text.isEmpty()) return {};
+  return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
+void SetFittedTextWithTip(QLabel* label, const QString& text) {
+  SetFittedText(label, text);
+  label->setToolTip(label->text() == text ? QString() : PlainToolTip(text));
+}
+
 }  // namespace widgets

@@ -28,4 +28,10 @@ void SetRightAlignedText(QLabel* label, const QString& text, int rightEdge, int 
 // The same with the text's left end at x = `leftEdge`.
 void SetLeftAlignedText(QLabel* label, const QString& text, int leftEdge, int minimumWidth = 0);
 
+// A tooltip that shows `text` as typed: a text that looks like markup ("<b>") stays as it is.
+// Empty for an empty text.
+QString PlainToolTip(const QString& text);
+// SetFittedText with the whole text as the label's tooltip when the label shows less of it.
+void SetFittedTextWithTip(QLabel* label, const QString& text);
+
 }  // namespace widgets

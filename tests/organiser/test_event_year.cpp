@@ -10,6 +10,9 @@
 #include <memory>
 #include <sstream>
 
+#include "calendartexts/LocaleTexts.h"
+#include "organiser/EventDisplay.h"
+#include "organiser/EventStore.h"
 #include "organiser/EventYear.h"
 #include "shell/AstroLibLoader.h"
 #include "skytexts/FakeSkyLibrary.h"
@@ -368,6 +371,50 @@ TEST(EventYear, ShippedSchemeInEveryYearMatchesTheReferences) {
     }
   }
   EXPECT_GT(compared, 398 * 55);
+}
+
+// The next-event line of every day of 2024 and 2025 with the shipped scheme (the season
+// starts from the astronomy library), against the dates and day counts of python3-dateutil
+// and datetime over the reference dates above.
+TEST(EventYear, NextEventOfEveryDayOfTwoYearsWithTheShippedScheme) {
+  const skytexts::SkyLibrary* sky = BuiltSkyLibrary();
+  ASSERT_NE(sky, nullptr);
+  TEventStore store;
+  store.EventFileName = QStringLiteral(ORLENDA_FACTORY_DIR "/Data/Scheme601.TXT");
+  ASSERT_EQ(store.ReadEvents(), TEventStore::ReadResult::Read);
+  std::map<QDate, std::pair<std::string, QDate>> expected;
+  for (const std::string& line : DataLines(std::string(ORLENDA_TEST_DATA_DIR) + "/next_events_2024_2025.txt")) {
+    std::istringstream f(line);
+    std::string day, count, next;
+    std::getline(f, day, '\t');
+    std::getline(f, count, '\t');
+    std::getline(f, next, '\t');
+    expected[QDate::fromString(QString::fromStdString(day), Qt::ISODate)] = {
+        count, QDate::fromString(QString::fromStdString(next), Qt::ISODate)};
+  }
+  ASSERT_EQ(expected.size(), 366u + 365u);
+
+  for (const int year : {2024, 2025}) {
+    std::vector<TEventRec> events = store.Events();
+    TYearEvents table;
+    DateYearEvents(events, YearQuantities(year, kLondon, sky), table);
+    SortEventRowsByDate(table.Rows);
+    for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1)) {
+      const auto& [count, next] = expected.at(day);
+      const QString line = EventDisplayLines(table.Rows, year, day.month(), day.day(), {}, false).Next;
+      SCOPED_TRACE(day.toString(Qt::ISODate).toStdString() + ": " + line.toStdString());
+      if (count == "N/A") {
+        EXPECT_EQ(line, "Next event - N/A");
+        continue;
+      }
+      const QString unit = count == "1" ? QStringLiteral(" day >> ") : QStringLiteral(" days >> ");
+      EXPECT_TRUE(line.startsWith(QStringLiteral("Next event in ") + QString::fromStdString(count) + unit));
+      // The row's date ends the line: ", 06 Jan, 2024", or the New Year line's ", 1 Jan, 2025".
+      const QString dayText = next.year() > year ? QStringLiteral("1") : next.toString(QStringLiteral("dd"));
+      const QString monthText = next.year() > year ? QStringLiteral("Jan") : calendar::ShortMonthName(next.month());
+      EXPECT_TRUE(line.endsWith(QStringLiteral(", %1 %2, %3").arg(dayText, monthText).arg(next.year())));
+    }
+  }
 }
 
 // The season starts of the astronomy library through the year quantities, zone 0, against

@@ -1,7 +1,9 @@
 // The window's event scheme: reading it for the chosen year into the table and the two
 // lists, the update of an old file, the writer, damaged and missing files.
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -194,15 +196,26 @@ TEST_F(EventsPartTest, BothOrdersHoldTheSameEventsAndRenewTheLines) {
 TEST_F(EventsPartTest, NamesShowAsTyped) {
   const QString name = QStringLiteral("<b>Tom & Jerry</b>") + QString(237, QLatin1Char('x'));
   ASSERT_EQ(name.size(), 255);
-  form->EventScheme.Year.Rows[1].Name = name;
-  form->EventDisplay2(false, false, true);
-  const QLabel* label = form->EventRows->Label(1, 0);
-  EXPECT_EQ(label->text(), name + ": ");
-  EXPECT_EQ(label->textFormat(), Qt::PlainText);
-  EXPECT_EQ(form->Label374->textFormat(), Qt::PlainText);
+  organiser::TEventListRec& row = form->EventScheme.Year.Rows[1];
+  row.Name = name;
+  row.Day = 20;
+  row.Month = 5;
+  form->ChosenMonth = 5;
+  form->ChosenDay = 20;
+  form->EventDisplay2(false, true, true);
+  // The labels show the beginning as typed, the tooltips all of it.
+  for (const QLabel* label : {form->EventRows->Label(1, 0), form->Label374}) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label->text().contains("<b>Tom &")) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    QTextDocument tip;
+    tip.setHtml(label->toolTip());
+    EXPECT_TRUE(tip.toPlainText().contains(name + ": ")) << tip.toPlainText().toStdString();
+  }
 }
 
 TEST_F(EventsPartTest, ARowShowsItsDateOnTheCalendarPage) {
+  WriteEventScheme();
   form->PageControl1->SetActivePageIndex(TForm1::kEventsPage);
   form->ChosenMonth = 1;
   form->ChosenDay = 1;
@@ -231,6 +244,30 @@ TEST_F(EventsPartTest, ARowShowsItsDateOnTheCalendarPage) {
   // An empty row stands for 31 December.
   form->SelectWindow(4);
   EXPECT_EQ(form->DateTimePicker1->date(), QDate(2024, 12, 31));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsPartTest, ShowingTheEventsTabRefreshesInTheCurrentOrderWithTheRows) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  form->Settings.Lx600.SchemeNames[2] = QStringLiteral("Home & <i>");
+  form->SchemeBox->addItems({"First", "Home & <i>"});
+  form->SchemeBox->setCurrentIndex(1);
+  form->EventsSortedByName = false;
+  form->ChosenMonth = 5;
+  form->ChosenDay = 12;
+  form->PageControl1->SetActivePageIndex(TForm1::kEventsPage);
+  EXPECT_FALSE(form->EventsSortedByName);
+  ASSERT_EQ(YearItems().size(), 3);
+  EXPECT_TRUE(YearItems()[1].startsWith("Passover"));
+  EXPECT_EQ(form->EventRows->Label(3, 0)->text(), "Ann's Birthday: ");
+  EXPECT_EQ(form->Label374->text(), "Event - Ann's Birthday: Sun, 12 May, 2024");
+  EXPECT_EQ(form->EventLabel100->text(), "Scheme: Home & <i>");
+  EXPECT_EQ(form->EventLabel100->textFormat(), Qt::PlainText);
+  QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace

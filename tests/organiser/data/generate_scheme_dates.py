@@ -25,13 +25,15 @@ EASTER_CODES = {33: -47, 34: -46, 35: -21, 36: -7, 37: -3, 38: -2, 39: -1, 40: 0
 SHIFTS = {1: (-1, -2), 2: (2, 1), 3: (3, 2), 4: (-1, 1)}
 
 
-def events():
+def events(active_only=False):
     with open(source, encoding="cp1252") as f:
         for line in f:
             line = line.rstrip("\r\n")
             if not line or line.startswith("#"):
                 continue
-            name, day, wd, month, shift, _active, calculated, _cat, _oneoff, _year = line.split("\t")
+            name, day, wd, month, shift, active, calculated, _cat, _oneoff, _year = line.split("\t")
+            if active_only and active != "True":
+                continue
             yield name, int(day), int(wd), int(month), int(shift), calculated == "True"
 
 
@@ -66,4 +68,5 @@ def main():
             out.write("\t".join([str(year)] + [f"{d.month}/{d.day}" for d in (date_of(e, year) for e in columns)]) + "\n")
 
 
-main()
+if __name__ == "__main__":
+    main()
