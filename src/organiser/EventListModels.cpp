@@ -41,6 +41,7 @@ Qt::ItemFlags TEventEditorListModel::flags(const QModelIndex& index) const {
 bool TEventEditorListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::CheckStateRole || !index.isValid() || index.row() >= int(items_.size())) return false;
   SetChecked(index.row(), value.toInt() == Qt::Checked);
+  if (OnCheckChanged) OnCheckChanged(index.row());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "organiser/EventYear.h"
@@ -39,6 +40,8 @@ class TEventEditorListModel : public QAbstractListModel {
   void Refill(const std::vector<TEventRec>& events);
   // Ticks an item; rows the list does not have are passed over.
   void SetChecked(int row, bool checked);
+  // Called after the user ticked or unticked item `row` in a view.
+  std::function<void(int row)> OnCheckChanged;
 
  private:
   std::vector<TItem> items_;

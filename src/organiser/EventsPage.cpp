@@ -40,7 +40,7 @@ void OrganiserPart::BuildEventsPage() {
   QObject::connect(SortByNameButton, &QPushButton::clicked, [&form] { form.RunGuarded([&form] { form.SortByNameButtonClick(); }); });
   QObject::connect(SortByDateButton, &QPushButton::clicked, [&form] { form.RunGuarded([&form] { form.SortByDateButtonClick(); }); });
 
-  EventLabel100 = PlainLabel(page, "EventLabel100", QRect(408, 12, 160, 16));
+  EventLabel100 = PlainLabel(page, "EventLabel100", QRect(8, 12, 200, 16));
   QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
     if (index == TForm1::kEventsPage) form.RunGuarded([&form] { form.EventsTabSheetShow(); });
   });

@@ -53,7 +53,7 @@ void OrganiserPart::ReadEvents(bool refillEditorList) {
   scheme.ToldProblem = problem;
 }
 
-bool OrganiserPart::WriteEventsToDisk() {
+bool OrganiserPart::WriteEventsToDisk(bool refillEditorList) {
   TForm1& form = Form();
   TEventsState& scheme = EventScheme;
   scheme.Store.EventFileName = EventFileName;
@@ -61,7 +61,8 @@ bool OrganiserPart::WriteEventsToDisk() {
   QString message;
   const bool written = scheme.Store.WriteEventsToDisk(&message);
   if (!written) form.Services().dialogs.MessageDlg(message, platform::MsgType::Warning, platform::mbOK);
-  ReadEvents(false);
+  // After a failure the old file is read again, so memory and file agree.
+  ReadEvents(refillEditorList);
   return written;
 }
 

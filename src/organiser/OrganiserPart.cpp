@@ -1,6 +1,5 @@
 #include "organiser/OrganiserPart.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 #include "shell/NamedControl.h"
@@ -19,7 +18,7 @@ void OrganiserPart::BuildOrganiserPart() {
   BuildJewishDateCommand();
   BuildDiaryPanel();
   BuildEventsPage();
-  SchemeBox = NewControl<QComboBox>(form.EventsTabSheet, "SchemeBox", QRect(8, 8, 200, 24));
+  BuildEventEditorPage();
   // The quotation gets two lines, its author one line below them at the right (the saint's
   // line stands at its left).
   Label109 = NewControl<QLabel>(form.CalendarTabSheet, "Label109", QRect(8, 334, 540, 36));

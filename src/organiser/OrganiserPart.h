@@ -29,6 +29,7 @@ class QToolButton;
 class TForm1;
 namespace organiser {
 class TEventRowsView;
+class TForm2;
 }
 
 class OrganiserPart {
@@ -127,7 +128,7 @@ class OrganiserPart {
   void ReadEvents(bool refillEditorList);
   // Writes the events to EventFileName in one step and reads them back; a failure is told and
   // keeps the old file (false then).
-  bool WriteEventsToDisk();
+  bool WriteEventsToDisk(bool refillEditorList = false);
   // The home location as the dating needs it.
   organiser::TEventHome EventHome();
   // One step of the search for the first event on or after the chosen date, over the table
@@ -175,6 +176,50 @@ class OrganiserPart {
   void SelectWindow(int row);
   // A click on any label of a row: the row's date, then the show-date road.
   void EventRowClick(int row);
+
+  // ---- The event editor tab (page 10) and the event editor TForm2 (EventEditorPage.cpp
+  //      builds the tab, EventEditorPart.cpp runs both; the rules in EventEditor.h) ----
+  QPushButton* NewSchemeButton = nullptr;
+  QListView* EventEditorListView = nullptr;  // shows EventEditorListBox
+  QLabel* Label257 = nullptr;                // the selected event's status line
+  QLabel* Label207 = nullptr;                // its rule line
+  QPushButton* NewEventButton = nullptr;
+  QPushButton* EditEventButton = nullptr;
+  QPushButton* DeleteEventButton = nullptr;
+  // The editor, made on first use and kept.
+  organiser::TForm2* Form2 = nullptr;
+  // The number (item index + 1) of the event last selected in the editor's list; 0 none.
+  int SelectedEvent = 0;
+  // The event the editor opened in edit mode: its number then and its stored name. Save
+  // changes this event whatever the list selects meanwhile.
+  struct TEditedEvent {
+    int Number = 0;
+    QString StoredName;
+  };
+  TEditedEvent EditedEvent;
+
+  void NewEventButtonClick();
+  void EditEventButtonClick();
+  // TForm2's Save: the checks, the record into the store, the store sorted by name, the file
+  // rewritten and read back, the last event selected; the dialog closes. Cancel closes it.
+  void EventEditorSaveClick();
+  void EventEditorCancelClick();
+  // Removes event `number` (the last event takes its place, the store is sorted again) and
+  // rewrites the file; false when the file could not be written.
+  bool DeleteSelectedEvent(int number);
+  void EventEditorListBoxClick();
+  // The tick of item `row` changed (the item is selected first).
+  void EventEditorListBoxClickCheck(int row);
+  void EventEditorListBoxDblClick() { EditEventButtonClick(); }
+  void DeleteEventButtonClick();
+  void NewSchemeButtonClick();
+  // Switches to the scheme of SchemeBox's item; the program ends when its file is missing.
+  void SchemeBoxChange();
+  // The page's show handler: the first event selected and shown.
+  void EventEditorTabSheetShow();
+  // The file of scheme `number` (1 .. 10): the program folder's Data\Scheme6NN.TXT.
+  QString SchemeFileName(int number);
+
   // The first start's day files from Data\OTHISDAY.TXT (the missing ones only).
   void SplitOnThisDay();
 
@@ -290,10 +335,16 @@ class OrganiserPart {
   void BuildContactsPage();
   void BuildDiaryPanel();
   void BuildEventsPage();
+  void BuildEventEditorPage();
   void BuildJewishDateCommand();
   TForm1& Form();
 
  private:
+  void CreateEventEditor();
+  void CloseEventEditor();
+  // Selects item `row` of the editor's list (none for a row it does not have).
+  void SelectEditorItem(int row);
+
   // The editor's texts from its controls into Quotes, and Quotes' state back into them.
   void TakeQuoteEditor();
   void ShowQuoteEditor();

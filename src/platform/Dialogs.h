@@ -44,6 +44,15 @@ class Dialogs {
   virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString SaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
+  // A one-line input box with a caption, a prompt and `value` as the preset text; true with
+  // the text typed in `value` when the user pressed OK, false (and `value` unchanged) when
+  // the box was cancelled.
+  virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    (void)caption;
+    (void)prompt;
+    (void)value;
+    return false;
+  }
 };
 
 // The caption of each button of a set, in the buttons' order (Yes, No, OK, Cancel, Abort,

@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
 
@@ -95,6 +96,13 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& folder, con
 
 QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {
   return QFileDialog::getExistingDirectory(owner_, title, folder);
+}
+
+bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  bool ok = false;
+  const QString typed = QInputDialog::getText(owner_, caption, prompt, QLineEdit::Normal, value, &ok);
+  if (ok) value = typed;
+  return ok;
 }
 
 }  // namespace platform

@@ -160,6 +160,23 @@ bool SaveCatalogSettings(const QString& folder, const TSettings& s, platform::Di
   return batch.Report(dialogs);
 }
 
+bool WriteSchemeSettings(const QString& folder, const TSettings& s, QString* error) {
+  const TLx600Settings& o = s.Lx600;
+  const auto fill = [&o](detail::Writer& w, QStringView section) {
+    for (int n = 1; n <= kSchemeSlots; ++n) {
+      QString name = n <= o.SchemeCount ? o.SchemeNames[std::size_t(n)] : QString();
+      w.Slot(u"Events", detail::NumberedKey(u"Scheme Name: ", n), name);
+    }
+    w.Int(section, u"Scheme Count: ", o.SchemeCount);
+    w.Int(section, u"Scheme Chosen: ", o.SchemeChosen);
+  };
+  detail::SaveBatch batch(folder);
+  batch.Update(kLx600File, [&](detail::Writer& w) { fill(w, u"Settings"); });
+  batch.Update(kSchemesFile, [&](detail::Writer& w) { fill(w, u"Location"); });
+  if (!batch.Failures().isEmpty() && error) *error = batch.Failures().join(u'\n');
+  return batch.Failures().isEmpty();
+}
+
 QString LastBackupText(const QString& windowsFolder) {
   const QString path = core::JoinPath(windowsFolder, u"\\LX2003 BACKUP\\DATA.INI");
   if (!core::FileExists(path)) return QStringLiteral("Last Backup: Not Known");

@@ -112,6 +112,12 @@ void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProb
 // message names what failed.
 bool SaveCatalogSettings(const QString& programFolder, const TSettings& s, platform::Dialogs& dialogs);
 
+// The scheme list as a new scheme leaves it: the ten names ("" for numbers without a scheme),
+// "Scheme Count: " and "Scheme Chosen: ", in LX600.INI ([Events], [Settings]) and then in
+// Data\SCHEMES.INI ([Events], [Location]), each file rewritten atomically with its other values
+// kept. False with `error` naming what could not be written.
+[[nodiscard]] bool WriteSchemeSettings(const QString& programFolder, const TSettings& s, QString* error);
+
 // The status line of the last backup: "Last Backup: " + date + " - " + time from the backup
 // record windowsFolder + "\LX2003 BACKUP\DATA.INI", or "Last Backup: Not Known" without one.
 QString LastBackupText(const QString& windowsFolder);

@@ -53,11 +53,7 @@ class JewishDateCommandTest : public ::testing::Test {
     for (QShortcut* s : form->findChildren<QShortcut*>())
       if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_J)) emit s->activated();
   }
-  QStringList Messages() const {
-    QStringList texts;
-    for (const auto& m : fakes.dialogs.Messages()) texts << m.text;
-    return texts;
-  }
+  QStringList Messages() const { return fakes.dialogs.MessageTexts(); }
 
   testsupport::FakePlatform fakes;
   testsupport::FakeServer server;

@@ -4,11 +4,13 @@
 //   build/tests/shell/test_shell --gtest_also_run_disabled_tests --gtest_filter='RenderPages.*'
 #include <QApplication>
 #include <QDir>
+#include <QListView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/ProfileFile.h"
+#include "organiser/EventEditorDialog.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
@@ -31,7 +33,7 @@ class RenderPages : public testsupport::ProgramFolderTest {
       const QString& folder = window.PngFolder;
       for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
                        TForm1::kCompactPage, TForm1::kAstronomyPage, TForm1::kPlanetsPage, TForm1::kEventsPage,
-                       TForm1::kMoonPage, TForm1::kPreferencesPage}) {
+                       TForm1::kMoonPage, TForm1::kPreferencesPage, TForm1::kEventEditorPage}) {
         form.PageControl1->SetActivePageIndex(page);
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();
@@ -49,6 +51,30 @@ TEST_F(RenderPages, DISABLED_QuotationOfNoise) {
   for (char& c : noise) c = char(random.bounded(256));
   noise[0] = char(255);
   StartAndRender(QStringLiteral("noise"), &noise);
+}
+
+// The event editor window in edit mode on the first event of the shipped scheme that is no
+// calculated one, without and with its month calendar.
+TEST_F(RenderPages, DISABLED_EventEditor) {
+  CopyFactoryFolder();
+  testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
+                                    QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+  TForm1& form = *window.form;
+  form.PageControl1->SetActivePageIndex(TForm1::kEventEditorPage);
+  const auto& events = form.EventScheme.Store.Events();
+  for (size_t i = 0; i < events.size(); ++i)
+    if (!events[i].IsCalculated()) {
+      form.EventEditorListView->setCurrentIndex(form.EventEditorListBox.index(int(i)));
+      break;
+    }
+  form.EditEventButtonClick();
+  ASSERT_NE(form.Form2, nullptr);
+  QWidget& dialog = *form.Form2;
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.grab().save(window.PngFolder + QStringLiteral("/editor-collapsed.png")));
+  form.Form2->CalendarButtonClick();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.grab().save(window.PngFolder + QStringLiteral("/editor-expanded.png")));
 }
 
 }  // namespace

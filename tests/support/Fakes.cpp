@@ -60,6 +60,16 @@ QString FakeDialogs::ChooseFolder(const QString& title, const QString& folder) {
   return Next(fileNames_);
 }
 
+bool FakeDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  inputRequests_.push_back({caption, prompt, value});
+  if (inputs_.empty()) return false;
+  const std::optional<QString> typed = inputs_.front();
+  inputs_.pop_front();
+  if (!typed) return false;
+  value = *typed;
+  return true;
+}
+
 void FakeProcessExit::Exit(int code) {
   codes_.push_back(code);
   if (onExit) onExit(code);

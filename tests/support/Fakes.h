@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/PlatformServices.h"
@@ -59,6 +60,14 @@ class FakeDialogs final : public platform::Dialogs {
   QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
+  // Input boxes answer from their own queue: a text as typed and OK, or cancelled when the
+  // queue holds no text (std::nullopt) or is empty. Each box shown is kept.
+  void QueueInput(std::optional<QString> typed) { inputs_.push_back(std::move(typed)); }
+  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+  struct InputRequest {
+    QString caption, prompt, preset;
+  };
+  const std::vector<InputRequest>& InputRequests() const { return inputRequests_; }
 
   // Every file chooser shown, in order.
   struct FileRequest {
@@ -67,6 +76,12 @@ class FakeDialogs final : public platform::Dialogs {
   const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // The texts of the boxes shown, in order.
+  QStringList MessageTexts() const {
+    QStringList texts;
+    for (const ShownMessage& m : messages_) texts << m.text;
+    return texts;
+  }
   const QStringList& Exceptions() const { return exceptions_; }
   void Clear() { messages_.clear(); exceptions_.clear(); }
 
@@ -78,6 +93,8 @@ class FakeDialogs final : public platform::Dialogs {
              const QStringList& buttonCaptions);
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
+  std::deque<std::optional<QString>> inputs_;
+  std::vector<InputRequest> inputRequests_;
   std::vector<FileRequest> fileRequests_;
   std::vector<ShownMessage> messages_;
   QStringList exceptions_;
