@@ -60,7 +60,7 @@ QPixmap MonthMenuPicture(int size) {
   return picture;
 }
 
-// Right presses on a page's background; every other press goes on as before.
+// Right presses on a page's own background; every other press goes on as before.
 class RightPressFilter final : public QObject {
  public:
   RightPressFilter(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {
@@ -70,7 +70,10 @@ class RightPressFilter final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A press that a control on the page passed on is that control's, not the background's.
+    if (mouse->button() != Qt::RightButton || static_cast<QWidget*>(watched)->childAt(mouse->position().toPoint()))
+      return false;
     handler_();
     return true;
   }
