@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and file chooser of the program goes through here, so tests answer
 // them from a script and read back what was shown.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,11 @@ class Dialogs {
   virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString SaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
   virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
+  // The colour chooser, opened at `initial`; an invalid colour means the user cancelled.
+  virtual QColor ChooseColour(const QColor& initial) {
+    (void)initial;
+    return {};
+  }
 };
 
 // The caption of each button of a set, in the buttons' order (Yes, No, OK, Cancel, Abort,

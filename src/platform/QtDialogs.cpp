@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -96,5 +97,7 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& folder, con
 QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {
   return QFileDialog::getExistingDirectory(owner_, title, folder);
 }
+
+QColor QtDialogs::ChooseColour(const QColor& initial) { return QColorDialog::getColor(initial, owner_, title_); }
 
 }  // namespace platform

@@ -60,6 +60,14 @@ QString FakeDialogs::ChooseFolder(const QString& title, const QString& folder) {
   return Next(fileNames_);
 }
 
+QColor FakeDialogs::ChooseColour(const QColor& initial) {
+  colourRequests_.push_back(initial);
+  if (colours_.empty()) return {};
+  const QColor colour = colours_.front();
+  colours_.pop_front();
+  return colour;
+}
+
 void FakeProcessExit::Exit(int code) {
   codes_.push_back(code);
   if (onExit) onExit(code);

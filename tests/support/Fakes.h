@@ -59,6 +59,11 @@ class FakeDialogs final : public platform::Dialogs {
   QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
+  // The colour chooser answers from its own queue (empty: cancelled) and records the colour
+  // it was opened at.
+  void QueueColour(const QColor& colour) { colours_.push_back(colour); }
+  QColor ChooseColour(const QColor& initial) override;
+  const std::vector<QColor>& ColourRequests() const { return colourRequests_; }
 
   // Every file chooser shown, in order.
   struct FileRequest {
@@ -78,6 +83,8 @@ class FakeDialogs final : public platform::Dialogs {
              const QStringList& buttonCaptions);
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
+  std::deque<QColor> colours_;
+  std::vector<QColor> colourRequests_;
   std::vector<FileRequest> fileRequests_;
   std::vector<ShownMessage> messages_;
   QStringList exceptions_;
