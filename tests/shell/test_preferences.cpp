@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "core/ProfileFile.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/SettingsStore.h"
 #include "shell/Appearance.h"
 #include "shell/TipForm.h"
+#include "support/ShippedWindow.h"
 #include "widgets/ColourGrid.h"
 #include "widgets/TabSheets.h"
 #include "widgets/UpDown.h"
@@ -355,6 +357,46 @@ TEST_F(PreferencesTest, TheMoonSliderBrightensItsPictureFromTheUntouchedSource) 
   EXPECT_FALSE(form->TrackBar3->isHidden());
   form->PageControl1->setCurrentIndex(TForm1::kPreferencesPage);
   EXPECT_TRUE(form->TrackBar3->isHidden());
+}
+
+// ---- Start-up ----
+
+class PreferencesStartTest : public testsupport::ProgramFolderTest {
+ protected:
+  void Set(const char* file, const char16_t* section, const char16_t* key, const QString& value) {
+    core::ProfileFile ini(InProgramFolder(QString::fromLatin1(file)));
+    ini.WriteString(section, key, value);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+};
+
+TEST_F(PreferencesStartTest, StartUpShowsTheStoredOptionsAndTheCurrentLook) {
+  CopyFactoryFolder();
+  Set("LX600.INI", u"Settings", u"Always On Top: ", QStringLiteral("1"));
+  Set("LX600.INI", u"Settings", u"Hide Title Bar: ", QStringLiteral("1"));
+  Set("LX600.INI", u"Settings", u"24 Hour Clock: ", QStringLiteral("1"));
+  Set("LX2003.INI", u"Prefs 2003", u"Real Time Astronomy: ", QStringLiteral("1"));
+  Set("CONTRAST.INI", u"Contrast", u"AutoBrightness: ", QStringLiteral("1"));
+  Set("CONTRAST.INI", u"Contrast", u"Moon Contrast: ", QStringLiteral("40"));
+  Set("LX600.INI", u"Fonts", u"Font Size: 11", QStringLiteral("12"));
+  Set("LX600.INI", u"Colours", u"Top Text: 11", QStringLiteral("255"));
+  testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
+                                    QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+  TForm1& form = *window.form;
+  EXPECT_TRUE(form.OnTopCheckBox->isChecked());
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(form.CheckBox19->isChecked());
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(form.Hour24CheckBox->isChecked());
+  EXPECT_TRUE(form.CheckBox20->isChecked());
+  EXPECT_TRUE(form.windowTitle().startsWith(u"Orlenda - "));
+  EXPECT_TRUE(form.CheckBox11->isChecked());
+  EXPECT_FALSE(form.dxfLabel16->isHidden());
+  EXPECT_EQ(form.TrackBar3->value(), 40);
+  EXPECT_EQ(form.MainGrid.Cells[8]->font().pointSize(), 12);
+  EXPECT_EQ(form.Edit1->text(), u"12");
+  EXPECT_EQ(form.Label489->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(window.fakes.dialogs.Messages().empty());
 }
 
 // ---- The tip of the day ----
