@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("diary_files"), QStringLiteral("DIARY.TXT"), HeadLines(file("Data/DIARY.TXT"), 80));
   // Three days of On This Day notes.
   corpus.Add(QStringLiteral("on_this_day"), QStringLiteral("OTHISDAY.TXT"), HeadLines(file("Data/OTHISDAY.TXT"), 30));
+  // The tips of the day, a few of them.
+  corpus.Add(QStringLiteral("tip_file"), QStringLiteral("TIPS.TXT"), HeadLines(file("TIPS.TXT"), 6));
 
   // Settings files as start-up reads them: each file in its place among the others (parts
   // split at NUL), the rest left to their first-run texts.

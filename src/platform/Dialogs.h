@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and file chooser of the program goes through here, so tests answer
 // them from a script and read back what was shown.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,11 @@ class Dialogs {
     (void)prompt;
     (void)value;
     return false;
+  }
+  // The colour chooser, opened at `initial`; an invalid colour means the user cancelled.
+  virtual QColor ChooseColour(const QColor& initial) {
+    (void)initial;
+    return {};
   }
 };
 

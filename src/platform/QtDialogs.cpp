@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QAbstractButton>
@@ -104,5 +105,6 @@ bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QStrin
   if (ok) value = typed;
   return ok;
 }
+QColor QtDialogs::ChooseColour(const QColor& initial) { return QColorDialog::getColor(initial, owner_, title_); }
 
 }  // namespace platform

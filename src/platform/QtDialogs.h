@@ -21,6 +21,7 @@ class QtDialogs final : public Dialogs {
   QString SaveFileName(const QString& title, const QString& folder, const QString& filter) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
   bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+  QColor ChooseColour(const QColor& initial) override;
 
  private:
   int Show(const QString& text, MsgType type, unsigned buttons, const QString& caption, const QStringList& captions);

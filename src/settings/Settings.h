@@ -13,6 +13,7 @@ namespace settings {
 inline constexpr int kSchemeSlots = 10;         // event schemes 1 to 10
 inline constexpr int kAppearanceSlotCount = 12; // ring 1 to 10, current 11, position 12
 inline constexpr int kAppearanceRingSize = 10;
+inline constexpr int kMaxColourValue = 0xFFFFFF; // colours are $00BBGGRR
 inline constexpr int kCatalogTypeCount = 23;    // catalog print types 1 to 23
 inline constexpr int kAlarmCount = 4;           // alarms 1 to 4
 inline constexpr int kFavouriteSlots = 8;

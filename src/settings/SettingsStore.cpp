@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
+
 #include "core/PlainText.h"
 #include "core/ProfileFile.h"
 #include "core/ProgramPaths.h"
@@ -39,6 +41,11 @@ void ReadAppearanceRing(const QString& folder, TSettings& s, ReadProblems* probl
     for (int n = 1; n <= kAppearanceSlotCount - 1; ++n) detail::VisitAppearanceSlot(r, n, a.AppearanceSlots[n]);
   });
   if (a.AppearancePosition < 1 || a.AppearancePosition > kAppearanceRingSize) a.AppearancePosition = 1;
+  for (int n = 1; n <= kAppearanceSlotCount - 1; ++n) {
+    TAppearanceRec& slot = a.AppearanceSlots[n];
+    for (int* colour : {&slot.TopText, &slot.TopBack, &slot.BottomText, &slot.BottomBack})
+      *colour = std::clamp(*colour, 0, kMaxColourValue);
+  }
 }
 
 void ReadOptionSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
@@ -148,6 +155,14 @@ bool ApplySettings(const QString& folder, TSettings& s, bool startWithDesktop, c
                          : platform::RemoveAutostartEntry(&error)))
     batch.AddFailure(error);
   return batch.Report(dialogs, shownFailures);
+}
+
+bool SaveAppearanceRing(const QString& folder, const TSettings& s, platform::Dialogs& dialogs) {
+  detail::SaveBatch batch(folder);
+  batch.Update(kLx600File, [&](detail::Writer& w) {
+    for (int n = 1; n <= kAppearanceSlotCount; ++n) detail::VisitAppearanceSlot(w, n, s.Appearance.AppearanceSlots[n]);
+  });
+  return batch.Report(dialogs);
 }
 
 bool SaveCatalogSettings(const QString& folder, const TSettings& s, platform::Dialogs& dialogs) {

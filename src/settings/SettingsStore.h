@@ -57,7 +57,8 @@ struct ReadProblems {
 void ReadNewsMapAndWorldSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Fonts] and [Colours]: the ring position ("Font Size: 12"), then slots 1 to 11.
-// A position outside 1 to 10 keeps the present one, and 0 becomes 1.
+// A position outside 1 to 10 keeps the present one, and 0 becomes 1. A colour outside the
+// colour values (0 to $FFFFFF) is held to the nearer end.
 void ReadAppearanceRing(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Settings], LX2002.INI, then Data\SCHEMES.INI [Location] (its values win) and
@@ -105,6 +106,12 @@ void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProb
 [[nodiscard]] bool ApplySettings(const QString& programFolder, TSettings& s, bool startWithDesktop,
                                  const QString& programFile, platform::Dialogs& dialogs,
                                  QStringList* shownFailures = nullptr);
+
+// The appearance ring's own save (the ring's save and restore, not Apply): the twelve slots
+// of `s.Appearance` into LX600.INI [Fonts] and [Colours], the file rewritten atomically with
+// its other values kept. True when written; otherwise one error message names the failure
+// and the old file stays.
+bool SaveAppearanceRing(const QString& programFolder, const TSettings& s, platform::Dialogs& dialogs);
 
 // The Catalog tab's Save: the print settings of all 23 catalog slots (LX2003.INI [Print
 // Preview] and LX2006.INI [Print Selection], slot 1 to 23) and "DPI:", each file rewritten

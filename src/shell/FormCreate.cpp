@@ -412,8 +412,9 @@ void TForm1::StartLocationsAndPrefs() {
   ShowQuotePanel(!p.HideQuoteEditor);
   settings::ReadSchemeNamesAgain(ProgramFolder, Settings, &settingsProblems_);
   WriteRunLog(410);
-  // 42.
-  setWindowFlag(Qt::WindowStaysOnTopHint, Settings.Lx600.AlwaysOnTop);
+  // 42. The option boxes show the stored options; those that act at once (the window kept
+  //     on top, its caption bar, the live astronomy caption) are applied.
+  ShowOptionSettings();
   WriteRunLog(420);
   // 43.
   upgradeDone_ = Settings.Lx2002.UpgradeStage;

@@ -1,5 +1,6 @@
 // The shell utilities that need the platform services: registry strings, modifier keys,
 // folders, the zone offset, the drive report and the one road to a web page.
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -89,6 +90,11 @@ void ShellPart::AlwaysOnTopOff() {
   Settings.Lx600.AlwaysOnTop = false;
   // Changing a window's flags hides it; a shown main window is shown again.
   TForm1& form = Form();
+  if (form.OnTopCheckBox) {
+    form.OnTopCheckBox->setChecked(false);
+    form.OnTopCheckBoxClick();
+    return;
+  }
   const bool shown = form.isVisible();
   form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
   if (shown) form.show();

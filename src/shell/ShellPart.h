@@ -337,9 +337,7 @@ class ShellPart {
   QAction* MainMenuItem(const QString& name) const;
 
   // Services of the shell that start-up calls before their own pages are built; they do
-  // nothing yet: the appearance of the ring's current slot, the first-run, upgrade and
-  // reminder steps and the backup window's backup.
-  void ApplyCurrentAppearance() {}
+  // nothing yet: the first-run, upgrade and reminder steps and the backup window's backup.
   void FirstRun() {}
   void Upgrade() {}
   void StartMessages(bool /*upgradeDone*/) {}

@@ -18,6 +18,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildToolsPart();
   BuildShellControls();
   WireDateSteppers();
+  BuildPreferencesPart();
   resize(kClientWidth, kClientHeight + 30);
 }
 

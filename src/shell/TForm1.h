@@ -8,6 +8,7 @@
 #include "printing/PrintingPart.h"
 #include "settings/SettingsStore.h"
 #include "shell/AstronomyPart.h"
+#include "shell/PreferencesPart.h"
 #include "shell/ShellPart.h"
 #include "tools/ToolsPart.h"
 #include "worldclock/WorldClockPart.h"
@@ -19,7 +20,8 @@ class TForm1 : public QMainWindow,
                public OrganiserPart,
                public WorldClockPart,
                public PrintingPart,
-               public ToolsPart {
+               public ToolsPart,
+               public PreferencesPart {
   Q_OBJECT
  public:
   explicit TForm1(platform::PlatformServices& services, QWidget* parent = nullptr);

@@ -70,6 +70,14 @@ bool FakeDialogs::InputQuery(const QString& caption, const QString& prompt, QStr
   return true;
 }
 
+QColor FakeDialogs::ChooseColour(const QColor& initial) {
+  colourRequests_.push_back(initial);
+  if (colours_.empty()) return {};
+  const QColor colour = colours_.front();
+  colours_.pop_front();
+  return colour;
+}
+
 void FakeProcessExit::Exit(int code) {
   codes_.push_back(code);
   if (onExit) onExit(code);

@@ -68,6 +68,11 @@ class FakeDialogs final : public platform::Dialogs {
     QString caption, prompt, preset;
   };
   const std::vector<InputRequest>& InputRequests() const { return inputRequests_; }
+  // The colour chooser answers from its own queue (empty: cancelled) and records the colour
+  // it was opened at.
+  void QueueColour(const QColor& colour) { colours_.push_back(colour); }
+  QColor ChooseColour(const QColor& initial) override;
+  const std::vector<QColor>& ColourRequests() const { return colourRequests_; }
 
   // Every file chooser shown, in order.
   struct FileRequest {
@@ -95,6 +100,8 @@ class FakeDialogs final : public platform::Dialogs {
   std::deque<QString> fileNames_;
   std::deque<std::optional<QString>> inputs_;
   std::vector<InputRequest> inputRequests_;
+  std::deque<QColor> colours_;
+  std::vector<QColor> colourRequests_;
   std::vector<FileRequest> fileRequests_;
   std::vector<ShownMessage> messages_;
   QStringList exceptions_;
