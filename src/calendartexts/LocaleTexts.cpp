@@ -34,6 +34,18 @@ QString ShortMonthName(int month, int capacity) {
 }
 QString LongMonthName(int month, int capacity) { return core::CutToSlot(core::LocaleMonthName(month, true), capacity); }
 
+QString WindowsEnglishLanguageName(QLocale::Language language) {
+  switch (language) {
+    case QLocale::Macedonian: return QStringLiteral("FYRO Macedonian");
+    case QLocale::NorthernSami:
+    case QLocale::SouthernSami:
+    case QLocale::LuleSami:
+    case QLocale::InariSami:
+    case QLocale::SkoltSami: return QStringLiteral("Sami");
+    default: return QLocale::languageToString(language);
+  }
+}
+
 QString FormatAstroDateTime(bool clock24Hour, TDateTime value, int capacity) {
   // A search that found no event must not end the program through its caption.
   if (!std::isfinite(value)) return core::CutToSlot(QStringLiteral("N/A"), capacity);

@@ -2,6 +2,7 @@
 // Day and month names in the user's locale (the default QLocale) and the long date-and-time
 // text of an astronomical event. Out-of-range weekdays and months give an empty text; texts are
 // cut at `capacity` characters.
+#include <QLocale>
 #include <QString>
 
 #include "calendar/ClockTexts.h"
@@ -20,6 +21,10 @@ QString DayNameTwoLetters(int weekday, int capacity = kSlotCapacity);
 // Month 1 .. 12.
 QString ShortMonthName(int month, int capacity = kSlotCapacity);
 QString LongMonthName(int month, int capacity = kSlotCapacity);
+
+// The English name of a language as Windows gives it for a locale: Qt's name, except where
+// Windows has its own ("FYRO Macedonian"; every Sami language is "Sami").
+QString WindowsEnglishLanguageName(QLocale::Language language);
 
 // "Friday, 22 September 2006 at 11:40" (24-hour clock) or "... at 11:40 am", from a date-time
 // of the astronomy routines (a Julian-calendar date before the calendar change); "N/A" for a

@@ -25,6 +25,18 @@ constexpr calendarview::TGridNames kMainGridNames{
 // Headers at (297, 97), cells of 32 x 19 below them: the markers' positions.
 constexpr calendarview::TGridPlacement kMainGridPlace{{297, 97}, {32, 19}, 263};
 
+// The Moon's picture in the strip between the month picture and the grid's frame.
+constexpr QRect kMoonPicture{194, 100, 64, 64};
+// Today's five sky lines above the grid (which begins at 95).
+constexpr int kSkyBandTop = 34, kSkyBandPitch = 12;
+// The shown date's sun and moon lines, left of the side panel (which begins at 285).
+constexpr int kDateLinesLeft = 8, kDateLinesWidth = 272;
+
+QFont SmallerFont(QFont font) {
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  return font;
+}
+
 
 }  // namespace
 
@@ -57,11 +69,19 @@ void CalendarViewPart::BuildCalendarPage() {
     form.RunGuarded([&] { form.Shape5MouseDown(button); });
   });
 
-  Label75 = NewControl<QLabel>(page, "Label75", QRect(297, 236, 160, 16));
-  Label75->setText(QStringLiteral("Moon Phases \u00BB"));
-  Label75->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The Moon's picture stands between the month picture and the grid, its lit part and the
+  // link to the Moon page under it.
+  form.Image1->setGeometry(kMoonPicture);
+  form.Image1->setScaledContents(true);
+  form.Label517->setGeometry(kMoonPicture.left() - 3, kMoonPicture.bottom() + 3, kMoonPicture.width() + 6, 14);
+  form.Label517->setAlignment(Qt::AlignCenter);
+  Label75 = NewControl<QLabel>(page, "Label75", QRect(kMoonPicture.left() - 3, kMoonPicture.bottom() + 19,
+                                                      kMoonPicture.width() + 6, 16));
+  Label75->setText(QStringLiteral("Phases \u00BB"));
+  Label75->setToolTip(QStringLiteral("The Moon page"));
+  Label75->setAlignment(Qt::AlignCenter);
   Label75->setCursor(Qt::PointingHandCursor);
-  widgets::OnClick(Label75, [&form] { form.RunGuarded([&] { form.Label75Click(); }); });
+  widgets::OnClick(Label75, [&form] { form.RunGuarded([&form] { form.Label75Click(); }); });
 
   // The side panel's modes: moon phases, mini calendars, the diary's day and week pages.
   struct ModeButton {
@@ -88,12 +108,16 @@ void CalendarViewPart::BuildCalendarPage() {
     left += 60;
   }
 
-  // The sun and moon lines share the page with the grid: three rows above it, four below the
-  // month picture, and the Moon's picture in the corner under the grid.
+  // Today's sky lines fill the band above the grid in a smaller print; the shown date's sun
+  // line goes under the mode buttons, left of the side panel, with room for a second line.
   int row = 0;
-  for (QLabel* line : {form.Label448, form.Label446, form.Label493}) line->setGeometry(8, 36 + 17 * row++, 560, 16);
-  row = 0;
-  for (QLabel* line : {form.Label487, form.Label492, form.Label490, form.Label517})
-    line->setGeometry(8, 262 + 17 * row++, 452, 16);
-  form.Image1->move(465, 231);
+  for (QLabel* line : {form.Label448, form.Label446, form.Label493, form.Label492, form.Label490}) {
+    line->setFont(SmallerFont(line->font()));
+    line->setGeometry(8, kSkyBandTop + kSkyBandPitch * row++, 560, kSkyBandPitch);
+  }
+  form.Label517->setFont(SmallerFont(form.Label517->font()));
+  form.Label487->setFont(SmallerFont(form.Label487->font()));
+  form.Label487->setGeometry(kDateLinesLeft, 262, kDateLinesWidth, 30);
+  form.Label487->setWordWrap(true);
+  form.Label487->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

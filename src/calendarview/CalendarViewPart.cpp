@@ -66,6 +66,8 @@ TForm1& CalendarViewPart::Form() { return static_cast<TForm1&>(*this); }
 
 void CalendarViewPart::BuildCalendarViewPart() {
   BuildCalendarPage();
+  BuildSidePanel();
+  BuildStatisticsStart();
   BuildCompactPage();
   BuildPreferencesPreview();
   BuildDateSteppers();
@@ -313,36 +315,6 @@ bool CalendarViewPart::YearReportChosen() { return Form().YearReportDown(); }
 void CalendarViewPart::ShowDateDiary() { Form().DiaryDisplay(); }
 
 void CalendarViewPart::AllowWeekDiaryEditing() { Form().ShowDiaryEditability(); }
-
-void CalendarViewPart::ShowSidePanelMode(int mode) {
-  TForm1& form = Form();
-  form.Settings.Lx2003.CalendarViewMode = mode;
-  QToolButton* const buttons[] = {ToolButton56, ToolButton57, ToolButton57, ToolButton55, ToolButton58};
-  if (mode >= 0 && mode <= 4) buttons[mode]->setChecked(true);
-  form.ShowDiaryView(mode);
-}
-
-void CalendarViewPart::ToolButton56Click() {
-  ShowSidePanelMode(0);
-  ShowMonthMoonPhases();
-  Form().DiaryControls.ToolButton53->setEnabled(true);
-}
-
-void CalendarViewPart::ToolButton57Click() {
-  ShowSidePanelMode(2);
-  CalcMiniCalendar();
-  Form().DiaryControls.ToolButton53->setEnabled(true);
-}
-
-void CalendarViewPart::ToolButton55Click() {
-  ShowSidePanelMode(3);
-  DateTimePicker1Change();
-}
-
-void CalendarViewPart::ToolButton58Click() {
-  ShowSidePanelMode(4);
-  DateTimePicker1Change();
-}
 
 void CalendarViewPart::Label75Click() { Form().PageControl1->SetActivePageIndex(TForm1::kMoonPage); }
 

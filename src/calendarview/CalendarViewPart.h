@@ -6,11 +6,15 @@
 #include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 #include "calendar/CalendarRules.h"
 #include "calendar/MonthGrid.h"
+#include "skytexts/ShownDateSun.h"
 
 class QCheckBox;
+class QComboBox;
+class QRadioButton;
 class QDateEdit;
 class QFrame;
 class QLabel;
@@ -67,6 +71,24 @@ class CalendarViewPart {
   };
   TShownDate Shown;
 
+  // The side panel's own controls: the mini calendars on Panel17, the mode chooser and the
+  // Moon line. The moon phases' panel is the Moon page's second set of slots.
+  struct TMiniLabels {
+    QLabel* Title = nullptr;
+    std::array<QLabel*, 7> Headers{};
+    std::array<QLabel*, 42> Cells{};
+    std::array<QLabel*, 6> Weeks{};
+  };
+  struct TSidePanel {
+    QFrame* Panel17 = nullptr;
+    std::array<TMiniLabels, 2> Minis{};
+    QComboBox* MiniCalendarBox = nullptr;
+    QLabel* Label3 = nullptr;
+    // The statistics' start date on the Reports page, beside DateTimePicker2.
+    QRadioButton* CurrentdateButton1 = nullptr;
+    QRadioButton* CurrentDateButton2 = nullptr;
+  };
+
   // The labels of one month grid: 42 day cells row by row, the six week labels beside the
   // rows (none on the preview grid) and the seven weekday headers.
   struct TGridLabels {
@@ -106,15 +128,42 @@ class CalendarViewPart {
   // when shown.
   void ClearJulianCalendar();
   // The calendar tab's side panel: the month's moon phases (mode 0), the mini calendars
-  // (modes 1 and 2) and the diary day and week views (modes 3 and 4). The mini calendars and
-  // the moon phases have nothing to show yet.
-  void CalcMiniCalendar() {}
-  // The side panel's mode: stored, its button down and the others up, its panels shown.
+  // (modes 1 and 2) and the diary day and week views (modes 3 and 4). SidePanel.cpp.
+  TSidePanel SidePanel;
+  // The two mini calendars as they show, also while hidden; the printed three-month
+  // calendars read the grids.
+  calendar::TMonthGrid MiniGrid1;
+  calendar::TMonthGrid MiniGrid2;
+  // Fills both mini calendars for the shown month and the mode.
+  void CalcMiniCalendar();
+  // The side panel's mode: stored, its button down and the others up, its panels shown, the
+  // mode chooser following.
   void ShowSidePanelMode(int mode);
   // Mode 0: the month's moon phases; the diary's store button stays usable.
   void ToolButton56Click();
   // Mode 2: the mini calendars of the next two months.
   void ToolButton57Click();
+  // The Moon line of the side panel: the right button switches between the two kinds of mini
+  // calendars, the left one goes back to the moon phases.
+  void Label3MouseDown(Qt::MouseButton button);
+  // The mode chooser.
+  void MiniCalendarBoxChange();
+  // The sun line: the left button puts the next moon phase into the Moon line, another opens
+  // the Sun and Moon page. The Moon's picture: the left button opens that page, another the
+  // online sky chart.
+  void Label487MouseDown(Qt::MouseButton button);
+  void Image1MouseDown(Qt::MouseButton button);
+  // The Calendar page comes up: the full-size window, the shown date again, and the month's
+  // moon phases when the side panel shows them.
+  void CalendarTabSheetShow();
+
+  // The statistics lines' start date (the Reports page): today, or the date of
+  // DateTimePicker2. The lines follow at the next shown date.
+  void DateTimePicker2Change();
+  void CurrentdateButton1Click();
+  void CurrentDateButton2Click();
+  // Start-up: the start date's controls show the settings.
+  void ShowStatisticsStart();
   // Modes 3 and 4: the diary's day and week views, filled for the shown date by the road.
   void ToolButton55Click();
   void ToolButton58Click();
@@ -276,11 +325,16 @@ class CalendarViewPart {
   // month's moon phases in the side panel; the statistics lines; the sun line; the Moon and
   // twilight lines; the modifier-key variants; the diary texts of the shown date.
   void ShowYearInSpinners(int year);
-  void ShowMonthMoonPhases() {}
-  void ShowDateStatistics() {}
-  void ShowDateSunLine() {}
-  void ShowDateMoonAndTwilight() {}
-  void ShowDateModifierVariants() {}
+  void ShowMonthMoonPhases();
+  void ShowDateStatistics();
+  void ShowDateSunLine();
+  void ShowDateMoonAndTwilight();
+  void ShowDateModifierVariants();
+  void BuildSidePanel();
+  void BuildStatisticsStart();
+  // The Sun and the Moon of the shown date between the road's steps 16 and 19.
+  skytexts::TShownDateSunInput dateSunInput_;
+  std::optional<skytexts::TShownDateSun> dateSun_;
   void ShowDateDiary();
   // The return to today's further steps: the spinners and the week page's memos, which the
   // diary makes editable by its own rule for the days that have a slot.

@@ -27,10 +27,10 @@ void OrganiserPart::BuildEventsPage() {
   TForm1& form = Form();
   QWidget* page = form.EventsTabSheet;
 
-  // The Calendar page's lines under the quotation: the saint at the left of the quotation's
-  // author, the event and the next event under them, all above the page's bottom (426).
-  Label71 = PlainLabel(form.CalendarTabSheet, "Label71", QRect(8, 373, 330, 16));
-  Label374 = PlainLabel(form.CalendarTabSheet, "Label374", QRect(8, 390, 560, 16));
+  // The Calendar page's lines under the quotation and its author: the saint, the event and
+  // the next event, all above the page's bottom (426).
+  Label71 = PlainLabel(form.CalendarTabSheet, "Label71", QRect(8, 375, 560, 16));
+  Label374 = PlainLabel(form.CalendarTabSheet, "Label374", QRect(8, 391, 560, 16));
   Label279 = PlainLabel(form.CalendarTabSheet, "Label279", QRect(8, 407, 560, 16));
 
   SortByNameButton = NewControl<QPushButton>(page, "SortByNameButton", QRect(216, 8, 90, 24));

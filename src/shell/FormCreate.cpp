@@ -367,6 +367,7 @@ void TForm1::StartPicturesAndSounds() {
   settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
   ShowCatalogStartSettings();
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
+  ShowStatisticsStart();
   WriteRunLog(355);
   // 36.
   settings::ReadChimeSettings(ProgramFolder, Settings, &settingsProblems_);

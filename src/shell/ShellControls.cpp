@@ -128,8 +128,6 @@ void ShellPart::BuildShellControls() {
   Tick.Steps.HourlyChime = [](TForm1& f, const shell::TTickWindow& window) { f.HourlyChime(window); };
   Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& window) { f.AlarmStep(window); };
 
-  DateTimePicker2 = NewControl<QDateEdit>(ReportsTabSheet, "DateTimePicker2", QRect(8, 8, 140, 24));
-
   // The daylight-saving option takes effect at the next load or change of home.
   QObject::connect(DaylightCombo, &QComboBox::activated, &form,
                    [&form](int) { form.RunGuarded([&form] { form.DaylightComboChange(); }); });

@@ -12,6 +12,7 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "calendartexts/LocaleTexts.h"
 #include "core/DelphiFormat.h"
 #include "core/ProgramPaths.h"
 #include "platform/Registry.h"
@@ -129,7 +130,7 @@ bool HasMouse() {
 }
 
 void LocaleInfoText(int item, QString& text) {
-  text = item == kLocaleEnglishLanguage ? QLocale::languageToString(QLocale().language()) : QString();
+  text = item == kLocaleEnglishLanguage ? calendar::WindowsEnglishLanguageName(QLocale().language()) : QString();
 }
 
 // ---- Disk space ----

@@ -17,6 +17,7 @@
 #include "shell/ShellUtilities.h"
 #include "shell/TForm1.h"
 #include "widgets/FittedText.h"
+#include "widgets/TabSheets.h"
 #include "worldclock/DaylightRules.h"
 #include "worldclock/GlobeView.h"
 #include "worldclock/LocationMap.h"
@@ -124,6 +125,8 @@ void ShellPart::Timer1Timer() {
     TickWorldClocks(now);
   }
   TickSky(SkyBlock::MoonAndSky, now, minuteTick, refreshTick);
+  // The sundial's shadow moves on while its page is up.
+  if (minuteTick && form.PageControl1->ActivePageIndex() == kSundialPage) form.DrawSundial();
   // 13.
   TickTray(now);
   Startup.LastTickTime = now.Value;

@@ -44,6 +44,8 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
       {"preferences-sunday", QDate(2012, 3, 14), true, TForm1::kPreferencesPage},
       {"diary-day", QDate(2005, 6, 2), false, TForm1::kCalendarPage, 3},
       {"diary-week", QDate(2005, 6, 2), false, TForm1::kCalendarPage, 4},
+      {"minis-next-two", QDate(2012, 12, 14), false, TForm1::kCalendarPage, 2},
+      {"minis-around-sunday", QDate(2012, 11, 3), true, TForm1::kCalendarPage, 1},
   };
   for (const Shot& shot : shots) {
     form.PageControl1->SetActivePageIndex(shot.page);
@@ -57,8 +59,10 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
       form.ToolButton55Click();
     else if (shot.sidePanelMode == 4)
       form.ToolButton58Click();
-    else
+    else if (shot.sidePanelMode == 0)
       form.ToolButton56Click();
+    else
+      form.ShowSidePanelMode(shot.sidePanelMode);
     form.DateTimePicker1Change();
     // The sky lines as long as they get, to see that they keep clear of the grid.
     for (QLabel* line : {form.Label448, form.Label446, form.Label493, form.Label487, form.Label492, form.Label490,

@@ -15,6 +15,7 @@
 #include "organiser/EventStore.h"
 #include "organiser/EventYear.h"
 #include "shell/AstroLibLoader.h"
+#include "skytexts/BuiltSkyLibrary.h"
 #include "skytexts/FakeSkyLibrary.h"
 #include "skytexts/SkyLibrary.h"
 
@@ -47,14 +48,7 @@ std::vector<std::string> DataLines(const std::string& path) {
 }
 std::string TestsFolder() { return std::string(ORLENDA_TEST_DATA_DIR) + "/../../"; }
 
-// The astronomy library the build made, loaded as the program loads it.
-const skytexts::SkyLibrary* BuiltSkyLibrary() {
-  static AstroLibEntryPoints entries{};
-  static std::unique_ptr<QLibrary> library =
-      shell::LoadAstroLibrary(QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME), entries);
-  static const skytexts::LoadedSkyLibrary sky(entries);
-  return library ? &sky : nullptr;
-}
+using skytest::BuiltSkyLibrary;
 
 TEST(EventYear, RuleCodesOf2024) {
   const skytexts::SkyLibrary* sky = BuiltSkyLibrary();

@@ -167,6 +167,33 @@ TEST_F(AstronomyPages, TheSundialShowsTheHomeLatitude) {
   EXPECT_TRUE(form->SunDialTabSheet->Highlighted());
 }
 
+TEST_F(AstronomyPages, TheSundialsShadowMovesWithTheTickWhileItsPageIsUp) {
+  form->PageControl1->SetActivePageIndex(TForm1::kSundialPage);
+  fakes.clock.Set(fakes.clock.Now().addSecs(3600));
+  form->Timer1Timer();
+  EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 14:")))
+      << form->SundialSunLabel->text().toStdString();
+  // On another page the dial waits for its page.
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  fakes.clock.Set(fakes.clock.Now().addSecs(3600));
+  form->Timer1Timer();
+  EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 14:")));
+}
+
+TEST_F(AstronomyPages, TheCalendarsSunLineAndMoonPictureLeadToTheSunAndMoonPage) {
+  form->RXMoonLabel198->setText(QStringLiteral("Next phase: Full Moon"));
+  form->Label487MouseDown(Qt::LeftButton);
+  EXPECT_EQ(form->SidePanel.Label3->text(), QStringLiteral("Next phase: Full Moon"));
+  form->Label487MouseDown(Qt::RightButton);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kAstronomyPage);
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  form->Image1MouseDown(Qt::LeftButton);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kAstronomyPage);
+  const size_t opened = fakes.launcher.urls.size();
+  form->Image1MouseDown(Qt::RightButton);
+  EXPECT_EQ(fakes.launcher.urls.size(), opened + 1);
+}
+
 // Renders the four pages to PNG files, to be looked at. Run on purpose only, with
 // ORLENDA_PNG_DIR naming the folder: build/tests/shell/test_shell --gtest_also_run_disabled_tests
 // --gtest_filter='AstronomyPages.DISABLED_*'

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -585,12 +586,15 @@ void ExpectLabelsReadable(const QWidget* page) {
   const auto onPage = [page](const QLabel* label) { return QRect(label->mapTo(page, QPoint(0, 0)), label->size()); };
   for (qsizetype i = 0; i < shown.size(); ++i) {
     ExpectFitsItsLabel(shown[i]);
-    bool number = false;
-    shown[i]->text().toInt(&number);
+    // Numbers, and a weekday's name beside several dates, may repeat.
+    bool mayRepeat = false;
+    shown[i]->text().toInt(&mayRepeat);
+    for (int day = 1; day <= 7; ++day)
+      mayRepeat = mayRepeat || shown[i]->text() == QLocale().dayName(day, QLocale::ShortFormat);
     for (qsizetype j = i + 1; j < shown.size(); ++j) {
       const std::string pair = shown[i]->objectName().toStdString() + " and " + shown[j]->objectName().toStdString();
       EXPECT_FALSE(onPage(shown[i]).intersects(onPage(shown[j]))) << pair;
-      if (!number) {
+      if (!mayRepeat) {
         EXPECT_NE(shown[i]->text(), shown[j]->text()) << pair;
       }
     }
