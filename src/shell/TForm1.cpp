@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "shell/PageBuilders.h"
 #include "widgets/TabSheets.h"
 
 TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -17,6 +18,8 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildPrintingPart();
   BuildToolsPart();
   BuildShellControls();
+  shell::BuildPageControls(*this);
+  shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);
 }
 
@@ -38,6 +41,15 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QMainWindow::mousePressEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    RunGuarded([this] { FormDblClick(); });
+    event->accept();
+    return;
+  }
+  QMainWindow::mouseDoubleClickEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
