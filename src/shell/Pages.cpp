@@ -270,7 +270,10 @@ void FillCompactBox(TForm1& form) {
     const bool hidden = child->isHidden();
     child->setParent(form.GroupBox11);
     // The box starts under the top panel; the controls keep their order and spacing.
-    child->setGeometry(place.translated(0, -shell::kCompactBoxShift));
+    // The controls under the date picker close up a little, so that the grid stays whole
+    // in the small window with the top panel shown.
+    const int shift = shell::kCompactBoxShift + (place.top() >= 40 ? 4 : 0);
+    child->setGeometry(place.translated(0, -shift));
     child->setHidden(hidden);
   }
 }
@@ -334,17 +337,17 @@ void BuildPageControls(TForm1& form) {
     void (ShellPart::*click)();
   };
   static constexpr PageButton kButtons[] = {
-      {&ShellPart::ToolButton2, "ToolButton2", "Cal", "Calendar", &ShellPart::ToolButton2Click},
-      {&ShellPart::ToolButton3, "ToolButton3", "Mn", "Moon phases", &ShellPart::ToolButton3Click},
+      {&ShellPart::ToolButton2, "ToolButton2", "Ca", "Calendar", &ShellPart::ToolButton2Click},
+      {&ShellPart::ToolButton3, "ToolButton3", "Mo", "Moon phases", &ShellPart::ToolButton3Click},
       {&ShellPart::ToolButton4, "ToolButton4", "Sd", "Sundial", &ShellPart::ToolButton4Click},
-      {&ShellPart::ToolButton6, "ToolButton6", "S&&M", "Sun and moon", &ShellPart::ToolButton6Click},
+      {&ShellPart::ToolButton6, "ToolButton6", "SM", "Sun and moon", &ShellPart::ToolButton6Click},
       {&ShellPart::ToolButton5, "ToolButton5", "Ev", "Events", &ShellPart::ToolButton5Click},
-      {&ShellPart::ToolButton7, "ToolButton7", "OTD", "On This Day", &ShellPart::ToolButton7Click},
-      {&ShellPart::ToolButton8, "ToolButton8", "Clk", "World clocks", &ShellPart::ToolButton8Click},
-      {&ShellPart::ToolButton10, "ToolButton10", "Cat", "Catalog of printed calendars",
+      {&ShellPart::ToolButton7, "ToolButton7", "OD", "On This Day", &ShellPart::ToolButton7Click},
+      {&ShellPart::ToolButton8, "ToolButton8", "Cl", "World clocks", &ShellPart::ToolButton8Click},
+      {&ShellPart::ToolButton10, "ToolButton10", "Pr", "Catalog of printed calendars",
        &ShellPart::ToolButton10Click},
-      {&ShellPart::ToolButton11, "ToolButton11", "Rep", "Reports", &ShellPart::ToolButton11Click},
-      {&ShellPart::ToolButton12, "ToolButton12", "News", "News", &ShellPart::ToolButton12Click},
+      {&ShellPart::ToolButton11, "ToolButton11", "Rp", "Reports", &ShellPart::ToolButton11Click},
+      {&ShellPart::ToolButton12, "ToolButton12", "Nw", "News", &ShellPart::ToolButton12Click},
   };
   QFont small = form.Panel11->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
@@ -378,13 +381,18 @@ void BuildPageControls(TForm1& form) {
   form.AboutImage = NewControl<widgets::TPictureBox>(about, "AboutImg", QRect(0, 0, 572, 420));
   form.AboutImage->SetPicture(form.Views.AboutImg);
   form.AboutImage->lower();
-  form.Label645 = NewControl<QLabel>(about, "Label645", QRect(300, 74, 265, 18));
-  form.About273 = NewControl<QLabel>(about, "About273", QRect(300, 96, 265, 18));
-  form.About209 = NewControl<QLabel>(about, "About209", QRect(300, 118, 265, 18));
-  form.About274 = NewControl<QLabel>(about, "About274", QRect(300, 140, 265, 18));
-  form.Label645->setText(QStringLiteral("Calendar, clock and sky companion"));
+  // The labels stand on the picture's calm lower part.
+  form.Label645 = NewControl<QLabel>(about, "Label645", QRect(300, 250, 265, 18));
+  form.About273 = NewControl<QLabel>(about, "About273", QRect(300, 272, 265, 18));
+  form.About209 = NewControl<QLabel>(about, "About209", QRect(300, 294, 265, 18));
+  form.About274 = NewControl<QLabel>(about, "About274", QRect(300, 316, 265, 18));
+  form.Label645->setText(QStringLiteral("Thank you for using Orlenda"));
   form.About273->setText(QStringLiteral("Free software for the desktop"));
   form.About209->setText(QStringLiteral("Made with Qt"));
+  form.About274->setText(QStringLiteral("Clear skies!"));
+  if (form.About83) form.About83->move(300, 206);
+  if (form.About348) form.About348->move(form.About348->x(), 228);
+  if (form.About651) form.About651->move(8, 338);
   for (QLabel* label : about->findChildren<QLabel*>()) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -424,8 +432,11 @@ void BuildPageControls(TForm1& form) {
       {&ShellPart::ToolButton36, form.ReportsTabSheet, "ToolButton36", &ShellPart::ToolButton36Click},
       {&ShellPart::ToolButton42, form.LocationTabSheet, "ToolButton42", &ShellPart::ToolButton42Click},
   };
-  for (const PageHelp& def : kPageHelp) {
-    auto* button = NewControl<QToolButton>(def.page, def.name, QRect(548, 2, 20, 20), QStringLiteral("?"));
+  // The location page's help button stands at the end of its tool row.
+  const QPoint kPageHelpPlace[] = {{548, 2}, {548, 2}, {550, 66}};
+  for (int i = 0; i < 3; ++i) {
+    const PageHelp& def = kPageHelp[i];
+    auto* button = NewControl<QToolButton>(def.page, def.name, QRect(kPageHelpPlace[i], QSize(20, 20)), QStringLiteral("?"));
     button->setToolTip(QStringLiteral("Help on this page"));
     form.*def.button = button;
     QObject::connect(button, &QToolButton::clicked, &form, Guarded(form, def.click));

@@ -11,7 +11,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kTabPadding = 8;      // blank on either side of a caption
+constexpr int kTabPadding = 6;      // blank on either side of a caption
 constexpr int kActiveOverhang = 2;  // the active tab stands out this far above and beside its row
 constexpr int kArrowWidth = 16;     // each scroll arrow of the one-row strip
 constexpr int kPageInset = 2;       // the page frame around the pages
@@ -105,7 +105,9 @@ void TPageControl::EnsureActiveTabShown() {
   if (n < 0) return;
   if (n < firstTab_) firstTab_ = n;
   PlaceTabs();
-  while (firstTab_ < n && tabs_[n].rect.isEmpty()) {
+  // The whole tab, not a part of it cut by the arrows.
+  const int natural = NaturalTabWidth(sheets_[tabs_[n].sheet]->Caption());
+  while (firstTab_ < n && tabs_[n].rect.width() < natural) {
     ++firstTab_;
     PlaceTabs();
   }
