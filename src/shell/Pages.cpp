@@ -212,15 +212,6 @@ void ShellPart::ToolButton6Click() { JumpToPage(kAstronomyPage, true); }
 void ShellPart::ToolButton7Click() { JumpToPage(kOnThisDayPage, true); }
 void ShellPart::ToolButton8Click() { JumpToPage(kClockFacesPage, true); }
 
-void ShellPart::ToolButton10Click() {
-  // The old-style view prints its changeover year instead.
-  if (Form().Calendar.JulianMode) {
-    Form().OneYearJulianCalendar360Click();
-    return;
-  }
-  JumpToPage(kCatalogPage, true);
-}
-
 void ShellPart::ToolButton11Click() { JumpToPage(kReportsPage, true); }
 void ShellPart::ToolButton12Click() { JumpToPage(kNewsPage, true); }
 void ShellPart::SpeedButton80Click() { JumpToPage(kMoonPage, true); }
@@ -344,8 +335,7 @@ void BuildPageControls(TForm1& form) {
       {&ShellPart::ToolButton5, "ToolButton5", "Ev", "Events", &ShellPart::ToolButton5Click},
       {&ShellPart::ToolButton7, "ToolButton7", "OD", "On This Day", &ShellPart::ToolButton7Click},
       {&ShellPart::ToolButton8, "ToolButton8", "Cl", "World clocks", &ShellPart::ToolButton8Click},
-      {&ShellPart::ToolButton10, "ToolButton10", "Pr", "Catalog of printed calendars",
-       &ShellPart::ToolButton10Click},
+      {&ShellPart::ToolButton10, "ToolButton10", "Pr", "Catalog of printed calendars", nullptr},
       {&ShellPart::ToolButton11, "ToolButton11", "Rp", "Reports", &ShellPart::ToolButton11Click},
       {&ShellPart::ToolButton12, "ToolButton12", "Nw", "News", &ShellPart::ToolButton12Click},
   };
@@ -358,7 +348,11 @@ void BuildPageControls(TForm1& form) {
     button->setAutoRaise(true);
     button->setToolTip(QString::fromLatin1(def.hint));
     form.*def.button = button;
-    QObject::connect(button, &QToolButton::clicked, &form, Guarded(form, def.click));
+    if (def.click)
+      QObject::connect(button, &QToolButton::clicked, &form, Guarded(form, def.click));
+    else  // the catalog: the printing part's handler
+      QObject::connect(button, &QToolButton::clicked, &form,
+                       [&form] { form.RunGuarded([&form] { form.ToolButton10Click(); }); });
     x += 25;
   }
   widgets::OnMouseDown(form.Label447, [&form](Qt::MouseButton button) {

@@ -454,7 +454,7 @@ class ShellPart {
   QFrame* Panel11 = nullptr;
   QWidget* GroupBox11 = nullptr;
   // The page buttons of the compact view's top panel. Each selects its page; ToolButton10
-  // opens the printed old-style year instead while the old-style view is on.
+  // prints the old-style year instead while the old-style view is on.
   QToolButton* ToolButton2 = nullptr;   // the calendar
   QToolButton* ToolButton3 = nullptr;   // the moon phases
   QToolButton* ToolButton4 = nullptr;   // the sundial
@@ -462,7 +462,7 @@ class ShellPart {
   QToolButton* ToolButton6 = nullptr;   // the sun and moon
   QToolButton* ToolButton7 = nullptr;   // On This Day
   QToolButton* ToolButton8 = nullptr;   // the world clocks
-  QToolButton* ToolButton10 = nullptr;  // the catalog
+  QToolButton* ToolButton10 = nullptr;  // the catalog (its click is the printing part's)
   QToolButton* ToolButton11 = nullptr;  // the reports
   QToolButton* ToolButton12 = nullptr;  // the news
   // The help buttons: the window's own (the caption's on other systems), and the page help
@@ -511,7 +511,9 @@ class ShellPart {
   void FadeOut();
   // The second timer's handler: nothing to do.
   void Timer2Timer() {}
-  // The page jumps: each selects its page (all but the last four in several tab rows).
+  // The page jumps: each selects its page (all but the last two in several tab rows). The
+  // catalog's button (ToolButton10Click) is the printing part's: it prints the old-style year
+  // while that view is on.
   void ToolButton2Click();
   void ToolButton3Click();
   void ToolButton4Click();
@@ -519,7 +521,6 @@ class ShellPart {
   void ToolButton6Click();
   void ToolButton7Click();
   void ToolButton8Click();
-  void ToolButton10Click();
   void ToolButton11Click();
   void ToolButton12Click();
   void SpeedButton80Click();

@@ -119,7 +119,7 @@ TEST_F(PagesTest, JumpHandlersSelectTheirPagesInTheirTabRows) {
       {&ShellPart::ToolButton2Click, 0, true},   {&ShellPart::ToolButton3Click, 1, true},
       {&ShellPart::ToolButton4Click, 2, true},   {&ShellPart::ToolButton5Click, 4, true},
       {&ShellPart::ToolButton6Click, 3, true},   {&ShellPart::ToolButton7Click, 5, true},
-      {&ShellPart::ToolButton8Click, 7, true},   {&ShellPart::ToolButton10Click, 9, true},
+      {&ShellPart::ToolButton8Click, 7, true},
       {&ShellPart::ToolButton11Click, 13, true}, {&ShellPart::ToolButton12Click, 17, true},
       {&ShellPart::SpeedButton80Click, 1, true}, {&ShellPart::Label446Click, 3, true},
       {&ShellPart::Label523Click, 3, false},     {&ShellPart::Label524Click, 3, false},
@@ -133,6 +133,11 @@ TEST_F(PagesTest, JumpHandlersSelectTheirPagesInTheirTabRows) {
     EXPECT_EQ(tabs->MultiLine(), jump.severalRows) << jump.page;
     EXPECT_EQ(HighlightedSheets(), QStringList{tabs->Sheet(jump.page)->objectName()});
   }
+  // The catalog's button belongs to the printing part.
+  tabs->SelectByTab(TForm1::kCompactPage);
+  form->ToolButton10Click();
+  EXPECT_EQ(tabs->ActivePageIndex(), TForm1::kCatalogPage);
+  EXPECT_TRUE(tabs->MultiLine());
   form->Label448MouseDown(Qt::MiddleButton);  // any button
   EXPECT_EQ(tabs->ActivePageIndex(), TForm1::kSundialPage);
 }
