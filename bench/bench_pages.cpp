@@ -32,6 +32,7 @@ void SwitchPages(benchmark::State& state, int from, int to) {
     window.form->repaint();
   }
   state.counters["boxes"] = window.dialogs.count;
+  window.form->hide();
 }
 
 void BM_SwitchCalendarAndMoon(benchmark::State& state) { SwitchPages(state, 0, 1); }

@@ -23,8 +23,13 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   resize(kClientWidth, kClientHeight + 30);
 }
 
-// Nothing is written here: only the tray icons leave with the window.
-TForm1::~TForm1() { FormDestroy(); }
+// Nothing is written here: only the tray icons leave with the window. The parts go before the
+// window itself, so no control may reach them from here on (closing a shown window moves the
+// focus, and a date picker losing it would run the date road on parts already gone).
+TForm1::~TForm1() {
+  FormDestroy();
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
