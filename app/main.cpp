@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "platform/Clock.h"
+#include "platform/HtmlHelp.h"
 #include "platform/Launcher.h"
 #include "platform/LinuxSystem.h"
 #include "platform/LinuxSystemClock.h"
@@ -42,8 +43,13 @@ int main(int argc, char* argv[]) {
   services.dialer = &dialer;
   services.automation = &automation;
   services.systemClock = &systemClock;
+  // The help pages are in the program folder, which start-up settles.
+  const TForm1* mainForm = nullptr;
+  platform::HtmlHelp help([&mainForm] { return mainForm ? mainForm->ProgramFolder : QString(); });
+  services.help = &help;
 
   TForm1 form(services);
+  mainForm = &form;
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = QCoreApplication::applicationFilePath();
   form.CommandLineArguments = QCoreApplication::arguments().mid(1);

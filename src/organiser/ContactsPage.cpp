@@ -134,7 +134,7 @@ void OrganiserPart::BuildContactsPage() {
   QObject::connect(EditContactBut, &QPushButton::clicked, &form, guarded(&TForm1::EditContactButClick));
   QObject::connect(DeleteContactBut, &QPushButton::clicked, &form, guarded(&TForm1::DeleteContactButClick));
   QObject::connect(ToolButton71, &QToolButton::clicked, &form, guarded(&TForm1::ToolButton71Click));
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [this, &form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
     if (index == ShellPart::kContactsPage) form.RunGuarded([this] { ContactsTabSheetShow(); });
   });
 }

@@ -41,7 +41,7 @@ void OrganiserPart::BuildEventsPage() {
   QObject::connect(SortByDateButton, &QPushButton::clicked, [&form] { form.RunGuarded([&form] { form.SortByDateButtonClick(); }); });
 
   EventLabel100 = PlainLabel(page, "EventLabel100", QRect(8, 12, 200, 16));
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == TForm1::kEventsPage) form.RunGuarded([&form] { form.EventsTabSheetShow(); });
   });
 

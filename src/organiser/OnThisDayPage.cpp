@@ -46,7 +46,7 @@ void OrganiserPart::BuildOnThisDayPage() {
   // Code that sets the picker blocks its signals and calls the road itself.
   QObject::connect(OnThisDayPicker, &QDateEdit::dateChanged, &form, guarded(&TForm1::OnThisDayPickerChange));
   // An edit is saved when the page is left; showing the page shows the Calendar page's date.
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     form.RunGuarded([&form, index] {
       if (index == TForm1::kOnThisDayPage)
         form.OnThisDayTabSheetShow();

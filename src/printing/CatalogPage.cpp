@@ -121,7 +121,7 @@ void PrintingPart::BuildCatalogPage() {
   ComboBox12->hide();
 
   auto* tabs = form.PageControl1;
-  QObject::connect(tabs, &QTabWidget::currentChanged, &form, [this, on](int index) {
+  QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [this, on](int index) {
     if (index == ShellPart::kCatalogPage) on([this] { CatalogTabSheetShow(); })();
   });
 }

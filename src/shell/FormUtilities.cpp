@@ -8,6 +8,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/StandInFolders.h"
 #include "shell/ShellPart.h"
+#include "shell/PageRules.h"
 #include "shell/ShellUtilities.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
@@ -75,9 +76,7 @@ void ShellPart::UnhighlightTabs() {
 void ShellPart::ShowFullSizePage(widgets::TTabSheet* sheet) {
   TForm1& form = Form();
   if (Settings.Lx600.AutoCentre) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
-    form.move(shell::CentredFullSizeOrigin(area, Startup.SmallScreenOffset));
+    form.move(shell::CentredFullSizeOrigin(shell::PrimaryScreenSize(), Startup.SmallScreenOffset));
   }
   form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
   UnhighlightTabs();

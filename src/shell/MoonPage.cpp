@@ -89,7 +89,7 @@ void AstronomyPart::BuildMoonPage() {
   QObject::connect(ToolButton16, &QToolButton::clicked, &form, [&form] { form.RunGuarded([&form] { form.ToolButton16Click(); }); });
   QObject::connect(ChangeMoonPhasesImageButton, &QPushButton::clicked, &form,
                    [&form] { form.RunGuarded([&form] { form.ChangeMoonPhasesImageButtonClick(); }); });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kMoonPage) form.RunGuarded([&form] { form.MoonTabSheetShow(); });
   });
 

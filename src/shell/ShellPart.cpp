@@ -20,7 +20,7 @@ void ShellPart::BuildShellPart(QMainWindow& window) {
       {&ShellPart::CalendarTabSheet, "CalendarTabSheet", "Calendar"},
       {&ShellPart::MoonTabSheet, "MoonTabSheet", "Moon Phases"},
       {&ShellPart::SunDialTabSheet, "SunDialTabSheet", "Sundial"},
-      {&ShellPart::AstronomyTabSheet, "AstronomyTabSheet", "Sun && Moon"},
+      {&ShellPart::AstronomyTabSheet, "AstronomyTabSheet", "Sun & Moon"},
       {&ShellPart::EventsTabSheet, "EventsTabSheet", "Events"},
       {&ShellPart::OnThisDayTabSheet, "OnThisDayTabSheet", "On This Day"},
       {&ShellPart::LocationTabSheet, "LocationTabSheet", "Location"},
@@ -43,6 +43,9 @@ void ShellPart::BuildShellPart(QMainWindow& window) {
     PageControl1->AddSheet(sheet);
   }
   window.setCentralWidget(PageControl1);
+  PageControl1->OnDrawTab = [this](QPainter& canvas, int tabIndex, const QRect& rect, bool active) {
+    PageControl1DrawTab(canvas, tabIndex, rect, active);
+  };
 
   Timer1 = new QTimer(&window);
   Timer1->setObjectName(QStringLiteral("Timer1"));

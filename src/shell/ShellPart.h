@@ -33,6 +33,10 @@ class QLabel;
 class QLibrary;
 class QMainWindow;
 class QMenu;
+class QPainter;
+class QProgressBar;
+class QToolButton;
+class QRect;
 class QTimeEdit;
 class QTimer;
 class QWidget;
@@ -48,6 +52,7 @@ class TAtomicForm;
 
 namespace widgets {
 class TPageControl;
+class TPictureBox;
 class TTabSheet;
 }  // namespace widgets
 
@@ -466,6 +471,159 @@ class ShellPart {
 
   // Resets the highlight of every page's tab.
   void UnhighlightTabs();
+  // ---- Pages, tabs and help (Pages.cpp, PageHelp.cpp; the plain rules are in PageRules.h) ----
+
+  // The compact view: its top panel with the page buttons, and the box of everything under it.
+  QFrame* Panel11 = nullptr;
+  QWidget* GroupBox11 = nullptr;
+  // The page buttons of the compact view's top panel. Each selects its page; ToolButton10
+  // prints the old-style year instead while the old-style view is on.
+  QToolButton* ToolButton2 = nullptr;   // the calendar
+  QToolButton* ToolButton3 = nullptr;   // the moon phases
+  QToolButton* ToolButton4 = nullptr;   // the sundial
+  QToolButton* ToolButton5 = nullptr;   // the events
+  QToolButton* ToolButton6 = nullptr;   // the sun and moon
+  QToolButton* ToolButton7 = nullptr;   // On This Day
+  QToolButton* ToolButton8 = nullptr;   // the world clocks
+  QToolButton* ToolButton10 = nullptr;  // the catalog (its click is the printing part's)
+  QToolButton* ToolButton11 = nullptr;  // the reports
+  QToolButton* ToolButton12 = nullptr;  // the news
+  // The help buttons: the window's own (the caption's on other systems), and the page help
+  // buttons of the event editor, the reports and the location page.
+  QToolButton* HelpButton = nullptr;
+  QToolButton* ToolButton34 = nullptr;
+  QToolButton* ToolButton36 = nullptr;
+  QToolButton* ToolButton42 = nullptr;
+  QAbstractButton* Button30 = nullptr;  // the support mail
+  QProgressBar* ProgressBar1 = nullptr;  // the Help page's bar
+  // The About page: its picture and the labels that are hidden while it fades in.
+  widgets::TPictureBox* AboutImage = nullptr;  // the control "AboutImg"
+  QLabel* Label645 = nullptr;
+  QLabel* About273 = nullptr;
+  QLabel* About209 = nullptr;
+  QLabel* About274 = nullptr;
+
+  // The show handlers of the full-size pages of this part: the full-size layout, then the
+  // page's own step.
+  void CalendarTabSheetShow();
+  void PreferencesTabSheetShow();
+  void AboutTabSheetShow();
+  void ReportsTabSheetShow();
+  void HelpTabSheetShow();
+  void EventEditorTabSheetShow();
+  void PlanetsTabSheetShow();
+  void RSSTabSheetShow();
+  // The compact view (page 12): its small window, the top panel's place, the tab row scrolled
+  // and the compact date shown. The old-style view stays as it is: it lives on this page.
+  void LXOriginalTabSheetShow();
+  // The compact view's date line: the right button centres the small window, any other
+  // shows or hides the top panel.
+  void Label447MouseDown(Qt::MouseButton button);
+  // The calendar page's month picture: the right button centres the window.
+  void StarSignImageMouseDown(Qt::MouseButton button);
+  // A double click on the window's body moves it to (client width div 2, client height div 2).
+  void FormDblClick();
+  // The user leaves a page by its tab: the old-style view is left unless the page is the
+  // compact view.
+  void PageControl1Changing();
+  // After the user's change of page: sliders hidden, one tab row for the compact view, the
+  // event editor's first row, the About picture's fade, and the Shift warning of the
+  // Planets page.
+  void PageControl1Change();
+  // Fades the About picture in from black in 65 steps.
+  void FadeOut();
+  // The second timer's handler: nothing to do.
+  void Timer2Timer() {}
+  // The page jumps: each selects its page (all but the last two in several tab rows). The
+  // catalog's button (ToolButton10Click) is the printing part's: it prints the old-style year
+  // while that view is on.
+  void ToolButton2Click();
+  void ToolButton3Click();
+  void ToolButton4Click();
+  void ToolButton5Click();
+  void ToolButton6Click();
+  void ToolButton7Click();
+  void ToolButton8Click();
+  void ToolButton11Click();
+  void ToolButton12Click();
+  void SpeedButton80Click();
+  void Label448MouseDown(Qt::MouseButton button);
+  void Label446Click();
+  void Label523Click();
+  void Label524Click();
+  // Selects `page` by code (its show handler runs); `multiLine`: the tabs go to several rows first.
+  void JumpToPage(int page, bool multiLine);
+
+  // Help. F1 and the help button show the topic of the page on view (nothing for a page
+  // without one). A topic that cannot be shown is told to the user.
+  void CaptionHelpClick();
+  void Vista_HelpJump(const QString& topic);
+  void Vista_HelpJump2(const QString& topic);
+  void ToolButton34Click();
+  void ToolButton36Click();
+  void ToolButton42Click();
+  // Opens a new mail to the support address in the desktop's mail program.
+  void Button30Click();
+  // The support address.
+  static constexpr const char* kSupportAddress = "support@orlenda.example";
+
+  // ---- Hover links and small handlers (HoverLinks.cpp) ----
+
+  // The link labels: blue and underlined while the mouse is over them, plain again over
+  // their neighbours; a left click opens the maker's site.
+  QLabel* Label350 = nullptr;  // Events page
+  QLabel* Label351 = nullptr;  // Moon page
+  QLabel* Label357 = nullptr;  // Catalog page
+  QLabel* Label358 = nullptr;  // Preferences page
+  QLabel* Label359 = nullptr;  // Reports page
+  QLabel* Label361 = nullptr;  // About page
+  // The link's look: hover on or off.
+  static void SetLinkLook(QLabel* label, bool hover);
+  // A link label's own mouse move, a neighbour's mouse move, and a press on the label.
+  void LinkMouseMove(QLabel* label) { SetLinkLook(label, true); }
+  void LinkNeighbourMouseMove(QLabel* label) { SetLinkLook(label, false); }
+  void LinkMouseDown(QLabel* label, Qt::MouseButton button);
+  // The maker's web site.
+  static constexpr const char* kMakerWebSite = "https://www.orlenda.example/";
+
+  QToolButton* SpeedButton999 = nullptr;  // the title-bar clock on
+  QToolButton* dateBut = nullptr;         // the title-bar clock on
+  QToolButton* SpeedButton92 = nullptr;   // the title-bar clock off
+  QToolButton* SpeedButton88 = nullptr;   // desktop icons
+  QToolButton* SpeedButton54 = nullptr;   // the disk-space panel
+  QToolButton* SpeedButton45 = nullptr;   // the reference site ("CIA" link)
+  QFrame* Panel21 = nullptr;              // the disk-space panel
+  QLabel* Panel21Text = nullptr;          // its report
+  QAbstractButton* Button23 = nullptr;    // the tip of the day
+  QAbstractButton* Button12 = nullptr;    // the short window
+  QAbstractButton* RichEditButton = nullptr;  // closes the news text
+  QWidget* RichEdit1 = nullptr;           // the news text
+
+  void SpeedButton999MouseDown(Qt::MouseButton button);
+  void dateButMouseDown(Qt::MouseButton button);
+  void SpeedButton92MouseDown(Qt::MouseButton button);
+  void SpeedButton88MouseDown(Qt::MouseButton button);
+  void SpeedButton54MouseDown(Qt::MouseButton button);
+  // Starts the desktop's system information program, found on PATH by its fixed names;
+  // none found: the "Sorry, ..." message.
+  void Button45MouseDown(Qt::MouseButton button);
+  void Button23Click();
+  void SpeedButton45Click();
+  void Button12Click();
+  void RichEditButtonClick();
+  // Reloads the month picture of the chosen month (a missing picture ends the program).
+  void ChangeView();
+  // Hides or shows the desktop's icons (the tools menu's item); nothing on this system.
+  void HideDesktopIconsInMenuClick() {}
+
+  // The face of one tab (the page control's draw handler): the active page's tab bold, white
+  // on navy, every other in the control's font and face colour; the caption of the sheet
+  // whose tab it is, centred and clipped to the tab.
+  void PageControl1DrawTab(QPainter& canvas, int tabIndex, const QRect& rect, bool active);
+  // Hide the tabs of every page but the Catalog, Contacts and Planets pages, and show them
+  // again (the News tab stays hidden: it is shown when news arrives).
+  void DisableTabs();
+  void EnableTabs();
   // The layout of a full-size page as its tab is shown: the window centred on the screen
   // when "Auto Centre" is on (moved down by SmallScreenOffset), the client area 576 x 454,
   // every tab's highlight reset and this page's set, and the old-style calendar view left.

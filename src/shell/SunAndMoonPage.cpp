@@ -95,7 +95,7 @@ void AstronomyPart::BuildSunAndMoonPage() {
                      [&form, handler = c.handler] { form.RunGuarded([&form, handler] { (form.*handler)(); }); });
   QObject::connect(SpeedButton74, &QToolButton::clicked, &form, [&form] { form.RunGuarded([&form] { form.SpeedButton74Click(); }); });
   QObject::connect(SpeedButton76, &QToolButton::clicked, &form, [&form] { form.RunGuarded([&form] { form.SpeedButton76Click(); }); });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kAstronomyPage) form.RunGuarded([&form] { form.AstronomyTabSheetShow(); });
   });
 

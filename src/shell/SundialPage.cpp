@@ -28,7 +28,7 @@ void AstronomyPart::BuildSundialPage() {
   SundialCaptionLabel = NewControl<QLabel>(page, "SundialCaptionLabel", QRect(8, 306, 560, 18));
   SundialSunLabel = NewControl<QLabel>(page, "SundialSunLabel", QRect(8, 328, 560, 18));
   for (QLabel* line : {SundialCaptionLabel, SundialSunLabel}) line->setAlignment(Qt::AlignCenter);
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kSundialPage) form.RunGuarded([&form] { form.SunDialTabSheetShow(); });
   });
 }

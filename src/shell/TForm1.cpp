@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "shell/PageBuilders.h"
 #include "widgets/TabSheets.h"
 
 TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -19,11 +20,18 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildShellControls();
   WireDateSteppers();
   BuildPreferencesPart();
+  shell::BuildPageControls(*this);
+  shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);
 }
 
-// Nothing is written here: only the tray icons leave with the window.
-TForm1::~TForm1() { FormDestroy(); }
+// Nothing is written here: only the tray icons leave with the window. The parts go before the
+// window itself, so no control may reach them from here on (closing a shown window moves the
+// focus, and a date picker losing it would run the date road on parts already gone).
+TForm1::~TForm1() {
+  FormDestroy();
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   event->ignore();
@@ -48,6 +56,15 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QMainWindow::mousePressEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    RunGuarded([this] { FormDblClick(); });
+    event->accept();
+    return;
+  }
+  QMainWindow::mouseDoubleClickEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
   // The window is dragged by any point of its body that no control takes.
   void mousePressEvent(QMouseEvent* event) override;
+  // A double click on the body: FormDblClick.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // The steps of FormCreate, in their order; each ends at a run-log checkpoint.

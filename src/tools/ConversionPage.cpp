@@ -137,7 +137,7 @@ void ToolsPart::BuildConversionPage() {
   hint->setText(QStringLiteral("Type a value and choose its unit with the round buttons. "
                                "A right click on a spinner sets its value to 0."));
 
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [this, &form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
     if (index == ShellPart::kConversionPage) form.RunGuarded([this] { ConversionTabSheetShow(); });
   });
 

@@ -38,7 +38,35 @@ class MouseFilter final : public QObject {
   bool pressed_ = false;
 };
 
+// Sees presses and moves without taking them from the control.
+class MouseWatcher final : public QObject {
+ public:
+  MouseWatcher(QWidget* control, std::function<void(Qt::MouseButton)> down, std::function<void()> move)
+      : QObject(control), down_(std::move(down)), move_(std::move(move)) {
+    if (move_) control->setMouseTracking(true);
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (down_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+      down_(static_cast<QMouseEvent*>(event)->button());
+    if (move_ && event->type() == QEvent::MouseMove) move_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(Qt::MouseButton)> down_;
+  std::function<void()> move_;
+};
+
 }  // namespace
+
+void WatchMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler) {
+  new MouseWatcher(control, std::move(handler), {});
+}
+
+void OnMouseMove(QWidget* control, std::function<void()> handler) { new MouseWatcher(control, {}, std::move(handler)); }
 
 void OnMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler) {
   new MouseFilter(control, std::move(handler), {});

@@ -12,5 +12,11 @@ namespace widgets {
 void OnMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler);
 // Called when the left button is pressed and released over `control`.
 void OnClick(QWidget* control, std::function<void()> handler);
+// Called on every button press over `control` (a button, say), which still gets the press for
+// its own click.
+void WatchMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler);
+// Called whenever the mouse moves over `control`, buttons held or not; the control still
+// gets the move.
+void OnMouseMove(QWidget* control, std::function<void()> handler);
 
 }  // namespace widgets

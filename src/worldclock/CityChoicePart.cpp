@@ -70,7 +70,7 @@ void WorldClockPart::ConnectCityChoice() {
   for (int item = 0; item < kFavouriteSlots; ++item)
     QObject::connect(PopupMenu3->actions().at(item), &QAction::triggered, &form,
                      [&form, item] { form.RunGuarded([&form, item] { form.HomeMenuItemClick(item); }); });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kLocationPage) form.RunGuarded([&form] { form.LocationTabSheetShow(); });
   });
 }

@@ -56,7 +56,7 @@ void WorldClockPart::ConnectLocationPage() {
   for (int view = 0; view < kRegionViewCount; ++view)
     QObject::connect(RegionItems[std::size_t(view)], &QAction::triggered, &form,
                      [&form, view] { form.RunGuarded([&form, view] { form.ShowRegionView(view); }); });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form,
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.LocationPageShown(); }); });
   WorldmapImg->OnMouseMove = [&form](QPoint at, Qt::MouseButtons) {
     form.RunGuarded([&form, at] { form.WorldmapImgMouseMove(at.x(), at.y()); });

@@ -297,7 +297,7 @@ void WorldClockPart::ConnectClockFacesPage() {
                    [&form] { form.RunGuarded([&form] { form.ComboBox20Change(); }); });
   QObject::connect(CheckBox12, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox12Click(); }); });
   QObject::connect(CheckBox18, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox18Click(); }); });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kClockFacesPage) form.RunGuarded([&form] { form.ClockFacesTabSheetShow(); });
   });
 }

@@ -31,10 +31,10 @@ class RenderPages : public testsupport::ProgramFolderTest {
                                         QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
       TForm1& form = *window.form;
       const QString& folder = window.PngFolder;
-      for (int page : {TForm1::kCalendarPage, TForm1::kOnThisDayPage, TForm1::kHelpPage, TForm1::kAboutPage,
-                       TForm1::kCompactPage, TForm1::kAstronomyPage, TForm1::kPlanetsPage, TForm1::kEventsPage,
-                       TForm1::kMoonPage, TForm1::kPreferencesPage, TForm1::kEventEditorPage}) {
-        form.PageControl1->SetActivePageIndex(page);
+      // Every page, by its tab as the user opens it (the News tab is shown for the picture).
+      form.RSSTabSheet->SetTabVisible(true);
+      for (int page = TForm1::kPageCount - 1; page >= 0; --page) {
+        form.PageControl1->SelectByTab(page);
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();
         EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, prefix, name)));

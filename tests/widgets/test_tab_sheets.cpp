@@ -1,0 +1,140 @@
+// The page control: tabs in several rows or one, the user's change against a change by code,
+// hidden tabs.
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "widgets/TabSheets.h"
+
+using widgets::TPageControl;
+using widgets::TTabSheet;
+
+namespace {
+
+const char* const kCaptions[] = {"Calendar", "Moon Phases", "Sundial", "Sun & Moon", "Events", "On This Day",
+                                 "Location", "World Clocks", "Conversion", "Catalog", "Event Schemes", "Contacts",
+                                 "Compact", "Reports", "Preferences", "Help", "Planets", "News", "About"};
+
+class PageControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tabs = std::make_unique<TPageControl>();
+    tabs->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    for (const char* caption : kCaptions)
+      tabs->AddSheet(new TTabSheet(QString::fromLatin1(caption).remove(u' '), QString::fromLatin1(caption)));
+    tabs->resize(576, 454);
+    tabs->show();  // a hidden window takes its size only when first shown
+    QObject::connect(tabs.get(), &TPageControl::pageChanging, [this](int i) { events.push_back("changing " + std::to_string(i)); });
+    QObject::connect(tabs.get(), &TPageControl::currentChanged, [this](int i) { events.push_back("show " + std::to_string(i)); });
+    QObject::connect(tabs.get(), &TPageControl::pageChanged, [this](int i) { events.push_back("changed " + std::to_string(i)); });
+  }
+
+  void ClickAt(QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs.get(), &press);
+  }
+
+  // The tab of page `page`, as drawn; -1 when its tab is hidden.
+  int TabOf(int page) const {
+    for (int t = 0; t < tabs->VisibleTabCount(); ++t)
+      if (tabs->VisibleSheet(t) == tabs->Sheet(page)) return t;
+    return -1;
+  }
+
+  std::unique_ptr<TPageControl> tabs;
+  std::vector<std::string> events;
+};
+
+TEST_F(PageControlTest, SeveralRowsShowEveryTabWithoutOverlapAndTheActiveRowNextToThePages) {
+  ASSERT_TRUE(tabs->MultiLine());
+  for (int active : {0, 9, 18}) {
+    tabs->setCurrentIndex(active);
+    ASSERT_GT(tabs->TabRowCount(), 1);
+    const int rowBottom = tabs->TabAreaHeight();
+    for (int t = 0; t < tabs->VisibleTabCount(); ++t) {
+      const QRect r = tabs->TabRect(t);
+      ASSERT_FALSE(r.isEmpty()) << t;
+      EXPECT_GE(r.left(), 0) << t;
+      EXPECT_LE(r.right(), tabs->width() - 1) << t;
+      for (int u = t + 1; u < tabs->VisibleTabCount(); ++u) {
+        // The active tab stands out a little over its neighbours; the others never meet.
+        if (tabs->VisibleSheet(t) == tabs->currentWidget() || tabs->VisibleSheet(u) == tabs->currentWidget()) continue;
+        EXPECT_FALSE(r.intersects(tabs->TabRect(u))) << t << " " << u;
+      }
+    }
+    EXPECT_EQ(tabs->TabRect(TabOf(active)).bottom(), rowBottom - 1) << active;
+  }
+  // The pages start under the tabs.
+  EXPECT_GE(tabs->Sheet(0)->parentWidget()->y(), tabs->TabAreaHeight());
+}
+
+TEST_F(PageControlTest, OneRowScrollsAndKeepsTheActiveTabInView) {
+  tabs->resize(260, 288);
+  tabs->SetMultiLine(false);
+  EXPECT_EQ(tabs->TabRowCount(), 1);
+  EXPECT_TRUE(tabs->TabRect(TabOf(18)).isEmpty());  // far off the right end
+  tabs->ScrollTabs(2);
+  EXPECT_EQ(tabs->FirstTabShown(), 2);
+  EXPECT_TRUE(tabs->TabRect(0).isEmpty());
+  EXPECT_LE(tabs->TabRect(2).left(), 4);  // the third tab now leads the row
+  tabs->ScrollTabs(-10);
+  EXPECT_EQ(tabs->FirstTabShown(), 0);
+  tabs->setCurrentIndex(12);
+  EXPECT_FALSE(tabs->TabRect(TabOf(12)).isEmpty());
+  // Back to several rows: every tab again.
+  tabs->SetMultiLine(true);
+  for (int t = 0; t < tabs->VisibleTabCount(); ++t) EXPECT_FALSE(tabs->TabRect(t).isEmpty()) << t;
+}
+
+TEST_F(PageControlTest, AClickOnATabIsTheUsersChangeAndCodeRunsOnlyTheShow) {
+  ClickAt(tabs->TabRect(TabOf(4)).center());
+  EXPECT_EQ(tabs->currentIndex(), 4);
+  EXPECT_EQ(events, (std::vector<std::string>{"changing 0", "show 4", "changed 4"}));
+  events.clear();
+  tabs->setCurrentIndex(7);
+  EXPECT_EQ(events, (std::vector<std::string>{"show 7"}));
+  events.clear();
+  // The active page again, and a page out of range: nothing.
+  tabs->SelectByTab(7);
+  tabs->setCurrentIndex(19);
+  tabs->setCurrentIndex(-1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(tabs->currentIndex(), 7);
+}
+
+TEST_F(PageControlTest, HiddenTabsAreSkippedAndEveryTabKeepsItsOwnSheet) {
+  tabs->Sheet(1)->SetTabVisible(false);
+  tabs->Sheet(5)->SetTabVisible(false);
+  EXPECT_EQ(tabs->VisibleTabCount(), 17);
+  EXPECT_EQ(tabs->VisibleSheet(1), tabs->Sheet(2));
+  EXPECT_EQ(tabs->VisibleSheet(4), tabs->Sheet(6));
+  // A page whose tab is hidden is not chosen by the user, but code may still show it.
+  tabs->SelectByTab(5);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  tabs->setCurrentIndex(5);
+  EXPECT_EQ(tabs->currentIndex(), 5);
+  // Ctrl+Tab goes on to the next page that has a tab.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+  QApplication::sendEvent(tabs.get(), &key);
+  EXPECT_EQ(tabs->currentIndex(), 0);  // no tab of its own: the first tab
+  QApplication::sendEvent(tabs.get(), &key);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+TEST_F(PageControlTest, TheDrawHandlerPaintsEachTabWithItsActiveState) {
+  std::vector<std::pair<int, bool>> drawn;
+  tabs->OnDrawTab = [&drawn](QPainter&, int tab, const QRect&, bool active) { drawn.emplace_back(tab, active); };
+  tabs->setCurrentIndex(3);
+  (void)tabs->grab();
+  ASSERT_EQ(int(drawn.size()), tabs->VisibleTabCount());
+  int activeCount = 0;
+  for (const auto& [tab, active] : drawn) {
+    activeCount += active;
+    EXPECT_EQ(active, tab == TabOf(3)) << tab;
+  }
+  EXPECT_EQ(activeCount, 1);
+}
+
+}  // namespace
