@@ -139,7 +139,7 @@ void CalendarViewPart::BuildSidePanel() {
   });
   // The page's show step runs when the page comes up in a window on the screen; a hidden
   // window that turns to the page (closing to the tray) shows nothing.
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == TForm1::kCalendarPage && form.isVisible())
       form.RunGuarded([&form] { form.CalendarTabSheetShow(); });
   });

@@ -48,7 +48,7 @@ void OrganiserPart::BuildEventEditorPage() {
   Label257 = NewControl<QLabel>(page, "Label257", QRect(8, 348, 560, 16));
   Label207 = NewControl<QLabel>(page, "Label207", QRect(8, 368, 560, 16));
 
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form, [&form](int index) {
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == TForm1::kEventEditorPage) form.RunGuarded([&form] { form.EventEditorTabSheetShow(); });
   });
 }

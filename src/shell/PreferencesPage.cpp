@@ -211,6 +211,6 @@ void PreferencesPart::BuildBrightnessSliders() {
       widgets::OnMouseDown(picture, [&form, trackBar = p.trackBar](Qt::MouseButton button) {
         if (button == Qt::RightButton) form.RunGuarded([&form, trackBar] { form.ShowBrightnessSlider(trackBar); });
       });
-  QObject::connect(form.PageControl1, &QTabWidget::currentChanged, &form,
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form,
                    [&form] { form.RunGuarded([&form] { form.HideBrightnessSliders(); }); });
 }

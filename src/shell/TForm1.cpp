@@ -20,6 +20,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildShellControls();
   WireDateSteppers();
   BuildPreferencesPart();
+  BuildScreenTools();
   shell::BuildPageControls(*this);
   shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);
