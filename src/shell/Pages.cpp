@@ -73,13 +73,6 @@ void ShellPart::EnableTabs() {
 
 // ---- Show handlers ----
 
-void ShellPart::CalendarTabSheetShow() {
-  TForm1& form = Form();
-  ShowFullSizePage(CalendarTabSheet);
-  form.DateTimePicker1Change();
-  if (Settings.Lx2003.CalendarViewMode == 0) form.MoonPhaseDisplayA();
-}
-
 void ShellPart::PreferencesTabSheetShow() {
   ShowFullSizePage(PreferencesTabSheet);
   PageControl1->SetMultiLine(true);
@@ -98,9 +91,6 @@ void ShellPart::HelpTabSheetShow() {
   }
   PageControl1->SetMultiLine(true);
 }
-
-// The event editor's list shows its first row from its own part once the editor is built.
-void ShellPart::EventEditorTabSheetShow() { ShowFullSizePage(EventEditorTabSheet); }
 
 // Two pages with no step of their own: shown from the compact view they need the full size too.
 void ShellPart::PlanetsTabSheetShow() { ShowFullSizePage(PlanetsTabSheet); }
@@ -287,12 +277,10 @@ void BuildPageControls(TForm1& form) {
     void (ShellPart::*handler)();
   };
   static constexpr ShowHandler kShows[] = {
-      {ShellPart::kCalendarPage, &ShellPart::CalendarTabSheetShow},
       {ShellPart::kPreferencesPage, &ShellPart::PreferencesTabSheetShow},
       {ShellPart::kAboutPage, &ShellPart::AboutTabSheetShow},
       {ShellPart::kReportsPage, &ShellPart::ReportsTabSheetShow},
       {ShellPart::kHelpPage, &ShellPart::HelpTabSheetShow},
-      {ShellPart::kEventEditorPage, &ShellPart::EventEditorTabSheetShow},
       {ShellPart::kPlanetsPage, &ShellPart::PlanetsTabSheetShow},
       {ShellPart::kNewsPage, &ShellPart::RSSTabSheetShow},
       {ShellPart::kCompactPage, &ShellPart::LXOriginalTabSheetShow},
@@ -398,8 +386,7 @@ void BuildPageControls(TForm1& form) {
   form.ProgressBar1 = NewControl<QProgressBar>(helpPage, "ProgressBar1", QRect(8, 100, 260, 16));
   form.ProgressBar1->setTextVisible(false);
   form.ProgressBar1->hide();
-  form.Button23 = NewControl<QPushButton>(helpPage, "Button23", QRect(8, 126, 130, 25), QStringLiteral("Tip of the Day"));
-  QObject::connect(form.Button23, &QAbstractButton::clicked, &form, Guarded(form, &ShellPart::Button23Click));
+  // The tip of the day button (Button23) beside it comes with the tip window.
   form.Button30 = NewControl<QPushButton>(helpPage, "Button30", QRect(146, 126, 130, 25), QStringLiteral("E-mail Support"));
   form.Button30->setToolTip(QString::fromLatin1(ShellPart::kSupportAddress));
   QObject::connect(form.Button30, &QAbstractButton::clicked, &form, Guarded(form, &ShellPart::Button30Click));

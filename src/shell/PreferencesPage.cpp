@@ -158,7 +158,7 @@ void PreferencesPart::BuildPreferencesPage() {
     if (bar.label) widgets::OnMouseDown(bar.label, mouse(bar.down));
 
   // The tip of the day, from the Help page.
-  Button23 = NewControl<QPushButton>(form.HelpTabSheet, "Button23", QRect(8, 100, 140, 26), QStringLiteral("Tip of the Day"));
+  Button23 = NewControl<QPushButton>(form.HelpTabSheet, "Button23", QRect(8, 126, 130, 25), QStringLiteral("Tip of the Day"));
   QObject::connect(Button23, &QPushButton::clicked, &form, guarded(&PreferencesPart::Button23Click));
 }
 

@@ -507,12 +507,10 @@ class ShellPart {
 
   // The show handlers of the full-size pages of this part: the full-size layout, then the
   // page's own step.
-  void CalendarTabSheetShow();
   void PreferencesTabSheetShow();
   void AboutTabSheetShow();
   void ReportsTabSheetShow();
   void HelpTabSheetShow();
-  void EventEditorTabSheetShow();
   void PlanetsTabSheetShow();
   void RSSTabSheetShow();
   // The compact view (page 12): its small window, the top panel's place, the tab row scrolled
@@ -596,7 +594,6 @@ class ShellPart {
   QToolButton* SpeedButton45 = nullptr;   // the reference site ("CIA" link)
   QFrame* Panel21 = nullptr;              // the disk-space panel
   QLabel* Panel21Text = nullptr;          // its report
-  QAbstractButton* Button23 = nullptr;    // the tip of the day
   QAbstractButton* Button12 = nullptr;    // the short window
   QAbstractButton* RichEditButton = nullptr;  // closes the news text
   QWidget* RichEdit1 = nullptr;           // the news text
@@ -609,7 +606,6 @@ class ShellPart {
   // Starts the desktop's system information program, found on PATH by its fixed names;
   // none found: the "Sorry, ..." message.
   void Button45MouseDown(Qt::MouseButton button);
-  void Button23Click();
   void SpeedButton45Click();
   void Button12Click();
   void RichEditButtonClick();
