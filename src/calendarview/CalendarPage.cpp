@@ -25,8 +25,9 @@ constexpr calendarview::TGridNames kMainGridNames{
 // Headers at (297, 97), cells of 32 x 19 below them: the markers' positions.
 constexpr calendarview::TGridPlacement kMainGridPlace{{297, 97}, {32, 19}, 263};
 
-// The Moon's picture in the strip between the month picture and the grid's frame.
-constexpr QRect kMoonPicture{194, 100, 64, 64};
+// The Moon's picture in the strip right of the grid's frame (the date steppers stand between
+// the month picture and the grid).
+constexpr QRect kMoonPicture{530, 100, 40, 40};
 // Today's five sky lines above the grid (which begins at 95).
 constexpr int kSkyBandTop = 34, kSkyBandPitch = 12;
 // The shown date's sun and moon lines, left of the side panel (which begins at 285).
@@ -69,8 +70,8 @@ void CalendarViewPart::BuildCalendarPage() {
     form.RunGuarded([&] { form.Shape5MouseDown(button); });
   });
 
-  // The Moon's picture stands between the month picture and the grid, its lit part and the
-  // link to the Moon page under it.
+  // The Moon's picture stands right of the grid, its lit part and the link to the Moon page
+  // under it in a smaller font to fit the strip.
   form.Image1->setGeometry(kMoonPicture);
   form.Image1->setScaledContents(true);
   form.Label517->setGeometry(kMoonPicture.left() - 3, kMoonPicture.bottom() + 3, kMoonPicture.width() + 6, 14);
@@ -78,6 +79,10 @@ void CalendarViewPart::BuildCalendarPage() {
   Label75 = NewControl<QLabel>(page, "Label75", QRect(kMoonPicture.left() - 3, kMoonPicture.bottom() + 19,
                                                       kMoonPicture.width() + 6, 16));
   Label75->setText(QStringLiteral("Phases \u00BB"));
+  QFont small = Label75->font();
+  small.setPointSizeF(small.pointSizeF() * 0.75);
+  Label75->setFont(small);
+  form.Label517->setFont(small);
   Label75->setToolTip(QStringLiteral("The Moon page"));
   Label75->setAlignment(Qt::AlignCenter);
   Label75->setCursor(Qt::PointingHandCursor);
