@@ -1,7 +1,8 @@
 // Printed pages: a page of twelve month blocks (a year calendar at 300 dpi on A4) replayed at
 // 100 % as the preview paints it, written as an EMF page, and made into a 300-dpi JPEG; every
-// catalog page drawn from its inputs (fixed moon phases, installed fonts) and replayed; and the
-// moon-phase and astronomy pages drawn with the astronomy library the build made.
+// catalog page drawn from its inputs (fixed moon phases, installed fonts; the diary and the
+// planner with their pattern brush) and replayed; and the moon-phase and astronomy pages drawn
+// with the astronomy library the build made.
 #include <QImage>
 #include <QLibrary>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "OffscreenMain.h"
 #include "printing/AstronomyMonthCalendar.h"
 #include "printing/EmfWriter.h"
+#include "printing/MonthGazette.h"
 #include "printing/MoonPhaseCalendars.h"
 #include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
@@ -20,8 +22,10 @@
 #include "printing/PageReplay.h"
 #include "printing/PerpetualCalendar.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/PrintedDiary.h"
 #include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
+#include "printing/YearPlanner.h"
 #include "shell/AstroLibLoader.h"
 
 namespace {
@@ -135,6 +139,14 @@ PrintInputs June2008(const MoonPhaseProvider& phases) {
   in.HomeDescription = QStringLiteral("London, United Kingdom, GMT +0, DST: Yes");
   in.HomeZoneDescription = QStringLiteral("London, United Kingdom, GMT +0");
   in.MoonPicture = Filled(QSize(400, 300), qRgb(20, 20, 40));
+  // The diary's texts of every day, a long one every third day, and the brush of blank rows.
+  in.SpinnerYear = 2008;
+  for (int day = 1; day <= 366; ++day)
+    in.DiaryTexts.push_back(day % 3 ? QStringLiteral("Note of day %1").arg(day)
+                                    : QStringLiteral("A longer note of day %1 ").arg(day).repeated(7));
+  in.BlankFill = QImage(8, 8, QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) in.BlankFill.setPixel(x, y, (x + y) % 4 ? qRgb(255, 255, 255) : qRgb(150, 150, 160));
   return in;
 }
 
@@ -188,6 +200,22 @@ const CatalogPage kCatalogPages[] = {
      }},
     {"AstronomyMonthPicture", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
        return DrawAstronomyMonth(p, c, AstronomyMonthLayout::WithPicture, in);
+     }},
+    {"Gazette", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawMonthGazette(p, c, GazetteContent::Events, in);
+     }},
+    {"GazetteDiary360", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawMonthGazette(p, c, GazetteContent::Diary, in);
+     }},
+    {"Diary", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       return DrawPrintedDiary(p, c, in);
+     }},
+    // Twelve months with shaded weekends: the most filled of the planner's pages.
+    {"Planner12Months", [](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+       CatalogPageChoice choice = c;
+       choice.countIndex = 11;
+       choice.generateShift = true;
+       return DrawYearPlanner(p, choice, in);
      }},
 };
 constexpr int kLastCatalogPage = static_cast<int>(std::size(kCatalogPages)) - 1;

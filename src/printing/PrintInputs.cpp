@@ -84,10 +84,18 @@ void NormaliseDayColours(calendar::TMonthGrid& grid, bool sundayFirst) {
   ReddenWeekendColumns(grid, sundayFirst);
 }
 
-TColor ListColour(bool generateShift, const std::vector<TColor>& colourTable, int colourIndex) {
-  if (generateShift) return kNavy;
+TColor TableColour(const std::vector<TColor>& colourTable, int colourIndex) {
   if (colourIndex < 0 || colourIndex >= static_cast<int>(colourTable.size())) return kBlack;
   return colourTable[static_cast<size_t>(colourIndex)];
+}
+
+TColor ListColour(bool generateShift, const std::vector<TColor>& colourTable, int colourIndex) {
+  return generateShift ? kNavy : TableColour(colourTable, colourIndex);
+}
+
+QString DiaryTextOf(const PrintInputs& inputs, int dayOfYear) {
+  if (dayOfYear < 1 || dayOfYear > static_cast<int>(inputs.DiaryTexts.size())) return {};
+  return inputs.DiaryTexts[static_cast<size_t>(dayOfYear - 1)];
 }
 
 }  // namespace printing

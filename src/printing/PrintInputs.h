@@ -133,7 +133,21 @@ struct PrintInputs {
   QString HomeDescription;
   QString HomeZoneDescription;
   QImage MoonPicture;
+  // The position of the calendar view's year spinner: the diary's layout year and the year
+  // planner's first year (normally ChosenYear).
+  int SpinnerYear = 2000;
+  // The diary texts of ChosenYear, day of the year 1 at index 0; empty for a year the diary
+  // does not keep.
+  std::vector<QString> DiaryTexts;
+  // The pattern the diary and the planner fill their blank day rows with; a null picture
+  // fills them solid black.
+  QImage BlankFill;
 };
+
+// The diary text of a day of ChosenYear; empty when there is none.
+QString DiaryTextOf(const PrintInputs& inputs, int dayOfYear);
+// A colour of the colour lists by item index; black when nothing valid is chosen.
+TColor TableColour(const std::vector<TColor>& colourTable, int colourIndex);
 
 // The phases of the shown month on the home clock; none without a source of phases.
 std::vector<PrintedPhase> ShownMonthPhases(const PrintInputs& inputs);

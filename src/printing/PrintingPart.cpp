@@ -16,16 +16,20 @@
 #include "core/ProgramPaths.h"
 #include "printing/OneMonthCalendars.h"
 #include "printing/AstronomyMonthCalendar.h"
+#include "printing/MonthGazette.h"
 #include "printing/MoonPhaseCalendars.h"
 #include "printing/MultiYearCalendars.h"
 #include "printing/OneYearCalendars.h"
 #include "printing/PerpetualCalendar.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/PrintedDiary.h"
 #include "printing/PrinterBackend.h"
 #include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
+#include "printing/YearPlanner.h"
 #include "settings/SettingsStore.h"
 #include "shell/ColourTable.h"
+#include "shell/Diary.h"
 #include "shell/DisplayRoutines.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
@@ -145,6 +149,14 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
                                                             live.Startup.HomeDSTStartDayFlag, live.Calendar);
   in.Phases = MoonPhaseSource.get();
   in.Sky = DaySkySource.get();
+  // The calendar's year spinner always shows the chosen year.
+  in.SpinnerYear = in.ChosenYear;
+  if (shell::HasDiary(in.ChosenYear)) {
+    const int days = calendar::DayNumberOfDate(calendar::kGregorianMode, 31, 12, in.ChosenYear);
+    in.DiaryTexts.reserve(static_cast<size_t>(days));
+    for (int day = 1; day <= days; ++day)
+      in.DiaryTexts.push_back(shell::DiaryText(form.DiaryTable, form.Diary2010, in.ChosenYear, day));
+  }
   return in;
 }
 
@@ -311,6 +323,75 @@ void PrintingPart::OneMonthWithAstroView() {
   });
 }
 
+namespace {
+
+// A catalog page at a fixed resolution.
+printing::CatalogPageChoice AtDpi(printing::CatalogPageChoice choice, int dpi) {
+  choice.printDpi = dpi;
+  return choice;
+}
+
+auto Gazette(printing::TPreviewPrinter& printer, int dpi, printing::GazetteContent content) {
+  return [&printer, dpi, content](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawMonthGazette(printer, AtDpi(choice, dpi), content, inputs);
+  };
+}
+
+// The diary and the planner: their page with the brush picture of its blank rows.
+using StripPage = printing::PageFrame (*)(printing::TPreviewPrinter&, const printing::CatalogPageChoice&,
+                                          const printing::PrintInputs&);
+auto WithBlankFill(printing::TPreviewPrinter& printer, int dpi, const QImage& fill, StripPage draw) {
+  return [&printer, dpi, fill, draw](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    inputs.BlankFill = fill;
+    return draw(printer, AtDpi(choice, dpi), inputs);
+  };
+}
+
+}  // namespace
+
+void PrintingPart::ViewGazette() { RunCatalogPage(Gazette(*PreviewPrinter1, 300, printing::GazetteContent::Events)); }
+
+void PrintingPart::ViewGazette360() { RunCatalogPage(Gazette(*PreviewPrinter1, 360, printing::GazetteContent::Events)); }
+
+void PrintingPart::ViewGazette360b() { RunCatalogPage(Gazette(*PreviewPrinter1, 360, printing::GazetteContent::Blank)); }
+
+void PrintingPart::ViewGazette360e() { RunCatalogPage(Gazette(*PreviewPrinter1, 360, printing::GazetteContent::Diary)); }
+
+QImage PrintingPart::BlankFillPicture(bool first) {
+  TForm1& form = Form();
+  const QString path = core::JoinPath(form.ProgramFolder, first ? QStringLiteral("Backgrounds\\MyBrushBitmap.bmp")
+                                                                : QStringLiteral("Backgrounds\\MyBrushBitmap2.bmp"));
+  form.FileError(path);
+  QImage picture;
+  QString why;
+  if (!shell::LoadPictureFile(path, picture, &why) || picture.isNull()) {
+    form.Services().dialogs.MessageDlg(
+        QStringLiteral("The brush picture %1 cannot be used. %2\rThe empty days of the page are filled black.")
+            .arg(path, why.isEmpty() ? QStringLiteral("It is damaged.") : why),
+        platform::MsgType::Warning, platform::mbOK);
+    return {};
+  }
+  return picture;
+}
+
+void PrintingPart::ViewDiary() {
+  RunCatalogPage(WithBlankFill(*PreviewPrinter1, 300, BlankFillPicture(GenerateShift), printing::DrawPrintedDiary));
+}
+
+void PrintingPart::ViewDiary360() {
+  RunCatalogPage(WithBlankFill(*PreviewPrinter1, 360, BlankFillPicture(GenerateShift), printing::DrawPrintedDiary));
+}
+
+void PrintingPart::ViewPlanner() {
+  const QImage fill = BlankFillPicture(printing::PlannerShift(AtDpi(CatalogChoice(), 300)));
+  RunCatalogPage(WithBlankFill(*PreviewPrinter1, 300, fill, printing::DrawYearPlanner));
+}
+
+void PrintingPart::ViewPlanner360() {
+  const QImage fill = BlankFillPicture(printing::PlannerShift(AtDpi(CatalogChoice(), 360)));
+  RunCatalogPage(WithBlankFill(*PreviewPrinter1, 360, fill, printing::DrawYearPlanner));
+}
+
 void PrintingPart::ToolButton10Click() {
   TForm1& form = Form();
   if (form.Calendar.JulianMode) {
@@ -437,12 +518,17 @@ void PrintingPart::GenerateType(int id) {
     case 5: OneMonthWithAstro(); return;
     case 10: TwoYearCalendarBClick(); return;
     case 11: ThreeYearVerticalClick(); return;
+    case 13: PrintDPI() == 300 ? ViewPlanner() : ViewPlanner360(); return;
+    case 14: PrintDPI() == 300 ? ViewDiary() : ViewDiary360(); return;
     case 15: TwoYearCalendarBClick3(); return;
     case 16: TwoYearCalendarBClick4(); return;
     case 17: TwoYearCalendarBClick2(); return;
     case 18: ThreeYearHorizontalClick(); return;
     case 19: OneMonthWithAstroView(); return;
+    case 20: PrintDPI() == 300 ? ViewGazette() : ViewGazette360(); return;
     case 21: OneMonthWithEventsAndView2(); return;
+    case 22: ViewGazette360b(); return;
+    case 23: ViewGazette360e(); return;
     default: break;
   }
   const printing::CatalogType* type = printing::CatalogTypeOf(id);

@@ -133,6 +133,19 @@ class PrintingPart {
   // The shown month with its sun, moon and phases; the picture variant.
   void OneMonthWithAstro();
   void OneMonthWithAstroView();
+  // The month gazette at 300 and 360 dpi; at 360 with empty day blocks to write in, and with
+  // the day's diary text in place of the events.
+  void ViewGazette();
+  void ViewGazette360();
+  void ViewGazette360b();
+  void ViewGazette360e();
+  // A month of the diary, and the year planner; their blank rows take a brush picture of the
+  // program folder (a missing one ends the program like any required file, an unreadable one
+  // prints them black after a message).
+  void ViewDiary();
+  void ViewDiary360();
+  void ViewPlanner();
+  void ViewPlanner360();
   // The main tool bar's print button: the old-style year while the old-style view is on,
   // else the Catalog tab.
   void ToolButton10Click();
@@ -213,6 +226,9 @@ class PrintingPart {
   // Draws one of the catalog's pages and closes it.
   void RunCatalogPage(const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
                       bool alwaysPreview = false);
+  // The brush picture of the blank rows (the first one or the second); null after the message
+  // when it cannot be read.
+  QImage BlankFillPicture(bool first);
   // Runs the generator of a type; a type whose page is not built shows a message.
   void GenerateType(int id);
 };

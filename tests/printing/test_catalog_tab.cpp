@@ -16,7 +16,10 @@
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
 #include "settings/DamagedSettings.h"
+#include "printing/CatalogTypes.h"
+#include "shell/Diary.h"
 #include "shell/FormFixture.h"
+#include "support/ExitCode.h"
 #include "widgets/TabSheets.h"
 
 using namespace printing;
@@ -44,7 +47,8 @@ class CatalogTabTest : public shelltest::FormTest {
   void CopyFactoryPictures() {
     const QDir factory(QStringLiteral(ORLENDA_FACTORY_DIR));
     QStringList files;
-    for (const QString& name : QDir(factory.filePath(QStringLiteral("Backgrounds"))).entryList({QStringLiteral("Type-*.bmp")}))
+    for (const QString& name : QDir(factory.filePath(QStringLiteral("Backgrounds")))
+                                   .entryList({QStringLiteral("Type-*.bmp"), QStringLiteral("MyBrushBitmap*.bmp")}))
       files << QStringLiteral("Backgrounds/") + name;
     for (int set = 1; set <= 3; ++set) {
       const QString folder = QStringLiteral("Seasons_Nature_0%1").arg(set);
@@ -176,28 +180,87 @@ TEST_F(CatalogTabTest, GenerateRunsTheFirstTypeDownAndGivesBackTheShownMonthAndT
   }
 }
 
-TEST_F(CatalogTabTest, EveryBuiltTypeMakesItsPageAndTheOthersSayTheyAreNotReady) {
-  form->Settings.Lx2003.PrintDPI = 360;
-  const std::pair<int, const char*> built[] = {
+TEST_F(CatalogTabTest, EveryTypeMakesItsPageAtBothResolutions) {
+  const std::pair<int, const char*> types[] = {
       {1, "2008"},          {2, "Scheme: "},          {3, "Scheme: "},     {4, "Moon Phases 2008"},
       {5, "June 2008"},     {6, "July 2008"},         {7, "June 2008"},    {8, "July 2008"},
-      {9, "July 2008"},     {10, "January 2009"},     {11, "January 2007"}, {15, "Scheme: "},
-      {16, "2008"},         {17, "1889"},             {18, "January 2007"}, {19, "June 2008"},
-      {21, "June 2008"}};
-  for (const auto& [id, text] : built) {
-    (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
-    const int before = previews;
-    form->SpeedButton37Click();
-    EXPECT_EQ(previews, before + 1) << id;
-    bool found = false;
-    for (const PageOp* op : Page().Texts()) found = found || op->Text.startsWith(QString::fromLatin1(text));
-    EXPECT_TRUE(found) << id;
+      {9, "July 2008"},     {10, "January 2009"},     {11, "January 2007"}, {13, "Planner 2008"},
+      {14, "Diary 2008"},   {15, "Scheme: "},         {16, "2008"},         {17, "1889"},
+      {18, "January 2007"}, {19, "June 2008"},        {20, "June 2008"},    {21, "June 2008"},
+      {22, "June 2008"},    {23, "June 2008"}};
+  ASSERT_EQ(std::size(types), CatalogTypes().size());
+  for (const int dpi : {300, 360}) {
+    form->Settings.Lx2003.PrintDPI = dpi;
+    for (const auto& [id, text] : types) {
+      (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
+      const int before = previews;
+      form->SpeedButton37Click();
+      EXPECT_EQ(previews, before + 1) << id;
+      bool found = false;
+      for (const PageOp* op : Page().Texts()) found = found || op->Text.startsWith(QString::fromLatin1(text));
+      EXPECT_TRUE(found) << id << " at " << dpi;
+    }
   }
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
+}
+
+TEST_F(CatalogTabTest, TheDiaryPrintsTheTextsOfItsYearsAndThePlannerSurvivesAnEmptyCountList) {
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2005, 152, QStringLiteral("June the first, 2005"));
+  shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2010, 152, QStringLiteral("June the first, 2010"));
+  for (const auto& [year, text] : {std::pair{2005, "June the first, 2005"}, std::pair{2010, "June the first, 2010"},
+                                   std::pair{2011, ""}}) {
+    form->ChosenYear = year;
+    form->ViewDiary360();
+    EXPECT_NE(Page().FindText(QStringLiteral("Diary %1").arg(year)), nullptr);
+    int texts = 0;
+    for (const PageOp* op : Page().Texts()) texts += op->X1 == 75 + 152;
+    EXPECT_EQ(texts, *text ? 1 : 0) << year;
+    if (*text) {
+      EXPECT_NE(Page().FindText(QString::fromLatin1(text)), nullptr) << year;
+    }
+  }
+  // The gazette's selector empties the count list; a planner drawn then has one month.
+  form->ChosenYear = 2008;
   form->SpeedButton55Click();
+  ASSERT_EQ(form->ComboBox5->currentIndex(), -1);
+  form->ViewPlanner();
+  EXPECT_NE(Page().FindText(QStringLiteral("Planner 2008")), nullptr);
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+}
+
+TEST_F(CatalogTabTest, ThePlannerAt360WithShiftIsTheSamePageEachTimeAndKeepsTheFlag) {
+  form->SpeedButton66Click();
+  form->GenerateShift = true;
+  std::vector<std::vector<std::pair<int, int>>> fills;
+  for (int run = 0; run < 2; ++run) {
+    form->ViewPlanner360();
+    EXPECT_TRUE(form->GenerateShift);
+    std::vector<std::pair<int, int>> page;
+    for (const PageOp* op : Page().OpsOf(OpKind::FillRect)) page.emplace_back(op->Y1, static_cast<int>(op->Brush.Style));
+    fills.push_back(page);
+  }
+  EXPECT_EQ(fills[0], fills[1]);
+  for (const auto& [y, style] : fills[0]) EXPECT_EQ(style, static_cast<int>(TBrushStyle::bsPattern));
+}
+
+TEST_F(CatalogTabTest, AMissingBrushPictureEndsTheProgramAndADamagedOneFillsBlack) {
+  form->SpeedButton3Click();
+  const QString second = InProgramFolder(QStringLiteral("Backgrounds/MyBrushBitmap2.bmp"));
+  {
+    QFile damaged(second);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("BM not a picture");
+  }
   form->SpeedButton37Click();
   ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("Gazette")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
+  EXPECT_EQ(previews, 1);
+  int black = 0;
+  for (const PageOp* op : Page().OpsOf(OpKind::FillRect))
+    black += op->Brush.Style == TBrushStyle::bsSolid && op->Brush.Color == kBlack;
+  EXPECT_EQ(black, 37 - 30);  // June 2008: a Sunday 1st (six rows before it) and 30 days
+  ASSERT_TRUE(QFile::remove(second));
+  EXPECT_EQ(testsupport::ExitCodeOf([&] { form->SpeedButton37Click(); }), 1);
 }
 
 TEST_F(CatalogTabTest, ThePrintButtonPrintsTheOldStyleYearOnlyWhileItsViewIsOn) {

@@ -10,6 +10,7 @@
 #include "PrintedPageSupport.h"
 #include "core/Jpeg.h"
 #include "printing/AstronomyMonthCalendar.h"
+#include "printing/MonthGazette.h"
 #include "printing/MoonPhaseCalendars.h"
 #include "printing/MultiYearCalendars.h"
 #include "printing/OneMonthCalendars.h"
@@ -17,9 +18,11 @@
 #include "printing/OneYearCalendars.h"
 #include "printing/PageReplay.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/PrintedDiary.h"
 #include "printing/PrinterBackend.h"
 #include "printing/SkyProviders.h"
 #include "printing/ThreeMonthCalendars.h"
+#include "printing/YearPlanner.h"
 
 using namespace printing;
 using namespace printingtest;
@@ -126,7 +129,64 @@ TEST(PagePictures, DISABLED_EveryType) {
       return DrawAstronomyMonth(p, c, picture ? AstronomyMonthLayout::WithPicture : AstronomyMonthLayout::Plain, in);
     };
   };
+  // The strip pages and the gazettes of August 2026 (a Saturday 1st), with diary texts, the
+  // brush pictures, several events on one day and the month's phases.
+  const auto august = [](PrintInputs& in, bool shift) {
+    in.ChosenMonth = 8;
+    in.ChosenYear = 2026;
+    in.SpinnerYear = 2026;
+    in.PrintMonthGrid = ViewMonthGrid(8, 2026, false, true);
+    in.BlankFill = FactoryPicture(shift ? "Backgrounds/MyBrushBitmap.bmp" : "Backgrounds/MyBrushBitmap2.bmp");
+    in.DiaryTexts.assign(365, QString());
+    in.DiaryTexts[212] = QStringLiteral("Holiday starts: train at 9:40 from platform 4");
+    in.DiaryTexts[216] = QStringLiteral("Dentist at 10, then lunch with Anna by the river; buy a present for Tom's "
+                                        "birthday and post the letters before the office closes at half past five, "
+                                        "then go home along the canal path");
+    in.DiaryTexts[220] = QString(200, u'W');
+    in.DiaryTexts[225] = QStringLiteral("Line one\r\nline two\twith a tab");
+    const char* names[] = {"Summer Bank Holiday", "Assumption Day", "Festival", "Concert in the park",
+                           "Birthday of a friend with a very long name indeed", "Market"};
+    const int days[] = {31, 15, 10, 10, 10, 22};
+    for (int k = 0; k < 6; ++k) in.MonthEventList[static_cast<size_t>(k)] = {QString::fromLatin1(names[k]), {}, {}, {}, 0, days[k], 8, 0};
+    static FakeMoonPhases phases;
+    phases.phases = {{5, 3, 12, 0}, {12, 0, 17, 37}, {20, 1, 2, 46}, {28, 2, 4, 18}};
+    in.Phases = &phases;
+  };
+  const auto gazette = [august](GazetteContent content) {
+    return [=](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      august(in, false);
+      return DrawMonthGazette(p, c, content, in);
+    };
+  };
+  const auto diary = [august](bool shift) {
+    return [=](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      august(in, shift);
+      CatalogPageChoice choice = c;
+      choice.generateShift = shift;
+      return DrawPrintedDiary(p, choice, in);
+    };
+  };
+  const auto planner = [august](int first, int count, bool shift) {
+    return [=](TPreviewPrinter& p, const CatalogPageChoice& c, PrintInputs& in) {
+      CatalogPageChoice choice = c;
+      choice.generateShift = shift;
+      choice.monthIndex = first - 1;
+      choice.countIndex = count - 1;
+      august(in, PlannerShift(choice));
+      return DrawYearPlanner(p, choice, in);
+    };
+  };
   const Type types[] = {
+      {"20-gazette", 300, gazette(GazetteContent::Events)},
+      {"20-gazette-360", 360, gazette(GazetteContent::Events)},
+      {"22-gazette-blank", 360, gazette(GazetteContent::Blank)},
+      {"23-gazette-diary", 360, gazette(GazetteContent::Diary)},
+      {"14-diary", 300, diary(false)},
+      {"14-diary-360-shift", 360, diary(true)},
+      {"13-planner", 300, planner(1, 12, false)},
+      {"13-planner-shift", 300, planner(1, 12, true)},
+      {"13-planner-360-7-months", 360, planner(8, 7, false)},
+      {"13-planner-360-2-months", 360, planner(12, 2, false)},
       {"04-moon-phases", 300, sky(false, true, false)},
       {"04-moon-phases-360-shift", 360, sky(false, true, true)},
       {"05-astronomy-month", 300, sky(false, false, false)},
