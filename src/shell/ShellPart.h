@@ -44,6 +44,10 @@ namespace platform {
 struct PlatformServices;
 }
 
+namespace timesync {
+class TAtomicForm;
+}
+
 namespace widgets {
 class TPageControl;
 class TTabSheet;
@@ -290,6 +294,7 @@ class ShellPart {
 
  private:
   void BuildAlarmControls();
+  void BuildClockSyncControls();
   // Plays a sound of the program folder or the user's own; a file that cannot be played is
   // handed to `tell` once a run. False when it did not play.
   bool PlaySound(const shell::SoundToPlay& sound, const std::function<void(const QString&)>& tell);
@@ -302,6 +307,26 @@ class ShellPart {
   settings::TAlarmTextRec* EditedAlarmTexts();
 
  public:
+
+  // ---- PC clock synchronisation (ClockSync.cpp; the window is timesync::TAtomicForm) ----
+
+  // The command line without the program's name: "-s" and "-d" start the synchronisation.
+  QStringList CommandLineArguments;
+  // The synchronisation window: made on first use (AtomicFormFirstUse), then kept.
+  timesync::TAtomicForm* AtomicForm = nullptr;
+  QAction* ClockSync1 = nullptr;  // the tray menu's item that opens it
+  quint16 TimeServerPort = 123;   // the "ntp" service
+  // The window, made when it is first needed.
+  timesync::TAtomicForm& AtomicFormWindow();
+  // The menu item: shows the window.
+  void ClockSync1Click();
+  // The internet check's synchronisation: when the "Synchro:" option is on, the window
+  // (hidden) sets the clock now and is closed again; Help19 then shows the last setting.
+  // With the option off the clock is left alone.
+  void InternetCheckClockSync();
+  // The end of start-up: with "-s" or "-d" on the command line the window is made, which
+  // starts its timed mode; "-s" shows it.
+  void StartClockSync();
 
   // ---- The window shell (WindowShell.cpp) ----
 
