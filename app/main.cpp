@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/LinuxSystem.h"
+#include "platform/LinuxSystemClock.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   platform::StoreRegistry registry(platform::StoreRegistry::DefaultFilePath());
   platform::DesktopLauncher launcher;
   platform::LinuxSystem system;
+  platform::LinuxSystemClock systemClock;
   platform::XdgShell shell;
   platform::QtTray tray;
   platform::QtSound sound;
@@ -39,10 +41,12 @@ int main(int argc, char* argv[]) {
   services.sound = &sound;
   services.dialer = &dialer;
   services.automation = &automation;
+  services.systemClock = &systemClock;
 
   TForm1 form(services);
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = QCoreApplication::applicationFilePath();
+  form.CommandLineArguments = QCoreApplication::arguments().mid(1);
   dialogs.SetOwner(&form);
   exit.SetShutdownHook([&form] {
     form.hide();

@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The clock synchronisation window's files: its settings, then the server list and the
+  // record of the last setting. (The time server's replies of sntp_reply were made by hand.)
+  corpus.Add(QStringLiteral("time_sync_files"), QStringLiteral("TIMEMEMO.INI"),
+             file("TIMEMEMO.INI") + '\0' + file("TIMESERVER.TXT") + '\0' + "Sunday, 13 December 2026 at 9:05:07\r\n");
+
   // The map: the small layer and the environment whole. (The cuts of the big layers, and
   // huge-claim.lyr with its object that claims a billion points, were made by hand.)
   corpus.Add(QStringLiteral("globe_layer"), QStringLiteral("Can_Caps3.lyr"), file("Data/Can_Caps3.lyr"));

@@ -5,6 +5,7 @@
 #include <QDBusReply>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <cmath>
 #include <sys/sysinfo.h>
@@ -20,6 +21,24 @@ bool ModifierDown(Qt::KeyboardModifier modifier) {
 bool LinuxSystem::CtrlDown() const { return ModifierDown(Qt::ControlModifier); }
 bool LinuxSystem::ShiftDown() const { return ModifierDown(Qt::ShiftModifier); }
 bool LinuxSystem::AltDown() const { return ModifierDown(Qt::AltModifier); }
+
+namespace {
+// Reads an area of the screen it lies on; offsets are counted from that screen's corner.
+QImage GrabFromScreen(const QRect& area) {
+  // Wayland lets no program read what other windows show.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return {};
+  QScreen* screen = area.isValid() ? QGuiApplication::screenAt(area.center()) : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect on = area.isValid() ? area : screen->geometry();
+  const QRect whole = screen->geometry();
+  return screen->grabWindow(0, on.x() - whole.x(), on.y() - whole.y(), on.width(), on.height()).toImage();
+}
+}  // namespace
+
+QImage LinuxSystem::GrabScreen() { return GrabFromScreen(QRect()); }
+
+QImage LinuxSystem::GrabScreenArea(const QRect& area) { return area.isEmpty() ? QImage() : GrabFromScreen(area); }
 
 int LinuxSystem::ColourDepth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -8,8 +8,8 @@ namespace platform {
 // Facts about this machine and the modifier keys, from the window system, sysinfo() and
 // /proc. The screen saver is kept off through the desktop's org.freedesktop.ScreenSaver
 // service on the session bus (an inhibition that ends with the program at the latest). The
-// other system actions (power, disc tray, screen grab) are not offered by this adapter yet
-// and answer false or an empty picture.
+// other system actions (power, disc tray) are not offered by this adapter yet and answer
+// false. The screen is read on X11; Wayland does not let programs read it (a null picture).
 class LinuxSystem final : public System {
  public:
   bool CtrlDown() const override;
@@ -20,7 +20,8 @@ class LinuxSystem final : public System {
   bool IsScreenSaverActive() const override { return inhibitCookie_ == 0; }
   bool Power(PowerAction) override { return false; }
   bool EjectDisc() override { return false; }
-  QImage GrabScreen() override { return {}; }
+  QImage GrabScreen() override;
+  QImage GrabScreenArea(const QRect& area) override;
   int ColourDepth() const override;
   qint64 TotalMemoryBytes() const override;
   qint64 AvailableMemoryBytes() const override;

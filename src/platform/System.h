@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace platform {
@@ -23,7 +24,14 @@ class System {
   virtual bool IsScreenSaverActive() const = 0;
   virtual bool Power(PowerAction action) = 0;
   virtual bool EjectDisc() = 0;
+  // The pixels of the whole screen; a null picture where the desktop does not let programs
+  // read the screen (Wayland).
   virtual QImage GrabScreen() = 0;
+  // The pixels of an area of the screen (in screen coordinates); null as above.
+  virtual QImage GrabScreenArea(const QRect& area) {
+    const QImage screen = GrabScreen();
+    return screen.isNull() ? screen : screen.copy(area);
+  }
   virtual int ColourDepth() const = 0;
   virtual qint64 TotalMemoryBytes() const = 0;
   // Physical memory free for programs, in bytes (0 when unknown).

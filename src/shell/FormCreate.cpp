@@ -74,6 +74,7 @@ void TForm1::FormCreate() {
   StartEventsDiaryAndDate();
   StartNoticesAndMessages();
   StartGlobeAndBackup();
+  StartClockSync();
 }
 
 QString TForm1::WorkOutProgramFolder() {

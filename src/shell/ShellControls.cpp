@@ -123,6 +123,7 @@ void ShellPart::BuildShellControls() {
                           {QStringLiteral("Notify"), QStringLiteral("Drum"), QStringLiteral("Your Own Sound File"),
                            QStringLiteral("None")});
   BuildAlarmControls();
+  BuildClockSyncControls();
   // The chime and the alarms ring from the tick.
   Tick.Steps.HourlyChime = [](TForm1& f, const shell::TTickWindow& window) { f.HourlyChime(window); };
   Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& window) { f.AlarmStep(window); };

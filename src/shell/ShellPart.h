@@ -13,6 +13,7 @@
 
 #include "astrolib/AstroLib.h"
 #include "core/DelphiFormat.h"
+#include "shell/Diagnostics.h"
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
 #include "shell/StartupFiles.h"
@@ -37,9 +38,14 @@ class QTimeEdit;
 class QTimer;
 class QWidget;
 class TForm1;
+class TForm11;
 
 namespace platform {
 struct PlatformServices;
+}
+
+namespace timesync {
+class TAtomicForm;
 }
 
 namespace widgets {
@@ -288,6 +294,7 @@ class ShellPart {
 
  private:
   void BuildAlarmControls();
+  void BuildClockSyncControls();
   // Plays a sound of the program folder or the user's own; a file that cannot be played is
   // handed to `tell` once a run. False when it did not play.
   bool PlaySound(const shell::SoundToPlay& sound, const std::function<void(const QString&)>& tell);
@@ -300,6 +307,26 @@ class ShellPart {
   settings::TAlarmTextRec* EditedAlarmTexts();
 
  public:
+
+  // ---- PC clock synchronisation (ClockSync.cpp; the window is timesync::TAtomicForm) ----
+
+  // The command line without the program's name: "-s" and "-d" start the synchronisation.
+  QStringList CommandLineArguments;
+  // The synchronisation window: made on first use (AtomicFormFirstUse), then kept.
+  timesync::TAtomicForm* AtomicForm = nullptr;
+  QAction* ClockSync1 = nullptr;  // the tray menu's item that opens it
+  quint16 TimeServerPort = 123;   // the "ntp" service
+  // The window, made when it is first needed.
+  timesync::TAtomicForm& AtomicFormWindow();
+  // The menu item: shows the window.
+  void ClockSync1Click();
+  // The internet check's synchronisation: when the "Synchro:" option is on, the window
+  // (hidden) sets the clock now and is closed again; Help19 then shows the last setting.
+  // With the option off the clock is left alone.
+  void InternetCheckClockSync();
+  // The end of start-up: with "-s" or "-d" on the command line the window is made, which
+  // starts its timed mode; "-s" shows it.
+  void StartClockSync();
 
   // ---- The window shell (WindowShell.cpp) ----
 
@@ -458,6 +485,40 @@ class ShellPart {
   // Sounds\SNAP.WAV, the sound of a change being stored, played asynchronously when it exists.
   void PlaySnapSound();
 
+  // ---- Screen tools: the magnifier, the snapshot keys and the diagnostics report
+  // (ScreenTools.cpp; the plain pieces are in Magnifier.h and Diagnostics.h) ----
+
+  TForm11* Form11 = nullptr;          // the magnifier, made the first time it is opened
+  QAction* Magnifier1 = nullptr;      // the tools-menu item that opens it
+  QAbstractButton* Button45 = nullptr;  // About page: writes the diagnostics report
+  struct TScreenToolsState {
+    bool OwnWindowToldOf = false;  // the user knows snapshots show our own window here
+  };
+  TScreenToolsState ScreenTools;
+
+  // Shows the magnifier (made on first use, then kept).
+  void Magnifier1Click();
+  // The keys of the main window: Shift+Esc a bitmap snapshot, Shift+F1 a JPEG one, Esc alone
+  // hides the window to the tray. `key` is a Qt key code.
+  void FormKeyDown(int key, bool shift);
+  enum class SnapshotKind { Bitmap, Jpeg };
+  // Saves the main window's screen area as "Snapshots\LXSNAP_ddmmyy_hhnnss" (made when
+  // missing), plays SNAP.WAV and offers to open the picture; a failed save is told and
+  // nothing else happens.
+  void TakeSnapshot(SnapshotKind kind);
+  // The main window's area of the screen; where the desktop does not let programs read the
+  // screen, the window's own picture (said once a run).
+  void CaptureDesktop(QImage& bitmap);
+  // Writes DIAGNOSTICS\DIAGNOSE.TXT (the folder made when missing) in one step and offers to
+  // open it; a failed write is told and the old report stays. Shift: the report of the
+  // running program's own folder.
+  void Button45Click();
+  // What the report tells of this machine.
+  shell::DiagnosticFacts GatherDiagnosticFacts(const QString& registryPath);
+  // An integer value of a per-user key (created when missing) as decimal text; `text` is left
+  // alone unless the value exists. `status` 0 read, 1 value missing, 2 key not opened.
+  void RegRead3(const QString& key, const QString& name, QString& text, int& status);
+
   // ---- Start-up pictures, fonts, picture brightness and the diary (FormPictures.cpp,
   // DiaryFiles.cpp; the plain pieces are in StartupFiles.h, Brightness.h,
   // DisplayRoutines.h and Diary.h) ----
@@ -555,6 +616,7 @@ class ShellPart {
   ~ShellPart();
   void BuildShellPart(QMainWindow& window);
   void BuildShellControls();
+  void BuildScreenTools();
   TForm1& Form();
 
  private:

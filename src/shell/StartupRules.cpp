@@ -49,6 +49,11 @@ QString OnThisDayFileName(int year, int month, int day) {
          QLatin1String(entry.code) + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
 }
 
+QString OnThisDayMonthFolder(int month) {
+  if (month < 1 || month > 12) return {};
+  return QString::fromLatin1(kOnThisDayMonths[month - 1].folder);
+}
+
 MenuItemsByVersion HiddenMenuItems(int v, bool cdAutorunEnabled) {
   MenuItemsByVersion items;
   QStringList& hidden = items.hidden;

@@ -24,6 +24,9 @@ QString VersionLineWithSystem(const QString& systemName);
 // the file name, e.g. "061 - 091 March\061MAR01". The files are numbered as in a leap year,
 // so in a common year 1 March is number 61 and 29 February keeps 60 for itself.
 QString OnThisDayFileName(int year, int month, int day);
+// The month folder of "On This Day\" for a month 1 .. 12, e.g. "061 - 091 March"; empty for
+// any other number.
+QString OnThisDayMonthFolder(int month);
 
 // ---- Tools-menu items by the version code ----
 

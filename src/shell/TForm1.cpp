@@ -17,6 +17,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildPrintingPart();
   BuildToolsPart();
   BuildShellControls();
+  BuildScreenTools();
   resize(kClientWidth, kClientHeight + 30);
 }
 

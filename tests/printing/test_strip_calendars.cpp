@@ -167,6 +167,7 @@ TEST(PrintedDiary, TextsStandAtTheirLinesInFiveAndDayNumbersInSevenPointsAtBothL
     in.DiaryTexts.assign(365, QString());
     in.DiaryTexts[151] = QStringLiteral("Short note");  // 1 June
     in.DiaryTexts[152] = longText;
+    in.DiaryTexts[153] = QStringLiteral("Note ") + QString(250, u'x');  // 3 June: a long second line
     const PageRecord& page = Draw(rig, [&](TPreviewPrinter& p) { return DrawPrintedDiary(p, choice, in); });
     const DiaryNumbers n = DiaryNumbersOf(dpi);
     const int y1 = -75 + n.firstDayY;
@@ -177,6 +178,12 @@ TEST(PrintedDiary, TextsStandAtTheirLinesInFiveAndDayNumbersInSevenPointsAtBothL
     EXPECT_EQ(TextHeight(page, *single), 25);  // 5 points at 360 in both layouts
     EXPECT_EQ(TextAt(page, 75 + 152, y2 + n.firstLineDy)->Text, longText.left(120));
     EXPECT_EQ(TextAt(page, 75 + 152, y2 + n.secondLineDy)->Text, QString(20, u'c'));
+    // A second line longer than the month column is cut at the column's edge.
+    const PageOp* cut = TextAt(page, 75 + 152, y2 - n.strip.pitch + n.secondLineDy);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->Text.startsWith(u'x'));
+    EXPECT_LE(static_cast<int>(cut->Text.size()) * 25 / 2, 1885 - 152 - 5);
+    EXPECT_GT(static_cast<int>(cut->Text.size()) * 25 / 2, 1885 - 152 - 5 - 13);
     const PageOp* number = TextAt(page, 75 + 92, y1 - 31);
     EXPECT_EQ(TextHeight(page, *number), 35);
     EXPECT_EQ(TextColour(page, *number), kMaroon);

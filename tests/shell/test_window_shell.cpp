@@ -44,12 +44,13 @@ TEST_F(WindowShellTest, TrayClicksShowTheWindowByTheOneClickSetting) {
   }
 }
 
-TEST_F(WindowShellTest, TheTrayMenuHasItsThreeItemsAndStaysShutWhileClosingDown) {
+TEST_F(WindowShellTest, TheTrayMenuHasItsItemsAndStaysShutWhileClosingDown) {
   const QList<QAction*> items = form->PopupMenu1->actions();
   QStringList names;
   for (const QAction* item : items)
     if (!item->isSeparator()) names << item->objectName();
-  EXPECT_EQ(names, (QStringList{QStringLiteral("Details1"), QStringLiteral("Close1"), QStringLiteral("About1")}));
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Details1"), QStringLiteral("Close1"), QStringLiteral("ClockSync1"),
+                                QStringLiteral("About1")}));
   form->Exit.ClosingDown = true;
   form->TrayIconClick(0, platform::TrayClick::Right);
   EXPECT_FALSE(form->PopupMenu1->isVisible());

@@ -107,6 +107,7 @@ FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launche
   services_.tray = &tray;
   services_.sound = &sound;
   services_.dialer = &dialer;
+  services_.systemClock = &systemClock;
 }
 
 }  // namespace testsupport

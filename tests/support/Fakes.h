@@ -44,6 +44,32 @@ struct ShownMessage {
   QStringList buttonCaptions;  // the captions given to the buttons, if any
 };
 
+// The computer's clock as the test sets it. Each read moves it on by `stepMsecs` (a
+// round trip takes time); SetUtc records the time asked for and takes it when `allowSet`.
+// The tests never set the real clock: they run as root on CI, where that would succeed.
+class FakeSystemClock final : public platform::SystemClock {
+ public:
+  QDateTime ReadUtc() const override {
+    const QDateTime now = utc;
+    utc = utc.addMSecs(stepMsecs);
+    return now;
+  }
+  bool SetUtc(const QDateTime& to, QString* error) override {
+    setCalls.push_back(to);
+    if (!allowSet) {
+      if (error) *error = QStringLiteral("Operation not permitted");
+      return false;
+    }
+    utc = to;
+    return true;
+  }
+
+  mutable QDateTime utc{QDate(2026, 6, 15), QTime(11, 0, 0), Qt::UTC};
+  qint64 stepMsecs = 0;
+  bool allowSet = true;
+  std::vector<QDateTime> setCalls;
+};
+
 class FakeDialogs final : public platform::Dialogs {
  public:
   // Answers given in order; when none is left, a box answers Cancel when it has one, else No,
@@ -316,6 +342,7 @@ class FakePlatform {
   FakeTray tray;
   FakeSound sound;
   FakeDialer dialer;
+  FakeSystemClock systemClock;
 
  private:
   platform::PlatformServices services_;
