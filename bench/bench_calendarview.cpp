@@ -3,9 +3,12 @@
 // Target: the road to a new month within 5 ms offscreen. Uses the factory's program folder
 // for the month pictures.
 #include <QDateEdit>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include "BenchPlatform.h"
+#include "calendar/MonthGrid.h"
+#include "calendarview/DateSteps.h"
 #include "calendarview/ShownMonth.h"
 #include "core/ProgramPaths.h"
 #include "shell/TForm1.h"
@@ -94,6 +97,65 @@ void BM_RoadToNewMonthWithPicture(benchmark::State& state) {
   for (auto _ : state) w.Show(NthMonth(++n));
 }
 BENCHMARK(BM_RoadToNewMonthWithPicture)->Unit(benchmark::kMillisecond);
+
+// The next-day arrow on the Calendar page, held down: the step and the road it runs, a new
+// month's picture decode included when the arrow enters one. Target: within 5 ms, so that a
+// held arrow keeps up.
+void BM_NextDayArrow(benchmark::State& state) {
+  Window w;
+  w.Show(QDate(2012, 3, 1));
+  int n = 0;
+  for (auto _ : state) {
+    if (++n % 365 == 0) w.Show(QDate(2012, 3, 1));
+    w.form.SpeedButton1Click();
+  }
+}
+BENCHMARK(BM_NextDayArrow)->Unit(benchmark::kMillisecond);
+
+// The step alone: the next day worked out, its clamps and its road chosen.
+void BM_NextDayStep(benchmark::State& state) {
+  calendarview::TDateStepInput in;
+  in.Shown = {2012, 3, 1};
+  in.Control = calendarview::DateControl::NextDay;
+  for (auto _ : state) {
+    const calendarview::TDateStep step = calendarview::StepDate(in);
+    in.Shown = step.Date.Year < 2150 ? step.Date : calendar::TCalendarDate{1753, 1, 1};
+    benchmark::DoNotOptimize(in.Shown);
+  }
+}
+BENCHMARK(BM_NextDayStep)->Unit(benchmark::kMicrosecond);
+
+// An old-style month on the compact page: the month arrow built and shown, the changeover
+// months among them. Target: within 1 ms.
+void BM_OldStyleMonth(benchmark::State& state) {
+  Window w;
+  w.form.PageControl1->setCurrentIndex(TForm1::kCompactPage);
+  w.form.Calendar.Reform1752 = true;
+  w.form.JulianMonth = 1;
+  w.form.JulianYear = 1750;
+  w.form.ToolButton9->setChecked(true);
+  w.form.ToolButton9Click();
+  for (auto _ : state) {
+    if (w.form.JulianYear == 1752 && w.form.JulianMonth == 12) {
+      w.form.JulianYear = 1750;
+      w.form.JulianMonth = 1;
+    }
+    w.form.SpeedButton32Click();
+  }
+}
+BENCHMARK(BM_OldStyleMonth)->Unit(benchmark::kMicrosecond);
+
+// The old-style grid alone.
+void BM_OldStyleGrid(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) {
+    calendar::TMonthGrid grid;
+    calendar::TWeekNumbers weeks;
+    ++n;
+    benchmark::DoNotOptimize(calendar::BuildMonthGrid(false, true, n % 12 + 1, 1750 + n % 3, grid, weeks));
+  }
+}
+BENCHMARK(BM_OldStyleGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "shell/TForm1.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "widgets/UpDown.h"
 #include "worldclock/DaylightRules.h"
 
 namespace {
@@ -69,6 +70,8 @@ void CalendarViewPart::BuildCalendarViewPart() {
   BuildStatisticsStart();
   BuildCompactPage();
   BuildPreferencesPreview();
+  BuildDateSteppers();
+  BuildOldStyleControls();
 }
 
 void CalendarViewPart::DateTimePicker1Change() {
@@ -245,21 +248,6 @@ void CalendarViewPart::Shape5MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) RightButtonCal();
 }
 
-void CalendarViewPart::Panel8MouseDown(Qt::MouseButton button) {
-  if (button != Qt::RightButton || Calendar.JulianMode) return;
-  const QDateTime now = Form().Services().clock.Now();
-  {
-    const QSignalBlocker quiet(DateTimePicker1);
-    DateTimePicker1->setDateTime(now);
-  }
-  DateTimePicker1Change();
-  {
-    const QSignalBlocker quiet(DateTimePicker3);
-    DateTimePicker3->setDate(now.date());
-  }
-  DateTimePicker3Change();
-}
-
 void CalendarViewPart::LeftButtonCal() {
   TForm1& form = Form();
   Shown.TodayShownByReset = false;
@@ -309,14 +297,18 @@ void CalendarViewPart::RightButtonCal() {
 
 void CalendarViewPart::ShowYearInSpinners(int year) {
   TForm1& form = Form();
-  // The report year follows the shown year; set here, its own step does not run.
+  // The spinners follow the shown year; set here, their own steps do not run.
+  if (UpDown7) UpDown7->SetPosition(year);
   if (form.UpDown12) {
     const QSignalBlocker quiet(form.UpDown12);
     form.UpDown12->setValue(year);
   }
 }
 
-void CalendarViewPart::ShowTodayInSpinners(int year, int /*month*/) { ShowYearInSpinners(year); }
+void CalendarViewPart::ShowTodayInSpinners(int year, int month) {
+  ShowYearInSpinners(year);
+  if (UpDown10) UpDown10->SetPosition(month);
+}
 
 bool CalendarViewPart::YearReportChosen() { return Form().YearReportDown(); }
 

@@ -1,5 +1,8 @@
 #pragma once
 // The Calendar tab: the shown date, its month grid, mini calendars and side panels.
+#include <QFont>
+#include <QPalette>
+#include <QRect>
 #include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
@@ -15,12 +18,19 @@ class QRadioButton;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 class TForm1;
 
 namespace widgets {
 class TPictureBox;
+class TUpDown;
+}
+namespace calendarview {
+enum class DateControl;
+enum class OldStyleArrow;
 }
 
 class CalendarViewPart {
@@ -114,9 +124,9 @@ class CalendarViewPart {
   void DateTimePicker1Change();
   // The compact page's picker: its date goes to DateTimePicker1 and through the same road.
   void DateTimePicker3Change();
-  // Leaves the old-style (Julian) view; every full-size page's tab runs it when shown. The
-  // view's own controls join here when it is built.
-  void ClearJulianCalendar() { Calendar.JulianMode = false; }
+  // Leaves the old-style view without changing the shown date; every full-size page runs it
+  // when shown.
+  void ClearJulianCalendar();
   // The calendar tab's side panel: the month's moon phases (mode 0), the mini calendars
   // (modes 1 and 2) and the diary day and week views (modes 3 and 4). SidePanel.cpp.
   TSidePanel SidePanel;
@@ -177,8 +187,8 @@ class CalendarViewPart {
   void WeekdayHeaderMouseDown(Qt::MouseButton button);
   // The grid's frame: the right button returns to today.
   void Shape5MouseDown(Qt::MouseButton button);
-  // The right button on the compact page's grid panel: today, through both pickers. (With the
-  // old-style view on it will return that view to its changeover month.)
+  // The right button on the compact page's grid panel: the changeover month while the
+  // old-style view is on, else today through both pickers.
   void Panel8MouseDown(Qt::MouseButton button);
   // After DateTimePicker1 was set to a picked day: shows it on the page that is up.
   void LeftButtonCal();
@@ -191,14 +201,124 @@ class CalendarViewPart {
   // Start-up: the option's box shows the stored week start, and the preview its headers.
   void ShowWeekStartOption();
 
+  // The old-style view of the compact page (OldStyleView.cpp): any month from January of year
+  // 1 to December 1752 in the second grid, Julian up to the chosen calendar change. ToolButton9
+  // switches it; its month and year arrows are SpeedButton29/32 and SpeedButton23/33 in Panel33
+  // and Panel34, which take the picker's place; JulLabel names the month, JulYearEdit2 holds
+  // the year; CheckBox22 chooses the change of September 1752 (checked) or October 1582.
+  QToolButton* ToolButton9 = nullptr;
+  QCheckBox* CheckBox22 = nullptr;
+  QFrame* Panel33 = nullptr;
+  QFrame* Panel34 = nullptr;
+  QLabel* JulLabel = nullptr;
+  QLineEdit* JulYearEdit2 = nullptr;
+  QToolButton* SpeedButton23 = nullptr;  // year back
+  QToolButton* SpeedButton29 = nullptr;  // month back
+  QToolButton* SpeedButton30 = nullptr;  // day back (shown date)
+  QToolButton* SpeedButton31 = nullptr;  // day forward (shown date)
+  QToolButton* SpeedButton32 = nullptr;  // month forward
+  QToolButton* SpeedButton33 = nullptr;  // year forward
+  calendar::TMonthGrid JulianGrid;  // the old-style month last shown
+  void ToolButton9Click();
+  void CheckBox22Click();
+  // Weekday headers, then the old-style month (month, year) with its marker parked.
+  void RootJulianCal(int month, int year);
+  // Takes the mark off cell `cell` (1 to 42; others are ignored).
+  void CleanJulCalendar(int cell);
+  // A button pressed on cell `cell` (1 to 42, row by row) or on header `column` (1 to 7) of
+  // the second grid (Label377MouseDown ... Label424MouseDown, Label375MouseDown ...): while
+  // the old-style view is off they act as the main grid's twins.
+  void SecondGridCellMouseDown(int cell, Qt::MouseButton button);
+  void SecondGridHeaderMouseDown(Qt::MouseButton button);
+  // The compact page's month and year arrows: the old-style month while the view is on, the
+  // shown date while it is off.
+  void SpeedButton32Click();
+  void SpeedButton29Click();
+  void SpeedButton33Click();
+  void SpeedButton23Click();
+  // A year typed into JulYearEdit2 (return or leaving the box).
+  void JulYearEdit2Exit();
+
+  // The date steppers (DateStepHandlers.cpp). Each moves the shown date, sets the pickers and
+  // runs the road of the page showing (the Events tab's spinner, the month box and menu the
+  // Calendar page's road on every page; Today all three).
+  QToolButton* SpeedButton1 = nullptr;   // next day
+  QToolButton* DayLessButton = nullptr;  // previous day
+  QToolButton* SpeedButton13 = nullptr;  // next month
+  QToolButton* SpeedButton2 = nullptr;   // previous month
+  widgets::TUpDown* UpDown7 = nullptr;   // the shown year
+  widgets::TUpDown* UpDown10 = nullptr;  // the shown month, 0 and 13 reaching the next years
+  QPushButton* Button13 = nullptr;       // today
+  QLabel* Image2 = nullptr;              // pops up the month menu
+  void SpeedButton1Click();
+  void DayLessButtonClick();
+  void SpeedButton13Click();
+  void SpeedButton2Click();
+  void SpeedButton8Click() { SpeedButton1Click(); }
+  void SpeedButton31Click() { SpeedButton1Click(); }
+  void SpeedButton7Click() { DayLessButtonClick(); }
+  void SpeedButton30Click() { DayLessButtonClick(); }
+  void SpeedButton9Click() { SpeedButton13Click(); }
+  void SpeedButton6Click() { SpeedButton2Click(); }
+  void UpDown5Click(int position);
+  void UpDown7Click();
+  void UpDown10Click();
+  void ComboBox2Change();
+  void Button13Click();
+  // January1Click .. December1Click: the month menu's item of `month`.
+  void MonthItemClick(int month);
+  void Image2MouseDown(Qt::MouseButton button);
+  // Right button: today through the road alone (the Calendar page's and the window's
+  // background), through RightButtonCal (the spinners), this year's events (the Events tab).
+  void CalendarTabSheetMouseDown(Qt::MouseButton button);
+  void FormMouseDown(Qt::MouseButton button);
+  void UpDown7MouseDown(Qt::MouseButton button);
+  void UpDown10MouseDown(Qt::MouseButton button);
+  void UpDown12MouseDown(Qt::MouseButton button);
+  void UpDown5MouseDown(Qt::MouseButton button);
+  void EventsImageMouseDown(Qt::MouseButton button);
+
  protected:
   CalendarViewPart() = default;
   void BuildCalendarViewPart();
+  // Connects the controls of the other parts that the steppers answer: the month menu's
+  // items, the month box and the report year's right button.
+  void WireDateSteppers();
   TForm1& Form();
 
  private:
   void BuildCalendarPage();
   void BuildCompactPage();
+  void BuildOldStyleControls();
+  void BuildDateSteppers();
+  // Shows the old-style month (month, year): built, in the second grid, named and kept.
+  void ShowOldStyleMonth(int month, int year);
+  void StepOldStyle(calendarview::OldStyleArrow arrow);
+  // The right button's jump: the changeover month of the chosen reform, unmarked.
+  void ShowChangeoverMonth();
+  // While the view is on, the Sun and Moon lines (Label448, Label446) stand on Panel34 as its
+  // hint and caption; off, they go back to the Calendar page as they were.
+  void ShowOldStyleSkyLines(bool on);
+  struct TSkyLineHome {
+    QRect Label446;
+    QRect Label448;
+    QPalette Label446Palette;
+    bool Label446Filled = false;
+    bool Label448Wrapped = false;
+    Qt::Alignment Label448Alignment;
+    QFont Label446Font;
+  };
+  TSkyLineHome SkyLineHome;
+  static const QRect kOldStyleCaptionPlace;
+  static const QRect kOldStyleHintPlace;
+  // The caption and hint lines of the old-style view.
+  void ShowOldStyleLines();
+  // Leaves the view's controls as the new-style display has them (the day arrows usable).
+  void HideOldStyleControls();
+  // One step of `control`: the date into the pickers, the roads run, the month spinner set.
+  void StepShownDate(calendarview::DateControl control, int position = 0);
+  // The diary view buttons and the week memos after a year spinner's step.
+  void ShowDiaryYearControls(int year);
   void BuildPreferencesPreview();
   // The steps of the road that other views fill in as they are built; until then they do
   // nothing. The year spinners of the Events tab, the calendar and the reports; the

@@ -44,14 +44,10 @@ void CalendarViewPart::BuildCompactPage() {
   // While the old-style view is off its cells and headers act as the main grid's.
   for (int cell = 0; cell < 42; ++cell)
     widgets::OnMouseDown(SecondGrid.Cells[static_cast<size_t>(cell)], [&form, cell](Qt::MouseButton button) {
-      form.RunGuarded([&] {
-        if (!form.Calendar.JulianMode) form.DayCellMouseDown(cell, button);
-      });
+      form.RunGuarded([&] { form.SecondGridCellMouseDown(cell + 1, button); });
     });
   for (QLabel* header : SecondGrid.Headers)
     widgets::OnMouseDown(header, [&form](Qt::MouseButton button) {
-      form.RunGuarded([&] {
-        if (!form.Calendar.JulianMode) form.WeekdayHeaderMouseDown(button);
-      });
+      form.RunGuarded([&] { form.SecondGridHeaderMouseDown(button); });
     });
 }

@@ -303,6 +303,10 @@ void TForm1::StartSettings() {
   // 28.
   JulianMonth = Settings.Ve2004.Reform1752 ? 9 : 10;
   JulianYear = Settings.Ve2004.Reform1752 ? 1752 : 1582;
+  {
+    const QSignalBlocker quiet(CheckBox22);
+    CheckBox22->setChecked(Calendar.Reform1752);
+  }
   ToolButton49->setChecked(Settings.Ve2004.CursorPosition);
   ToolButton49Click();
   WriteRunLog(280);

@@ -18,6 +18,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   BuildToolsPart();
   BuildShellControls();
   BuildScreenTools();
+  WireDateSteppers();
   resize(kClientWidth, kClientHeight + 30);
 }
 
@@ -34,6 +35,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
+  // The right button on the window's own background (not on a page's) shows today.
+  if (event->button() == Qt::RightButton) {
+    const QWidget* page = PageControl1->currentWidget();
+    const bool onPage = page && page->rect().contains(page->mapFrom(this, event->position().toPoint()));
+    if (!onPage) RunGuarded([this] { FormMouseDown(Qt::RightButton); });
+    event->accept();
+    return;
+  }
   if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
     event->accept();
     return;

@@ -3,6 +3,8 @@
 // Run on purpose only, with ORLENDA_PNG_DIR naming the folder for the pictures:
 //   build/tests/calendarview/test_calendarview --gtest_also_run_disabled_tests --gtest_filter='RenderCalendar.*'
 #include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -71,6 +73,34 @@ TEST_F(RenderCalendar, DISABLED_MonthsAndWeekStarts) {
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-%2.png").arg(folder, QLatin1String(shot.name))));
   }
+
+  // The compact page's old-style view: the changeover month of each reform, one with a day
+  // marked (its Sun and Moon lines), then switched off again.
+  form.PageControl1->SetActivePageIndex(TForm1::kCompactPage);
+  form.resize(TForm1::kCompactClientWidth, 288 + 30);
+  form.Settings.Lx600.SundayFirst = false;
+  form.DateTimePicker3->setDate(QDate(2012, 3, 14));
+  form.DateTimePicker3Change();
+  for (const bool reform1752 : {true, false}) {
+    form.CheckBox22->setChecked(reform1752);
+    form.CheckBox22Click();
+    form.ToolButton9->setChecked(true);
+    form.ToolButton9Click();
+    QApplication::processEvents();
+    const QString name = reform1752 ? QStringLiteral("1752") : QStringLiteral("1582");
+    EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-compact-oldstyle-%2.png").arg(folder, name)));
+    form.SecondGridCellMouseDown(20, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-compact-oldstyle-%2-marked.png").arg(folder, name)));
+    form.ToolButton9->setChecked(false);
+    form.ToolButton9Click();
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-compact-oldstyle-off.png").arg(folder)));
+  form.PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  form.resize(TForm1::kClientWidth, TForm1::kClientHeight + 30);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.grab().save(QStringLiteral("%1/calendar-after-oldstyle.png").arg(folder)));
 }
 
 }  // namespace
