@@ -221,26 +221,6 @@ auto Guarded(TForm1& form, Handler handler) {
   return [&form, handler] { form.RunGuarded([&form, handler] { (form.*handler)(); }); };
 }
 
-// Calls `handler` each time `sheet` is shown by the program (a change of page, the window
-// shown), not when the desktop merely gives a hidden window back.
-class ShowWatcher final : public QObject {
- public:
-  ShowWatcher(QWidget* sheet, std::function<void()> handler) : QObject(sheet), handler_(std::move(handler)) {
-    sheet->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && !event->spontaneous()) handler_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> handler_;
-};
-
-void OnShown(QWidget* sheet, std::function<void()> handler) { new ShowWatcher(sheet, std::move(handler)); }
-
 // Moves every control of the compact page but the top panel into the box under it.
 void FillCompactBox(TForm1& form) {
   QWidget* page = form.LXOriginalTabSheet;
@@ -285,12 +265,13 @@ void BuildPageControls(TForm1& form) {
       {ShellPart::kNewsPage, &ShellPart::RSSTabSheetShow},
       {ShellPart::kCompactPage, &ShellPart::LXOriginalTabSheetShow},
   };
-  // A page's show handler runs whenever its sheet comes into view: on a change of page, and
-  // when the window is shown with the page on top (not while start-up fills the hidden window).
-  for (const ShowHandler& show : kShows) {
-    const ShowHandler* handler = &show;
-    OnShown(tabs->Sheet(show.page), [&form, handler] { form.RunGuarded([&form, handler] { (form.*handler->handler)(); }); });
-  }
+  // A page's show handler runs when its page comes into view in the shown window; start-up
+  // fills the hidden window first, and the window's own show gives the compact view its size.
+  QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
+    if (!form.isVisible()) return;
+    for (const ShowHandler& show : kShows)
+      if (show.page == index) form.RunGuarded([&form, &show] { (form.*show.handler)(); });
+  });
 
   // The help button at the tabs' right end, and F1.
   form.HelpButton = NewControl<QToolButton>(&form, "HelpButton", QRect(0, 0, 18, 18), QStringLiteral("?"));

@@ -1,10 +1,12 @@
 #include "shell/TForm1.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QWindow>
 
 #include "shell/PageBuilders.h"
+#include "shell/PageRules.h"
 #include "widgets/TabSheets.h"
 
 TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -71,7 +73,10 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
   // The compact view has its own small width; every other page the full one.
   const bool compact = PageControl1->ActivePageIndex() == kCompactPage;
-  resize(compact ? kCompactClientWidth : kClientWidth, height());
+  if (compact)  // its height by its top panel
+    resize(kCompactClientWidth, shell::CompactClientHeight(Panel11 && !Panel11->isHidden()));
+  else
+    resize(kClientWidth, height());
   QMainWindow::showEvent(event);
 }
 
