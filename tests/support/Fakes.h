@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/PlatformServices.h"
+#include "platform/QtHttp.h"
 
 namespace testsupport {
 
@@ -268,17 +269,15 @@ class FakeSound final : public platform::Sound {
 class FakeShell final : public platform::Shell {
  public:
   struct Shortcut {
-    QString entryPath, name, program;
-    QStringList arguments;
-    QString icon;
+    QString entryPath;
+    platform::ShortcutEntry entry;
   };
   QString FolderPath(platform::SpecialFolder folder) const override {
     const auto it = folders.find(folder);
     return it == folders.end() ? QString() : it->second;
   }
-  bool CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
-                      const QStringList& arguments, const QString& icon) override {
-    shortcuts.push_back({entryPath, name, program, arguments, icon});
+  bool CreateShortcut(const QString& entryPath, const platform::ShortcutEntry& entry) override {
+    shortcuts.push_back({entryPath, entry});
     return answer;
   }
   bool SetAutostart(bool on, const QString&, const QStringList&) override {
@@ -356,6 +355,20 @@ class FakeDialer final : public platform::Dialer {
   std::vector<Call> calls;
 };
 
+// The connection state as the test sets it (offline unless a test says otherwise). Downloads
+// go through the real adapter, and only to the loopback interface (a LoopbackHttpServer): any
+// other address fails at once, so no test ever reaches the internet.
+class FakeHttp final : public platform::Http {
+ public:
+  platform::ConnectionState Connection() const override { return connection; }
+  void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
+                std::function<void(const platform::DownloadResult&)> done) override;
+
+  platform::ConnectionState connection = platform::ConnectionState::Offline;
+  std::vector<QUrl> downloads;  // every address asked for
+  platform::QtHttp real;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -373,6 +386,7 @@ class FakePlatform {
   FakeSound sound;
   FakeDialer dialer;
   FakeSystemClock systemClock;
+  FakeHttp http;
 
  private:
   platform::PlatformServices services_;
