@@ -215,6 +215,10 @@ class FakeSystem final : public platform::System {
     return answer;
   }
   bool IsScreenSaverActive() const override { return screenSaverEnabled; }
+  bool SubscribeScreenSaverActiveChanged(std::function<void(bool)> changed) override {
+    screenSaverChanged = std::move(changed);
+    return answer;
+  }
   bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
   bool EjectDisc() override { ++discEjects; return answer; }
   QImage GrabScreen() override { return screen; }
@@ -230,6 +234,8 @@ class FakeSystem final : public platform::System {
   int screenSaverStarts = 0;
   std::vector<bool> screenSaverActive;
   bool screenSaverEnabled = true;
+  // The subscriber to the screen saver's start and end; a test calls it as the desktop would.
+  std::function<void(bool)> screenSaverChanged;
   std::vector<platform::PowerAction> powerActions;
   int discEjects = 0;
   QImage screen;
