@@ -263,6 +263,7 @@ class ShellPart {
   struct TNewsCheckState {
     int NewsCheckCount = 0;  // seconds 45 in this run
     bool Busy = false;       // the check's downloads are under way
+    bool StoreFailed = false;  // a download of this check could not be stored
     // Where the check's downloads land until they have been checked.
     std::shared_ptr<QTemporaryDir> Staging;
     QString Text;                    // the newsletter as the News page shows it
@@ -859,7 +860,9 @@ class ShellPart {
   // The internet check's steps after its first download (News.cpp).
   void EndInternetCheck();
   void NewsAfterRates();
+  // Writes a checked download over `name` in the program folder; a failure is told.
   bool PutDownloadedFile(const QString& name, const QByteArray& data);
+  void TellDownloadNotStored(const QString& name, const QString& error);
   bool TakeNewsFile(const QString& staged);
   bool TakeRatesPage(const QString& staged);
   bool TakeNewsText(const QString& staged);
