@@ -47,7 +47,7 @@ inline constexpr qint64 kMaxDesktopEntryBytes = 1 << 20;
 QString UnescapeDesktopString(QStringView value);
 
 // Splits an Exec value (its string escapes already undone) into the program and its
-// arguments by the quoting rules of the specification: blanks separate words, double quotes
+// arguments by the desktop-entry quoting rules: blanks separate words, double quotes
 // group them, and inside quotes a backslash escapes '"', '`', '$' and '\'. Field codes
 // (%f, %U, ...) are dropped and "%%" is a percent sign. False on an unclosed quote.
 [[nodiscard]] bool SplitExecLine(const QString& exec, QStringList& words);
