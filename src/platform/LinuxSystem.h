@@ -9,15 +9,20 @@ namespace platform {
 // /proc. The screen saver is kept off through the desktop's org.freedesktop.ScreenSaver
 // service on the session bus (an inhibition that ends with the program at the latest). The
 // other system actions (power, disc tray) are not offered by this adapter yet and answer
-// false. The screen is read on X11; Wayland does not let programs read it (a null picture).
+// false. The screen saver's start and end are heard from the ActiveChanged signal of the
+// same service and of GNOME's org.gnome.ScreenSaver. The screen is read on X11; Wayland does
+// not let programs read it (a null picture).
 class LinuxSystem final : public System {
  public:
+  LinuxSystem();
+  ~LinuxSystem() override;
   bool CtrlDown() const override;
   bool ShiftDown() const override;
   bool AltDown() const override;
   bool StartScreenSaver() override { return false; }
   bool SetScreenSaverActive(bool active) override;
   bool IsScreenSaverActive() const override { return inhibitCookie_ == 0; }
+  bool SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) override;
   bool Power(PowerAction) override { return false; }
   bool EjectDisc() override { return false; }
   QImage GrabScreen() override;
@@ -30,6 +35,9 @@ class LinuxSystem final : public System {
  private:
   // The desktop's answer to our request to keep the screen saver off; 0 while it may run.
   quint32 inhibitCookie_ = 0;
+  // Receives the desktop's ActiveChanged signal (made on the first subscription).
+  class ScreenSaverWatcher;
+  ScreenSaverWatcher* watcher_ = nullptr;
 };
 
 // The time since boot in milliseconds from the text of /proc/uptime ("12345.67 54321.00");

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -22,6 +23,11 @@ class System {
   // The screen saver is enabled: it may start when the desktop is idle (not kept off by this
   // program). Not whether it is running now.
   virtual bool IsScreenSaverActive() const = 0;
+  // Has `changed` called with true when the desktop's screen saver starts and with false when
+  // it ends, for as long as the program runs; a new subscription replaces the old one. Only
+  // told, never asked: nothing here can keep the screen saver from starting. False when the
+  // desktop does not tell (`changed` is then never called).
+  virtual bool SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) = 0;
   virtual bool Power(PowerAction action) = 0;
   virtual bool EjectDisc() = 0;
   // The pixels of the whole screen; a null picture where the desktop does not let programs

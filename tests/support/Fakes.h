@@ -215,6 +215,10 @@ class FakeSystem final : public platform::System {
     return answer;
   }
   bool IsScreenSaverActive() const override { return screenSaverEnabled; }
+  bool SubscribeScreenSaverActiveChanged(std::function<void(bool)> changed) override {
+    screenSaverChanged = std::move(changed);
+    return answer;
+  }
   bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
   bool EjectDisc() override { ++discEjects; return answer; }
   QImage GrabScreen() override { return screen; }
@@ -230,6 +234,8 @@ class FakeSystem final : public platform::System {
   int screenSaverStarts = 0;
   std::vector<bool> screenSaverActive;
   bool screenSaverEnabled = true;
+  // The subscriber to the screen saver's start and end; a test calls it as the desktop would.
+  std::function<void(bool)> screenSaverChanged;
   std::vector<platform::PowerAction> powerActions;
   int discEjects = 0;
   QImage screen;
@@ -263,17 +269,15 @@ class FakeSound final : public platform::Sound {
 class FakeShell final : public platform::Shell {
  public:
   struct Shortcut {
-    QString entryPath, name, program;
-    QStringList arguments;
-    QString icon;
+    QString entryPath;
+    platform::ShortcutEntry entry;
   };
   QString FolderPath(platform::SpecialFolder folder) const override {
     const auto it = folders.find(folder);
     return it == folders.end() ? QString() : it->second;
   }
-  bool CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
-                      const QStringList& arguments, const QString& icon) override {
-    shortcuts.push_back({entryPath, name, program, arguments, icon});
+  bool CreateShortcut(const QString& entryPath, const platform::ShortcutEntry& entry) override {
+    shortcuts.push_back({entryPath, entry});
     return answer;
   }
   bool SetAutostart(bool on, const QString&, const QStringList&) override {
