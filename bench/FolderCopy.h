@@ -1,18 +1,17 @@
 #pragma once
 // A copy of a folder with everything in it (the program folder the build makes), for a
-// benchmark that runs the program on its own copy.
-#include <QDir>
-#include <QDirIterator>
+// benchmark that runs the program on its own copy. Plain file copies without a flush to disk
+// each: the copy is thrown away with the benchmark, and hundreds of flushes take seconds.
 #include <QFile>
-#include <QFileInfo>
+#include <QString>
+#include <filesystem>
+#include <system_error>
 
-// `to` ends with '/'. False on the first file that could not be copied.
+// `to` ends with '/'. False when anything could not be copied.
 inline bool CopyFolder(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + QDir(from).relativeFilePath(source);
-    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) return false;
-  }
-  return true;
+  std::error_code failed;
+  std::filesystem::copy(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                        failed);
+  return !failed;
 }

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "FolderCopy.h"
+#include "SilentDialogs.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
@@ -19,6 +19,8 @@
 
 namespace benchwindow {
 
+using benchdialogs::SilentDialogs;
+
 // The time the benchmark says.
 class StepClock final : public platform::Clock {
  public:
@@ -26,20 +28,6 @@ class StepClock final : public platform::Clock {
   double StandardOffsetHours(const QDateTime&) const override { return 0; }
   bool IsDaylightTime(const QDateTime&) const override { return false; }
   QDateTime now{QDate(2026, 3, 5), QTime(14, 2, 1)};
-};
-
-class SilentDialogs final : public platform::Dialogs {
- public:
-  int MessageDlg(const QString&, platform::MsgType, unsigned, const QString&) override {
-    ++count;
-    return platform::mrOk;
-  }
-  void ShowMessage(const QString&) override { ++count; }
-  void ShowException(const QString&) override { ++count; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseFolder(const QString&, const QString&) override { return {}; }
-  int count = 0;
 };
 
 struct StartEnded {};

@@ -2,11 +2,12 @@
 // of both grids, the headers, the markers), with the month picture's decode measured apart.
 // Target: the road to a new month within 5 ms offscreen. Uses the factory's program folder
 // for the month pictures.
+#include <QApplication>
 #include <QDateEdit>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
-#include "BenchPlatform.h"
+#include "StartedWindow.h"
 #include "calendar/MonthGrid.h"
 #include "calendarview/DateSteps.h"
 #include "calendarview/ShownMonth.h"
@@ -17,25 +18,32 @@
 
 namespace {
 
-QString FactoryFolder() {
-  QString folder = QStringLiteral(ORLENDA_FACTORY_DIR);
-  return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-// A window as start-up leaves it, the calendar on show.
+// A window after its start-up on a copy of the program folder, the calendar on show. Its
+// message boxes answer at once and are counted: a benchmark that shows one reports it.
 struct Window {
-  BenchPlatform platform;
-  TForm1 form{platform.services};
+  benchwindow::StartedWindow started{true};
+  TForm1* form = started.form.get();
   Window() {
-    form.ProgramFolder = FactoryFolder();
-    form.Settings.Lx600.WallpaperTheme = 1;
-    form.PageControl1->setCurrentIndex(TForm1::kCalendarPage);
-    form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
-    form.show();
+    if (!form) return;
+    form->Settings.Lx600.WallpaperTheme = 1;
+    form->PageControl1->setCurrentIndex(TForm1::kCalendarPage);
+    QApplication::processEvents();
   }
-  void Show(QDate date) {
-    form.DateTimePicker1->setDate(date);
-    form.DateTimePicker1Change();
+  ~Window() {
+    if (form) form->hide();
+  }
+  bool Started(benchmark::State& state) const {
+    if (!form) state.SkipWithError("the window did not start");
+    return form != nullptr;
+  }
+  void Show(QDate date) const {
+    form->DateTimePicker1->setDate(date);
+    form->DateTimePicker1Change();
+  }
+  // A box shown while measuring means the benchmark measured something else.
+  void Report(benchmark::State& state) const {
+    state.counters["boxes"] = started.dialogs.count;
+    if (started.dialogs.count > 0) state.SkipWithError("a message box was shown");
   }
 };
 
@@ -58,43 +66,51 @@ BENCHMARK(BM_MonthModel)->Unit(benchmark::kMicrosecond);
 // below); with argument 1 the page is also painted afterwards, as the event loop would.
 void BM_RoadToNewMonth(benchmark::State& state) {
   Window w;
+  if (!w.Started(state)) return;
   w.Show(NthMonth(0));
   const bool painted = state.range(0) == 1;
   int n = 0;
   for (auto _ : state) {
     const QDate date = NthMonth(++n);
-    w.form.Pictures.MonthPictureMonth = date.month();
+    w.form->Pictures.MonthPictureMonth = date.month();
     w.Show(date);
-    if (painted) benchmark::DoNotOptimize(w.form.CalendarTabSheet->grab());
+    if (painted) benchmark::DoNotOptimize(w.form->CalendarTabSheet->grab());
   }
+  w.Report(state);
 }
 BENCHMARK(BM_RoadToNewMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The road to another day of the shown month: no picture, the same month's cells.
 void BM_RoadSameMonth(benchmark::State& state) {
   Window w;
+  if (!w.Started(state)) return;
   int n = 0;
   for (auto _ : state) w.Show(QDate(2012, 3, 1 + (++n % 31)));
+  w.Report(state);
 }
 BENCHMARK(BM_RoadSameMonth)->Unit(benchmark::kMillisecond);
 
 // The month picture's decode: what a new month adds to the road.
 void BM_MonthPictureDecode(benchmark::State& state) {
   Window w;
+  if (!w.Started(state)) return;
   int month = 0;
   for (auto _ : state) {
     month = month % 12 + 1;
-    w.form.LoadMonthPicture(month, {1, 51.5, false, {}});
-    benchmark::DoNotOptimize(w.form.Pictures.MonthPictureJpeg.constBits());
+    w.form->LoadMonthPicture(month, {1, 51.5, false, {}});
+    benchmark::DoNotOptimize(w.form->Pictures.MonthPictureJpeg.constBits());
   }
+  w.Report(state);
 }
 BENCHMARK(BM_MonthPictureDecode)->Unit(benchmark::kMillisecond);
 
 // The whole road to a new month, picture decode included.
 void BM_RoadToNewMonthWithPicture(benchmark::State& state) {
   Window w;
+  if (!w.Started(state)) return;
   int n = 0;
   for (auto _ : state) w.Show(NthMonth(++n));
+  w.Report(state);
 }
 BENCHMARK(BM_RoadToNewMonthWithPicture)->Unit(benchmark::kMillisecond);
 
@@ -103,12 +119,14 @@ BENCHMARK(BM_RoadToNewMonthWithPicture)->Unit(benchmark::kMillisecond);
 // held arrow keeps up.
 void BM_NextDayArrow(benchmark::State& state) {
   Window w;
+  if (!w.Started(state)) return;
   w.Show(QDate(2012, 3, 1));
   int n = 0;
   for (auto _ : state) {
     if (++n % 365 == 0) w.Show(QDate(2012, 3, 1));
-    w.form.SpeedButton1Click();
+    w.form->SpeedButton1Click();
   }
+  w.Report(state);
 }
 BENCHMARK(BM_NextDayArrow)->Unit(benchmark::kMillisecond);
 
@@ -129,19 +147,21 @@ BENCHMARK(BM_NextDayStep)->Unit(benchmark::kMicrosecond);
 // months among them. Target: within 1 ms.
 void BM_OldStyleMonth(benchmark::State& state) {
   Window w;
-  w.form.PageControl1->setCurrentIndex(TForm1::kCompactPage);
-  w.form.Calendar.Reform1752 = true;
-  w.form.JulianMonth = 1;
-  w.form.JulianYear = 1750;
-  w.form.ToolButton9->setChecked(true);
-  w.form.ToolButton9Click();
+  if (!w.Started(state)) return;
+  w.form->PageControl1->setCurrentIndex(TForm1::kCompactPage);
+  w.form->Calendar.Reform1752 = true;
+  w.form->JulianMonth = 1;
+  w.form->JulianYear = 1750;
+  w.form->ToolButton9->setChecked(true);
+  w.form->ToolButton9Click();
   for (auto _ : state) {
-    if (w.form.JulianYear == 1752 && w.form.JulianMonth == 12) {
-      w.form.JulianYear = 1750;
-      w.form.JulianMonth = 1;
+    if (w.form->JulianYear == 1752 && w.form->JulianMonth == 12) {
+      w.form->JulianYear = 1750;
+      w.form->JulianMonth = 1;
     }
-    w.form.SpeedButton32Click();
+    w.form->SpeedButton32Click();
   }
+  w.Report(state);
 }
 BENCHMARK(BM_OldStyleMonth)->Unit(benchmark::kMicrosecond);
 

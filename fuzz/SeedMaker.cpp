@@ -149,6 +149,14 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("time_sync_files"), QStringLiteral("TIMEMEMO.INI"),
              file("TIMEMEMO.INI") + '\0' + file("TIMESERVER.TXT") + '\0' + "Sunday, 13 December 2026 at 9:05:07\r\n");
 
+  // The euro rates page: the shipped rates as the page gives them, then the shipped
+  // EURORATE.INI as the old file. (The newsletters of news_rtf were made by hand.)
+  QByteArray page = "<wml><card><p>1 EUR =<br/>\r\n";
+  for (const QByteArray& line : HeadLines(file("EURORATE.INI"), 12).split('\n'))
+    if (line.contains(":=")) page += line.left(4) + ' ' + line.mid(5).trimmed() + "<br/>\r\n";
+  page += "</p></card></wml>\r\n";
+  corpus.Add(QStringLiteral("euro_rates"), QStringLiteral("euro.wml"), page + '\0' + file("EURORATE.INI"));
+
   // The map: the small layer and the environment whole. (The cuts of the big layers, and
   // huge-claim.lyr with its object that claims a billion points, were made by hand.)
   corpus.Add(QStringLiteral("globe_layer"), QStringLiteral("Can_Caps3.lyr"), file("Data/Can_Caps3.lyr"));

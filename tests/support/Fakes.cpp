@@ -126,6 +126,19 @@ FakePlatform::FakePlatform() : services_{clock, dialogs, exit, registry, launche
   services_.sound = &sound;
   services_.dialer = &dialer;
   services_.systemClock = &systemClock;
+  services_.http = &http;
+}
+
+void FakeHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
+                        std::function<void(const platform::DownloadResult&)> done) {
+  downloads.push_back(url);
+  if (url.host() != QLatin1String("127.0.0.1")) {
+    platform::DownloadResult refused;
+    refused.error = QStringLiteral("tests download from the loopback interface only");
+    if (done) done(refused);
+    return;
+  }
+  real.Download(url, targetFile, maxBytes, timeoutMs, std::move(done));
 }
 
 }  // namespace testsupport

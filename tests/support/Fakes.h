@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/PlatformServices.h"
+#include "platform/QtHttp.h"
 
 namespace testsupport {
 
@@ -352,6 +353,20 @@ class FakeDialer final : public platform::Dialer {
   std::vector<Call> calls;
 };
 
+// The connection state as the test sets it (offline unless a test says otherwise). Downloads
+// go through the real adapter, and only to the loopback interface (a LoopbackHttpServer): any
+// other address fails at once, so no test ever reaches the internet.
+class FakeHttp final : public platform::Http {
+ public:
+  platform::ConnectionState Connection() const override { return connection; }
+  void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
+                std::function<void(const platform::DownloadResult&)> done) override;
+
+  platform::ConnectionState connection = platform::ConnectionState::Offline;
+  std::vector<QUrl> downloads;  // every address asked for
+  platform::QtHttp real;
+};
+
 // All fakes together, with the services struct the main window takes.
 class FakePlatform {
  public:
@@ -369,6 +384,7 @@ class FakePlatform {
   FakeSound sound;
   FakeDialer dialer;
   FakeSystemClock systemClock;
+  FakeHttp http;
 
  private:
   platform::PlatformServices services_;
