@@ -3,7 +3,7 @@
 // Input: the file's bytes.
 // Holds for any input: both texts are at most 255 characters and free of control characters.
 #include "FuzzSupport.h"
-#include "shell/SystemTools.h"
+#include "shell/CpuInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

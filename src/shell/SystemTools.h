@@ -1,7 +1,7 @@
 #pragma once
 // The plain rules of the tools menu: which Windows command each item stands for on which
 // version, the desktop programs that take each command's place, the choice of disc drive,
-// the uptime in days, the processor's texts and the CD autorun policy bit.
+// the uptime in days and the CD autorun policy bit (the processor's texts: CpuInfo.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -64,19 +64,6 @@ QString ChosenDiscDrive(const QStringList& drives, bool shift, bool ctrl);
 // The time since the system started in days, counted from whole days, hours and minutes
 // (seconds dropped): days + (hours + minutes / 60) / 24. A negative time counts as zero.
 double UptimeDays(qint64 milliseconds);
-
-// ---- The processor ----
-
-struct CpuTexts {
-  QString name;        // "Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz"
-  QString identifier;  // "x86 Family 6 Model 158 Stepping 10", "GenuineIntel" style details
-};
-// The processor's name and identifier from the text of /proc/cpuinfo (its first processor);
-// the texts are empty where the file does not tell them. Control characters are dropped and
-// each text is cut at 255 characters.
-CpuTexts ParseCpuInfo(const QByteArray& text);
-// The same, read from /proc/cpuinfo (at most 1 MB of it); empty texts when it cannot be read.
-CpuTexts ReadCpuInfo(const QString& path = QStringLiteral("/proc/cpuinfo"));
 
 // ---- The CD autorun policy ----
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "shell/CpuInfo.h"
 #include "shell/SystemTools.h"
 
 namespace {
