@@ -1,12 +1,12 @@
 #include "platform/XdgShell.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/AtomicFile.h"
+#include "core/FolderCopy.h"
 #include "core/ProgramPaths.h"
 #include "platform/Autostart.h"
 #include "platform/StandInFolders.h"
@@ -37,16 +37,10 @@ QString XdgShell::FolderPath(SpecialFolder folder) const {
   return {};
 }
 
-bool XdgShell::CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
-                              const QStringList& arguments, const QString& icon) {
+bool XdgShell::CreateShortcut(const QString& entryPath, const ShortcutEntry& entry) {
   const QString path = core::ResolvePath(entryPath);
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
-  QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-  entry += QStringLiteral("Name=") + DesktopEntryString(name) + u'\n';
-  entry += QStringLiteral("Exec=") + ExecLine(program, arguments) + u'\n';
-  if (!icon.isEmpty()) entry += QStringLiteral("Icon=") + DesktopEntryString(icon) + u'\n';
-  entry += QStringLiteral("Terminal=false\n");
-  if (!core::WriteFileAtomically(path, entry.toUtf8())) return false;
+  if (!core::WriteFileAtomically(path, ShortcutEntryContents(entry))) return false;
   QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
   return true;
 }
@@ -62,24 +56,6 @@ bool XdgShell::MoveToTrash(const QString& path) {
   return !resolved.isEmpty() && QFile::moveToTrash(resolved);
 }
 
-bool XdgShell::CopyFolder(const QString& from, const QString& to) {
-  const QString source = core::ResolvePath(from);
-  const QString target = core::ResolvePath(to);
-  if (!QFileInfo(source).isDir() || !QDir().mkpath(target)) return false;
-  const QDir sourceDir(source);
-  QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString entry = it.next();
-    const QFileInfo info = it.fileInfo();
-    const QString copy = target + u'/' + sourceDir.relativeFilePath(entry);
-    if (info.isDir() && !info.isSymLink()) {
-      if (!QDir().mkpath(copy)) return false;
-    } else if (info.isFile()) {
-      // An older copy is replaced only by a complete new one.
-      if (!core::CopyFileAtomically(entry, copy)) return false;
-    }
-  }
-  return true;
-}
+bool XdgShell::CopyFolder(const QString& from, const QString& to) { return core::CopyFolderTree(from, to); }
 
 }  // namespace platform

@@ -14,9 +14,9 @@ class XdgShell final : public Shell {
   // Startup: the autostart folder; AppData: the user's data folder; Temp: the temporary
   // folder; Windows and Favorites: stand-in folders. No trailing '/'.
   QString FolderPath(SpecialFolder folder) const override;
-  // Writes a .desktop entry (folders made as needed), executable so that desktops trust it.
-  bool CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
-                      const QStringList& arguments, const QString& icon) override;
+  // Writes a .desktop entry atomically (folders made as needed), executable so that desktops
+  // trust it.
+  bool CreateShortcut(const QString& entryPath, const ShortcutEntry& entry) override;
   bool SetAutostart(bool on, const QString& program, const QStringList& arguments) override;
   bool AutostartEnabled() const override;
   bool MoveToTrash(const QString& path) override;

@@ -60,15 +60,79 @@ TEST_F(XdgShellTest, StandInFoldersAreOneLevelUnderTheProgramsDataFolder) {
   QCoreApplication::setOrganizationName(savedOrganisation);
 }
 
-TEST_F(XdgShellTest, ShortcutIsADesktopEntry) {
-  const QString entry = shell.FolderPath(SpecialFolder::Programs) + QStringLiteral("/Orlenda/orlenda.desktop");
-  ASSERT_TRUE(shell.CreateShortcut(entry, QStringLiteral("Orlenda Calendar"), QStringLiteral("/opt/orlenda/orlenda"),
-                                   {QStringLiteral("-d"), QStringLiteral("C:\\x")}, QStringLiteral("/opt/orlenda/icon.png")));
-  EXPECT_EQ(ReadFile(entry), QByteArray("[Desktop Entry]\nType=Application\nVersion=1.0\n"
-                                        "Name=Orlenda Calendar\n"
-                                        "Exec=\"/opt/orlenda/orlenda\" \"-d\" \"C:\\\\\\\\x\"\n"
-                                        "Icon=/opt/orlenda/icon.png\nTerminal=false\n"));
+// A shortcut is a desktop entry named after it; read back, it leads where it was made to.
+TEST_F(XdgShellTest, ShortcutsAreDesktopEntriesThatReadBackToTheirTargets) {
+  const QString folder = shell.FolderPath(SpecialFolder::Programs) + QStringLiteral("/Orlenda 2007/");
+  ShortcutEntry program;
+  program.name = QStringLiteral("Orlenda 2007");
+  program.target = QStringLiteral("/opt/orlenda/orlenda");
+  program.arguments = {QStringLiteral("-d"), QStringLiteral("C:\\x 100%")};
+  program.workingFolder = QStringLiteral("/opt/orlenda/");
+  program.description = QStringLiteral("v1.03 Build 1 - 1st October 2007");
+  const QString entry = folder + ShortcutFileName(program.name);
+  EXPECT_TRUE(entry.endsWith(u"/Orlenda 2007/Orlenda 2007.desktop"));
+  ASSERT_TRUE(shell.CreateShortcut(entry, program));
+  EXPECT_EQ(ReadFile(entry), QByteArray("[Desktop Entry]\nType=Application\nVersion=1.5\n"
+                                        "Name=Orlenda 2007\n"
+                                        "Comment=v1.03 Build 1 - 1st October 2007\n"
+                                        "Exec=\"/opt/orlenda/orlenda\" \"-d\" \"C:\\\\\\\\x 100%%\"\n"
+                                        "Path=/opt/orlenda/\nTerminal=false\n"));
   EXPECT_TRUE(QFileInfo(entry).permissions() & QFile::ExeOwner);
+  ShortcutEntry back;
+  ASSERT_TRUE(ReadShortcutFile(entry, back));
+  EXPECT_EQ(back, program);
+  QString target;
+  ResolveShortcutTarget(entry, target);
+  EXPECT_EQ(target, "/opt/orlenda/orlenda");
+
+  // A document is a link; a file's path is written as a file: address and read back as a path.
+  ShortcutEntry readMe;
+  readMe.kind = ShortcutEntry::Kind::Link;
+  readMe.name = QStringLiteral(" Read Me\n");
+  readMe.target = InProgramFolder(QStringLiteral("READ ME#1.RTF"));
+  const QString link = folder + ShortcutFileName(QStringLiteral("x/Read Me"));
+  ASSERT_TRUE(shell.CreateShortcut(link, readMe));
+  EXPECT_TRUE(ReadFile(link).contains("Type=Link\nVersion=1.5\nName=\\sRead Me\\n\nURL=file:///")) << ReadFile(link).toStdString();
+  ASSERT_TRUE(ReadShortcutFile(link, back));
+  EXPECT_EQ(back, readMe);
+  ResolveShortcutTarget(link, target);
+  EXPECT_EQ(target, readMe.target);
+}
+
+// Entries other programs wrote: quoting, escapes, field codes, programs found on PATH, and
+// what cannot be followed ("????").
+TEST_F(XdgShellTest, ResolvingOtherProgramsEntries) {
+  const QString sh = QStandardPaths::findExecutable(QStringLiteral("sh"));
+  ASSERT_FALSE(sh.isEmpty());
+  const struct {
+    const char* bytes;
+    QString target;
+  } cases[] = {
+      {"# made by hand\r\n[Desktop Entry]\r\nName[de]=X\r\nExec = sh -c 'x' %U\r\nType=Application\r\n", sh},
+      {"[Other]\nExec=/bin/false\n[Desktop Entry]\nType=Application\nExec=\"/opt/my app/run\" %f\n", "/opt/my app/run"},
+      {"[Desktop Entry]\nType=Link\nURL=https://www.orlenda.example/\n", "https://www.orlenda.example/"},
+      {"[Desktop Entry]\nType=Application\nExec=no-such-program-anywhere\n", "????"},
+      {"[Desktop Entry]\nType=Application\nExec=./relative\n", "????"},
+      {"[Desktop Entry]\nType=Application\nExec=\"/unclosed\n", "????"},
+      {"[Desktop Entry]\nType=Directory\nExec=/bin/true\n", "????"},
+      {"[Desktop Entry]\nType=Application\nExec=%U\n", "????"},
+      {"Exec=/bin/true\n", "????"},
+      {"[Desktop Entry]\nType=Application\nExec=/bin/\xff\n", "????"},
+  };
+  for (const auto& c : cases) {
+    const QString file = InProgramFolder(QStringLiteral("entry.desktop"));
+    WriteFile(file, c.bytes);
+    QString target;
+    ResolveShortcutTarget(file, target);
+    EXPECT_EQ(target, c.target) << c.bytes;
+  }
+  QString target;
+  ResolveShortcutTarget(InProgramFolder(QStringLiteral("missing.desktop")), target);
+  EXPECT_EQ(target, "????");
+
+  QStringList words;
+  ASSERT_TRUE(SplitExecLine(QStringLiteral("a \"b c\" \"\" \"d\\\"e\\\\\" 5%% %i"), words));
+  EXPECT_EQ(words, (QStringList{"a", "b c", "", "d\"e\\", "5%"}));
 }
 
 TEST_F(XdgShellTest, CopyFolderReplacesFilesAndDoesNotFollowLinkedFolders) {

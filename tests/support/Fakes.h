@@ -265,17 +265,15 @@ class FakeSound final : public platform::Sound {
 class FakeShell final : public platform::Shell {
  public:
   struct Shortcut {
-    QString entryPath, name, program;
-    QStringList arguments;
-    QString icon;
+    QString entryPath;
+    platform::ShortcutEntry entry;
   };
   QString FolderPath(platform::SpecialFolder folder) const override {
     const auto it = folders.find(folder);
     return it == folders.end() ? QString() : it->second;
   }
-  bool CreateShortcut(const QString& entryPath, const QString& name, const QString& program,
-                      const QStringList& arguments, const QString& icon) override {
-    shortcuts.push_back({entryPath, name, program, arguments, icon});
+  bool CreateShortcut(const QString& entryPath, const platform::ShortcutEntry& entry) override {
+    shortcuts.push_back({entryPath, entry});
     return answer;
   }
   bool SetAutostart(bool on, const QString&, const QStringList&) override {
