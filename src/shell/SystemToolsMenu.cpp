@@ -7,6 +7,10 @@
 #include <cmath>
 
 #include "platform/PlatformServices.h"
+#include "platform/DesktopIcons.h"
+#include "shell/AutoRun.h"
+#include "shell/AutoRunForm.h"
+#include "shell/DesktopIcons.h"
 #include "shell/ShellPart.h"
 #include "shell/ShellUtilities.h"
 #include "shell/SystemTools.h"
@@ -79,6 +83,36 @@ void ShellPart::BuildSystemTools() {
   connect(AddItem(MainMenu1, nullptr, "HibernateComputer1", QStringLiteral("Hibernate")),
           &ShellPart::HibernateComputer1Click);
   connect(AddItem(MainMenu1, nullptr, "EjectCD", QStringLiteral("Eject CD")), &ShellPart::EjectCDClick);
+  // The autorun manager: made anew at each opening, so the list shows what starts now.
+  QObject::connect(AddItem(MainMenu1, nullptr, "AutoRunManager1", QStringLiteral("Autorun Manager...")),
+                   &QAction::triggered, &form, [&form] {
+                     form.RunGuarded([&form] {
+                       delete form.findChild<TNewAutoRunForm*>(QString(), Qt::FindDirectChildrenOnly);
+                       auto* window = new TNewAutoRunForm(form.Services(), shell::UserAutostartFolder(),
+                                                          shell::SystemAutostartFolders(), &form);
+                       window->show();
+                       window->raise();
+                     });
+                   });
+  // Desktop icon positions (the items are hidden on current versions): this desktop shares no
+  // list of its icons.
+  if (QAction* item = MainMenuItem(QStringLiteral("SaveDesktop1")))
+    QObject::connect(item, &QAction::triggered, &form, [&form] {
+      form.RunGuarded([&form] {
+        platform::NoDesktopIcons desktop;
+        form.PlaySnapSound();
+        shell::SaveDesktop1Click(desktop, form.Services().registry, form.Services().dialogs,
+                                 QSize(form.Tick.ScreenWidth, form.Tick.ScreenHeight));
+      });
+    });
+  if (QAction* item = MainMenuItem(QStringLiteral("RestoreDesktop1")))
+    QObject::connect(item, &QAction::triggered, &form, [&form] {
+      form.RunGuarded([&form] {
+        platform::NoDesktopIcons desktop;
+        shell::RestoreDesktop1Click(desktop, form.Services().registry, form.Services().dialogs,
+                                    QSize(form.Tick.ScreenWidth, form.Tick.ScreenHeight));
+      });
+    });
 
   UpdateToolItems();
   QObject::connect(MainMenu1, &QMenu::aboutToShow, &form, [&form] { form.RunGuarded([&form] { form.UpdateToolItems(); }); });
@@ -88,7 +122,8 @@ void ShellPart::BuildSystemTools() {
     const QList<QAction*> trayItems = PopupMenu1->actions();
     qsizetype at = trayItems.indexOf(About1);
     if (at > 0 && trayItems.at(at - 1)->isSeparator()) --at;
-    PopupMenu1->insertMenu(at >= 0 ? trayItems.at(at) : nullptr, MainMenu1);
+    QAction* tools = PopupMenu1->insertMenu(at >= 0 ? trayItems.at(at) : nullptr, MainMenu1);
+    tools->setObjectName(QStringLiteral("SystemTools1"));
   }
 }
 

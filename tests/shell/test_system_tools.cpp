@@ -294,7 +294,8 @@ TEST_F(StartedToolsMenuTest, ShowsTheItemsOfTheFixedVersionCode) {
                        "SetDateTime1", "Display1", "InternetProperties1", "AddorRemovePrograms1",
                        "DateTimeSettings1", "DiskCleanup1", "VolumeControl1", "Test2", "HideDesktopIconsInMenu",
                        "RestartWindows3", "TurnOffComputer3", "PreventScreenSaver1", "Magnifier1",
-                       "ActivateScreenSaver", "GoToStandbyMode1", "HibernateComputer1", "EjectCD"}));
+                       "ActivateScreenSaver", "GoToStandbyMode1", "HibernateComputer1", "EjectCD",
+                       "AutoRunManager1"}));
   for (const char* name : {"Scandisk1", "ScanDisk2", "MSConfig321", "MicrosoftConfig321", "SystemRestore1", "Backup1",
                            "SaveDesktop1", "RestoreDesktop1", "AutorunMenu", "DeactivateAutorunCD1",
                            "PhoneDialer1"})
