@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtHttp.h"
 #include "platform/QtSound.h"
 #include "platform/QtTray.h"
 #include "platform/Registry.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   platform::XdgShell shell;
   platform::QtTray tray;
   platform::QtSound sound;
+  platform::QtHttp http;
   platform::TelDialer dialer(launcher);
   platform::NoAutomation automation;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
   services.dialer = &dialer;
   services.automation = &automation;
   services.systemClock = &systemClock;
+  services.http = &http;
   // The help pages are in the program folder, which start-up settles.
   const TForm1* mainForm = nullptr;
   platform::HtmlHelp help([&mainForm] { return mainForm ? mainForm->ProgramFolder : QString(); });

@@ -1,8 +1,10 @@
 // The world clocks: one refresh of the eight slots (the arithmetic alone, and the main
 // window's UpdateWorldClocks with its labels, clocks and comparison data, when the texts stay
 // and when they all change), the location refresh, and the analog clock's full paint at
-// 150 x 150 beside a tick's redraw of the hands alone.
+// 150 x 150 beside a tick's redraw of the hands alone, and the desk clock's tick.
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include "OffscreenMain.h"
 #include "shell/TForm1.h"
 #include "worldclock/AnalogClock.h"
+#include "worldclock/DeskClockForm.h"
 #include "worldclock/WorldClockRefresh.h"
 
 namespace {
@@ -110,6 +113,23 @@ void BM_AnalogClockHandsOnly(benchmark::State& state) {
   for (auto _ : state) clock.render(&image);
 }
 BENCHMARK(BM_AnalogClockHandsOnly)->Unit(benchmark::kMicrosecond);
+
+// The desk clock's one-second tick in layout 5 (all eight world clocks copied from the main
+// window, the time, the on-top check, the hint): target 0.3 ms, reading no file. The clock is
+// opened on an empty program folder, so it starts from the shipped settings.
+void BM_DeskClockTickLayout5(benchmark::State& state) {
+  Window w;
+  QTemporaryDir folder;
+  w.form.ProgramFolder = folder.path() + u'/';
+  w.form.Image3Click();
+  TForm6& clock = *w.form.Form6;
+  clock.LayoutClick(5);
+  clock.Button4Click();
+  clock.Timer1->stop();
+  clock.Timer1Timer();
+  for (auto _ : state) clock.Timer1Timer();
+}
+BENCHMARK(BM_DeskClockTickLayout5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

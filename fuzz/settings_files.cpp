@@ -4,7 +4,9 @@
 // Input: the text of LX600.INI, then optionally NUL and the text of each further file of
 // kFiles in turn. A file whose part is missing or empty holds its first-run text.
 // Holds for any input: reading ends; rates stay finite where the files held no finite
-// number; the files start-up calls damaged can be written again, and the folder then reads
+// number; the desk clock's settings (LXCLOCK.INI, read whole by start-up and by the desk
+// clock) give a font size the clock can show, a font name and texts that differ in colour
+// from their background; the files start-up calls damaged can be written again, and the folder then reads
 // without problems and gives the settings that were in use.
 #include <QDir>
 #include <cmath>
@@ -62,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QString ratesDate;
   ReadCurrencyRates(folder, eurosPerUnit, ratesDate);
   for (double rate : eurosPerUnit) fuzz::Check(std::isfinite(rate), "a rate read is a finite number");
+  const TDeskClockSettings& clock = read.DeskClock;
+  fuzz::Check(clock.FontSize >= kSmallestClockFont && clock.FontSize <= kLargestClockFont,
+              "the desk clock's font size can be shown");
+  fuzz::Check(clock.Foreground != clock.Background, "the desk clock's texts differ from their background");
+  fuzz::Check(!clock.FontName.trimmed().isEmpty(), "the desk clock names a font");
 
   QString error;
   fuzz::Check(RewriteDamagedSettingsFiles(folder, problems.files, read, &error), "damaged files are written again",

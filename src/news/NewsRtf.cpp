@@ -196,8 +196,9 @@ class RtfReader {
     text_ += u'\n';
   }
 
-  // The text with blanks at the ends of its paragraphs and empty paragraphs at its end taken
-  // off, and any half of a surrogate pair that has lost its other half dropped.
+  // The text without blanks at either end of its paragraphs (a tab that indents one
+  // included) and without empty paragraphs at its end, and without any half of a surrogate
+  // pair that has lost its other half.
   QString Finished() const {
     QString out;
     out.reserve(text_.size());
@@ -213,6 +214,7 @@ class RtfReader {
       if (ch.isLowSurrogate()) continue;
       if (ch == u'\n')
         while (out.endsWith(u' ')) out.chop(1);
+      if (ch == u' ' && (out.isEmpty() || out.endsWith(u'\n'))) continue;
       out += ch;
     }
     while (!out.isEmpty() && (out.back() == u'\n' || out.back() == u' ')) out.chop(1);

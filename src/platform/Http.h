@@ -5,7 +5,7 @@
 
 namespace platform {
 
-enum class ConnectionState { Offline, Lan, Modem, Proxy, Unknown };
+enum class ConnectionState { Offline, Lan, Modem, Proxy, ModemBusy, Unknown };
 
 struct DownloadResult {
   bool ok = false;

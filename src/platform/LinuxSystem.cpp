@@ -18,6 +18,44 @@
 
 namespace platform {
 
+// A receiver for the session bus's ActiveChanged signals.
+class LinuxSystem::ScreenSaverWatcher final : public QObject {
+  Q_OBJECT
+ public:
+  std::function<void(bool)> changed;
+ public slots:
+  void ActiveChanged(bool active) {
+    if (changed) changed(active);
+  }
+};
+
+LinuxSystem::LinuxSystem() = default;
+
+LinuxSystem::~LinuxSystem() { delete watcher_; }
+
+bool LinuxSystem::SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  if (!watcher_) {
+    watcher_ = new ScreenSaverWatcher;
+    bool heard = false;
+    for (const QString& service : {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver")}) {
+      const QString path = u'/' + QString(service).replace(u'.', u'/');
+      heard |= bus.connect(QString(), path, service, QStringLiteral("ActiveChanged"), watcher_, SLOT(ActiveChanged(bool)));
+      // Some desktops send it from the root path.
+      heard |= bus.connect(QString(), QStringLiteral("/ScreenSaver"), service, QStringLiteral("ActiveChanged"), watcher_,
+                           SLOT(ActiveChanged(bool)));
+    }
+    if (!heard) {
+      delete watcher_;
+      watcher_ = nullptr;
+      return false;
+    }
+  }
+  watcher_->changed = std::move(changed);
+  return true;
+}
+
 namespace {
 bool ModifierDown(Qt::KeyboardModifier modifier) {
   return (QGuiApplication::queryKeyboardModifiers() & modifier) != 0;
@@ -164,3 +202,5 @@ qint64 LinuxSystem::UptimeMilliseconds() const {
 }
 
 }  // namespace platform
+
+#include "LinuxSystem.moc"

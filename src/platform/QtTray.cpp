@@ -23,6 +23,9 @@ QSystemTrayIcon* QtTray::Icon(int id) {
         case QSystemTrayIcon::Unknown: break;
       }
     });
+    QObject::connect(icon.get(), &QSystemTrayIcon::messageClicked, this, [this, id] {
+      if (handler_) handler_(id, TrayClick::Balloon);
+    });
   }
   return icon.get();
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -23,6 +24,11 @@ class System {
   // The screen saver is enabled: it may start when the desktop is idle (not kept off by this
   // program). Not whether it is running now.
   virtual bool IsScreenSaverActive() const = 0;
+  // Has `changed` called with true when the desktop's screen saver starts and with false when
+  // it ends, for as long as the program runs; a new subscription replaces the old one. Only
+  // told, never asked: nothing here can keep the screen saver from starting. False when the
+  // desktop does not tell (`changed` is then never called).
+  virtual bool SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) = 0;
   // Asks the system to power off, restart, suspend or hibernate; it may ask the user itself
   // and never forces other programs to close. False when the system's power service is
   // missing or does not allow it.

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class TrayClick { Left, Double, Right, Middle };
+// Balloon: the user clicked the icon's balloon.
+enum class TrayClick { Left, Double, Right, Middle, Balloon };
 enum class BalloonIcon { None, Information, Warning, Error };
 
 class Tray {

@@ -54,6 +54,17 @@ void WriteNewsDate(Writer& w, QStringView section) {
 
 }  // namespace
 
+TDeskClockSettings ShippedDeskClockSettings() {
+  TDeskClockSettings d;
+  d.ClockSize = 0;
+  d.FontName = kFontName;
+  d.FontSize = 18;  // the time in 12-hour form fits between the date and the day name
+  d.ClockPosition = 1;  // top right
+  d.Foreground = kWhite;
+  d.Background = kBlack;
+  return d;
+}
+
 TSettings FirstRunSettings() {
   TSettings s;
   const QString site = QStringView(kProgramWebSite).toString();
@@ -65,6 +76,8 @@ TSettings FirstRunSettings() {
   news.LatestDate = QStringLiteral("1st October 2007");
   news.CurrencyRates = kBuiltInCurrencyRates;
   news.RatesDate = QString::fromLatin1(kRatesDate);
+
+  s.DeskClock = ShippedDeskClockSettings();
 
   TVe2004Settings& ve = s.Ve2004;
   ve.CityLabelsShown = true;
@@ -165,17 +178,7 @@ QByteArray SettingsFileText(QStringView name, const TSettings& s) {
   } else if (name == kContrastFile) {
     VisitContrast(w, s.Contrast);
   } else if (name == kDeskClockFile) {
-    // The desk clock's own keys, in the order it writes them.
-    w.Int(u"Settings", u"Clock Size: ", s.DeskClock.ClockSize);
-    w.Int(u"Settings", u"X: ", 0);
-    w.Int(u"Settings", u"Y: ", 0);
-    w.Bool(u"Settings", u"On Top: ", false);
-    w.Str(u"Settings", u"Font Name: ", kFontName);
-    w.Int(u"Settings", u"Font Size: ", 24);
-    w.Int(u"Settings", u"Position: ", 1);
-    w.Int(u"Settings", u"Foreground: ", kWhite);
-    w.Int(u"Settings", u"Background: ", kBlack);
-    w.Bool(u"Settings", u"Opened: ", s.DeskClock.DeskClockOpened);
+    VisitDeskClock(w, s.DeskClock);
   } else if (name == kTimeMemoFile) {
     w.Int(u"Default", u"RefRate", 15);
     w.Int(u"Default", u"SyncEvery", 60);

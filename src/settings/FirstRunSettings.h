@@ -21,6 +21,10 @@ inline constexpr char16_t kProgramWebSite[] = u"https://orlenda.example";
 inline constexpr int kFirstRunHomeSlot = 2;
 inline constexpr int kFirstRunHomeRegion = 10;
 
+// The desk clock as shipped: layout 0 at the top right, white on black in the shipped font.
+// A key of LXCLOCK.INI that is missing or unusable takes its value from here.
+TDeskClockSettings ShippedDeskClockSettings();
+
 // The settings of a first start. No page picture is chosen: start-up then shows each page's
 // standard picture from the program folder it runs in.
 TSettings FirstRunSettings();

@@ -14,6 +14,9 @@ inline constexpr int kSchemeSlots = 10;         // event schemes 1 to 10
 inline constexpr int kAppearanceSlotCount = 12; // ring 1 to 10, current 11, position 12
 inline constexpr int kAppearanceRingSize = 10;
 inline constexpr int kMaxColourValue = 0xFFFFFF; // colours are $00BBGGRR
+// The sizes the desk clock's time may take, in points.
+inline constexpr int kSmallestClockFont = 4;
+inline constexpr int kLargestClockFont = 200;
 inline constexpr int kCatalogTypeCount = 23;    // catalog print types 1 to 23
 inline constexpr int kAlarmCount = 4;           // alarms 1 to 4
 inline constexpr int kFavouriteSlots = 8;
@@ -214,10 +217,20 @@ struct TContrastSettings {
   int AstronomyContrast = 0;    // "Astronomy Contrast: "
 };
 
-// LXCLOCK.INI [Settings], the two keys start-up reads (the desk clock keeps the rest).
-struct TDeskClockStart {
+// LXCLOCK.INI [Settings]: the desk clock's layout, place, font, colours and whether start-up
+// opens it. Start-up reads "Opened: "; the desk clock reads them all when it is made and writes
+// them with its Save button.
+struct TDeskClockSettings {
+  int ClockSize = 0;             // "Clock Size: ", layout 0 to 5
+  int ClockX = 0;                // "X: ", left edge for position 6
+  int ClockY = 0;                // "Y: ", top edge for position 6
+  bool OnTop = false;            // "On Top: "
+  QString FontName;              // "Font Name: ", the font of the time
+  int FontSize = 18;             // "Font Size: ", in points
+  int ClockPosition = 1;         // "Position: ", 0 to 6
+  int Foreground = 0xFFFFFF;     // "Foreground: ", $00BBGGRR: the time, date and day texts
+  int Background = 0;            // "Background: ", $00BBGGRR
   bool DeskClockOpened = false;  // "Opened: "
-  int ClockSize = 0;             // "Clock Size: ", 0 to 5
 };
 
 struct TSettings {
@@ -230,7 +243,7 @@ struct TSettings {
   TLx2003Settings Lx2003;          // LX2003.INI
   TLx2006Settings Lx2006;          // LX2006.INI
   TContrastSettings Contrast;      // CONTRAST.INI
-  TDeskClockStart DeskClock;       // LXCLOCK.INI
+  TDeskClockSettings DeskClock;    // LXCLOCK.INI
 };
 
 }  // namespace settings

@@ -107,6 +107,7 @@ inline constexpr int kLastMapRegion = 11;
 inline constexpr int kLastSoundIndex = 7;    // chime and alarm sound lists
 inline constexpr int kLastStarSign = 11;
 inline constexpr int kLastClockSize = 5;
+inline constexpr int kLastClockPosition = 6;
 
 // ---- ruve2007.ini -------------------------------------------------------------------------
 
@@ -370,10 +371,20 @@ void VisitContrast(V& v, S& s) {
   v.Int(u"Contrast", u"Astronomy Contrast: ", s.AstronomyContrast);
 }
 
+// The desk clock's keys in the order it writes them. A font size outside 4 to 200 points, a
+// colour outside $000000 to $FFFFFF and a layout or position outside its buttons are unusable.
 template <class V, class S>
-void VisitDeskClockStart(V& v, S& s) {
-  v.Bool(u"Settings", u"Opened: ", s.DeskClockOpened);
+void VisitDeskClock(V& v, S& s) {
   v.Int(u"Settings", u"Clock Size: ", s.ClockSize, 0, kLastClockSize);
+  v.Int(u"Settings", u"X: ", s.ClockX);
+  v.Int(u"Settings", u"Y: ", s.ClockY);
+  v.Bool(u"Settings", u"On Top: ", s.OnTop);
+  v.Str(u"Settings", u"Font Name: ", s.FontName);
+  v.Int(u"Settings", u"Font Size: ", s.FontSize, kSmallestClockFont, kLargestClockFont);
+  v.Int(u"Settings", u"Position: ", s.ClockPosition, 0, kLastClockPosition);
+  v.Int(u"Settings", u"Foreground: ", s.Foreground, 0, kMaxColourValue);
+  v.Int(u"Settings", u"Background: ", s.Background, 0, kMaxColourValue);
+  v.Bool(u"Settings", u"Opened: ", s.DeskClockOpened);
 }
 
 }  // namespace settings::detail

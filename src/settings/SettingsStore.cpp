@@ -7,6 +7,7 @@
 #include "core/ProgramPaths.h"
 #include "platform/Autostart.h"
 #include "platform/Dialogs.h"
+#include "settings/FirstRunSettings.h"
 #include "settings/SaveBatch.h"
 #include "settings/SettingsIo.h"
 
@@ -102,8 +103,29 @@ void ReadSchemeNamesAgain(const QString& folder, TSettings& s, ReadProblems* pro
            [&](Reader& r) { detail::VisitSchemeNames(r, s.Lx600, s.Lx600.SchemeCount); });
 }
 
+void ReadDeskClockSettings(const QString& folder, TDeskClockSettings& d, ReadProblems* problems) {
+  ReadFile(folder, kDeskClockFile, problems, [&](Reader& r) { detail::VisitDeskClock(r, d); });
+  // Text the colour of its background would not be seen, and an empty name is no font.
+  const TDeskClockSettings shipped = ShippedDeskClockSettings();
+  if (d.Foreground == d.Background) {
+    d.Foreground = shipped.Foreground;
+    d.Background = shipped.Background;
+  }
+  if (d.FontName.trimmed().isEmpty()) d.FontName = shipped.FontName;
+}
+
 void ReadDeskClockStart(const QString& folder, TSettings& s, ReadProblems* problems) {
-  ReadFile(folder, kDeskClockFile, problems, [&](Reader& r) { detail::VisitDeskClockStart(r, s.DeskClock); });
+  ReadDeskClockSettings(folder, s.DeskClock, problems);
+}
+
+bool SaveDeskClockSettings(const QString& folder, const TDeskClockSettings& d, int holidayLocation,
+                           platform::Dialogs& dialogs) {
+  TSettings s;
+  s.DeskClock = d;
+  detail::SaveBatch batch(folder);
+  batch.WriteNew(kDeskClockFile, SettingsFileText(kDeskClockFile, s));
+  batch.Update(kVe2004File, [&](detail::Writer& w) { w.Int(u"Location", u"Holiday: ", holidayLocation); });
+  return batch.Report(dialogs);
 }
 
 void ReadAllStartupSettings(const QString& folder, TSettings& s, ReadProblems* problems) {

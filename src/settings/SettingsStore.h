@@ -84,8 +84,19 @@ void ReadPrefs2003Settings(const QString& programFolder, TSettings& s, ReadProbl
 // one of Data\SCHEMES.INI.
 void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
-// LXCLOCK.INI "Opened: " and "Clock Size: ".
+// LXCLOCK.INI [Settings], every key with the present value as its default. Equal text and
+// background colours, and an empty font name, take the shipped values
+// (ShippedDeskClockSettings).
+void ReadDeskClockSettings(const QString& programFolder, TDeskClockSettings& d, ReadProblems* problems = nullptr);
+// Start-up's read of LXCLOCK.INI into s.DeskClock.
 void ReadDeskClockStart(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+
+// The desk clock's Save: LXCLOCK.INI written anew with its ten keys in their order, then the
+// holiday city into VE2004.INI [Location] "Holiday: " with the file's other values kept; each
+// file atomically. True when both were written; otherwise one error message names what
+// failed, and a file that could not be written keeps its old contents.
+[[nodiscard]] bool SaveDeskClockSettings(const QString& programFolder, const TDeskClockSettings& d,
+                                         int holidayLocation, platform::Dialogs& dialogs);
 
 // All of the above, in order.
 void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);

@@ -124,6 +124,7 @@ void ShellPart::BuildShellControls() {
                            QStringLiteral("None")});
   BuildAlarmControls();
   BuildClockSyncControls();
+  BuildNewsControls();
   // The chime and the alarms ring from the tick.
   Tick.Steps.HourlyChime = [](TForm1& f, const shell::TTickWindow& window) { f.HourlyChime(window); };
   Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& window) { f.AlarmStep(window); };

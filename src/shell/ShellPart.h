@@ -39,6 +39,8 @@ class QProgressBar;
 class QToolButton;
 class QRect;
 class QTimeEdit;
+class QTemporaryDir;
+class QTextEdit;
 class QTimer;
 class QWidget;
 class TForm1;
@@ -252,6 +254,39 @@ class ShellPart {
     std::forward<Show>(show)();
     return true;
   }
+
+  // ---- News, the update notice and the euro rates (News.cpp, NewsPage.cpp; the readers and
+  // rules are in news/) ----
+
+  struct TNewsCheckState {
+    int NewsCheckCount = 0;  // seconds 45 in this run
+    bool Busy = false;       // the check's downloads are under way
+    // Where the check's downloads land until they have been checked.
+    std::shared_ptr<QTemporaryDir> Staging;
+    QString Text;                    // the newsletter as the News page shows it
+    QTimer* BalloonTimer = nullptr;  // stands for the news balloon's own time-out
+  };
+  TNewsCheckState NewsCheck;
+  // The events of the news icon.
+  enum NewsIconEvent { kBalloonHide = 1027, kBalloonTimeout = 1028, kBalloonUserClick = 1029 };
+
+  // The tick's step at second 45: the news file, the euro rates, the clock synchronisation
+  // (when its option is on) and a newer newsletter. The downloads go on after the tick.
+  void InternetCheck(const shell::TTickWindow& window);
+  // "Modem", "LAN", "Proxy" or "Modem Busy"; false (and empty) without a connection.
+  bool ConnectionTypeText(QString& text);
+  // Downloads `url` into the check's temporary folder as `stagedName`; `take` checks it and
+  // puts it in place. `done` gets whether both succeeded.
+  void DownloadUrlToFile(const QString& url, const QString& stagedName, std::function<bool(const QString&)> take,
+                         std::function<void(bool)> done);
+  // The rates page to EURORATE.INI, the three rates of the currency table and ruve2007.ini
+  // [Currencies], then `then` (also when the download failed, which changes nothing).
+  void DownloadEuroRates(std::function<void()> then);
+  void AddNewsIcon();
+  void ShowNewsBalloon(const QString& day, const QString& month, const QString& year, const QString& version,
+                       const QString& build);
+  void RemoveNewsIcon();
+  void WMNewsIcon(int event);
 
   // ---- The hourly chime and the four alarms (Alarms.cpp; the plain rules are in
   // AlarmRules.h) ----
@@ -596,7 +631,7 @@ class ShellPart {
   QLabel* Panel21Text = nullptr;          // its report
   QAbstractButton* Button12 = nullptr;    // the short window
   QAbstractButton* RichEditButton = nullptr;  // closes the news text
-  QWidget* RichEdit1 = nullptr;           // the news text
+  QTextEdit* RichEdit1 = nullptr;         // the news text
 
   void SpeedButton999MouseDown(Qt::MouseButton button);
   void dateButMouseDown(Qt::MouseButton button);
@@ -804,6 +839,7 @@ class ShellPart {
   ~ShellPart();
   void BuildShellPart(QMainWindow& window);
   void BuildShellControls();
+  void BuildNewsControls();
   void BuildScreenTools();
   TForm1& Form();
 
@@ -818,6 +854,14 @@ class ShellPart {
   // On the first run with "Run At Startup" on: the autostart entry (the exit and the session
   // end write it; later runs leave it to Apply).
   void WriteFirstRunAutostart();
+  // The internet check's steps after its first download (News.cpp).
+  void EndInternetCheck();
+  void NewsAfterRates();
+  bool PutDownloadedFile(const QString& name, const QByteArray& data);
+  bool TakeNewsFile(const QString& staged);
+  bool TakeRatesPage(const QString& staged);
+  bool TakeNewsText(const QString& staged);
+  void ShowNewsText();
   // The tick's steps (Tick.cpp), in their order.
   void TickScreen();
   void TickToolsMenu();

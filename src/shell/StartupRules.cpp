@@ -6,6 +6,7 @@
 #include "calendar/CalendarRules.h"
 #include "core/AtomicFile.h"
 #include "core/ProgramPaths.h"
+#include "news/NewsCheck.h"
 #include "shell/StartupFiles.h"
 
 namespace shell {
@@ -83,10 +84,7 @@ QStringList MenuItemsShownAgain(int v, int screenHeight) {
 }
 
 bool NewVersionAvailable(const QString& latestVersion, const QString& latestBuild) {
-  const QString latest = u'v' + latestVersion;
-  const QString ours = QString::fromUtf16(kProgramVersion);
-  const int order = QString::compare(latest, ours, Qt::CaseSensitive);
-  return order > 0 || (order == 0 && QString::compare(latestBuild, QString::fromUtf16(kProgramBuild)) > 0);
+  return news::IsLaterRelease(latestVersion, latestBuild, kProgramVersion, kProgramBuild);
 }
 
 QString NewVersionNotice(const QString& latestVersion, const QString& latestBuild, const QString& latestDate) {

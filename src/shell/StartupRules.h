@@ -45,9 +45,9 @@ QStringList MenuItemsShownAgain(int osVersionCode, int screenHeight);
 
 // ---- The new-version notice ----
 
-// True when the news file names a later release than this one: "v" + version sorts after
-// "v1.03", or equals it and the build sorts after "1" (plain text order, as the news file's
-// texts are compared).
+// True when the news file names a later release than this one: its version is later than
+// "v1.03" number by number ("1.10" is later than "1.9"), or equals it and the build is later
+// than "1".
 bool NewVersionAvailable(const QString& latestVersion, const QString& latestBuild);
 // "New version of Orlenda ready for download - v1.10 (Build 2), 1st March 2008".
 QString NewVersionNotice(const QString& latestVersion, const QString& latestBuild, const QString& latestDate);

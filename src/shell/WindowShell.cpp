@@ -27,7 +27,11 @@ void ShellPart::Details1Click() {
 }
 
 void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
-  if (id != Tray.Main.Id) return;
+  if (id == Tray.News.Id) {
+    if (click == platform::TrayClick::Balloon) WMNewsIcon(kBalloonUserClick);
+    return;
+  }
+  if (id != Tray.Main.Id || click == platform::TrayClick::Balloon) return;
   TForm1& form = Form();
   // Whatever the tray icon reports brings an open desk clock back to view.
   if (form.DeskClockVisible) form.ShowDeskClockAgain();

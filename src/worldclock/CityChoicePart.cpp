@@ -20,6 +20,7 @@
 #include "widgets/TabSheets.h"
 #include "worldclock/CityChoice.h"
 #include "worldclock/CityDialogs.h"
+#include "worldclock/DeskClockForm.h"
 #include "worldclock/GlobeView.h"
 #include "worldclock/TimeZoneList.h"
 
@@ -183,6 +184,11 @@ void WorldClockPart::ReloadFavourites() {
   const settings::TLx600Settings& o = form.Settings.Lx600;
   LoadFavourites(Locations, ReadSlotFile(core::JoinPath(form.ProgramFolder, kFavouritesFile)), o.MemLocation,
                  o.DaylightType, form.Services().clock.Now());
+  // The desk clock's holiday list names the favourites as they are now.
+  if (Form6) {
+    Form6->FillHolidayList(Locations.FavouriteCities);
+    Form6->UpdateMyClocks();
+  }
 }
 
 namespace {

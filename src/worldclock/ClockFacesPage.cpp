@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <algorithm>
 
 #include "shell/TForm1.h"
@@ -114,6 +115,10 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
     r.Difference = NewLabel(r.Shape, kDifferenceLabels[slot - 1], QRect(347, 0, 112, h), Qt::AlignLeft, kSmallPointSize);
     r.DateTime = NewLabel(r.Shape, kDateTimeLabels[slot - 1], QRect(461, 0, 100, h), Qt::AlignRight, kSmallPointSize);
   }
+
+  Image3 = NewControl<QPushButton>(page, "Image3", QRect(4, kRowsTop + 8 * kRowHeight + 4, 96, 22),
+                                   QStringLiteral("Desk Clock"));
+  Image3->setToolTip(QStringLiteral("A small clock that stays on the desktop"));
 }
 
 void WorldClockPart::BuildBPanelLabels() {

@@ -31,6 +31,8 @@ class TPictureBox;
 }
 namespace worldclock {
 class GlobeView;
+class TForm4;
+class TForm6;
 class TNewCityForm;
 class TReplaceForm;
 class TVeltAnalogClock;
@@ -344,12 +346,32 @@ class WorldClockPart {
   void CheckBox12Click();
   void CheckBox18Click();
 
-  // The world-clock services start-up calls that come with their own pages; until then
-  // these do nothing.
-  void CreateCompareForm() { CompareFormFirstUse = false; }
-  void Image3Click() {}        // opens the desk clock
-  void ShowDeskClockAgain() {}  // brings the open desk clock back to view
-  void Form6Button4Click() {}  // the desk clock's Button4Click
+  // ---- The comparison window (CompareForm.h; CompareDeskClockPart.cpp holds the handlers) ----
+
+  worldclock::TForm4* Form4 = nullptr;  // made once by start-up, then only shown and hidden
+  void CreateCompareForm();
+  // A press of any mouse button on one of the fifteen controls that show favourite `slot`
+  // (its world-clock panel, its row of the favourites list, its B panel, its clock): that
+  // slot becomes the away side, both refreshes run and the window is shown, beside the main
+  // window in a 1024-pixel band centred on a screen that is wide enough.
+  void CompareSlotMouseDown(int slot);
+  // The comparison window's Close button: the main window is centred again when "Auto
+  // Centre" is on and the screen is wide enough.
+  void Form4Button1Click();
+
+  // ---- The desk clock (DeskClockForm.h) ----
+
+  worldclock::TForm6* Form6 = nullptr;  // made on first use
+  QPushButton* Image3 = nullptr;        // the ClockFaces tab's button that opens it
+  // Opens the desk clock in its settings view, making it the first time.
+  void Image3Click();
+  // Brings the open desk clock back to view (the tray does this).
+  void ShowDeskClockAgain();
+  // The desk clock's compact view, as start-up shows a desk clock it reopens.
+  void Form6Button4Click();
+  // The desktop's screen saver started (true) or ended: a shown desk clock hides, and
+  // DeskClockVisible stays as it was so the tray can bring it back.
+  void ScreenSaverActiveChanged(bool active);
 
  protected:
   WorldClockPart() = default;
@@ -394,4 +416,7 @@ class WorldClockPart {
   void CheckRegionItem(int view);
   double FlatScaleFactorNow() const;
   void CentreOnMark();
+  // The press handlers of the fifteen controls of each slot, and the desk clock's texts.
+  void ConnectCompareSlots();
+  void CopyWorldClocksToDeskClock();
 };

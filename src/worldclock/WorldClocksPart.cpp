@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <algorithm>
 
 #include "calendar/CalendarRules.h"
@@ -13,6 +14,8 @@
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/AnalogClock.h"
+#include "worldclock/CompareForm.h"
+#include "worldclock/WidgetColours.h"
 
 namespace {
 
@@ -20,38 +23,12 @@ using worldclock::kFavouriteSlots;
 
 constexpr int kSunTextForm = 2;  // rise, transit and set, or "Above" / "Below"
 
-QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb | 0xFF000000u); }
+using worldclock::SetBackground;
+using worldclock::SetText;
+using worldclock::SetTextColour;
+QColor Colour(QRgb rgb) { return worldclock::OpaqueColour(rgb); }
 
-// Background and text colours through the palette, which costs less than a style sheet and
-// does nothing when they are already set.
-void SetBackground(QWidget* w, QRgb rgb) {
-  QPalette p = w->palette();
-  const QColor c = Colour(rgb);
-  if (p.color(QPalette::Window) == c && w->autoFillBackground()) return;
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* w, QRgb rgb) {
-  QPalette p = w->palette();
-  const QColor c = Colour(rgb);
-  if (p.color(QPalette::WindowText) == c) return;
-  p.setColor(QPalette::WindowText, c);
-  w->setPalette(p);
-}
-
-void SetBoldUnderlined(QLabel* label, bool underlined) {
-  QFont f = label->font();
-  if (f.bold() && f.underline() == underlined) return;
-  f.setBold(true);
-  f.setUnderline(underlined);
-  label->setFont(f);
-}
-
-void SetText(QLabel* label, const QString& text) {
-  if (label && label->text() != text) label->setText(text);
-}
+using worldclock::SetBoldUnderlined;
 
 }  // namespace
 
@@ -145,6 +122,7 @@ void WorldClockPart::UpdateWorldLocations() {
   compare.Grid = HourGridColours(form.Services().clock.Now().time().hour());
   compare.ClockFace = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockFace));
   compare.ClockHands = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockHands));
+  if (Form4) Form4->ShowLocations(compare);
 }
 
 void WorldClockPart::UpdateWorldClocks() {
@@ -215,6 +193,7 @@ void WorldClockPart::UpdateWorldClocks() {
                         WorldClocks.DifHours[slot], WorldClocks.DifMinutes[slot]};
   };
   WorldClocks.CompareClocks = CompareClockTexts(side(s), side(c), clock, clock24);
+  if (Form4) Form4->ShowClocks(WorldClocks.CompareClocks);
 }
 
 int WorldClockPart::HighlightLocation(int slot, int hour, int minute) {
@@ -297,6 +276,7 @@ void WorldClockPart::ConnectClockFacesPage() {
                    [&form] { form.RunGuarded([&form] { form.ComboBox20Change(); }); });
   QObject::connect(CheckBox12, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox12Click(); }); });
   QObject::connect(CheckBox18, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox18Click(); }); });
+  QObject::connect(Image3, &QPushButton::clicked, &form, [&form] { form.RunGuarded([&form] { form.Image3Click(); }); });
   QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
     if (index == ShellPart::kClockFacesPage) form.RunGuarded([&form] { form.ClockFacesTabSheetShow(); });
   });

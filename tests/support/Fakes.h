@@ -215,6 +215,10 @@ class FakeSystem final : public platform::System {
     return answer;
   }
   bool IsScreenSaverActive() const override { return screenSaverEnabled; }
+  bool SubscribeScreenSaverActiveChanged(std::function<void(bool)> changed) override {
+    screenSaverChanged = std::move(changed);
+    return answer;
+  }
   bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
   QStringList DiscDrives() const override { return discDrives; }
   bool EjectDisc(const QString& device) override { discEjects << device; return answer; }
@@ -231,6 +235,8 @@ class FakeSystem final : public platform::System {
   int screenSaverStarts = 0;
   std::vector<bool> screenSaverActive;
   bool screenSaverEnabled = true;
+  // The subscriber to the screen saver's start and end; a test calls it as the desktop would.
+  std::function<void(bool)> screenSaverChanged;
   std::vector<platform::PowerAction> powerActions;
   QStringList discDrives;
   QStringList discEjects;

@@ -1,0 +1,325 @@
+// The internet check against a web server on the loopback interface: when it runs, the news
+// file, the euro rates, the newsletter with its balloon, and what failed or hostile downloads
+// leave behind (nothing).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+#include <map>
+
+#include "FormFixture.h"
+#include "core/ProfileFile.h"
+#include "news/NewsCheck.h"
+#include "support/LoopbackHttpServer.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+using testsupport::LoopbackHttpServer;
+
+// The recorded rates page and the file it gives, shared with the news readers' tests.
+QByteArray NewsData(const char* name) {
+  QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/../../news/data/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray NewsFile(int day, int month, int year, const QByteArray& version = "1.03", const QByteArray& extra = {}) {
+  return "[Web]\r\nCIA=https://orlenda.example/cia\r\n" + extra + "[Latest]\r\nVersion=" + version +
+         "\r\nBuild=1\r\nDate=6th March 2026\r\n[Currencies]\r\nUSDToEUR=0.5\r\n[News]\r\nDay: =" +
+         QByteArray::number(day) + "\r\nMonth: =" + QByteArray::number(month) + "\r\nYear: =" + QByteArray::number(year) +
+         "\r\n";
+}
+
+const QByteArray kNewsletter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Orlenda Newsletter\\par New: faster clocks.\\par}";
+const QByteArray kOldRates = "[EURORATES]\r\nUSD:=1.2000\r\nJPY:=150.00\r\nGBP:=0.9000\r\nSIT:=239.64\r\n";
+
+class NewsTest : public shelltest::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    ASSERT_NE(server.Port(), 0);
+    Prepare();
+    WriteFile(InProgramFolder(QStringLiteral("ruve2007.ini")),
+              "[Web]\r\nCIA=https://orlenda.example/cia\r\n[Latest]\r\nVersion=1.03\r\nBuild=1\r\n"
+              "[Currencies]\r\nUSDToEUR=0.8333\r\nGBPToEUR=1.1111\r\nJPYToEUR=0.0066\r\nDate=01/03/2026\r\n"
+              "[News]\r\nDay: =1\r\nMonth: =3\r\nYear: =2026\r\n");
+    WriteFile(InProgramFolder(QStringLiteral("OLDNEWS7.INI")), "[Updates]\r\nDay: =1\r\nMonth: =3\r\nYear: =2026\r\n");
+    WriteFile(InProgramFolder(QStringLiteral("EURORATE.INI")), kOldRates);
+    server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(1, 3, 2026));
+    server.Serve(QStringLiteral("/euro.wml"), NewsData("euro.wml"));
+    server.Serve(QStringLiteral("/ruve2007.rtf"), kNewsletter);
+    fakes.http.connection = platform::ConnectionState::Lan;
+  }
+
+  // The form as start-up leaves it for the check: the servers on the loopback interface. The
+  // tests tick by hand: the timer's own ticks, while a test waits for a download, would run
+  // on a program folder that has only the files of the check.
+  void Prepare() {
+    form->Timer1->stop();
+    form->Settings.Lx2006.NewsServer = server.Base();
+    form->Settings.Lx2006.RatesServer = server.Base() + QStringLiteral("/");
+    form->Settings.Lx2003.AutoDetectNews = true;
+    form->Help526->setText(QStringLiteral("help line"));
+    form->Help15->setText(QStringLiteral("rates line"));
+  }
+
+  // The check as a second 45 after the first runs it, and its downloads to their end.
+  void RunCheck(const QDateTime& at = QDateTime(QDate(2026, 3, 5), QTime(14, 3, 45))) {
+    fakes.clock.Set(at);
+    form->NewsCheck.NewsCheckCount = std::max(form->NewsCheck.NewsCheckCount, 1);
+    const double t = platform::ToDateTimeValue(at);
+    form->InternetCheck(shell::TTickWindow{t - shell::kSecond, t});
+    ASSERT_TRUE(testsupport::WaitFor([this] { return !form->NewsCheck.Busy; }));
+  }
+
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    for (const char* name : {"ruve2007.ini", "OLDNEWS7.INI", "EURORATE.INI", "EURO.WML", "ruve2007.rtf"}) {
+      const QString path = InProgramFolder(QLatin1String(name));
+      files[QLatin1String(name)] = QFile::exists(path) ? ReadFile(path) : QByteArray("<none>");
+    }
+    return files;
+  }
+
+  double Currency(const char* key) const {
+    return core::ProfileFile(InProgramFolder(QStringLiteral("ruve2007.ini"))).ReadFloat(u"Currencies", QString::fromLatin1(key), -1);
+  }
+
+  static LoopbackHttpServer::Answer RedirectToFile() {
+    LoopbackHttpServer::Answer answer;
+    answer.status = 302;
+    answer.location = "file:///etc/passwd";
+    return answer;
+  }
+  static LoopbackHttpServer::Answer Oversized() {
+    LoopbackHttpServer::Answer answer;
+    answer.body = QByteArray(news::kMaxDownloadBytes + 1, 'x');
+    return answer;
+  }
+  static LoopbackHttpServer::Answer Truncated(const QByteArray& body) {
+    LoopbackHttpServer::Answer answer;
+    answer.body = body;
+    answer.sendOnly = body.size() / 2;
+    return answer;
+  }
+
+  LoopbackHttpServer server;
+};
+
+TEST_F(NewsTest, TheTickChecksFromItsSecondSecond45OncePerRun) {
+  StartTicksAt(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 44)));
+  TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 45)));
+  EXPECT_TRUE(server.Requests().isEmpty()) << "the first second 45 does nothing";
+  TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 45)));
+  ASSERT_TRUE(testsupport::WaitFor([this] { return !form->NewsCheck.Busy; }));
+  EXPECT_EQ(server.Requests(), (QStringList{"/ruve2007.ini", "/euro.wml"}));
+  EXPECT_TRUE(form->Startup.NewsCheckedThisRun);
+  TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 4, 45)));
+  EXPECT_EQ(server.Requests().size(), 2) << "once per run";
+
+  // With the clock synchronisation option on, again at 10:00, 15:00 and 20:00. (Without a
+  // system clock the synchronisation itself does nothing: no test sets the machine's clock.)
+  fakes.Services().systemClock = nullptr;
+  NewForm();
+  Prepare();
+  form->Settings.Lx2006.AtomicClockSync = true;
+  form->Startup.NewsCheckedThisRun = true;
+  RunCheck(QDateTime(QDate(2026, 3, 5), QTime(15, 1, 45)));
+  EXPECT_EQ(server.Requests().size(), 2);
+  RunCheck(QDateTime(QDate(2026, 3, 5), QTime(15, 0, 45)));
+  EXPECT_EQ(server.Requests().size(), 4);
+}
+
+TEST_F(NewsTest, OnlyAModemLanOrProxyConnectionIsChecked) {
+  for (platform::ConnectionState state : {platform::ConnectionState::Offline, platform::ConnectionState::ModemBusy,
+                                          platform::ConnectionState::Unknown}) {
+    fakes.http.connection = state;
+    RunCheck();
+    EXPECT_TRUE(server.Requests().isEmpty());
+    EXPECT_FALSE(form->Startup.NewsCheckedThisRun) << "tried again at the next second 45";
+  }
+  QString text;
+  fakes.http.connection = platform::ConnectionState::ModemBusy;
+  EXPECT_TRUE(form->ConnectionTypeText(text));
+  EXPECT_EQ(text, "Modem Busy");
+  fakes.http.connection = platform::ConnectionState::Proxy;
+  RunCheck();
+  EXPECT_FALSE(server.Requests().isEmpty());
+}
+
+TEST_F(NewsTest, ARecordedRatesPageGivesEuroRateIniAndTheInverseRates) {
+  RunCheck();
+  // The page has no SIT: its old line stays.
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("EURORATE.INI"))), NewsData("EURORATE.expected"));
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("EURO.WML"))), NewsData("euro.wml"));
+  // Written with 15 significant digits.
+  EXPECT_NEAR(Currency("USDToEUR"), 1 / 1.085, 1e-14);
+  EXPECT_NEAR(Currency("GBPToEUR"), 1 / 0.845, 1e-14);
+  EXPECT_NEAR(Currency("JPYToEUR"), 1 / 162.5, 1e-16);
+  EXPECT_EQ(core::ProfileFile(InProgramFolder(QStringLiteral("ruve2007.ini"))).ReadString(u"Currencies", u"Date", {}),
+            "05/03/2026");
+  EXPECT_DOUBLE_EQ(form->Currency.CurrencyRates[0], 1 / 1.085);
+  EXPECT_DOUBLE_EQ(form->Settings.News.CurrencyRates[2], 1 / 162.5);
+  EXPECT_EQ(form->Help15->text(), ">> European Exchange Rates Downloaded: 5/3/2026 at 2:03 pm <<");
+  EXPECT_EQ(form->Help526->text(), "help line") << "no backup line was known";
+}
+
+TEST_F(NewsTest, APageMissingTwoCodesKeepsTheirOldRates) {
+  QByteArray page = NewsData("euro.wml");
+  page.replace("JPY: 162.50<br/>\r\n", "").replace("GBP: 0.8450<br/>\r\n", "");
+  server.Serve(QStringLiteral("/euro.wml"), page);
+  RunCheck();
+  const QByteArray rates = ReadFile(InProgramFolder(QStringLiteral("EURORATE.INI")));
+  EXPECT_TRUE(rates.contains("\r\nJPY:=150.00\r\n") && rates.contains("\r\nGBP:=0.9000\r\n")) << rates.toStdString();
+  EXPECT_TRUE(rates.contains("\r\nUSD:=1.0850\r\n"));
+  EXPECT_NEAR(Currency("USDToEUR"), 1 / 1.085, 1e-14);
+  EXPECT_NEAR(Currency("GBPToEUR"), 1 / 0.9, 1e-14);
+  EXPECT_NEAR(Currency("JPYToEUR"), 1 / 150.0, 1e-16);
+}
+
+TEST_F(NewsTest, AFailedRatesDownloadChangesNoRate) {
+  const QByteArray page = NewsData("euro.wml");
+  LoopbackHttpServer::Answer notAPage;
+  notAPage.body = "<html><body>Service unavailable</body></html>";
+  for (const LoopbackHttpServer::Answer& answer : {RedirectToFile(), Oversized(), Truncated(page), notAPage}) {
+    server.Serve(QStringLiteral("/euro.wml"), answer);
+    form->Startup.NewsCheckedThisRun = false;
+    RunCheck();
+    EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("EURORATE.INI"))), kOldRates);
+    EXPECT_FALSE(QFile::exists(InProgramFolder(QStringLiteral("EURO.WML"))));
+    EXPECT_DOUBLE_EQ(Currency("USDToEUR"), 0.8333) << "the news file never brings rates";
+    EXPECT_EQ(form->Help15->text(), "rates line");
+  }
+}
+
+TEST_F(NewsTest, AFailedNewsDownloadLeavesEveryFileAndBlamesTheFirewall) {
+  const std::map<QString, QByteArray> before = Files();
+  LoopbackHttpServer::Answer garbage;
+  garbage.body = QByteArray("\x89PNG\r\n\x1a\n\0\0[News]\r\n", 18) + QByteArray(3000, '\xfe');
+  LoopbackHttpServer::Answer errorPage;
+  errorPage.status = 503;
+  errorPage.body = NewsFile(9, 9, 2027);
+  const QByteArray later = NewsFile(9, 9, 2027);
+  for (const LoopbackHttpServer::Answer& answer : {RedirectToFile(), Oversized(), Truncated(later), garbage, errorPage}) {
+    server.Serve(QStringLiteral("/ruve2007.ini"), answer);
+    form->Startup.NewsCheckedThisRun = false;
+    form->Help526->setText(QStringLiteral("help line"));
+    RunCheck();
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(form->Help526->text(), QString::fromUtf16(news::kFirewallText));
+    EXPECT_TRUE(form->Startup.NewsCheckedThisRun) << "tried again only at the synchronisation hours";
+  }
+  EXPECT_FALSE(server.Requests().contains("/euro.wml"));
+  EXPECT_TRUE(fakes.tray.balloons.empty());
+}
+
+TEST_F(NewsTest, EqualNewsDatesShowNoNewsletter) {
+  form->Startup.LastBackupText = QStringLiteral("Last Backup: 01/03/2026 - 09:00");
+  const QByteArray oldNews = ReadFile(InProgramFolder(QStringLiteral("OLDNEWS7.INI")));
+  RunCheck();
+  EXPECT_FALSE(server.Requests().contains("/ruve2007.rtf"));
+  EXPECT_FALSE(form->RichEdit1->isVisibleTo(form->RSSTabSheet));
+  EXPECT_TRUE(fakes.tray.balloons.empty());
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("OLDNEWS7.INI"))), oldNews);
+  EXPECT_EQ(form->Help526->text(), ">> Last Backup: 01/03/2026 - 09:00 <<");
+  EXPECT_TRUE(form->Startup.NewsUpToDate);
+}
+
+TEST_F(NewsTest, ANewerNewsletterIsShownAndAnnounced) {
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(6, 3, 2026));
+  RunCheck();
+  EXPECT_EQ(server.Requests().last(), "/ruve2007.rtf");
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("ruve2007.rtf"))), kNewsletter);
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("OLDNEWS7.INI"))), "[Updates]\r\nDay: =6\r\nMonth: =3\r\nYear: =2026\r\n");
+  EXPECT_TRUE(form->RichEdit1->isVisibleTo(form->RSSTabSheet));
+  EXPECT_EQ(form->RichEdit1->geometry(), QRect(4, 159, 560, 247));
+  EXPECT_EQ(form->RichEdit1->toPlainText(), "Orlenda Newsletter\nNew: faster clocks.");
+  EXPECT_TRUE(form->RichEditButton->isVisibleTo(form->RSSTabSheet));
+  ASSERT_TRUE(fakes.tray.icons[1].shown);
+  EXPECT_EQ(fakes.tray.icons[1].tip, "Orlenda update ready for download!");
+  ASSERT_EQ(fakes.tray.balloons.size(), 1u);
+  EXPECT_EQ(fakes.tray.balloons[0].id, 1);
+  EXPECT_EQ(fakes.tray.balloons[0].title, "Orlenda Newsletter (6/3/2026) ready for viewing!");
+  EXPECT_EQ(fakes.tray.balloons[0].text, "Click the balloon to read this latest Orlenda newsletter.");
+  EXPECT_EQ(fakes.tray.balloons[0].msecs, 30000);
+
+  // The balloon's time-out takes the icon away.
+  ASSERT_TRUE(form->NewsCheck.BalloonTimer->isActive());
+  form->NewsCheck.BalloonTimer->start(1);
+  EXPECT_TRUE(testsupport::WaitFor([this] { return !fakes.tray.icons[1].shown; }));
+
+  // A later release: its balloon tells of the download; a click on it opens the News page.
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(7, 3, 2026, "1.10"));
+  form->Startup.NewsCheckedThisRun = false;
+  RunCheck();
+  ASSERT_EQ(fakes.tray.balloons.size(), 2u);
+  EXPECT_EQ(fakes.tray.balloons[1].title, "Orlenda v1.10 (7/3/2026) ready for download!");
+  EXPECT_EQ(fakes.tray.balloons[1].text, "Click the balloon for full details of the new features/changes.");
+  form->TrayIconClick(1, platform::TrayClick::Balloon);
+  EXPECT_FALSE(fakes.tray.icons[1].shown);
+  EXPECT_FALSE(form->NewsCheck.BalloonTimer->isActive());
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), int(ShellPart::kNewsPage));
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(NewsTest, AHostileNewsFileOpensNothing) {
+  const QByteArray hostile =
+      "Sky=file:///bin/sh\r\nUpdates=/usr/bin/xterm -e sh\r\nBugs=javascript:alert(1)\r\nRevisions=" +
+      QByteArray(10000, 'A') + "\r\n";
+  QByteArray file = NewsFile(6, 3, 2026, "9.\x01\x1b" + QByteArray(10000, '9'), hostile);
+  server.Serve(QStringLiteral("/ruve2007.ini"), file);
+  // A damaged newsletter shows what can be read of it.
+  server.Serve(QStringLiteral("/ruve2007.rtf"), "{\\rtf1 Cut short {\\b bold \\'e9\\u");
+  RunCheck();
+  const core::ProfileFile stored(InProgramFolder(QStringLiteral("ruve2007.ini")));
+  EXPECT_NEAR(stored.ReadFloat(u"Currencies", u"USDToEUR", 0), 1 / 1.085, 1e-14) << "its rates are not taken";
+  ASSERT_EQ(fakes.tray.balloons.size(), 1u);
+  const QString title = fakes.tray.balloons[0].title;
+  EXPECT_EQ(title.size(), news::kMaxBalloonTitle) << title.toStdString();
+  for (QChar ch : title) EXPECT_GE(ch.unicode(), 0x20);
+  EXPECT_EQ(form->RichEdit1->toPlainText(), "Cut short bold é");
+
+  // Every link of the file, opened as the pages open them, is refused.
+  for (const char* key : {"Sky", "Updates", "Bugs", "Revisions"})
+    form->OpenWebSite(stored.ReadString(u"Web", QString::fromLatin1(key), {}));
+  EXPECT_TRUE(fakes.launcher.urls.empty());
+  EXPECT_TRUE(fakes.launcher.files.isEmpty());
+  EXPECT_TRUE(fakes.launcher.programs.empty());
+
+  // A newsletter that is not RTF shows nothing and is not stored; its date is still taken.
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(8, 3, 2026));
+  server.Serve(QStringLiteral("/ruve2007.rtf"), "<html>not a newsletter</html>");
+  form->Startup.NewsCheckedThisRun = false;
+  RunCheck();
+  EXPECT_EQ(form->RichEdit1->toPlainText(), "Cut short bold é");
+  EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("ruve2007.rtf"))), "{\\rtf1 Cut short {\\b bold \\'e9\\u");
+  EXPECT_TRUE(ReadFile(InProgramFolder(QStringLiteral("OLDNEWS7.INI"))).contains("Day: =8"));
+  EXPECT_EQ(fakes.tray.balloons.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Renders the News page with a newsletter to a PNG file, to be looked at. Run on purpose only,
+// with ORLENDA_PNG_DIR naming the folder: build/tests/shell/test_shell
+// --gtest_also_run_disabled_tests --gtest_filter='NewsTest.DISABLED_*'
+TEST_F(NewsTest, DISABLED_RenderTheNewsPage) {
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(6, 3, 2026));
+  server.Serve(QStringLiteral("/ruve2007.rtf"),
+               ReadFile(QStringLiteral(ORLENDA_TEST_DATA_DIR "/../../../fuzz/corpus/news_rtf/newsletter.rtf")));
+  RunCheck();
+  const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp"));
+  QDir().mkpath(folder);
+  form->show();
+  form->TrayIconClick(1, platform::TrayClick::Balloon);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/RSSTabSheet.png")));
+}
+
+}  // namespace
