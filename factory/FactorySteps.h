@@ -38,6 +38,10 @@ bool WriteTips(const QString& folder, QString* error);
 // TIMESERVER.TXT, one time server per line.
 bool WriteTimeServers(const QString& folder, QString* error);
 
+// The folder "LX 2007 URLs" of Internet links (desktop entries of type Link), which the
+// program copies into the Favorites folder.
+bool WriteInternetLinks(const QString& folder, QString* error);
+
 // NOTICES.TXT: where the data of the folder comes from, with the attributions its licences ask for.
 bool WriteNotices(const QString& folder, QString* error);
 

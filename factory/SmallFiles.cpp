@@ -43,6 +43,25 @@ bool WriteTimeServers(const QString& folder, QString* error) {
   return WriteLineList(folder, QStringLiteral("timeservers.txt"), QStringLiteral("TIMESERVER.TXT"), error);
 }
 
+bool WriteInternetLinks(const QString& folder, QString* error) {
+  struct Link {
+    const char* name;
+    const char* url;
+  };
+  static const Link kLinks[] = {
+      {"Orlenda Home Page", "https://www.orlenda.example/"},
+      {"Orlenda News", "https://www.orlenda.example/news/"},
+  };
+  for (const Link& link : kLinks) {
+    const QByteArray entry = QByteArray("[Desktop Entry]\nType=Link\nVersion=1.5\nName=") + link.name +
+                             "\nURL=" + link.url + "\nIcon=text-html\n";
+    if (!WriteBinaryFile(folder, QStringLiteral("LX 2007 URLs/") + QLatin1String(link.name) + QStringLiteral(".desktop"),
+                         entry, error))
+      return false;
+  }
+  return true;
+}
+
 bool WriteNotices(const QString& folder, QString* error) {
   return WriteLineList(folder, QStringLiteral("notices.txt"), QStringLiteral("NOTICES.TXT"), error, true);
 }

@@ -29,6 +29,7 @@ const Step kSteps[] = {
     {"tips of the day", factory::WriteTips},
     {"time servers", factory::WriteTimeServers},
     {"data notices", factory::WriteNotices},
+    {"Internet links", factory::WriteInternetLinks},
     {"moon pictures", factory::media::WriteMoonPictures},
     {"month pictures", factory::media::WriteSeasonPictures},
     {"background bitmaps", factory::media::WriteBackgroundBitmaps},

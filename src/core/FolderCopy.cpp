@@ -29,8 +29,7 @@ bool CopyFolderTree(const QString& from, const QString& to, QString* error, cons
   if (!QFileInfo(source).isDir()) return Fail(error, QStringLiteral("The folder %1 does not exist.").arg(source));
   if (!QDir().mkpath(target)) return Fail(error, QStringLiteral("Cannot create the folder %1.").arg(target));
   const QDir sourceDir(source);
-  QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
+  QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString entry = it.next();
     const QFileInfo info = it.fileInfo();
@@ -51,8 +50,10 @@ QStringList MatchingFiles(const QString& folder, const QString& pattern) {
                                  QRegularExpression::CaseInsensitiveOption);
   QStringList names;
   const QDir dir(ResolvePath(folder));
-  for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-    if (!IsPartialCopy(info.fileName()) && match.match(info.fileName()).hasMatch()) names << info.fileName();
+  // Regular files only: a device (or a link to one) would never end.
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+    if (info.isFile() && !IsPartialCopy(info.fileName()) && match.match(info.fileName()).hasMatch())
+      names << info.fileName();
   return names;
 }
 

@@ -92,13 +92,15 @@ void ShellPart::InternetCheck(const shell::TTickWindow& window) {
     return;
   Startup.NewsCheckedThisRun = true;
   NewsCheck.Busy = true;
+  NewsCheck.StoreFailed = false;
   NewsCheck.Staging = std::make_shared<QTemporaryDir>();
   DownloadUrlToFile(
       ServerUrl(Settings.Lx2006.NewsServer, u"/ruve2007.ini"), QString::fromUtf16(settings::kNewsFile),
       [this](const QString& staged) { return TakeNewsFile(staged); },
       [this](bool ok) {
         if (!ok) {
-          if (Help526) Help526->setText(QString::fromUtf16(news::kFirewallText));
+          // A file that could not be stored has been told as such: the internet is not to blame.
+          if (Help526 && !NewsCheck.StoreFailed) Help526->setText(QString::fromUtf16(news::kFirewallText));
           EndInternetCheck();
           return;
         }
@@ -147,8 +149,23 @@ void ShellPart::EndInternetCheck() {
 bool ShellPart::PutDownloadedFile(const QString& name, const QByteArray& data) {
   QString error;
   if (core::WriteFileAtomically(core::JoinPath(ProgramFolder, name), data, &error, ProgramFolder)) return true;
-  LogError(QStringLiteral("Download not stored"), name + QStringLiteral(": ") + error);
+  TellDownloadNotStored(name, error);
   return false;
+}
+
+void ShellPart::TellDownloadNotStored(const QString& name, const QString& error) {
+  NewsCheck.StoreFailed = true;
+  LogError(QStringLiteral("Download not stored"), name + QStringLiteral(": ") + error);
+  // Told once a run for each file: the check comes back at the synchronisation hours.
+  const QString key = QStringLiteral("download:") + name;
+  if (saveFailuresShown_.contains(key)) return;
+  saveFailuresShown_ << key;
+  (void)ShowTickBox([&] {
+    Services().dialogs.MessageDlg(QStringLiteral("Orlenda could not store the downloaded %1.\r\r%2\r\r"
+                                                 "The file keeps what it held before.")
+                                      .arg(name, error),
+                                  platform::MsgType::Error, platform::mbOK);
+  });
 }
 
 bool ShellPart::TakeNewsFile(const QString& staged) {
@@ -194,7 +211,7 @@ bool ShellPart::TakeRatesPage(const QString& staged) {
   for (size_t i = 0; i < rates.size(); ++i) (void)file.WriteFloat(u"Currencies", kCurrencyKeys[i], rates[i]);
   (void)file.WriteString(u"Currencies", u"Date", date);
   QString error;
-  if (!file.UpdateFile(&error, ProgramFolder)) LogError(QStringLiteral("Exchange rates not stored"), error);
+  if (!file.UpdateFile(&error, ProgramFolder)) TellDownloadNotStored(QString::fromUtf16(settings::kNewsFile), error);
   Settings.News.CurrencyRates = rates;
   Settings.News.RatesDate = date;
   std::copy(rates.begin(), rates.end(), form.Currency.CurrencyRates.begin());
@@ -224,7 +241,7 @@ void ShellPart::NewsAfterRates() {
   (void)seen.WriteInteger(u"Updates", u"Month: ", latest.Month);
   (void)seen.WriteInteger(u"Updates", u"Year: ", latest.Year);
   QString error;
-  if (!seen.UpdateFile(&error, ProgramFolder)) LogError(QStringLiteral("News date not stored"), error);
+  if (!seen.UpdateFile(&error, ProgramFolder)) TellDownloadNotStored(QString::fromUtf16(settings::kOldNewsFile), error);
 
   DownloadUrlToFile(
       ServerUrl(Settings.Lx2006.NewsServer, u"/ruve2007.rtf"), kNewsText,

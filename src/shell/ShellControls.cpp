@@ -98,6 +98,7 @@ void ShellPart::BuildShellControls() {
   startCountCaption->setText(QStringLiteral("Times Orlenda has started:"));
   startCountCaption->resize(startCountCaption->sizeHint().width(), 18);
   Label371 = NewLabel(HelpTabSheet, "Label371", QRect(startCountCaption->geometry().right() + 7, 74, 120, 18));
+  BuildBackupControls();
   About83 = NewLabel(AboutTabSheet, "About83", QRect(300, 8, 265, 18));
   About651 = NewLabel(AboutTabSheet, "About651", QRect(8, 30, 560, 18));
   dxfLabel11 = NewLabel(LXOriginalTabSheet, "dxfLabel11", QRect(8, 40, 244, 36));

@@ -45,9 +45,11 @@ class QTimer;
 class QWidget;
 class TForm1;
 class TForm11;
+class TForm5;
 
 namespace platform {
 struct PlatformServices;
+enum class SpecialFolder;
 }
 
 namespace timesync {
@@ -261,6 +263,7 @@ class ShellPart {
   struct TNewsCheckState {
     int NewsCheckCount = 0;  // seconds 45 in this run
     bool Busy = false;       // the check's downloads are under way
+    bool StoreFailed = false;  // a download of this check could not be stored
     // Where the check's downloads land until they have been checked.
     std::shared_ptr<QTemporaryDir> Staging;
     QString Text;                    // the newsletter as the News page shows it
@@ -403,12 +406,40 @@ class ShellPart {
   // A tools-menu item by name; null when the menu has none.
   QAction* MainMenuItem(const QString& name) const;
 
-  // Services of the shell that start-up calls before their own pages are built; they do
-  // nothing yet: the first-run, upgrade and reminder steps and the backup window's backup.
-  void FirstRun() {}
-  void Upgrade() {}
-  void StartMessages(bool /*upgradeDone*/) {}
-  void Form5Button2Click() {}
+  // ---- First run, upgrade, start messages, shortcuts (FirstRunPart.cpp; the plain pieces
+  // are in FirstRun.h) and the backup window (BackupPart.cpp, TForm5.h) ----
+
+  // The first start after installation (the count still 0): the shortcuts with the read-me,
+  // the installation and uninstall records, the appearance's font, and the snapshot of the
+  // settings and data files in Backups\ (a snapshot that exists is never overwritten).
+  void FirstRun();
+  // The first start after an upgrade: the uninstaller kept in the Windows folder, the
+  // shortcuts, both upgrade flags written back, the earlier release's event schemes
+  // converted (when asked for), and the records of this release.
+  void Upgrade();
+  // The messages of an upgrade and of the 1st, 2nd and 5th start.
+  void StartMessages(bool upgradeDone);
+  // The program's shortcuts as desktop entries in the menu and desktop folders.
+  void GenerateXPShortcuts(bool withReadMe);
+  void Generate98Shortcuts(bool withReadMe);
+  // The shortcuts made again, and the Internet links copied into the Favorites folder.
+  void CreateShortcut1Click();
+  // The all-users menu and desktop folders: the registry store's "Shell Folders" values, by
+  // default the desktop's own folders. With a trailing '/'; empty when there is none.
+  QString CommonProgramsFolder();
+  QString CommonDesktopFolder();
+
+  // The backup window: made on first use, then kept.
+  TForm5* Form5 = nullptr;
+  TForm5& Form5Window();
+  // Opens the backup window.
+  void BackupRestore1Click();
+  // The backup window's OK, as start-up's automatic backup runs it: the Windows-drive backup.
+  void Form5Button2Click();
+  // The Help page's buttons that open the backup window and make the shortcuts again.
+  QAbstractButton* BackupRestore1 = nullptr;
+  QAbstractButton* CreateShortcut1 = nullptr;
+  void BuildBackupControls();
 
   // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,
   // FormUtilities.cpp; the plain pieces are in ShellUtilities.h) ----
@@ -854,10 +885,20 @@ class ShellPart {
   // On the first run with "Run At Startup" on: the autostart entry (the exit and the session
   // end write it; later runs leave it to Apply).
   void WriteFirstRunAutostart();
+  // First run and upgrade (FirstRunPart.cpp).
+  void WriteInstallationRecord();
+  void WriteUninstallRecord(bool upgrade);
+  void TakeFirstRunSnapshot();
+  void ConvertOldSchemes();
+  void ShowForStartMessage();
+  QString ShellFolderOf(const char16_t* value, platform::SpecialFolder fallBack);
+  void MakeShortcuts(bool ninetyFiveFamily, bool withReadMe);
   // The internet check's steps after its first download (News.cpp).
   void EndInternetCheck();
   void NewsAfterRates();
+  // Writes a checked download over `name` in the program folder; a failure is told.
   bool PutDownloadedFile(const QString& name, const QByteArray& data);
+  void TellDownloadNotStored(const QString& name, const QString& error);
   bool TakeNewsFile(const QString& staged);
   bool TakeRatesPage(const QString& staged);
   bool TakeNewsText(const QString& staged);

@@ -352,6 +352,10 @@ TEST_F(DamagedPrintSettingsTest, StartUpOpensTheTabAndTheCalendarsPrintWithTheUs
   lx2003.WriteString(u"Print Preview", u"X Offset 2:", QString());
   lx2003.WriteString(u"Prefs 2003", u"Favourite Report: ", QStringLiteral("-7"));
   ASSERT_TRUE(lx2003.UpdateFile());
+  // A later start, without the first start's message.
+  core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+  lx600.WriteInteger(u"Settings", u"Times LX Used: ", 6);
+  ASSERT_TRUE(lx600.UpdateFile());
   form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
   try {
     form->FormCreate();

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
+#include "core/ProfileFile.h"
 #include "FormFixture.h"
 #include "shell/SundialView.h"
 #include "widgets/PictureBox.h"
@@ -24,6 +25,10 @@ class AstronomyPages : public shelltest::FormTest {
   void SetUp() override {
     FormTest::SetUp();
     CopyFactoryFolder();
+    // A later start, without the first start's message.
+    core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+    lx600.WriteInteger(u"Settings", u"Times LX Used: ", 6);
+    ASSERT_TRUE(lx600.UpdateFile());
     fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
     form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
     form->FormCreate();

@@ -16,6 +16,7 @@
 #include "core/ProfileFile.h"
 #include "news/NewsCheck.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -215,6 +216,23 @@ TEST_F(NewsTest, AFailedNewsDownloadLeavesEveryFileAndBlamesTheFirewall) {
     EXPECT_TRUE(form->Startup.NewsCheckedThisRun) << "tried again only at the synchronisation hours";
   }
   EXPECT_FALSE(server.Requests().contains("/euro.wml"));
+  EXPECT_TRUE(fakes.tray.balloons.empty());
+}
+
+TEST_F(NewsTest, ADownloadThatCannotBeStoredIsToldOnceAndKeepsTheOldFile) {
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(6, 3, 2026));
+  const std::map<QString, QByteArray> before = Files();
+  {
+    testsupport::ScopedReadOnlyFolder readOnly(ProgramFolder());
+    RunCheck();
+    form->Startup.NewsCheckedThisRun = false;
+    RunCheck();
+  }
+  EXPECT_EQ(Files(), before);
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u) << "told once a run";
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.startsWith("Orlenda could not store the downloaded ruve2007.ini."))
+      << fakes.dialogs.Messages()[0].text.toStdString();
+  EXPECT_EQ(form->Help526->text(), "help line") << "not the firewall's fault";
   EXPECT_TRUE(fakes.tray.balloons.empty());
 }
 

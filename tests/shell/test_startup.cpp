@@ -28,11 +28,13 @@
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
+#include "shell/FirstRun.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "platform/Autostart.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
+#include "StartupFixture.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/PictureBox.h"
@@ -45,81 +47,17 @@ namespace {
 
 using testsupport::ProcessExitCalled;
 
-constexpr int kNoExit = -1;
+using shelltest::kNoExit;
 
 QString MissingFileMessage(const QString& path) {
   return QStringLiteral("Orlenda file missing! \r\r") + path + QStringLiteral("\r\rPlease re-install Orlenda.");
 }
 
-class StartupTest : public testsupport::ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    CopyFactoryFolder();
-    // The program run on the build's folder counts its starts there: this is a first start.
-    SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 0);
-    savedFolder_ = QDir::currentPath();
-    ASSERT_TRUE(windows_.isValid());
-    NewForm();
-  }
+using shelltest::StartupTest;
 
-  void TearDown() override {
-    form.reset();
-    fakes.reset();
-    QDir::setCurrent(savedFolder_);
-    ProgramFolderTest::TearDown();
-  }
-
-  // Fresh fakes and a fresh form, as a new start of the program: 5 March 2026 (a common
-  // year), the Windows folder a temporary one, a notification area present.
-  void NewForm() {
-    form.reset();
-    fakes = std::make_unique<testsupport::FakePlatform>();
-    fakes->clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
-    fakes->shell.folders[platform::SpecialFolder::Windows] = windows_.path();
-    form = std::make_unique<TForm1>(fakes->Services());
-    form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
-  }
-
-  // Runs start-up; the exit code when it ended the program, else kNoExit.
-  int Start() {
-    try {
-      form->FormCreate();
-    } catch (const ProcessExitCalled& e) {
-      return e.code;
-    }
-    return kNoExit;
-  }
-
-  void SetIni(const QString& file, const QString& section, const QString& key, int value) {
-    core::ProfileFile ini(InProgramFolder(file));
-    ini.WriteInteger(section, key, value);
-    ASSERT_TRUE(ini.UpdateFile());
-  }
-  int IniValue(const QString& file, const QString& section, const QString& key) {
-    return core::ProfileFile(InProgramFolder(file)).ReadInteger(section, key, -1);
-  }
-
-  QStringList Messages() const {
-    QStringList texts;
-    for (const testsupport::ShownMessage& m : fakes->dialogs.Messages()) texts << m.text;
-    return texts;
-  }
-
-  QString WindowsFolder() const { return windows_.path() + u'/'; }
-  QString ErrorLog() const { return InProgramFolder(QStringLiteral("DIAGNOSTICS/LXERRLOG.TXT")); }
-
-  std::unique_ptr<testsupport::FakePlatform> fakes;
-  std::unique_ptr<TForm1> form;
-  QString savedFolder_;  // the process's current folder before start-up
-
- private:
-  QTemporaryDir windows_;
-};
-
-TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithoutAMessage) {
+TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithOnlyTheInstalledMessage) {
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
-  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(Messages(), QStringList{QString::fromUtf16(shell::kInstalledMessage)}) << Messages().join(u" | ").toStdString();
   EXPECT_EQ(form->ProgramFolder, ProgramFolder());
   // Every name is resolved against the program folder: the process keeps its own folder.
   EXPECT_EQ(QDir::currentPath(), savedFolder_);
@@ -364,6 +302,7 @@ TEST_F(StartupTest, EveryTwentyFirstStartBacksUp) {
 // Scheme 0 is no scheme: the start goes on with the first-run scheme and tells that both
 // files holding the number are damaged.
 TEST_F(StartupTest, SchemeZeroIsUnusableAndTheFirstSchemeIsUsed) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 6);
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Scheme Chosen: "), 0);
   SetIni(QStringLiteral("Data/SCHEMES.INI"), QStringLiteral("Location"), QStringLiteral("Scheme Chosen: "), 0);
   ASSERT_EQ(Start(), kNoExit);
@@ -435,6 +374,7 @@ namespace {
 // The Apply button after a start: the changed option reaches its file, the autostart entry
 // follows "Run At Startup: ", and the next tick is told to refresh.
 TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 6);
   ASSERT_EQ(Start(), kNoExit);
   form->Startup.RefreshNeeded = false;
   form->Settings.Lx600.AutoCentre = !form->Settings.Lx600.AutoCentre;
@@ -495,14 +435,18 @@ TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
       // The second half of Data\SCHEMES.INI holds only names of scheme slots not in use,
       // which start-up does not read: nothing is lost, so there is nothing to tell.
       if (file == "Data\\SCHEMES.INI" && damage == std::string("cut in half")) {
-        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+        EXPECT_EQ(Messages(), QStringList{QString::fromUtf16(shell::kInstalledMessage)});
         continue;
       }
-      EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({file}, true)});
+      // Each of these starts is the first (the shipped count), which says it is installed.
+      const QString installed = QString::fromUtf16(shell::kInstalledMessage);
+      EXPECT_EQ(Messages(), (QStringList{settings::DamagedSettingsMessage({file}, true), installed}));
       EXPECT_EQ(ReadFile(InProgramFolder(settings::DamagedCopyName(file))), bytes);
       NewForm();
       ASSERT_EQ(Start(), kNoExit);
-      EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+      // The second start only asks about the home location.
+      ASSERT_EQ(Messages().size(), 1) << Messages().join(u" | ").toStdString();
+      EXPECT_TRUE(Messages()[0].endsWith(u"Do you wish to check your home location?"));
     }
   }
 }
@@ -523,7 +467,9 @@ TEST_F(StartupTest, AHugeOrLinkedDamagedSettingsFileIsNeitherReadThroughNorWritt
   NewForm();
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
   EXPECT_EQ(SettingsInUse(form->Settings), fresh);
-  EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, true)});
+  // The count is lost with the file: a first start again.
+  const QString installed = QString::fromUtf16(shell::kInstalledMessage);
+  EXPECT_EQ(Messages(), (QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, true), installed}));
   EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("LX600.INI.damaged"))), huge + shipped);
 
   const QString notes = ProgramFolder() + QStringLiteral("../notes.txt");
@@ -535,7 +481,7 @@ TEST_F(StartupTest, AHugeOrLinkedDamagedSettingsFileIsNeitherReadThroughNorWritt
     NewForm();
     ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
     EXPECT_EQ(SettingsInUse(form->Settings), fresh);
-    EXPECT_EQ(Messages(), QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, false)});
+    EXPECT_EQ(Messages(), (QStringList{settings::DamagedSettingsMessage({"LX600.INI"}, false), installed}));
     EXPECT_TRUE(QFileInfo(lx600).isSymLink());
   }
   EXPECT_EQ(ReadFile(notes), "");

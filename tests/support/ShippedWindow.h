@@ -3,9 +3,11 @@
 // renders) at a fixed moment, with the pictures' folder of $ORLENDA_PNG_DIR (or /tmp).
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/ProfileFile.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 
@@ -17,6 +19,10 @@ struct ShippedWindow {
     fakes.shell.folders[platform::SpecialFolder::Windows] = windows.path();
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFile = programFile;
+    // A start after the first few, which would greet, remind and make the shortcuts.
+    core::ProfileFile lx600(QFileInfo(programFile).path() + QStringLiteral("/LX600.INI"));
+    lx600.WriteInteger(u"Settings", u"Times LX Used: ", 6);
+    (void)lx600.UpdateFile();
     form->FormCreate();
     QDir().mkpath(PngFolder);
   }
