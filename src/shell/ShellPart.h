@@ -663,6 +663,9 @@ class ShellPart {
   QAbstractButton* Button12 = nullptr;    // the short window
   QAbstractButton* RichEditButton = nullptr;  // closes the news text
   QTextEdit* RichEdit1 = nullptr;         // the news text
+  QToolButton* SpeedButton80 = nullptr;   // to the Moon page
+  QLabel* Label523 = nullptr;             // to the Sun and Moon page
+  QLabel* Label524 = nullptr;             // to the Sun and Moon page
 
   void SpeedButton999MouseDown(Qt::MouseButton button);
   void dateButMouseDown(Qt::MouseButton button);
