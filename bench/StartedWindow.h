@@ -54,6 +54,8 @@ struct StartedWindow {
     form->Timer1->stop();  // the benchmark ticks
     form->setVisible(shown);
     QApplication::processEvents();
+    // Start-up's own boxes (the first run's greeting on a fresh copy) are not the benchmark's.
+    dialogs.count = 0;
   }
   QTemporaryDir temp;
   QString folder;

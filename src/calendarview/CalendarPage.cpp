@@ -74,10 +74,10 @@ void CalendarViewPart::BuildCalendarPage() {
   // under it in a smaller font to fit the strip.
   form.Image1->setGeometry(kMoonPicture);
   form.Image1->setScaledContents(true);
-  form.Label517->setGeometry(kMoonPicture.left() - 3, kMoonPicture.bottom() + 3, kMoonPicture.width() + 6, 14);
+  form.Label517->setGeometry(kMoonPicture.left() - 2, kMoonPicture.bottom() + 3, kMoonPicture.width() + 4, 14);
   form.Label517->setAlignment(Qt::AlignCenter);
-  Label75 = NewControl<QLabel>(page, "Label75", QRect(kMoonPicture.left() - 3, kMoonPicture.bottom() + 19,
-                                                      kMoonPicture.width() + 6, 16));
+  Label75 = NewControl<QLabel>(page, "Label75", QRect(kMoonPicture.left() - 2, kMoonPicture.bottom() + 19,
+                                                      kMoonPicture.width() + 4, 16));
   Label75->setText(QStringLiteral("Phases \u00BB"));
   QFont small = Label75->font();
   small.setPointSizeF(small.pointSizeF() * 0.75);

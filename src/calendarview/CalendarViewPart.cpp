@@ -299,6 +299,8 @@ void CalendarViewPart::ShowYearInSpinners(int year) {
   TForm1& form = Form();
   // The spinners follow the shown year; set here, their own steps do not run.
   if (UpDown7) UpDown7->SetPosition(year);
+  if (UpDown5) UpDown5->SetPosition(year);
+  if (Label195) Label195->setText(QString::number(year));
   if (form.UpDown12) {
     const QSignalBlocker quiet(form.UpDown12);
     form.UpDown12->setValue(year);

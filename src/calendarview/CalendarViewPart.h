@@ -250,6 +250,14 @@ class CalendarViewPart {
   widgets::TUpDown* UpDown10 = nullptr;  // the shown month, 0 and 13 reaching the next years
   QPushButton* Button13 = nullptr;       // today
   QLabel* Image2 = nullptr;              // pops up the month menu
+  // The On This Day page's day and month arrows beside its date.
+  QToolButton* SpeedButton8 = nullptr;   // next day
+  QToolButton* SpeedButton7 = nullptr;   // previous day
+  QToolButton* SpeedButton9 = nullptr;   // next month
+  QToolButton* SpeedButton6 = nullptr;   // previous month
+  // The Events tab's year and its spinner.
+  QLabel* Label195 = nullptr;
+  widgets::TUpDown* UpDown5 = nullptr;
   void SpeedButton1Click();
   void DayLessButtonClick();
   void SpeedButton13Click();
@@ -282,7 +290,8 @@ class CalendarViewPart {
   CalendarViewPart() = default;
   void BuildCalendarViewPart();
   // Connects the controls of the other parts that the steppers answer: the month menu's
-  // items, the month box and the report year's right button.
+  // items, the month box and the report year's right button; places the arrows beside the
+  // On This Day page's date and the Events tab's year spinner.
   void WireDateSteppers();
   TForm1& Form();
 
@@ -291,6 +300,7 @@ class CalendarViewPart {
   void BuildCompactPage();
   void BuildOldStyleControls();
   void BuildDateSteppers();
+  void BuildOtherPageSteppers();
   // Shows the old-style month (month, year): built, in the second grid, named and kept.
   void ShowOldStyleMonth(int month, int year);
   void StepOldStyle(calendarview::OldStyleArrow arrow);

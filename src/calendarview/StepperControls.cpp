@@ -83,8 +83,8 @@ class RightPressFilter final : public QObject {
 };
 
 // The compact page's lines while the old-style view is on (on Panel34).
-constexpr QRect kCaptionPlace(0, 2, 244, 20);
-constexpr QRect kHintPlace(0, 24, 244, 32);
+constexpr QRect kCaptionPlace(4, 0, 244, 18);
+constexpr QRect kHintPlace(4, 18, 244, 20);
 
 }  // namespace
 
@@ -148,6 +148,44 @@ void CalendarViewPart::WireDateSteppers() {
   // The user's choices only: the road sets the box from code.
   QObject::connect(form.ComboBox2, &QComboBox::activated, &form,
                    [&form] { form.RunGuarded([&] { form.ComboBox2Change(); }); });
+  BuildOtherPageSteppers();
+}
+
+void CalendarViewPart::BuildOtherPageSteppers() {
+  TForm1& form = Form();
+  auto guarded = [&form](void (CalendarViewPart::*handler)()) {
+    return [&form, handler] { form.RunGuarded([&] { (form.*handler)(); }); };
+  };
+  // The On This Day page: a narrower date, then its month and day arrows, then the notes'
+  // undo and restore.
+  if (QWidget* page = form.OnThisDayTabSheet; form.OnThisDayPicker) {
+    form.OnThisDayPicker->setGeometry(8, 8, 150, 24);
+    SpeedButton6 = Arrow(page, "SpeedButton6", QRect(162, 8, 22, 24), "\u00AB", "Previous month");
+    SpeedButton7 = Arrow(page, "SpeedButton7", QRect(185, 8, 22, 24), "\u25C2", "Previous day");
+    SpeedButton8 = Arrow(page, "SpeedButton8", QRect(208, 8, 22, 24), "\u25B8", "Next day");
+    SpeedButton9 = Arrow(page, "SpeedButton9", QRect(231, 8, 22, 24), "\u00BB", "Next month");
+    if (form.ToolButton26) form.ToolButton26->move(262, 8);
+    if (form.ToolButton27) form.ToolButton27->move(326, 8);
+    QObject::connect(SpeedButton6, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton6Click));
+    QObject::connect(SpeedButton7, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton7Click));
+    QObject::connect(SpeedButton8, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton8Click));
+    QObject::connect(SpeedButton9, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton9Click));
+  }
+
+  // The Events tab: the events' year beside the order buttons, stepped by its spinner; the
+  // right button brings this year.
+  QWidget* events = form.EventsTabSheet;
+  Label195 = NewControl<QLabel>(events, "Label195", QRect(416, 8, 48, 24));
+  Label195->setAlignment(Qt::AlignCenter);
+  Label195->setFrameShape(QFrame::StyledPanel);
+  Label195->setAutoFillBackground(true);
+  Label195->setToolTip(QStringLiteral("The events' year"));
+  UpDown5 = Spinner(events, "UpDown5", QRect(464, 8, 17, 24), 1753, 2150, "Year of the events (right click: this year)");
+  QObject::connect(UpDown5, &widgets::TUpDown::MouseDown, &form, [&form](Qt::MouseButton button) {
+    form.RunGuarded([&] {
+      button == Qt::LeftButton ? form.UpDown5Click(form.UpDown5->Position()) : form.UpDown5MouseDown(button);
+    });
+  });
 }
 
 void CalendarViewPart::BuildOldStyleControls() {
@@ -156,8 +194,9 @@ void CalendarViewPart::BuildOldStyleControls() {
   auto guarded = [&form](void (CalendarViewPart::*handler)()) {
     return [&form, handler] { form.RunGuarded([&] { (form.*handler)(); }); };
   };
-  // Under the grid: the year, month and day arrows, the switch and the reform choice.
-  constexpr int kRow = 247, kHeight = 18;
+  // Under the date: the year, month and day arrows, the switch and the reform choice (the
+  // small window keeps no room under the grid).
+  constexpr int kRow = 40, kHeight = 18;
   SpeedButton23 = Arrow(page, "SpeedButton23", QRect(6, kRow, 20, kHeight), "\u00AB", "Previous year");
   SpeedButton29 = Arrow(page, "SpeedButton29", QRect(27, kRow, 20, kHeight), "\u2039", "Previous month");
   SpeedButton30 = Arrow(page, "SpeedButton30", QRect(48, kRow, 20, kHeight), "\u25C2", "Previous day");
@@ -187,7 +226,7 @@ void CalendarViewPart::BuildOldStyleControls() {
   JulYearEdit2->setAlignment(Qt::AlignCenter);
   // Over the product and date lines while the view is on: the caption and the hint (the Sun
   // and Moon lines, which it borrows).
-  Panel34 = NewControl<QFrame>(page, "Panel34", QRect(8, 40, 244, 56));
+  Panel34 = NewControl<QFrame>(page, "Panel34", QRect(4, 60, 252, 38));
   Panel34->setAutoFillBackground(true);
   for (QWidget* control : {static_cast<QWidget*>(Panel33), static_cast<QWidget*>(Panel34),
                            static_cast<QWidget*>(JulYearEdit2)})

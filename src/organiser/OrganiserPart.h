@@ -31,6 +31,9 @@ namespace organiser {
 class TEventRowsView;
 class TForm2;
 }
+namespace widgets {
+class TPictureBox;
+}
 
 class OrganiserPart {
  public:
@@ -151,6 +154,9 @@ class OrganiserPart {
   QPushButton* SortByDateButton = nullptr;
   // "Scheme: " and the chosen scheme's name, on the Events tab.
   QLabel* EventLabel100 = nullptr;
+  // The Events tab's picture behind its lists, at its brightness; its right button shows this
+  // year's events.
+  widgets::TPictureBox* EventsImage = nullptr;
   // The saint texts, read from Data\SAINTS.TXT on first use.
   struct TSaintsState {
     QStringList Texts;

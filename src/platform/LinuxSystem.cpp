@@ -1,14 +1,20 @@
 #include "platform/LinuxSystem.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -116,6 +122,64 @@ bool LinuxSystem::SetScreenSaverActive(bool active) {
   if (!reply.isValid() || reply.value() == 0) return false;
   inhibitCookie_ = reply.value();
   return true;
+}
+
+bool LinuxSystem::StartScreenSaver() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+  QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"), service,
+                                                     QStringLiteral("SetActive"));
+  call << true;
+  const QDBusReply<bool> reply = bus.call(call, QDBus::Block, 2000);
+  return reply.isValid() && reply.value();
+}
+
+bool LinuxSystem::Power(PowerAction action) {
+  const char* method = nullptr;
+  switch (action) {
+    case PowerAction::Shutdown: method = "PowerOff"; break;
+    case PowerAction::Restart: method = "Reboot"; break;
+    case PowerAction::Suspend: method = "Suspend"; break;
+    case PowerAction::Hibernate: method = "Hibernate"; break;
+    case PowerAction::LogOff: return false;  // the session's own manager decides that
+  }
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!bus.isConnected()) return false;
+  const QString service = QStringLiteral("org.freedesktop.login1");
+  const QString path = QStringLiteral("/org/freedesktop/login1");
+  const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+  // Ask first whether the action is possible at all ("yes", "challenge": the user will be
+  // asked; "no", "na": not for this user or this machine). The action itself is sent without
+  // waiting: the desktop may ask for a password meanwhile, and the window must not freeze.
+  QDBusMessage can = QDBusMessage::createMethodCall(service, path, manager, QStringLiteral("Can") + QLatin1String(method));
+  const QDBusReply<QString> answer = bus.call(can, QDBus::Block, 3000);
+  if (!answer.isValid()) return false;
+  if (answer.value() != QLatin1String("yes") && answer.value() != QLatin1String("challenge")) return false;
+  QDBusMessage call = QDBusMessage::createMethodCall(service, path, manager, QLatin1String(method));
+  call << true;  // interactive: the system may ask the user for permission
+  return bus.send(call);
+}
+
+QStringList LinuxSystem::DiscDrives() const {
+  QStringList drives;
+  const QDir dev(QStringLiteral("/dev"));
+  QStringList names = dev.entryList({QStringLiteral("sr*")}, QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+  // sr2 before sr10.
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  for (const QString& name : names) drives << dev.filePath(name);
+  return drives;
+}
+
+bool LinuxSystem::EjectDisc(const QString& device) {
+  const QByteArray path = QFile::encodeName(device);
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool done = ::ioctl(fd, CDROMEJECT, 0) == 0;
+  ::close(fd);
+  return done;
 }
 
 qint64 ParseProcUptime(const QByteArray& text) {

@@ -7,11 +7,12 @@ namespace platform {
 
 // Facts about this machine and the modifier keys, from the window system, sysinfo() and
 // /proc. The screen saver is kept off through the desktop's org.freedesktop.ScreenSaver
-// service on the session bus (an inhibition that ends with the program at the latest). The
-// other system actions (power, disc tray) are not offered by this adapter yet and answer
-// false. The screen saver's start and end are heard from the ActiveChanged signal of the
-// same service and of GNOME's org.gnome.ScreenSaver. The screen is read on X11; Wayland does
-// not let programs read it (a null picture).
+// service on the session bus (an inhibition that ends with the program at the latest), and
+// started through the same service; its start and end are heard from the ActiveChanged
+// signal of that service and of GNOME's org.gnome.ScreenSaver. Power actions go to the system
+// bus's org.freedesktop.login1 manager, which asks the user itself where its policy says so
+// and never forces programs to close. The disc tray opens by the CDROMEJECT request on
+// /dev/sr*. The screen is read on X11; Wayland does not let programs read it (a null picture).
 class LinuxSystem final : public System {
  public:
   LinuxSystem();
@@ -19,12 +20,13 @@ class LinuxSystem final : public System {
   bool CtrlDown() const override;
   bool ShiftDown() const override;
   bool AltDown() const override;
-  bool StartScreenSaver() override { return false; }
+  bool StartScreenSaver() override;
   bool SetScreenSaverActive(bool active) override;
   bool IsScreenSaverActive() const override { return inhibitCookie_ == 0; }
   bool SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) override;
-  bool Power(PowerAction) override { return false; }
-  bool EjectDisc() override { return false; }
+  bool Power(PowerAction action) override;
+  QStringList DiscDrives() const override;
+  bool EjectDisc(const QString& device) override;
   QImage GrabScreen() override;
   QImage GrabScreenArea(const QRect& area) override;
   int ColourDepth() const override;

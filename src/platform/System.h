@@ -2,11 +2,12 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
 
-enum class PowerAction { Shutdown, Restart, Suspend, LogOff };
+enum class PowerAction { Shutdown, Restart, Suspend, Hibernate, LogOff };
 
 // Facts about the machine and the few system actions the program offers. Actions that Linux
 // has no equivalent for answer false, so callers can tell the user.
@@ -28,8 +29,14 @@ class System {
   // told, never asked: nothing here can keep the screen saver from starting. False when the
   // desktop does not tell (`changed` is then never called).
   virtual bool SubscribeScreenSaverActiveChanged(std::function<void(bool active)> changed) = 0;
+  // Asks the system to power off, restart, suspend or hibernate; it may ask the user itself
+  // and never forces other programs to close. False when the system's power service is
+  // missing or does not allow it.
   virtual bool Power(PowerAction action) = 0;
-  virtual bool EjectDisc() = 0;
+  // The optical drives ("/dev/sr0", ...), in order.
+  virtual QStringList DiscDrives() const = 0;
+  // Opens the tray of one of them; false when it cannot.
+  virtual bool EjectDisc(const QString& device) = 0;
   // The pixels of the whole screen; a null picture where the desktop does not let programs
   // read the screen (Wayland).
   virtual QImage GrabScreen() = 0;

@@ -129,6 +129,7 @@ class AstronomyPart {
   QToolButton* ToolButton16 = nullptr;  // the full moons of the chosen year
   QPushButton* ChangeMoonPhasesImageButton = nullptr;
   widgets::TPictureBox* MoonPhaseImage = nullptr;  // the page's picture, at its brightness
+  widgets::TPictureBox* SunAndMoonImage = nullptr;  // the Sun and Moon page's, the same
   // The date each slot leads to (B and C write them); a day or month of 0 holds no date.
   shell::OneBasedArray<skytexts::TSkyDate, skytexts::kMoonSlotCount> MoonPhaseDates{};
 

@@ -89,7 +89,9 @@ void ShellPart::BuildClockLabels() {
   // its lists.
   AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(300, 6, 268, 16));
   AstroLabel4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 404, 560, 16));
+  // Under the Events page's day facts, on the page's own background over its picture.
+  EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 382, 392, 16));
+  EventLabel193->setAutoFillBackground(true);
   MoonLabel196 = NewControl<QLabel>(MoonTabSheet, "MoonLabel196", QRect(8, 40, 560, 16));
 
   // The Planets page: the moment shown and the home location.

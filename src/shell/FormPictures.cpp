@@ -10,6 +10,7 @@
 #include "shell/ShellUtilities.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 
@@ -162,14 +163,23 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   Views.ThumbNail0 = Pictures.MonthPictureJpeg;
 }
 
+// Each rebuild shows its picture at once on its page.
 void ShellPart::BrightenEventsImage() {
   Views.EventsImage = shell::BrightenedPicture(Pictures.EventsSourceBitmap, Pictures.TrackBar1Position);
+  if (auto* shown = Form().EventsImage) shown->SetPicture(Views.EventsImage);
 }
 
 void ShellPart::BrightenMoonPhaseImage() {
   Views.MoonPhaseImage = shell::BrightenedPicture(Pictures.MoonPhaseSourceBitmap, Pictures.TrackBar3Position);
+  if (auto* shown = Form().MoonPhaseImage) shown->SetPicture(Views.MoonPhaseImage);
 }
 
 void ShellPart::BrightenSunAndMoonImage() {
   Views.SunAndMoonImage = shell::BrightenedPicture(Pictures.SunMoonSourceBitmap, Pictures.TrackBar4Position);
+  // The page shows the middle of the picture in its strip.
+  if (auto* shown = Form().SunAndMoonImage) {
+    const QSize strip = shown->size();
+    const QImage& whole = Views.SunAndMoonImage;
+    shown->SetPicture(whole.copy(QRect(QPoint((whole.width() - strip.width()) / 2, (whole.height() - strip.height()) / 2), strip)));
+  }
 }

@@ -147,9 +147,9 @@ void ShellPart::PageControl1Changing() {
 
 void ShellPart::PageControl1Change() {
   const int page = PageControl1->ActivePageIndex();
-  // The picture brightness sliders are hidden with their page's picture (they are not built
-  // as controls here). The map menu of the location page follows every change of page from
-  // the location part.
+  // The picture brightness sliders go away (a change of page by code hides them too). The
+  // map menu of the location page follows every change of page from the location part.
+  Form().HideBrightnessSliders();
   PageControl1->SetMultiLine(page != kCompactPage);
   if (page == kAboutPage) {
     const int depth = Services().system ? Services().system->ColourDepth() : 24;

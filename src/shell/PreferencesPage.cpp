@@ -166,9 +166,9 @@ void PreferencesPart::BuildBarBackgrounds() {
   TForm1& form = Form();
   // The Calendar page's top bar behind the date and time lines, the compact page's behind
   // its date line, and the Calendar page's bottom bar behind the event lines.
-  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 386, 36));
+  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 382, 36));
   Shape45 = NewControl<QFrame>(form.LXOriginalTabSheet, "Shape45", QRect(4, 76, 252, 22));
-  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 371, 568, 54));
+  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 371, 568, 49));
   for (QFrame* back : {Panel14, Shape45, Shape6}) back->lower();
   widgets::OnMouseDown(Shape45, [&form](Qt::MouseButton button) {
     form.RunGuarded([&form, button] { form.Shape45MouseDown(button); });
@@ -190,16 +190,20 @@ void PreferencesPart::BuildBrightnessSliders() {
   const auto hint = [](QWidget* page, const char* name, const QRect& at) {
     auto* label = NewControl<QLabel>(page, name, at, QStringLiteral("Right-click the picture for its brightness"));
     label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
     label->hide();
     return label;
   };
-  // The moon-phase picture fills a strip of the Moon page; its slider and hint go under it.
-  TrackBar3 = slider(form.MoonTabSheet, "TrackBar3", QRect(8, 414, 100, 20), &PreferencesPart::TrackBar3Change);
-  dxfLabel16 = hint(form.MoonTabSheet, "dxfLabel16", QRect(8, 414, 100, 34));
-  TrackBar1 = slider(form.EventsTabSheet, "TrackBar1", QRect(8, 424, 160, 20), &PreferencesPart::TrackBar1Change);
-  dxfLabel15 = hint(form.EventsTabSheet, "dxfLabel15", QRect(176, 424, 300, 20));
-  TrackBar4 = slider(form.AstronomyTabSheet, "TrackBar4", QRect(8, 424, 160, 20), &PreferencesPart::TrackBar4Change);
-  dxfLabel17 = hint(form.AstronomyTabSheet, "dxfLabel17", QRect(176, 424, 300, 20));
+  // Each slider shows over the lower end of its picture; the hints stand where the page has room.
+  TrackBar3 = slider(form.MoonTabSheet, "TrackBar3", QRect(8, 388, 100, 20), &PreferencesPart::TrackBar3Change);
+  dxfLabel16 = hint(form.MoonTabSheet, "dxfLabel16", QRect(460, 166, 108, 48));
+  TrackBar1 = slider(form.EventsTabSheet, "TrackBar1", QRect(8, 400, 160, 16), &PreferencesPart::TrackBar1Change);
+  dxfLabel15 = hint(form.EventsTabSheet, "dxfLabel15", QRect(176, 400, 300, 16));
+  TrackBar4 = slider(form.AstronomyTabSheet, "TrackBar4", QRect(464, 294, 104, 20), &PreferencesPart::TrackBar4Change);
+  dxfLabel17 = hint(form.AstronomyTabSheet, "dxfLabel17", QRect(464, 318, 104, 38));
 
   // A right click on a picture shows its slider; a change of page hides them all.
   const struct {
@@ -208,7 +212,7 @@ void PreferencesPart::BuildBrightnessSliders() {
   } pictures[] = {{"EventsImage", 1}, {"MoonPhaseImage", 3}, {"SunAndMoonImage", 4}};
   for (const auto& p : pictures)
     if (auto* picture = form.findChild<QWidget*>(QString::fromLatin1(p.picture)))
-      widgets::OnMouseDown(picture, [&form, trackBar = p.trackBar](Qt::MouseButton button) {
+      widgets::WatchMouseDown(picture, [&form, trackBar = p.trackBar](Qt::MouseButton button) {
         if (button == Qt::RightButton) form.RunGuarded([&form, trackBar] { form.ShowBrightnessSlider(trackBar); });
       });
   QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form,

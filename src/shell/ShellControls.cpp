@@ -101,7 +101,11 @@ void ShellPart::BuildShellControls() {
   BuildBackupControls();
   About83 = NewLabel(AboutTabSheet, "About83", QRect(300, 8, 265, 18));
   About651 = NewLabel(AboutTabSheet, "About651", QRect(8, 30, 560, 18));
-  dxfLabel11 = NewLabel(LXOriginalTabSheet, "dxfLabel11", QRect(8, 40, 244, 36));
+  // One line under the compact page's arrows, in a smaller type.
+  dxfLabel11 = NewLabel(LXOriginalTabSheet, "dxfLabel11", QRect(8, 60, 244, 16));
+  QFont productFont = dxfLabel11->font();
+  productFont.setPointSizeF(productFont.pointSizeF() * 0.75);
+  dxfLabel11->setFont(productFont);
 
   // The new-version notice of the calendar page, shown only when a later release is out.
   Shape31 = NewControl<QFrame>(CalendarTabSheet, "Shape31", QRect(4, 300, 552, 28));

@@ -663,6 +663,9 @@ class ShellPart {
   QAbstractButton* Button12 = nullptr;    // the short window
   QAbstractButton* RichEditButton = nullptr;  // closes the news text
   QTextEdit* RichEdit1 = nullptr;         // the news text
+  QToolButton* SpeedButton80 = nullptr;   // to the Moon page
+  QLabel* Label523 = nullptr;             // to the Sun and Moon page
+  QLabel* Label524 = nullptr;             // to the Sun and Moon page
 
   void SpeedButton999MouseDown(Qt::MouseButton button);
   void dateButMouseDown(Qt::MouseButton button);
@@ -736,6 +739,42 @@ class ShellPart {
   // An integer value of a per-user key (created when missing) as decimal text; `text` is left
   // alone unless the value exists. `status` 0 read, 1 value missing, 2 key not opened.
   void RegRead3(const QString& key, const QString& name, QString& text, int& status);
+
+  // ---- The system tools menu (SystemToolsMenu.cpp; the plain rules are in SystemTools.h) ----
+
+  // Adds the tools to MainMenu1 and offers the menu in the tray menu.
+  void BuildSystemTools();
+  // A program item (named as in ToolMenuItems): starts the first installed desktop program
+  // that stands for the item's command, with its arguments and never through a shell.
+  void ToolItemClick(const QString& item);
+  // Each program item enabled exactly when a program for it is installed (again at every
+  // opening of the menu).
+  void UpdateToolItems();
+  void Calculator1Click() { ToolItemClick(QStringLiteral("Calculator1")); }
+  void Notepad1Click() { ToolItemClick(QStringLiteral("Notepad1")); }
+  void Paintbrush1Click() { ToolItemClick(QStringLiteral("Paintbrush1")); }
+  void MSDOSPrompt1Click() { ToolItemClick(QStringLiteral("MSDOSPrompt1")); }
+  void SetDateTime1Click() { ToolItemClick(QStringLiteral("SetDateTime1")); }
+  void DateTimeSettings1Click() { ToolItemClick(QStringLiteral("DateTimeSettings1")); }
+  // The screen saver: started now (and allowed again when the program kept it off), or kept
+  // off by the program while PreventScreenSaver1 is ticked.
+  void ActivateScreenSaverClick();
+  void PreventScreenSaver1Click();
+  // Power: each asks first and then asks the system, which never forces programs to close.
+  void GoToStandbyMode1Click();
+  void HibernateComputer1Click();
+  void TurnOffComputer1Click();
+  void RestartWindows3Click();
+  // Opens the first disc drive's tray (Shift: the second, Ctrl: the third); told when there
+  // is none or it cannot be opened.
+  void EjectCDClick();
+  // The CD autorun policy item (hidden on every version): switches the policy bit and offers
+  // a restart.
+  void AutorunMenuClick();
+  // The screen's size and colour depth; the answer is its refresh rate in Hz.
+  int GetResolution(int& width, int& height, int& bitsPerPixel);
+  // The program never changes the display mode.
+  static bool SetDisplayMode(int /*width*/, int /*height*/, int /*bitsPerPixel*/) { return false; }
 
   // ---- Start-up pictures, fonts, picture brightness and the diary (FormPictures.cpp,
   // DiaryFiles.cpp; the plain pieces are in StartupFiles.h, Brightness.h,

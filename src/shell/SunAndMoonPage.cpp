@@ -9,6 +9,7 @@
 #include "shell/AstronomyPart.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
+#include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 using shell::NewControl;
 
 constexpr int kLeft = 8;
-constexpr int kWidth = 560;
+constexpr int kWidth = 452;  // the texts; the page's picture stands in a strip at their right
+constexpr QRect kPictureStrip(464, 24, 104, 292);
 constexpr int kRow = 14;
 constexpr int kGroupGap = 4;
 
@@ -34,6 +36,9 @@ void AstronomyPart::BuildSunAndMoonPage() {
   QWidget* page = form.AstronomyTabSheet;
   QFont small = page->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
+
+  SunAndMoonImage = NewControl<widgets::TPictureBox>(page, "SunAndMoonImage", kPictureStrip);
+  SunAndMoonImage->setToolTip(QStringLiteral("Right-click for the picture's brightness"));
 
   // The texts, a row each.
   int top = 6;

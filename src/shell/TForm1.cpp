@@ -23,6 +23,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   WireDateSteppers();
   BuildPreferencesPart();
   BuildScreenTools();
+  BuildSystemTools();
   shell::BuildPageControls(*this);
   shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);

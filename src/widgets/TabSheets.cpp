@@ -158,7 +158,9 @@ QRect TPageControl::TabRect(int tabIndex) const {
   return tabIndex >= 0 && tabIndex < tabs_.size() ? tabs_[tabIndex].rect : QRect();
 }
 
-int TPageControl::RowHeight() const { return QFontMetrics(tabFont_).height() + 6; }
+// Two pixels above and below the caption: with two rows of tabs the pages keep the height
+// they were laid out for.
+int TPageControl::RowHeight() const { return QFontMetrics(tabFont_).height() + 4; }
 
 int TPageControl::TabAreaHeight() const { return rows_ * RowHeight() + kActiveOverhang; }
 

@@ -75,7 +75,8 @@ TMapLayout NormalMapLayout(QSize screen, bool centre, int smallScreenOffset) {
   l.ToolBar14Left = 473;
   l.UpDown13Top = 64;
   l.UpDown13Left = 551;
-  l.Datetime77Top = 407;
+  // Right under the clock rows, so that the line stays inside the page under two rows of tabs.
+  l.Datetime77Top = 403;
   l.CompassTop = 323;
   l.SliderTop = 328;
   l.Panels22To29Visible = true;

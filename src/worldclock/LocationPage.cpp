@@ -145,11 +145,11 @@ void WorldClockPart::BuildCityChoice() {
   CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(136, row1, 150, kRowHeight));
   CityCombo->setToolTip(QStringLiteral("City"));
   CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
-  MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 50, kRowHeight), QStringLiteral("Store"),
+  MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 48, kRowHeight), QStringLiteral("Store"),
                              QStringLiteral("Store this city among your eight favourites"));
-  UseButton = NewButton(p, "UseButton", QRect(472, row1, 50, kRowHeight), QStringLiteral("Use"),
+  UseButton = NewButton(p, "UseButton", QRect(470, row1, 48, kRowHeight), QStringLiteral("Use"),
                         QStringLiteral("Make this favourite your home location"));
-  Button16 = NewButton(p, "Button16", QRect(524, row1, 50, kRowHeight), QStringLiteral("Swap"),
+  Button16 = NewButton(p, "Button16", QRect(520, row1, 48, kRowHeight), QStringLiteral("Swap"),
                        QStringLiteral("Store this city in place of a favourite you choose"));
 
   LatitudeEdit = NewRecordEdit(p, "LatitudeEdit", QRect(2, row2, 56, kRowHeight), QStringLiteral("Latitude"));
@@ -159,11 +159,11 @@ void WorldClockPart::BuildCityChoice() {
   TimeZoneEdit = NewRecordEdit(p, "TimeZoneEdit", QRect(162, row2, 256, kRowHeight), QStringLiteral("Time zone"));
   TimeZoneCombo = NewControl<QComboBox>(p, "TimeZoneCombo", QRect(162, row2, 256, kRowHeight));
   TimeZoneCombo->hide();
-  Button1 = NewButton(p, "Button1", QRect(420, row2, 50, kRowHeight), QStringLiteral("New"),
+  Button1 = NewButton(p, "Button1", QRect(420, row2, 48, kRowHeight), QStringLiteral("New"),
                       QStringLiteral("Add a city of your own"));
-  Button5 = NewButton(p, "Button5", QRect(472, row2, 50, kRowHeight), QStringLiteral("Edit"),
+  Button5 = NewButton(p, "Button5", QRect(470, row2, 48, kRowHeight), QStringLiteral("Edit"),
                       QStringLiteral("Edit this city of your own"));
-  Button4 = NewButton(p, "Button4", QRect(524, row2, 50, kRowHeight), QString(), QString());
+  Button4 = NewButton(p, "Button4", QRect(520, row2, 48, kRowHeight), QString(), QString());
   Button4->hide();  // nothing behind it
 
   QLabel* dst = NewControl<QLabel>(p, "DSTCaption", QRect(2, row3, 30, kRowHeight));

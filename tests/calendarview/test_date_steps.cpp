@@ -249,16 +249,40 @@ TEST_F(DateSteppers, TheCompactPagesYearArrowsStepTheShownDateWhileTheViewIsOff)
 TEST_F(DateSteppers, TheEventsYearSpinnerShowsItsYearOnEveryPage) {
   form->PageControl1->SetActivePageIndex(TForm1::kEventsPage);
   Show(QDate(2008, 2, 29));
+  form->UpDown5->SetPosition(2009);
   form->UpDown5Click(2009);
   EXPECT_EQ(Shown(), QDate(2009, 2, 28));
+  EXPECT_EQ(form->Label195->text(), "2009");
   EXPECT_EQ(form->MainGrid.Cells[6]->text(), "1");  // February 2009 begins on a Sunday
   form->UpDown5Click(3000);
   EXPECT_EQ(Shown(), QDate(2150, 2, 28));
   // Its right button: this year's events; the grid keeps its month.
   form->UpDown5MouseDown(Qt::RightButton);
   EXPECT_EQ(form->ChosenYear, 2012);
+  EXPECT_EQ(form->UpDown5->Position(), 2012);
+  EXPECT_EQ(form->Label195->text(), "2012");
   EXPECT_EQ(form->DateTimePicker1->date(), QDate(2012, 3, 14));
   EXPECT_EQ(form->MainGrid.Cells[6]->text(), "1");
+}
+
+// The On This Day page's own arrows step the notes' date; the month grid stays.
+TEST_F(DateSteppers, TheOnThisDayPagesArrowsStepItsDate) {
+  Show(QDate(2009, 3, 31));
+  form->PageControl1->SetActivePageIndex(TForm1::kOnThisDayPage);
+  const QString firstCell = form->MainGrid.Cells[0]->text();
+  const struct {
+    QToolButton* arrow;
+    QDate shown;
+  } steps[] = {{form->SpeedButton8, QDate(2009, 4, 1)},
+               {form->SpeedButton6, QDate(2009, 3, 1)},
+               {form->SpeedButton7, QDate(2009, 2, 28)},
+               {form->SpeedButton9, QDate(2009, 3, 28)}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.arrow->objectName().toStdString());
+    step.arrow->click();
+    EXPECT_EQ(form->OnThisDayPicker->date(), step.shown);
+  }
+  EXPECT_EQ(form->MainGrid.Cells[0]->text(), firstCell);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -356,6 +357,37 @@ TEST_F(PagesTest, SmallHandlers) {
   EXPECT_FALSE(form->Startup.TitleClock);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Orlenda"));
   form->Button12Click();
+  EXPECT_EQ(form->height(), 172);
+}
+
+// The Help page's small tools answer the presses their handlers expect.
+TEST_F(PagesTest, TheHelpPagesSmallToolsRunTheirHandlers) {
+  const auto press = [](QWidget* control, Qt::MouseButton button) {
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), button, button, Qt::NoModifier);
+    QApplication::sendEvent(control, &down);
+  };
+  const struct {
+    QWidget* control;
+    Qt::MouseButton button;
+    bool titleClock;
+  } titleCases[] = {{form->SpeedButton999, Qt::LeftButton, false}, {form->SpeedButton999, Qt::RightButton, true},
+                    {form->SpeedButton92, Qt::LeftButton, true},   {form->SpeedButton92, Qt::RightButton, false},
+                    {form->dateBut, Qt::RightButton, true}};
+  for (const auto& c : titleCases) {
+    SCOPED_TRACE(c.control->objectName().toStdString() + (c.button == Qt::RightButton ? " right" : " left"));
+    press(c.control, c.button);
+    EXPECT_EQ(form->Startup.TitleClock, c.titleClock);
+  }
+  press(form->SpeedButton88, Qt::RightButton);  // the desktop's icons: nothing here, no failure
+
+  form->SpeedButton80->click();
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kMoonPage);
+  press(form->Label523, Qt::LeftButton);
+  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
+                 Qt::NoModifier);
+  QApplication::sendEvent(form->Label523, &up);
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kAstronomyPage);
+  form->Button12->click();
   EXPECT_EQ(form->height(), 172);
 }
 

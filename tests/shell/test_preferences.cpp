@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QMouseEvent>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "shell/TipForm.h"
 #include "support/ShippedWindow.h"
 #include "widgets/ColourGrid.h"
+#include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 #include "widgets/UpDown.h"
 
@@ -357,6 +359,34 @@ TEST_F(PreferencesTest, TheMoonSliderBrightensItsPictureFromTheUntouchedSource) 
   EXPECT_FALSE(form->TrackBar3->isHidden());
   form->PageControl1->setCurrentIndex(TForm1::kPreferencesPage);
   EXPECT_TRUE(form->TrackBar3->isHidden());
+}
+
+TEST_F(PreferencesTest, EachSliderShowsItsPictureAtOnceAndARightPressOnThePictureShowsTheSlider) {
+  QImage grey(576, 400, QImage::Format_RGB888);
+  grey.fill(QColor(100, 100, 100));
+  form->Pictures.EventsSourceBitmap = grey;
+  form->Pictures.MoonPhaseSourceBitmap = grey;
+  form->Pictures.SunMoonSourceBitmap = grey;
+  const struct {
+    QSlider* slider;
+    widgets::TPictureBox* picture;
+    QSize shown;  // the Sun and Moon page shows the middle of its picture in a strip
+  } cases[] = {{form->TrackBar1, form->EventsImage, {576, 400}},
+               {form->TrackBar3, form->MoonPhaseImage, {576, 400}},
+               {form->TrackBar4, form->SunAndMoonImage, form->SunAndMoonImage->size()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slider->objectName().toStdString());
+    c.slider->setValue(40);
+    EXPECT_EQ(c.picture->Picture().size(), c.shown);
+    EXPECT_EQ(c.picture->Picture().pixelColor(0, 0), QColor(140, 140, 140));
+    EXPECT_TRUE(c.slider->isHidden());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(c.picture, &press);
+    EXPECT_FALSE(c.slider->isHidden());
+  }
+  // The Events picture's right button also brings this year's events.
+  EXPECT_EQ(form->Label195->text(), QString::number(form->ChosenYear));
 }
 
 // ---- Start-up ----

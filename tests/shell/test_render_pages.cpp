@@ -2,11 +2,13 @@
 // looked at: clipped, overlapping or empty texts are defects a test of values can miss.
 // Run on purpose only, with ORLENDA_PNG_DIR naming the folder for the pictures:
 //   build/tests/shell/test_shell --gtest_also_run_disabled_tests --gtest_filter='RenderPages.*'
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QListView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "core/ProfileFile.h"
@@ -21,6 +23,24 @@ namespace {
 
 class RenderPages : public testsupport::ProgramFolderTest {
  protected:
+  // Every control shown on the page lies inside it: one that reaches past the page's edge is
+  // cut off on the screen. Controls inside a scrolled view may reach past it.
+  static void ExpectInsidePage(QWidget* page) {
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(page) || !control->findChildren<QWidget*>().isEmpty()) continue;
+      bool scrolled = false;
+      for (QWidget* up = control->parentWidget(); up && up != page; up = up->parentWidget())
+        scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+      // A control parked outside its own box (a marker put away) is not shown at all.
+      if (scrolled || !control->parentWidget()->rect().intersects(control->geometry())) continue;
+      const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+      EXPECT_TRUE(page->rect().contains(place))
+          << page->objectName().toStdString() << ": " << control->objectName().toStdString() << " at ("
+          << place.x() << ", " << place.y() << ", " << place.width() << " x " << place.height() << ") on a page of "
+          << page->width() << " x " << page->height();
+    }
+  }
+
   // Starts on the shipped folder (with `quotes` as the quotation file when given) and saves
   // the pages as <prefix>-<page>.png.
   void StartAndRender(const QString& prefix, const QByteArray* quotes = nullptr) {
@@ -38,6 +58,23 @@ class RenderPages : public testsupport::ProgramFolderTest {
         QApplication::processEvents();
         const QString name = form.PageControl1->Sheet(page)->objectName();
         EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, prefix, name)));
+        ExpectInsidePage(form.PageControl1->Sheet(page));
+      }
+      // The compact view with the old-style calendar on, and the brightness sliders shown.
+      form.PageControl1->SelectByTab(TForm1::kCompactPage);
+      form.ToolButton9->click();
+      QApplication::processEvents();
+      EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-oldstyle.png").arg(folder, prefix)));
+      ExpectInsidePage(form.LXOriginalTabSheet);
+      const struct {
+        int page, slider;
+      } sliders[] = {{TForm1::kEventsPage, 1}, {TForm1::kMoonPage, 3}, {TForm1::kAstronomyPage, 4}};
+      for (const auto& s : sliders) {
+        form.PageControl1->SelectByTab(s.page);
+        form.ShowBrightnessSlider(s.slider);
+        QApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-slider%3.png").arg(folder, prefix).arg(s.slider)));
+        ExpectInsidePage(form.PageControl1->Sheet(s.page));
       }
     }
   }

@@ -50,7 +50,7 @@ TEST_F(WindowShellTest, TheTrayMenuHasItsItemsAndStaysShutWhileClosingDown) {
   for (const QAction* item : items)
     if (!item->isSeparator()) names << item->objectName();
   EXPECT_EQ(names, (QStringList{QStringLiteral("Details1"), QStringLiteral("Close1"), QStringLiteral("ClockSync1"),
-                                QStringLiteral("About1")}));
+                                QStringLiteral("SystemTools1"), QStringLiteral("About1")}));
   form->Exit.ClosingDown = true;
   form->TrayIconClick(0, platform::TrayClick::Right);
   EXPECT_FALSE(form->PopupMenu1->isVisible());

@@ -220,7 +220,8 @@ class FakeSystem final : public platform::System {
     return answer;
   }
   bool Power(platform::PowerAction action) override { powerActions.push_back(action); return answer; }
-  bool EjectDisc() override { ++discEjects; return answer; }
+  QStringList DiscDrives() const override { return discDrives; }
+  bool EjectDisc(const QString& device) override { discEjects << device; return answer; }
   QImage GrabScreen() override { return screen; }
   int ColourDepth() const override { return colourDepth; }
   qint64 TotalMemoryBytes() const override { return totalMemory; }
@@ -237,7 +238,8 @@ class FakeSystem final : public platform::System {
   // The subscriber to the screen saver's start and end; a test calls it as the desktop would.
   std::function<void(bool)> screenSaverChanged;
   std::vector<platform::PowerAction> powerActions;
-  int discEjects = 0;
+  QStringList discDrives;
+  QStringList discEjects;
   QImage screen;
   int colourDepth = 32;
   qint64 totalMemory = qint64(8) << 30;
