@@ -251,9 +251,9 @@ void ShellPart::Form5Button2Click() {
 
 void ShellPart::BuildBackupControls() {
   using shell::NewControl;
-  BackupRestore1 = NewControl<QPushButton>(HelpTabSheet, "BackupRestore1", QRect(8, 160, 150, 25),
+  BackupRestore1 = NewControl<QPushButton>(HelpTabSheet, "BackupRestore1", QRect(8, 272, 150, 25),
                                            QStringLiteral("Backup and Restore..."));
-  CreateShortcut1 = NewControl<QPushButton>(HelpTabSheet, "CreateShortcut1", QRect(166, 160, 150, 25),
+  CreateShortcut1 = NewControl<QPushButton>(HelpTabSheet, "CreateShortcut1", QRect(166, 272, 150, 25),
                                             QStringLiteral("Create Shortcuts"));
   QObject::connect(BackupRestore1, &QAbstractButton::clicked, HelpTabSheet,
                    [this] { RunGuarded([this] { BackupRestore1Click(); }); });

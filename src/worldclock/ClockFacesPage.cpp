@@ -70,14 +70,14 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
   TForm1& form = Form();
 
   // The options above the clocks.
-  NewLabel(page, "ClockFaceCaption", QRect(6, 4, 66, 22), Qt::AlignLeft)->setText(QStringLiteral("Clock face:"));
-  ComboBox8 = NewControl<QComboBox>(page, "ComboBox8", QRect(74, 4, 124, 22));
-  NewLabel(page, "ClockHandsCaption", QRect(206, 4, 44, 22), Qt::AlignLeft)->setText(QStringLiteral("Hands:"));
-  ComboBox20 = NewControl<QComboBox>(page, "ComboBox20", QRect(250, 4, 124, 22));
+  NewLabel(page, "ClockFaceCaption", QRect(6, 4, 64, 22), Qt::AlignLeft)->setText(QStringLiteral("Clock face:"));
+  ComboBox8 = NewControl<QComboBox>(page, "ComboBox8", QRect(72, 4, 100, 22));
+  NewLabel(page, "ClockHandsCaption", QRect(178, 4, 42, 22), Qt::AlignLeft)->setText(QStringLiteral("Hands:"));
+  ComboBox20 = NewControl<QComboBox>(page, "ComboBox20", QRect(220, 4, 100, 22));
   for (QComboBox* list : {ComboBox8, ComboBox20}) list->setIconSize(QSize(16, 11));
-  CheckBox12 = NewControl<QCheckBox>(page, "CheckBox12", QRect(384, 4, 72, 22));
+  CheckBox12 = NewControl<QCheckBox>(page, "CheckBox12", QRect(326, 4, 62, 22));
   CheckBox12->setText(QStringLiteral("Digits"));
-  CheckBox18 = NewControl<QCheckBox>(page, "CheckBox18", QRect(458, 4, 108, 22));
+  CheckBox18 = NewControl<QCheckBox>(page, "CheckBox18", QRect(390, 4, 98, 22));
   CheckBox18->setText(QStringLiteral("White digits"));
 
   PopupMenu2 = new QMenu(page);
@@ -116,7 +116,7 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
     r.DateTime = NewLabel(r.Shape, kDateTimeLabels[slot - 1], QRect(461, 0, 100, h), Qt::AlignRight, kSmallPointSize);
   }
 
-  Image3 = NewControl<QPushButton>(page, "Image3", QRect(4, kRowsTop + 8 * kRowHeight + 4, 96, 22),
+  Image3 = NewControl<QPushButton>(page, "Image3", QRect(492, 3, 76, 24),
                                    QStringLiteral("Desk Clock"));
   Image3->setToolTip(QStringLiteral("A small clock that stays on the desktop"));
 }
