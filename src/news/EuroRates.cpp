@@ -9,14 +9,6 @@
 namespace news {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-QByteArrayView Trimmed(QByteArrayView text) {
-  while (!text.isEmpty() && IsBlank(text.front())) text = text.sliced(1);
-  while (!text.isEmpty() && IsBlank(text.back())) text.chop(1);
-  return text;
-}
-
 // The page, read up to the size the download allows.
 QByteArray ReadPage(const QString& pageFile) {
   QFile file(core::ResolvePath(pageFile));
@@ -32,7 +24,7 @@ std::optional<QByteArray> OldRate(QByteArrayView oldFile, QByteArrayView code) {
   while (start < oldFile.size()) {
     qsizetype end = oldFile.indexOf('\n', start);
     if (end < 0) end = oldFile.size();
-    const QByteArrayView line = Trimmed(oldFile.sliced(start, end - start));
+    const QByteArrayView line = oldFile.sliced(start, end - start).trimmed();
     start = end + 1;
     if (line.startsWith('[')) {
       inSection = line.compare(QByteArrayView("[EURORATES]"), Qt::CaseInsensitive) == 0;
@@ -41,7 +33,7 @@ std::optional<QByteArray> OldRate(QByteArrayView oldFile, QByteArrayView code) {
     if (!inSection) continue;
     const qsizetype eq = line.indexOf('=');
     if (eq < 0) continue;
-    QByteArrayView key = Trimmed(line.first(eq));
+    QByteArrayView key = line.first(eq).trimmed();
     if (key.endsWith(':')) key.chop(1);
     if (key.compare(code, Qt::CaseInsensitive) != 0) continue;
     return CheckedRateText(line.sliced(eq + 1));
@@ -60,7 +52,7 @@ const std::array<const char*, kEuroRateCodeCount>& EuroRateCodes() {
 }
 
 std::optional<QByteArray> CheckedRateText(QByteArrayView text) {
-  text = Trimmed(text);
+  text = text.trimmed();
   if (text.isEmpty() || text.size() > kMaxRateTextLength) return std::nullopt;
   int points = 0;
   bool nonZeroDigit = false;

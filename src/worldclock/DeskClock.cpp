@@ -27,19 +27,6 @@ int DayLabelOffsetOf(int weekdaySunOne) {
 
 int WeekdaySunOne(int qtDayOfWeek) { return qtDayOfWeek % 7 + 1; }
 
-QRect TaskbarRectOf(const QRect& screen, const QRect& available) {
-  if (!screen.isValid() || !available.isValid()) return {};
-  if (available.bottom() < screen.bottom())
-    return QRect(screen.left(), available.bottom() + 1, screen.width(), screen.bottom() - available.bottom());
-  if (available.top() > screen.top())
-    return QRect(screen.left(), screen.top(), screen.width(), available.top() - screen.top());
-  if (available.left() > screen.left())
-    return QRect(screen.left(), screen.top(), available.left() - screen.left(), screen.height());
-  if (available.right() < screen.right())
-    return QRect(available.right() + 1, screen.top(), screen.right() - available.right(), screen.height());
-  return {};
-}
-
 int TaskbarFit(int taskbarHeight) {
   constexpr int kFit = 28;
   if (taskbarHeight <= 0 || taskbarHeight > 30) return kFit;

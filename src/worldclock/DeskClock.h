@@ -28,10 +28,6 @@ int DayLabelOffsetOf(int weekdaySunOne);
 // Qt's day of the week (1 = Monday .. 7 = Sunday) as 1 = Sunday .. 7 = Saturday.
 int WeekdaySunOne(int qtDayOfWeek);
 
-// The task bar as the desktop leaves it: the strip of the screen that is not available to
-// windows, at the bottom, the top, the left or the right (first found in that order); an
-// empty rectangle when the whole screen is available.
-QRect TaskbarRectOf(const QRect& screen, const QRect& available);
 // The height the two low layouts take so that they can stand on the task bar: 28 when the
 // task bar is above 30 pixels high, else its height less 2. Without a task bar (height 0)
 // the clock takes 28.

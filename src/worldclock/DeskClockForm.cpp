@@ -1,5 +1,7 @@
 #include "worldclock/DeskClockForm.h"
 
+#include "worldclock/LocationMap.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -358,7 +360,7 @@ void TForm6::Image1Click() {
 }
 
 int TForm6::TaskbarFitNow() const {
-  return TaskbarFit(TaskbarRectOf(host_->ScreenGeometry(), host_->AvailableGeometry()).height());
+  return TaskbarFit(TaskbarFromScreen(host_->ScreenGeometry(), host_->AvailableGeometry()).Taskbar.Rect.height());
 }
 
 void TForm6::Button4Click() {

@@ -418,5 +418,4 @@ class WorldClockPart {
   void CentreOnMark();
   // The press handlers of the fifteen controls of each slot, and the desk clock's texts.
   void ConnectCompareSlots();
-  void CopyWorldClocksToDeskClock();
 };

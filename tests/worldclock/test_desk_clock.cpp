@@ -5,6 +5,8 @@
 // saver.
 #include <gtest/gtest.h>
 
+#include "worldclock/LocationMap.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +72,7 @@ TEST(DeskClockRules, ShortTextsAndTheDayNamesNudge) {
 
 TEST(DeskClockRules, TheTaskBarAndItsFit) {
   const QRect screen(0, 0, 1920, 1080);
+  const auto TaskbarRectOf = [](QRect all, QRect available) { return TaskbarFromScreen(all, available).Taskbar.Rect; };
   EXPECT_EQ(TaskbarRectOf(screen, QRect(0, 0, 1920, 1040)), QRect(0, 1040, 1920, 40));
   EXPECT_EQ(TaskbarRectOf(screen, QRect(0, 32, 1920, 1048)), QRect(0, 0, 1920, 32));
   EXPECT_EQ(TaskbarRectOf(screen, QRect(64, 0, 1856, 1080)), QRect(0, 0, 64, 1080));
