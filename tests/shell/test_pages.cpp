@@ -252,6 +252,43 @@ TEST_F(PagesTest, HelpButtonsAndTheSupportMail) {
   EXPECT_EQ(fakes().launcher.urls[0].scheme(), QStringLiteral("mailto"));
 }
 
+// The manual's buttons of the Help page: the contents; what is new and the known problems
+// from the older manual while its page is there, else from the news file's link, which must
+// be a web address.
+TEST_F(PagesTest, TheManualButtonsShowTheirTopicOrTheirLink) {
+  form->Button8->click();
+  EXPECT_EQ(help.shown, QStringList{QStringLiteral("LXMANUAL/HDK3B9ACA1A")});
+  const struct {
+    QAbstractButton* button;
+    const char* topic;
+    const char* link;
+  } rows[] = {{form->Button10, "New7", "Revisions"}, {form->Button11, "Bugs7", "Bugs"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.topic);
+    const QString topic = QString::fromLatin1(row.topic);
+    const QString link = QString::fromLatin1(row.link);
+    help.shown.clear();
+    fakes().launcher.urls.clear();
+    fakes().dialogs.Clear();
+    row.button->click();
+    EXPECT_EQ(help.shown, QStringList{QStringLiteral("LX2003/") + topic});
+    EXPECT_TRUE(fakes().launcher.urls.empty());
+
+    ASSERT_TRUE(QFile::remove(platform::HelpTopicFile(ProgramFolder(), QStringLiteral("LX2003"), topic)));
+    form->Settings.News.WebLinks[link] = QStringLiteral("https://www.example.org/") + topic;
+    row.button->click();
+    EXPECT_EQ(help.shown.size(), 1);
+    ASSERT_EQ(fakes().launcher.urls.size(), 1u);
+    EXPECT_EQ(fakes().launcher.urls[0].toString(), QStringLiteral("https://www.example.org/") + topic);
+
+    form->Settings.News.WebLinks[link] = QStringLiteral("file:///etc/passwd");
+    row.button->click();
+    EXPECT_EQ(fakes().launcher.urls.size(), 1u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].text.contains(QStringLiteral("only web addresses")));
+  }
+}
+
 // The help window over the shipped folder: every topic of the pages is there, and a missing
 // or strange topic is refused without a window.
 TEST_F(PagesTest, TheShippedManualHasEveryTopicAndTheWindowShowsIt) {
