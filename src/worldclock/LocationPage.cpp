@@ -136,13 +136,13 @@ void WorldClockPart::BuildCityChoice() {
   using namespace worldclock;
   QWidget* p = CityChoicePanel;
   const int row1 = 1, row2 = row1 + kRowHeight + 1, row3 = row2 + kRowHeight + 1;
-  ContinentCombo = NewControl<QComboBox>(p, "ContinentCombo", QRect(2, row1, 132, kRowHeight));
+  ContinentCombo = NewControl<QComboBox>(p, "ContinentCombo", QRect(2, row1, 152, kRowHeight));
   ContinentCombo->addItems({QStringLiteral("United Kingdom"), QStringLiteral("Europe"), QStringLiteral("North America"),
                             QStringLiteral("South America"), QStringLiteral("Africa"), QStringLiteral("Middle East"),
                             QStringLiteral("Asia"), QStringLiteral("Australasia"), QStringLiteral("Caribbean"),
                             QStringLiteral("User Defined"), QStringLiteral("Favourite Locations")});
   ContinentCombo->setToolTip(QStringLiteral("Region"));
-  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(136, row1, 150, kRowHeight));
+  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
   CityCombo->setToolTip(QStringLiteral("City"));
   CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
   MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 48, kRowHeight), QStringLiteral("Store"),
