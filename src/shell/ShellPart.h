@@ -652,11 +652,10 @@ class ShellPart {
   QLabel* Label358 = nullptr;  // Preferences page
   QLabel* Label359 = nullptr;  // Reports page
   QLabel* Label361 = nullptr;  // About page
-  // The link's look: hover on or off.
-  static void SetLinkLook(QLabel* label, bool hover);
+  // The seventh, Label356, is the Location page's time-zone map caption (WorldClockPart).
   // A link label's own mouse move, a neighbour's mouse move, and a press on the label.
-  void LinkMouseMove(QLabel* label) { SetLinkLook(label, true); }
-  void LinkNeighbourMouseMove(QLabel* label) { SetLinkLook(label, false); }
+  void LinkMouseMove(QLabel* label);
+  void LinkNeighbourMouseMove(QLabel* label);
   void LinkMouseDown(QLabel* label, Qt::MouseButton button);
   // The maker's web site.
   static constexpr const char* kMakerWebSite = "https://www.orlenda.example/";
