@@ -122,9 +122,9 @@ void CalendarViewPart::BuildSidePanel() {
 
   // The chooser stands with the statistics' start date on the Reports page: the Calendar page
   // has the mode buttons.
-  QLabel* caption = NewControl<QLabel>(form.ReportsTabSheet, "MiniCalendarCaption", QRect(8, 74, 160, 20));
+  QLabel* caption = NewControl<QLabel>(form.ReportsTabSheet, "MiniCalendarCaption", QRect(8, 74, 184, 20));
   caption->setText(QStringLiteral("Beside the month grid show"));
-  side.MiniCalendarBox = NewControl<QComboBox>(form.ReportsTabSheet, "MiniCalendarBox", QRect(170, 72, 180, 24));
+  side.MiniCalendarBox = NewControl<QComboBox>(form.ReportsTabSheet, "MiniCalendarBox", QRect(194, 72, 180, 24));
   side.MiniCalendarBox->addItems({QStringLiteral("Moon Phases"), QStringLiteral("Previous & Next Month"),
                                   QStringLiteral("Next Two Months"), QStringLiteral("Day Diary"),
                                   QStringLiteral("Week Diary")});

@@ -1,6 +1,7 @@
 // The News page: the newsletter's text, shown when a newer one has arrived, and the button
 // that closes it; the timer that stands for the news balloon's own time-out; and the
 // internet check's place in the tick.
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -13,6 +14,14 @@ using shell::NewControl;
 
 void ShellPart::BuildNewsControls() {
   TForm1& form = Form();
+  // Without a newsletter the page would be blank; say what comes here and when.
+  auto* hint = NewControl<QLabel>(RSSTabSheet, "NewsPageHint", QRect(8, 8, 556, 116));
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  hint->setText(QStringLiteral(
+      "Orlenda's newsletter is shown on this page when a new one arrives.\n\n"
+      "Orlenda looks for news once a run, a minute or two after it starts, while the computer is online. "
+      "The result of the last look is on the Help page."));
   RichEdit1 = NewControl<QTextEdit>(RSSTabSheet, "RichEdit1", QRect(4, 159, 560, 247));
   RichEdit1->setReadOnly(true);
   RichEdit1->hide();

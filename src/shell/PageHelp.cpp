@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/HtmlHelp.h"
 #include "platform/PlatformServices.h"
 #include "shell/PageRules.h"
 #include "shell/ShellPart.h"
@@ -39,6 +40,20 @@ void ShellPart::Vista_HelpJump(const QString& topic) {
 void ShellPart::Vista_HelpJump2(const QString& topic) {
   ShowHelpTopic(Services(), QString::fromLatin1(shell::kOldManual), topic);
 }
+
+void ShellPart::Button8Click() { Vista_HelpJump(QStringLiteral("HDK3B9ACA1A")); }
+
+// The window is not put on top here: the help window would then open behind it, and the
+// user's "Always on top" choice would no longer match the window.
+void ShellPart::ShowOldManualTopicOrLink(const QString& topic, const QString& link) {
+  if (!platform::HelpTopicFile(ProgramFolder, QString::fromLatin1(shell::kOldManual), topic).isEmpty())
+    Vista_HelpJump2(topic);
+  else
+    OpenWebSite(Settings.News.WebLinks.value(link));
+}
+
+void ShellPart::Button10Click() { ShowOldManualTopicOrLink(QStringLiteral("New7"), QStringLiteral("Revisions")); }
+void ShellPart::Button11Click() { ShowOldManualTopicOrLink(QStringLiteral("Bugs7"), QStringLiteral("Bugs")); }
 
 void ShellPart::ToolButton34Click() { Vista_HelpJump(QStringLiteral("HDKEventEditor")); }
 void ShellPart::ToolButton36Click() { Vista_HelpJump(QStringLiteral("HDKReports")); }

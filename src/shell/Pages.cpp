@@ -375,6 +375,25 @@ void BuildPageControls(TForm1& form) {
   widgets::WatchMouseDown(form.SpeedButton54, [&form](Qt::MouseButton button) {
     form.RunGuarded([&form, button] { form.SpeedButton54MouseDown(button); });
   });
+  // The manual's contents, what is new and the known problems, under the rows of tools.
+  const struct {
+    QAbstractButton* ShellPart::*button;
+    const char* name;
+    int left;
+    const char* caption;
+    const char* tip;
+    void (ShellPart::*click)();
+  } kManualButtons[] = {
+      {&ShellPart::Button8, "Button8", 8, "Help Contents", "The contents of Orlenda's manual", &ShellPart::Button8Click},
+      {&ShellPart::Button10, "Button10", 146, "What's New", "What is new in this version", &ShellPart::Button10Click},
+      {&ShellPart::Button11, "Button11", 284, "Known Problems", "The problems known in this version", &ShellPart::Button11Click},
+  };
+  for (const auto& b : kManualButtons) {
+    auto* button = NewControl<QPushButton>(helpPage, b.name, QRect(b.left, 308, 130, 25), QString::fromLatin1(b.caption));
+    button->setToolTip(QString::fromLatin1(b.tip));
+    QObject::connect(button, &QAbstractButton::clicked, &form, Guarded(form, b.click));
+    form.*b.button = button;
+  }
   form.Panel21 = NewControl<QFrame>(helpPage, "Panel21", QRect(0, 355, 568, 48));
   form.Panel21->setFrameShape(QFrame::Panel);
   form.Panel21Text = NewControl<QLabel>(form.Panel21, "Panel21Text", QRect(4, 2, 560, 44));

@@ -356,6 +356,11 @@ void PreferencesPart::CheckBox6Click() { Form().Settings.Lx600.TrayOneClick = Ch
 void PreferencesPart::CheckBox10Click() { Form().Settings.Lx600.AutoCentre = CheckBox10->isChecked(); }
 void PreferencesPart::CheckBox21Click() { Form().Settings.Lx2003.NightDayIcon = CheckBox21->isChecked(); }
 void PreferencesPart::CheckBox17Click() { Form().Settings.Lx2003.ShowQuotes = CheckBox17->isChecked(); }
+// Kept for the next start by Apply, which also writes or removes the autostart entry.
+void PreferencesPart::CheckBox4Click() { Form().Settings.Lx600.RunAtStartup = CheckBox4->isChecked(); }
+void PreferencesPart::CheckBox3Click() { Form().Settings.Lx600.ShowAtStartup = CheckBox3->isChecked(); }
+// The power items ask first whatever the box says; the choice is kept in the settings file.
+void PreferencesPart::CheckBox2Click() { Form().Settings.Lx2003.RestartPrompt = CheckBox2->isChecked(); }
 
 void PreferencesPart::CheckBox13Click() {
   TForm1& form = Form();
@@ -399,6 +404,17 @@ void PreferencesPart::CheckBox20Click() {
   form.setWindowTitle(QStringLiteral("Orlenda"));
 }
 
+void PreferencesPart::Label492MouseDown() {
+  TForm1& form = Form();
+  const bool on = !form.Settings.Lx2003.RealTimeAstronomy;
+  form.Settings.Lx2003.RealTimeAstronomy = on;
+  {
+    const QSignalBlocker quiet(CheckBox20);
+    CheckBox20->setChecked(on);
+  }
+  CheckBox20Click();
+}
+
 void PreferencesPart::ShowOptionSettings() {
   TForm1& form = Form();
   const settings::TSettings& s = form.Settings;
@@ -406,6 +422,9 @@ void PreferencesPart::ShowOptionSettings() {
     const QSignalBlocker quiet(box);
     box->setChecked(on);
   };
+  show(CheckBox4, s.Lx600.RunAtStartup);
+  show(CheckBox3, s.Lx600.ShowAtStartup);
+  show(CheckBox2, s.Lx2003.RestartPrompt);
   show(CheckBox6, s.Lx600.TrayOneClick);
   show(CheckBox10, s.Lx600.AutoCentre);
   show(CheckBox13, s.Lx600.DisableSundial);

@@ -28,6 +28,8 @@ constexpr int kOptionsTop = 214;
 constexpr int kOptionRow = 19;
 constexpr int kOptionLeft[2] = {290, 432};
 constexpr int kOptionWidth = 140;
+// The rows above the preview calendar.
+constexpr int kTopRowsTop = 4;
 
 // A colour grid with its close button in a small window of its own, shown by the pointer.
 QFrame* NewColourPanel(QWidget* owner, const char* name, const char* gridName, const char* buttonName,
@@ -107,6 +109,26 @@ void PreferencesPart::BuildPreferencesPage() {
   }
   QObject::connect(form.CheckBox19, &QCheckBox::clicked, &form, guarded(&PreferencesPart::CheckBox19Click));
 
+  // The switches of the window and of the program's start, in rows above the preview
+  // calendar; the map's and the caption bar's boxes come with their parts, the week's first
+  // day with the preview, and are laid out here with the others.
+  const auto topRow = [](int row, int column, int columns = 1) {
+    return QRect(kOptionLeft[column], kTopRowsTop + kOptionRow * row, kOptionWidth * columns + 2 * (columns - 1), kOptionRow);
+  };
+  form.CheckBox14->setGeometry(topRow(0, 0, 2));
+  CheckBox4 = NewControl<QCheckBox>(page, "CheckBox4", topRow(1, 0), QStringLiteral("Run at Startup"));
+  CheckBox4->setToolTip(QStringLiteral("Start Orlenda when you log in (Apply keeps it)"));
+  CheckBox3 = NewControl<QCheckBox>(page, "CheckBox3", topRow(1, 1), QStringLiteral("Show at Startup"));
+  CheckBox3->setToolTip(QStringLiteral("Open the window at start, not only the tray icon"));
+  form.CheckBox19->setGeometry(topRow(2, 0));
+  CheckBox2 = NewControl<QCheckBox>(page, "CheckBox2", topRow(2, 1), QStringLiteral("Confirm shutdown"));
+  CheckBox2->setToolTip(QStringLiteral("Ask before stand-by, restart or turning the computer off "
+                                       "(Orlenda always asks on this system)"));
+  if (form.SunMonCheckBox) form.SunMonCheckBox->setGeometry(topRow(3, 0, 2));
+  QObject::connect(CheckBox4, &QCheckBox::clicked, &form, guarded(&PreferencesPart::CheckBox4Click));
+  QObject::connect(CheckBox3, &QCheckBox::clicked, &form, guarded(&PreferencesPart::CheckBox3Click));
+  QObject::connect(CheckBox2, &QCheckBox::clicked, &form, guarded(&PreferencesPart::CheckBox2Click));
+
   // The bars' colours: a sample of each bar; a click on one picks its colours.
   const int coloursTop = kOptionsTop + kOptionRow * 6 + 2;
   Label278 = NewControl<QLabel>(page, "Label278", QRect(290, coloursTop, 282, 16),
@@ -156,6 +178,8 @@ void PreferencesPart::BuildPreferencesPage() {
                    {form.Label374, &PreferencesPart::Label374MouseDown}};
   for (const auto& bar : barLabels)
     if (bar.label) widgets::OnMouseDown(bar.label, mouse(bar.down));
+  if (form.Label492)
+    widgets::OnMouseDown(form.Label492, [&form](Qt::MouseButton) { form.RunGuarded([&form] { form.Label492MouseDown(); }); });
 
   // The tip of the day, from the Help page.
   Button23 = NewControl<QPushButton>(form.HelpTabSheet, "Button23", QRect(8, 126, 130, 25), QStringLiteral("Tip of the Day"));

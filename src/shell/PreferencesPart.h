@@ -143,6 +143,9 @@ class PreferencesPart {
   QCheckBox* CheckBox21 = nullptr;  // the tray icon follows the sun
   QCheckBox* CheckBox17 = nullptr;  // the quotation in the bottom bar
   QCheckBox* CheckBox20 = nullptr;  // live astronomy line
+  QCheckBox* CheckBox4 = nullptr;   // start with the desktop (Apply writes the autostart entry)
+  QCheckBox* CheckBox3 = nullptr;   // show the window at start, not only the tray icon
+  QCheckBox* CheckBox2 = nullptr;   // confirm before stand-by, restart or turning off
   QPushButton* BitBtnApply = nullptr;
 
   void OnTopCheckBoxClick();
@@ -157,6 +160,11 @@ class PreferencesPart {
   void CheckBox17Click();
   void CheckBox19Click();
   void CheckBox20Click();
+  // A press on the Calendar page's live astronomy line switches it, as its box does.
+  void Label492MouseDown();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void CheckBox4Click();
   // Whether the main window has a border at all; a window without one ignores the
   // caption-bar switch.
   bool WindowHasBorder = true;

@@ -625,6 +625,15 @@ class ShellPart {
   void ToolButton34Click();
   void ToolButton36Click();
   void ToolButton42Click();
+  // The Help page's buttons: the manual's contents, what is new in this version and its
+  // known problems. The last two show their topic of the older manual when its page is in
+  // the program's help, else the matching link of the news file's [Web] section.
+  QAbstractButton* Button8 = nullptr;
+  QAbstractButton* Button10 = nullptr;
+  QAbstractButton* Button11 = nullptr;
+  void Button8Click();
+  void Button10Click();
+  void Button11Click();
   // Opens a new mail to the support address in the desktop's mail program.
   void Button30Click();
   // The support address.
@@ -640,11 +649,10 @@ class ShellPart {
   QLabel* Label358 = nullptr;  // Preferences page
   QLabel* Label359 = nullptr;  // Reports page
   QLabel* Label361 = nullptr;  // About page
-  // The link's look: hover on or off.
-  static void SetLinkLook(QLabel* label, bool hover);
+  // The seventh, Label356, is the Location page's time-zone map caption (WorldClockPart).
   // A link label's own mouse move, a neighbour's mouse move, and a press on the label.
-  void LinkMouseMove(QLabel* label) { SetLinkLook(label, true); }
-  void LinkNeighbourMouseMove(QLabel* label) { SetLinkLook(label, false); }
+  void LinkMouseMove(QLabel* label);
+  void LinkNeighbourMouseMove(QLabel* label);
   void LinkMouseDown(QLabel* label, Qt::MouseButton button);
   // The maker's web site.
   static constexpr const char* kMakerWebSite = "https://www.orlenda.example/";
@@ -882,6 +890,9 @@ class ShellPart {
   QImage LoadRequiredPicture(const QString& relativePath);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
+  // The Help page's what's-new and known-problems road: `topic` of the older manual, else
+  // the news file's [Web] `link`.
+  void ShowOldManualTopicOrLink(const QString& topic, const QString& link);
   // On the first run with "Run At Startup" on: the autostart entry (the exit and the session
   // end write it; later runs leave it to Apply).
   void WriteFirstRunAutostart();

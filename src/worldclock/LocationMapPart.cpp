@@ -17,6 +17,7 @@
 
 #include "core/ProgramPaths.h"
 #include "shell/TForm1.h"
+#include "widgets/LinkLook.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/GlobeView.h"
@@ -505,8 +506,8 @@ void WorldClockPart::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons he
 
 void WorldClockPart::Image7MouseMove(Qt::MouseButtons /*held*/, int x, int y) {
   TForm1& form = Form();
-  // The hover look of the caption goes.
-  Label356->setStyleSheet(QStringLiteral("color: black; text-decoration: none;"));
+  // The hover look of the caption, a link to the maker's site, goes.
+  widgets::SetLinkLook(Label356, false);
   if (!Map.ZoneMapDragging) {
     Image7->unsetCursor();
     return;

@@ -136,13 +136,13 @@ void WorldClockPart::BuildCityChoice() {
   using namespace worldclock;
   QWidget* p = CityChoicePanel;
   const int row1 = 1, row2 = row1 + kRowHeight + 1, row3 = row2 + kRowHeight + 1;
-  ContinentCombo = NewControl<QComboBox>(p, "ContinentCombo", QRect(2, row1, 132, kRowHeight));
+  ContinentCombo = NewControl<QComboBox>(p, "ContinentCombo", QRect(2, row1, 152, kRowHeight));
   ContinentCombo->addItems({QStringLiteral("United Kingdom"), QStringLiteral("Europe"), QStringLiteral("North America"),
                             QStringLiteral("South America"), QStringLiteral("Africa"), QStringLiteral("Middle East"),
                             QStringLiteral("Asia"), QStringLiteral("Australasia"), QStringLiteral("Caribbean"),
                             QStringLiteral("User Defined"), QStringLiteral("Favourite Locations")});
   ContinentCombo->setToolTip(QStringLiteral("Region"));
-  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(136, row1, 150, kRowHeight));
+  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
   CityCombo->setToolTip(QStringLiteral("City"));
   CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
   MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 48, kRowHeight), QStringLiteral("Store"),
@@ -239,9 +239,9 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   ToolButton38 = NewToolButton(ToolBar15, "ToolButton38", Icon::City, QStringLiteral("Home city"), false, 23);
   Label356 = NewControl<QLabel>(CityView, "Label356", QRect(394, 2, 171, 16));
   Label356->setText(QStringLiteral("Time zones"));
-  Label356->setToolTip(QStringLiteral("Left click to move the map with the mouse, right click to stop"));
   Panel35 = NewControl<QFrame>(CityView, "Panel35", QRect(392, 20, 175, normal.Globe41.height() - 20));
   Image7 = NewControl<widgets::TPictureBox>(Panel35, "Image7", QRect(0, 0, 175, Panel35->height()));
+  Image7->setToolTip(QStringLiteral("Left click to move the map with the mouse, right click to stop"));
 
   Compass = NewControl<QLabel>(Panel32, "Compass", QRect(4, normal.CompassTop, 150, 16));
   Compass->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 110); padding-left: 3px;"));

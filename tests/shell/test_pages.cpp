@@ -19,6 +19,7 @@
 #include "support/ShippedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/LocationMap.h"
 
 namespace {
 
@@ -252,6 +253,43 @@ TEST_F(PagesTest, HelpButtonsAndTheSupportMail) {
   EXPECT_EQ(fakes().launcher.urls[0].scheme(), QStringLiteral("mailto"));
 }
 
+// The manual's buttons of the Help page: the contents; what is new and the known problems
+// from the older manual while its page is there, else from the news file's link, which must
+// be a web address.
+TEST_F(PagesTest, TheManualButtonsShowTheirTopicOrTheirLink) {
+  form->Button8->click();
+  EXPECT_EQ(help.shown, QStringList{QStringLiteral("LXMANUAL/HDK3B9ACA1A")});
+  const struct {
+    QAbstractButton* button;
+    const char* topic;
+    const char* link;
+  } rows[] = {{form->Button10, "New7", "Revisions"}, {form->Button11, "Bugs7", "Bugs"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.topic);
+    const QString topic = QString::fromLatin1(row.topic);
+    const QString link = QString::fromLatin1(row.link);
+    help.shown.clear();
+    fakes().launcher.urls.clear();
+    fakes().dialogs.Clear();
+    row.button->click();
+    EXPECT_EQ(help.shown, QStringList{QStringLiteral("LX2003/") + topic});
+    EXPECT_TRUE(fakes().launcher.urls.empty());
+
+    ASSERT_TRUE(QFile::remove(platform::HelpTopicFile(ProgramFolder(), QStringLiteral("LX2003"), topic)));
+    form->Settings.News.WebLinks[link] = QStringLiteral("https://www.example.org/") + topic;
+    row.button->click();
+    EXPECT_EQ(help.shown.size(), 1);
+    ASSERT_EQ(fakes().launcher.urls.size(), 1u);
+    EXPECT_EQ(fakes().launcher.urls[0].toString(), QStringLiteral("https://www.example.org/") + topic);
+
+    form->Settings.News.WebLinks[link] = QStringLiteral("file:///etc/passwd");
+    row.button->click();
+    EXPECT_EQ(fakes().launcher.urls.size(), 1u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].text.contains(QStringLiteral("only web addresses")));
+  }
+}
+
 // The help window over the shipped folder: every topic of the pages is there, and a missing
 // or strange topic is refused without a window.
 TEST_F(PagesTest, TheShippedManualHasEveryTopicAndTheWindowShowsIt) {
@@ -279,8 +317,6 @@ TEST_F(PagesTest, TheShippedManualHasEveryTopicAndTheWindowShowsIt) {
 }
 
 TEST_F(PagesTest, LinkLabelsTakeTheirHoverLookAndANeighbourTakesItOff) {
-  QLabel* link = form->Label361;
-  ASSERT_NE(link, nullptr);
   auto move = [](QWidget* control) {
     QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(control, &event);
@@ -295,27 +331,78 @@ TEST_F(PagesTest, LinkLabelsTakeTheirHoverLookAndANeighbourTakesItOff) {
   auto plain = [](const QLabel* label) {
     return !label->font().underline() && label->palette().color(QPalette::WindowText) == QColor(Qt::black);
   };
-  EXPECT_TRUE(plain(link));
-  move(link);
-  EXPECT_TRUE(hovered(link));
-  move(form->Label645);  // not a neighbour
-  EXPECT_TRUE(hovered(link));
-  move(form->AboutImage);  // a neighbour
-  EXPECT_TRUE(plain(link));
-  move(link);
-  move(form->findChild<QWidget*>(QStringLiteral("Shape30")));
-  EXPECT_TRUE(plain(link));
-  // Only the left button opens the site, and the click takes the hover look off.
-  move(link);
-  press(link, Qt::RightButton);
-  press(link, Qt::MiddleButton);
-  EXPECT_TRUE(fakes().launcher.urls.empty());
-  press(link, Qt::LeftButton);
-  ASSERT_EQ(fakes().launcher.urls.size(), 1u);
-  EXPECT_EQ(fakes().launcher.urls[0].toString(), QLatin1String(ShellPart::kMakerWebSite));
-  EXPECT_TRUE(plain(link));
-  for (QLabel* label : {form->Label350, form->Label351, form->Label357, form->Label358, form->Label359})
-    ASSERT_NE(label, nullptr);
+  auto named = [this](const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); };
+  // Each link with its frame and one other neighbour (none for the map caption).
+  const struct {
+    QLabel* link;
+    const char* frame;
+    const char* neighbour;
+  } links[] = {{form->Label350, "Shape21", "Label374"},  {form->Label351, "Shape22", "MoonPhaseImage"},
+               {form->Label356, "Shape24", nullptr},     {form->Label357, "Shape25", "PreviewImg"},
+               {form->Label358, "Shape26", "BitBtnApply"}, {form->Label359, "Shape28", "CatalogImg"},
+               {form->Label361, "Shape30", "AboutImg"}};
+  for (const auto& l : links) {
+    ASSERT_NE(l.link, nullptr);
+    SCOPED_TRACE(l.link->objectName().toStdString());
+    EXPECT_TRUE(plain(l.link));
+    move(l.link);
+    EXPECT_TRUE(hovered(l.link));
+    move(form->Label645);  // not a neighbour
+    EXPECT_TRUE(hovered(l.link));
+    ASSERT_NE(named(l.frame), nullptr);
+    move(named(l.frame));
+    EXPECT_TRUE(plain(l.link));
+    if (l.neighbour) {
+      move(l.link);
+      ASSERT_NE(named(l.neighbour), nullptr);
+      move(named(l.neighbour));
+      EXPECT_TRUE(plain(l.link));
+    }
+    // Only the left button opens the site, and the click takes the hover look off.
+    move(l.link);
+    press(l.link, Qt::RightButton);
+    press(l.link, Qt::MiddleButton);
+    EXPECT_TRUE(fakes().launcher.urls.empty());
+    press(l.link, Qt::LeftButton);
+    ASSERT_EQ(fakes().launcher.urls.size(), 1u);
+    EXPECT_EQ(fakes().launcher.urls[0].toString(), QLatin1String(ShellPart::kMakerWebSite));
+    EXPECT_TRUE(plain(l.link));
+    fakes().launcher.urls.clear();
+  }
+  // Moving over the time-zone map takes the caption's hover look off too.
+  move(form->Label356);
+  form->Image7MouseMove(Qt::NoButton, 5, 5);
+  EXPECT_TRUE(plain(form->Label356));
+}
+
+// The map caption's frame follows the caption wherever the map's layout puts it, stays in
+// the strip above the zone map and lies under the caption.
+TEST_F(PagesTest, TheMapCaptionsFrameKeepsToTheStripAboveTheMap) {
+  QWidget* frame = form->findChild<QWidget*>(QStringLiteral("Shape24"));
+  ASSERT_NE(frame, nullptr);
+  form->show();
+  tabs->SelectByTab(TForm1::kLocationPage);
+  form->CityMapButton->setChecked(true);
+  form->CityMapButtonClick();
+  QWidget* strip = form->Label356->parentWidget();
+  const struct {
+    worldclock::TMapLayout layout;
+    bool fullScreen;
+  } layouts[] = {{worldclock::FullScreenMapLayout(QSize(1280, 1024), {0, QRect(0, 994, 1280, 30), false}, 84, 91, 0), true},
+                 {worldclock::NormalMapLayout(QSize(1024, 768), false, 0), false}};
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.fullScreen ? "full screen" : "normal");
+    form->ApplyMapLayout(l.layout, l.fullScreen);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().contains(form->Label356->geometry()));
+    EXPECT_TRUE(strip->rect().contains(frame->geometry()));
+    EXPECT_EQ(frame->geometry().right(), strip->rect().right());
+    for (QWidget* other : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != frame && other != form->Label356) {
+        EXPECT_FALSE(frame->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+      }
+    EXPECT_LT(strip->children().indexOf(frame), strip->children().indexOf(form->Label356));
+  }
 }
 
 TEST_F(PagesTest, TheReferenceLinkOpensOnlyWebAddresses) {

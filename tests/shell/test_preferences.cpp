@@ -259,6 +259,9 @@ TEST_F(PreferencesTest, EveryOptionSwitchSetsItsFlag) {
       {form->CheckBox17, &PreferencesPart::CheckBox17Click, &s.Lx2003.ShowQuotes, false, false},
       {form->CheckBox20, &PreferencesPart::CheckBox20Click, &s.Lx2003.RealTimeAstronomy, true, true},
       {form->CheckBox11, &PreferencesPart::CheckBox11Click, &s.Contrast.AutoBrightness, false, false},
+      {form->CheckBox4, &PreferencesPart::CheckBox4Click, &s.Lx600.RunAtStartup, false, false},
+      {form->CheckBox3, &PreferencesPart::CheckBox3Click, &s.Lx600.ShowAtStartup, false, false},
+      {form->CheckBox2, &PreferencesPart::CheckBox2Click, &s.Lx2003.RestartPrompt, false, false},
   };
   for (const Row& row : rows) {
     for (bool on : {true, false}) {
@@ -292,6 +295,34 @@ TEST_F(PreferencesTest, TheSwitchesThatActAtOnce) {
   form->CheckBox11->setChecked(true);
   form->CheckBox11Click();
   EXPECT_FALSE(form->dxfLabel16->isHidden());
+}
+
+// The Calendar page's top lines: the clock and the sky lines pick the top bar's colours, the
+// live astronomy line switches itself, and twice is back where it started.
+TEST_F(PreferencesTest, TheCalendarTopLinesPickTheTopBarOrSwitchTheLiveLine) {
+  const auto press = [](QWidget* control, Qt::MouseButton button) {
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), button, button, Qt::NoModifier);
+    QApplication::sendEvent(control, &down);
+  };
+  for (QLabel* line : {form->Label489, form->Label490, form->Label493}) {
+    SCOPED_TRACE(line->objectName().toStdString());
+    form->Appearance.ColourTarget = 4;
+    press(line, Qt::LeftButton);
+    EXPECT_EQ(form->Appearance.ColourTarget, 1);
+    EXPECT_TRUE(form->ColourPanel1->isVisible());
+    form->SaveColourButtonClick();
+  }
+
+  form->Locations.HomeCaptionText = QStringLiteral("London, England");
+  const bool before = form->Settings.Lx2003.RealTimeAstronomy;
+  for (bool on : {!before, before}) {
+    form->Startup.RefreshNeeded = false;
+    press(form->Label492, Qt::LeftButton);
+    EXPECT_EQ(form->Settings.Lx2003.RealTimeAstronomy, on);
+    EXPECT_EQ(form->CheckBox20->isChecked(), on);
+    EXPECT_TRUE(form->Startup.RefreshNeeded);
+    EXPECT_EQ(form->windowTitle(), on ? u"Orlenda - London, England" : u"Orlenda");
+  }
 }
 
 TEST_F(PreferencesTest, TheCaptionSwitchFollowsTheBoxOnlyOnABorderedWindow) {
@@ -410,6 +441,10 @@ TEST_F(PreferencesStartTest, StartUpShowsTheStoredOptionsAndTheCurrentLook) {
   Set("CONTRAST.INI", u"Contrast", u"Moon Contrast: ", QStringLiteral("40"));
   Set("LX600.INI", u"Fonts", u"Font Size: 11", QStringLiteral("12"));
   Set("LX600.INI", u"Colours", u"Top Text: 11", QStringLiteral("255"));
+  // The start-up switches, each the other way round from the shipped files.
+  Set("LX600.INI", u"Settings", u"Run At Startup: ", QStringLiteral("1"));
+  Set("LX600.INI", u"Settings", u"Show At Startup: ", QStringLiteral("0"));
+  Set("LX2003.INI", u"Prefs 2003", u"Restart Prompt: ", QStringLiteral("0"));
   testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
                                     QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
   TForm1& form = *window.form;
@@ -426,6 +461,9 @@ TEST_F(PreferencesStartTest, StartUpShowsTheStoredOptionsAndTheCurrentLook) {
   EXPECT_EQ(form.MainGrid.Cells[8]->font().pointSize(), 12);
   EXPECT_EQ(form.Edit1->text(), u"12");
   EXPECT_EQ(form.Label489->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(form.CheckBox4->isChecked());
+  EXPECT_FALSE(form.CheckBox3->isChecked());
+  EXPECT_FALSE(form.CheckBox2->isChecked());
   EXPECT_TRUE(window.fakes.dialogs.Messages().empty());
 }
 

@@ -67,6 +67,18 @@ class RenderPages : public testsupport::ProgramFolderTest {
         EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, prefix, name)));
         ExpectInsidePage(form.PageControl1->Sheet(page));
       }
+      // The Location page's city view, with its map caption plain and in its hover look.
+      form.PageControl1->SelectByTab(TForm1::kLocationPage);
+      form.CityMapButton->setChecked(true);
+      form.CityMapButtonClick();
+      for (const bool hover : {false, true}) {
+        if (hover) form.LinkMouseMove(form.Label356);
+        QApplication::processEvents();
+        // (The zone map is larger than its panel, which shows the part panned to.)
+        EXPECT_TRUE(form.grab().save(QStringLiteral("%1/%2-cityview-%3.png").arg(folder, prefix, hover ? "hover" : "plain")));
+      }
+      form.CityMapButton->setChecked(false);
+      form.CityMapButtonClick();
       // The compact view with the old-style calendar on, and the brightness sliders shown.
       form.PageControl1->SelectByTab(TForm1::kCompactPage);
       form.ToolButton9->click();

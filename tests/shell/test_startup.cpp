@@ -1,5 +1,6 @@
 // Start-up on a copy of the program folder the build makes, with fake platform services.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -390,6 +391,14 @@ TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   form->Settings.Lx600.RunAtStartup = false;
   form->BitBtnApplyClick();
   EXPECT_FALSE(platform::AutostartEntryExists());
+
+  // The same through the box on the Preferences page.
+  for (bool on : {true, false}) {
+    if (form->CheckBox4->isChecked() != on) form->CheckBox4->click();
+    form->BitBtnApplyClick();
+    EXPECT_EQ(platform::AutostartEntryExists(), on);
+  }
+  EXPECT_TRUE(fakes->dialogs.Messages().empty());
 }
 
 }  // namespace
