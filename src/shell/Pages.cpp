@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/PlatformServices.h"
@@ -421,6 +422,8 @@ void BuildPageControls(TForm1& form) {
     form.*def.button = button;
     QObject::connect(button, &QToolButton::clicked, &form, Guarded(form, def.click));
   }
+
+  QObject::connect(form.Timer2, &QTimer::timeout, &form, Guarded(form, &ShellPart::Timer2Timer));
 }
 
 }  // namespace shell
