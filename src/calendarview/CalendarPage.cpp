@@ -120,7 +120,6 @@ void CalendarViewPart::BuildCalendarPage() {
     line->setFont(SmallerFont(line->font()));
     line->setGeometry(8, kSkyBandTop + kSkyBandPitch * row++, 560, kSkyBandPitch);
   }
-  form.Label517->setFont(SmallerFont(form.Label517->font()));
   form.Label487->setFont(SmallerFont(form.Label487->font()));
   form.Label487->setGeometry(kDateLinesLeft, 262, kDateLinesWidth, 30);
   form.Label487->setWordWrap(true);

@@ -102,7 +102,7 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString* error, 
   const QString source = ResolvePath(from);
   QString target;
   if (!WriteTargetOf(to, insideFolder, target, error)) return false;
-  const QString partial = target + QStringLiteral(".part~");
+  const QString partial = QString(target).append(kPartialCopySuffix);
   QFile::remove(partial);
   QFile copy(source);
   if (!copy.copy(partial)) {
@@ -123,7 +123,7 @@ bool KeepAside(const QString& path, const QString& copy, QString* error, const Q
   QString source, target;
   if (!WriteTargetOf(path, insideFolder, source, error) || !WriteTargetOf(copy, insideFolder, target, error))
     return false;
-  const QString partial = target + QStringLiteral(".part~");
+  const QString partial = QString(target).append(kPartialCopySuffix);
   QFile::remove(partial);
   if (::link(QFile::encodeName(source).constData(), QFile::encodeName(partial).constData()) == 0) {
     if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0) return true;

@@ -14,10 +14,15 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 class QFileDevice;
 
 namespace core {
+
+// What the atomic writers add to the target's name for the temporary file they write beside
+// it (a copy of a folder passes such leftovers over).
+inline constexpr QStringView kPartialCopySuffix = u".part~";
 
 // The file a write to `path` (resolved case-blind) changes: where the path leads once every
 // link on it is followed. False (with `error`) when `insideFolder` is given and that place

@@ -13,7 +13,7 @@ namespace core {
 namespace {
 
 // The temporary name CopyFileAtomically writes beside its target.
-bool IsPartialCopy(const QString& name) { return name.endsWith(QStringLiteral(".part~")); }
+bool IsPartialCopy(const QString& name) { return name.endsWith(kPartialCopySuffix); }
 
 bool Fail(QString* error, const QString& why) {
   if (error) *error = why;

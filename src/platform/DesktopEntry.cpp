@@ -84,10 +84,10 @@ bool ParseDesktopEntry(QByteArrayView bytes, DesktopEntryKeys& keys, QString* er
   const QString text = decode(bytes);
   if (decode.hasError()) return Fail(error, QStringLiteral("The desktop entry is not UTF-8 text."));
   bool inMain = false, sawMain = false;
-  bool seen[8] = {};
-  QString* const fields[8] = {&keys.type, &keys.name, &keys.exec, &keys.tryExec,
-                              &keys.url,  &keys.path, &keys.comment, &keys.icon};
-  static const char16_t* const names[8] = {u"Type", u"Name", u"Exec", u"TryExec", u"URL", u"Path", u"Comment", u"Icon"};
+  constexpr int kKeys = 7;
+  bool seen[kKeys] = {};
+  QString* const fields[kKeys] = {&keys.type, &keys.name, &keys.exec, &keys.url, &keys.path, &keys.comment, &keys.icon};
+  static const char16_t* const names[kKeys] = {u"Type", u"Name", u"Exec", u"URL", u"Path", u"Comment", u"Icon"};
   for (QStringView line : QStringView(text).split(u'\n')) {
     if (line.endsWith(u'\r')) line.chop(1);
     const QStringView trimmed = line.trimmed();
@@ -103,7 +103,7 @@ bool ParseDesktopEntry(QByteArrayView bytes, DesktopEntryKeys& keys, QString* er
     const QStringView key = line.left(equals).trimmed();
     QStringView value = line.mid(equals + 1);
     while (!value.isEmpty() && (value.front() == u' ' || value.front() == u'\t')) value = value.mid(1);
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < kKeys; ++k) {
       if (!seen[k] && key == QStringView(names[k])) {
         seen[k] = true;
         *fields[k] = UnescapeDesktopString(value);
@@ -206,9 +206,16 @@ bool ReadShortcutFile(const QString& path, ShortcutEntry& entry, QString* error)
 }
 
 void ResolveShortcutTarget(const QString& shortcutPath, QString& target) {
-  target = QString::fromUtf16(kUnresolvedTarget);
   ShortcutEntry entry;
-  if (!ReadShortcutFile(shortcutPath, entry)) return;
+  if (!ReadShortcutFile(shortcutPath, entry)) {
+    target = QString::fromUtf16(kUnresolvedTarget);
+    return;
+  }
+  ResolveShortcutTarget(entry, target);
+}
+
+void ResolveShortcutTarget(const ShortcutEntry& entry, QString& target) {
+  target = QString::fromUtf16(kUnresolvedTarget);
   if (entry.kind == ShortcutEntry::Kind::Link || QDir::isAbsolutePath(entry.target)) {
     target = entry.target;
     return;

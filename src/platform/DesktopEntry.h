@@ -32,7 +32,7 @@ QByteArray ShortcutEntryContents(const ShortcutEntry& entry);
 
 // The keys of a desktop entry's main group that shortcuts use, their string escapes undone.
 struct DesktopEntryKeys {
-  QString type, name, exec, tryExec, url, path, comment, icon;
+  QString type, name, exec, url, path, comment, icon;
 };
 
 // Desktop entries are small files; a larger one is not read.
@@ -65,5 +65,8 @@ inline constexpr char16_t kUnresolvedTarget[] = u"????";
 // path), or an application's program (an absolute path as it stands, a bare name as found on
 // PATH). "????" when the file is no shortcut or its program is not found.
 void ResolveShortcutTarget(const QString& shortcutPath, QString& target);
+// The same for an entry already read (ReadShortcutEntry), so a caller that needs its other
+// facts too reads the file once.
+void ResolveShortcutTarget(const ShortcutEntry& entry, QString& target);
 
 }  // namespace platform

@@ -179,7 +179,6 @@ void QtHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxByte
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   // The body as sent, so that its length can be checked against what the server announced.
   request.setRawHeader("Accept-Encoding", "identity");
-  request.setTransferTimeout(timeoutMs);
   new Transfer(manager_->get(request), std::move(file), maxBytes, timeoutMs, std::move(done));
 }
 

@@ -55,13 +55,10 @@ void WriteNewsDate(Writer& w, QStringView section) {
 }  // namespace
 
 TDeskClockSettings ShippedDeskClockSettings() {
+  // The struct's start values are the shipped ones; only the font is named here, with the
+  // program's other shipped fonts.
   TDeskClockSettings d;
-  d.ClockSize = 0;
   d.FontName = kFontName;
-  d.FontSize = 18;  // the time in 12-hour form fits between the date and the day name
-  d.ClockPosition = 1;  // top right
-  d.Foreground = kWhite;
-  d.Background = kBlack;
   return d;
 }
 

@@ -219,15 +219,16 @@ struct TContrastSettings {
 
 // LXCLOCK.INI [Settings]: the desk clock's layout, place, font, colours and whether start-up
 // opens it. Start-up reads "Opened: "; the desk clock reads them all when it is made and writes
-// them with its Save button.
+// them with its Save button. The start values are the shipped ones but for the font name
+// (ShippedDeskClockSettings).
 struct TDeskClockSettings {
   int ClockSize = 0;             // "Clock Size: ", layout 0 to 5
   int ClockX = 0;                // "X: ", left edge for position 6
   int ClockY = 0;                // "Y: ", top edge for position 6
   bool OnTop = false;            // "On Top: "
   QString FontName;              // "Font Name: ", the font of the time
-  int FontSize = 18;             // "Font Size: ", in points
-  int ClockPosition = 1;         // "Position: ", 0 to 6
+  int FontSize = 18;             // "Font Size: ", in points: the 12-hour time fits between the date and the day
+  int ClockPosition = 1;         // "Position: ", 0 to 6 (1: top right)
   int Foreground = 0xFFFFFF;     // "Foreground: ", $00BBGGRR: the time, date and day texts
   int Background = 0;            // "Background: ", $00BBGGRR
   bool DeskClockOpened = false;  // "Opened: "

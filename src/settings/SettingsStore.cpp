@@ -114,10 +114,6 @@ void ReadDeskClockSettings(const QString& folder, TDeskClockSettings& d, ReadPro
   if (d.FontName.trimmed().isEmpty()) d.FontName = shipped.FontName;
 }
 
-void ReadDeskClockStart(const QString& folder, TSettings& s, ReadProblems* problems) {
-  ReadDeskClockSettings(folder, s.DeskClock, problems);
-}
-
 bool SaveDeskClockSettings(const QString& folder, const TDeskClockSettings& d, int holidayLocation,
                            platform::Dialogs& dialogs) {
   TSettings s;
@@ -137,7 +133,7 @@ void ReadAllStartupSettings(const QString& folder, TSettings& s, ReadProblems* p
   ReadContrastSettings(folder, s, problems);
   ReadPrefs2003Settings(folder, s, problems);
   ReadSchemeNamesAgain(folder, s, problems);
-  ReadDeskClockStart(folder, s, problems);
+  ReadDeskClockSettings(folder, s.DeskClock, problems);
 }
 
 bool WriteStartCounter(const QString& folder, const TSettings& s, QString* error) {

@@ -88,8 +88,6 @@ void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, ReadProble
 // background colours, and an empty font name, take the shipped values
 // (ShippedDeskClockSettings).
 void ReadDeskClockSettings(const QString& programFolder, TDeskClockSettings& d, ReadProblems* problems = nullptr);
-// Start-up's read of LXCLOCK.INI into s.DeskClock.
-void ReadDeskClockStart(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // The desk clock's Save: LXCLOCK.INI written anew with its ten keys in their order, then the
 // holiday city into VE2004.INI [Location] "Holiday: " with the file's other values kept; each

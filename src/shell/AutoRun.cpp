@@ -83,12 +83,19 @@ TAutostartFacts ReadAutostartFacts(QByteArrayView bytes) {
   return facts;
 }
 
-TAutostartFacts ReadAutostartFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > platform::kMaxDesktopEntryBytes)
-    return {{}, QString::fromUtf16(kUnknownTarget), false};
-  return ReadAutostartFacts(file.readAll());
+namespace {
+
+// An autostart file's bytes; empty (which reads as no entry) when it cannot be read or is
+// larger than a desktop entry can be.
+QByteArray AutostartBytes(const QString& path) {
+  QByteArray bytes;
+  if (!core::ReadWholeFile(path, bytes, platform::kMaxDesktopEntryBytes)) bytes.clear();
+  return bytes;
 }
+
+}  // namespace
+
+TAutostartFacts ReadAutostartFile(const QString& path) { return ReadAutostartFacts(AutostartBytes(path)); }
 
 namespace {
 
@@ -129,13 +136,15 @@ void ListStartupFolder(const QString& folder, bool systemWide, const QSet<QStrin
   for (const QString& file : EntryFiles(folder)) {
     if (coveredNames.contains(file)) continue;
     const QString path = QDir(folder).filePath(file);
-    const TAutostartFacts facts = ReadAutostartFile(path);
+    const QByteArray bytes = AutostartBytes(path);
+    const TAutostartFacts facts = ReadAutostartFacts(bytes);
     if (facts.Hidden) continue;  // switched off: the desktop does not start it
     TAutoRunEntry entry;
     entry.DisplayName = facts.Name.isEmpty() ? ShownText(QFileInfo(file).completeBaseName()) : facts.Name;
     // Where the entry leads: its program as it stands, or as found on the PATH.
-    QString target;
-    platform::ResolveShortcutTarget(path, target);
+    QString target = QString::fromUtf16(platform::kUnresolvedTarget);
+    platform::ShortcutEntry shortcut;
+    if (platform::ReadShortcutEntry(bytes, shortcut)) platform::ResolveShortcutTarget(shortcut, target);
     entry.ValueName = ShownText(target);
     entry.Command = path;
     entry.SystemWide = systemWide;

@@ -473,7 +473,7 @@ void TForm1::StartFirstTick() {
   ShowWeekStartOption();
   WriteRunLog(500);
   // 51.
-  settings::ReadDeskClockStart(ProgramFolder, Settings, &settingsProblems_);
+  settings::ReadDeskClockSettings(ProgramFolder, Settings.DeskClock, &settingsProblems_);
   ReportDamagedSettings();
   UpdateWorldLocations();
   UpdateWorldClocks();

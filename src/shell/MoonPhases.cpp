@@ -80,7 +80,12 @@ void AstronomyPart::ShowMoonPhaseDisplay(const skytexts::TMoonPhaseDisplay& disp
     const TMoonPanelControls& c = MoonPanel[row];
     c.Weekday->setText(shown->Weekday);
     c.FullDate->setText(shown->FullDate);
-    if (shown->Picture) c.Picture->SetPicture(picture(*shown->Picture));
+    if (shown->Picture) {
+      c.Picture->SetPicture(picture(*shown->Picture));
+      // A month's unused row stays blank: the empty-slot picture is drawn for the Moon page's
+      // night sky and stands out as a dark square on the calendar page's light panel.
+      c.Picture->setVisible(*shown->Picture != skytexts::TMoonSlotPicture::Empty);
+    }
   }
 }
 

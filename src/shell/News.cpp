@@ -87,8 +87,12 @@ void ShellPart::InternetCheck(const shell::TTickWindow& window) {
     return;
   // A check whose downloads are still under way is not started twice.
   if (NewsCheck.Busy) return;
-  QString connection;
-  if (!ConnectionTypeText(connection) || (connection != u"Modem" && connection != u"LAN" && connection != u"Proxy"))
+  // Only over a working connection: none, a busy modem or one the system cannot tell waits
+  // for the next second 45.
+  const platform::Http* http = Services().http;
+  const platform::ConnectionState connection = http ? http->Connection() : platform::ConnectionState::Offline;
+  if (connection != platform::ConnectionState::Modem && connection != platform::ConnectionState::Lan &&
+      connection != platform::ConnectionState::Proxy)
     return;
   Startup.NewsCheckedThisRun = true;
   NewsCheck.Busy = true;
@@ -108,21 +112,6 @@ void ShellPart::InternetCheck(const shell::TTickWindow& window) {
           Help526->setText(news::LastBackupStatusText(Startup.LastBackupText));
         DownloadEuroRates([this] { NewsAfterRates(); });
       });
-}
-
-bool ShellPart::ConnectionTypeText(QString& text) {
-  text.clear();
-  platform::Http* http = Services().http;
-  if (!http) return false;
-  switch (http->Connection()) {
-    case platform::ConnectionState::Modem: text = QStringLiteral("Modem"); break;
-    case platform::ConnectionState::Lan: text = QStringLiteral("LAN"); break;
-    case platform::ConnectionState::Proxy: text = QStringLiteral("Proxy"); break;
-    case platform::ConnectionState::ModemBusy: text = QStringLiteral("Modem Busy"); break;
-    case platform::ConnectionState::Offline:
-    case platform::ConnectionState::Unknown: return false;
-  }
-  return true;
 }
 
 void ShellPart::DownloadUrlToFile(const QString& url, const QString& stagedName,
@@ -246,15 +235,14 @@ void ShellPart::NewsAfterRates() {
   DownloadUrlToFile(
       ServerUrl(Settings.Lx2006.NewsServer, u"/ruve2007.rtf"), kNewsText,
       [this](const QString& staged) { return TakeNewsText(staged); },
-      [this, latest, version, build](bool ok) {
+      [this, latest, version](bool ok) {
         EndInternetCheck();
         if (!ok) return;
         ShowNewsText();
         if (!Settings.Lx2003.AutoDetectNews) return;
         if (shell::OsVersionCode() >= 5) {
           AddNewsIcon();
-          ShowNewsBalloon(QString::number(latest.Day), QString::number(latest.Month), QString::number(latest.Year),
-                          version, build);
+          ShowNewsBalloon(latest.Day, latest.Month, latest.Year, version);
         } else {
           PageControl1->SetActivePageIndex(kNewsPage);
           Details1Click();
@@ -294,13 +282,11 @@ void ShellPart::AddNewsIcon() {
   Tray.News.Added = true;
 }
 
-void ShellPart::ShowNewsBalloon(const QString& day, const QString& month, const QString& year, const QString& version,
-                                const QString& build) {
-  (void)build;  // the balloon names the version only
+void ShellPart::ShowNewsBalloon(int day, int month, int year, const QString& version) {
   platform::Tray* tray = Services().tray;
   if (!tray || !Tray.News.Added) return;
   const QString title =
-      news::NewsBalloonTitle(Startup.NewsUpToDate, day.toInt(), month.toInt(), year.toInt(), version);
+      news::NewsBalloonTitle(Startup.NewsUpToDate, day, month, year, version);
   tray->ShowBalloon(Tray.News.Id, title, news::NewsBalloonText(Startup.NewsUpToDate), platform::BalloonIcon::Information,
                     news::kBalloonTimeoutMs);
   NewsCheck.BalloonTimer->start(news::kBalloonTimeoutMs);

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolButton>
 
 #include "platform/PlatformServices.h"
@@ -422,8 +421,6 @@ void BuildPageControls(TForm1& form) {
     form.*def.button = button;
     QObject::connect(button, &QToolButton::clicked, &form, Guarded(form, def.click));
   }
-
-  QObject::connect(form.Timer2, &QTimer::timeout, &form, Guarded(form, &ShellPart::Timer2Timer));
 }
 
 }  // namespace shell

@@ -110,7 +110,7 @@ class ShellPart {
   widgets::TTabSheet* AboutTabSheet = nullptr;
 
   QTimer* Timer1 = nullptr;  // the one-second tick
-  QTimer* Timer2 = nullptr;  // does nothing; only ever switched off by the exits
+  QTimer* Timer2 = nullptr;  // never started and runs nothing; the exits switch it off with Timer1
 
   // The folder every file name is built from, with a trailing '/'.
   QString ProgramFolder;
@@ -276,8 +276,6 @@ class ShellPart {
   // The tick's step at second 45: the news file, the euro rates, the clock synchronisation
   // (when its option is on) and a newer newsletter. The downloads go on after the tick.
   void InternetCheck(const shell::TTickWindow& window);
-  // "Modem", "LAN", "Proxy" or "Modem Busy"; false (and empty) without a connection.
-  bool ConnectionTypeText(QString& text);
   // Downloads `url` into the check's temporary folder as `stagedName`; `take` checks it and
   // puts it in place. `done` gets whether both succeeded.
   void DownloadUrlToFile(const QString& url, const QString& stagedName, std::function<bool(const QString&)> take,
@@ -286,8 +284,9 @@ class ShellPart {
   // [Currencies], then `then` (also when the download failed, which changes nothing).
   void DownloadEuroRates(std::function<void()> then);
   void AddNewsIcon();
-  void ShowNewsBalloon(const QString& day, const QString& month, const QString& year, const QString& version,
-                       const QString& build);
+  // The balloon of the news icon for the newsletter of that date (the version names a newer
+  // program when the user's is not up to date).
+  void ShowNewsBalloon(int day, int month, int year, const QString& version);
   void RemoveNewsIcon();
   void WMNewsIcon(int event);
 
@@ -598,8 +597,6 @@ class ShellPart {
   void PageControl1Change();
   // Fades the About picture in from black in 65 steps.
   void FadeOut();
-  // The second timer's handler: nothing to do.
-  void Timer2Timer() {}
   // The page jumps: each selects its page (all but the last two in several tab rows). The
   // catalog's button (ToolButton10Click) is the printing part's: it prints the old-style year
   // while that view is on.

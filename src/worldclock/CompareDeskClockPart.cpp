@@ -53,7 +53,6 @@ class TMainWindowHost final : public worldclock::TDeskClockHost {
  public:
   explicit TMainWindowHost(TForm1& form) : form_(form) {}
   QDateTime Now() const override { return form_.Services().clock.Now(); }
-  bool Hour24Checked() const override { return form_.Hour24CheckBox && form_.Hour24CheckBox->isChecked(); }
   bool Clock24Hour() const override { return form_.Settings.Lx600.Clock24Hour; }
   void ReadWorldClocks(worldclock::TDeskWorldClocks& clocks) const override {
     clocks.MemLocation = form_.Settings.Lx600.MemLocation;

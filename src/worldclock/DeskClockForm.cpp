@@ -459,16 +459,16 @@ void TForm6::closeEvent(QCloseEvent* event) {
 
 void TForm6::ShowTimeTexts(const QDateTime& now) {
   const core::TDateTime value = platform::ToDateTimeValue(now);
-  const bool hour24 = host_->Hour24Checked();
+  const QStringView clockPattern = host_->Clock24Hour() ? u"hh:nn:ss" : u"h:nn:ss am/pm";
   text_.clear();
-  core::AppendFormatDateTime(text_, hour24 ? u"hh:nn:ss" : u"h:nn:ss am/pm", value, names_);
+  core::AppendFormatDateTime(text_, clockPattern, value, names_);
   SetText(Label1, text_);
   if (LayoutButtons[3]->isChecked()) {
     text_.clear();
     core::AppendFormatDateTime(text_, u"dddd, d mmmm yyyy", value, names_);
     SetText(Label3, text_);
     text_.clear();
-    core::AppendFormatDateTime(text_, host_->Clock24Hour() ? u"hh:nn:ss" : u"h:nn:ss am/pm", value, names_);
+    core::AppendFormatDateTime(text_, clockPattern, value, names_);
     SetText(Label4, text_);
     return;
   }

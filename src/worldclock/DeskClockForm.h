@@ -49,8 +49,9 @@ class TDeskClockHost {
  public:
   virtual ~TDeskClockHost() = default;
   virtual QDateTime Now() const = 0;
-  virtual bool Hour24Checked() const = 0;  // the 24-hour form of the large time (preferences)
-  virtual bool Clock24Hour() const = 0;    // the program's 24-hour clock setting
+  // The program's 24-hour clock setting (the preferences' box shows it): the large time and
+  // the long layout's time follow it.
+  virtual bool Clock24Hour() const = 0;
   virtual void ReadWorldClocks(TDeskWorldClocks& clocks) const = 0;
   // Runs the map's label while the main window shows it (the tick's last-but-one step).
   virtual void MapLabelTick() = 0;

@@ -76,6 +76,22 @@ TEST_F(AstronomyPages, ThreeMonthsInTheSlotsAtTheirColumns) {
   EXPECT_EQ(form->MoonSlots[5].Date->geometry().right() + 1, 332);
 }
 
+TEST_F(AstronomyPages, TheCalendarPanelLeavesAMonthsUnusedRowsBlank) {
+  const struct {
+    int month, year, phases;
+  } months[] = {{2, 2009, 4}, {12, 2009, 5}, {2, 2009, 4}};
+  for (const auto& m : months) {
+    SCOPED_TRACE(m.month);
+    Choose(m.month, m.year);
+    form->MoonPhaseDisplayA();
+    for (int row = 1; row <= 5; ++row) {
+      const AstronomyPart::TMoonPanelControls& c = form->MoonPanel[row];
+      EXPECT_EQ(c.Picture->isHidden(), row > m.phases) << row;
+      EXPECT_EQ(c.FullDate->text().isEmpty(), row > m.phases) << row;
+    }
+  }
+}
+
 TEST_F(AstronomyPages, ASlotLeadsToItsDateOnTheCalendarPageAndAnEmptyOneNowhere) {
   Choose(2, 2009);
   form->MoonPhaseDisplayB();

@@ -144,10 +144,6 @@ TEST_F(NewsTest, OnlyAModemLanOrProxyConnectionIsChecked) {
     EXPECT_TRUE(server.Requests().isEmpty());
     EXPECT_FALSE(form->Startup.NewsCheckedThisRun) << "tried again at the next second 45";
   }
-  QString text;
-  fakes.http.connection = platform::ConnectionState::ModemBusy;
-  EXPECT_TRUE(form->ConnectionTypeText(text));
-  EXPECT_EQ(text, "Modem Busy");
   fakes.http.connection = platform::ConnectionState::Proxy;
   RunCheck();
   EXPECT_FALSE(server.Requests().isEmpty());

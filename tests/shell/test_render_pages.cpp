@@ -4,6 +4,7 @@
 //   build/tests/shell/test_shell --gtest_also_run_disabled_tests --gtest_filter='RenderPages.*'
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QListView>
 #include <QRandomGenerator>
@@ -41,16 +42,22 @@ class RenderPages : public testsupport::ProgramFolderTest {
     }
   }
 
+  // The main window started on the program folder (a copy of the shipped one) at the moment
+  // all the pictures show.
+  std::unique_ptr<testsupport::ShippedWindow> StartShipped() {
+    return std::make_unique<testsupport::ShippedWindow>(InProgramFolder(QStringLiteral("orlenda")),
+                                                        QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+  }
+
   // Starts on the shipped folder (with `quotes` as the quotation file when given) and saves
   // the pages as <prefix>-<page>.png.
   void StartAndRender(const QString& prefix, const QByteArray* quotes = nullptr) {
     CopyFactoryFolder();
     if (quotes) WriteFile(InProgramFolder(QStringLiteral("Data/QUOTES.DAT")), *quotes);
     {
-      testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
-                                        QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
-      TForm1& form = *window.form;
-      const QString& folder = window.PngFolder;
+      const std::unique_ptr<testsupport::ShippedWindow> started = StartShipped();
+      TForm1& form = *started->form;
+      const QString& folder = started->PngFolder;
       // Every page, by its tab as the user opens it (the News tab is shown for the picture).
       form.RSSTabSheet->SetTabVisible(true);
       for (int page = TForm1::kPageCount - 1; page >= 0; --page) {
@@ -102,13 +109,26 @@ TEST_F(RenderPages, DISABLED_QuotationOfNoise) {
   StartAndRender(QStringLiteral("noise"), &noise);
 }
 
+// The Calendar page for a month of four moon phases and one of five (the side panel's rows).
+TEST_F(RenderPages, DISABLED_CalendarMonths) {
+  CopyFactoryFolder();
+  const std::unique_ptr<testsupport::ShippedWindow> started = StartShipped();
+  TForm1& form = *started->form;
+  form.PageControl1->SelectByTab(TForm1::kCalendarPage);
+  for (const QDate& date : {QDate(2026, 3, 5), QDate(2026, 5, 12)}) {
+    form.DateTimePicker1->setDate(date);
+    form.DateTimePicker1Change();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(started->PngFolder + QStringLiteral("/calendar-%1.png").arg(date.toString(u"yyyy-MM"))));
+  }
+}
+
 // The event editor window in edit mode on the first event of the shipped scheme that is no
 // calculated one, without and with its month calendar.
 TEST_F(RenderPages, DISABLED_EventEditor) {
   CopyFactoryFolder();
-  testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
-                                    QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
-  TForm1& form = *window.form;
+  const std::unique_ptr<testsupport::ShippedWindow> started = StartShipped();
+  TForm1& form = *started->form;
   form.PageControl1->SetActivePageIndex(TForm1::kEventEditorPage);
   const auto& events = form.EventScheme.Store.Events();
   for (size_t i = 0; i < events.size(); ++i)
@@ -120,10 +140,10 @@ TEST_F(RenderPages, DISABLED_EventEditor) {
   ASSERT_NE(form.Form2, nullptr);
   QWidget& dialog = *form.Form2;
   QApplication::processEvents();
-  EXPECT_TRUE(dialog.grab().save(window.PngFolder + QStringLiteral("/editor-collapsed.png")));
+  EXPECT_TRUE(dialog.grab().save(started->PngFolder + QStringLiteral("/editor-collapsed.png")));
   form.Form2->CalendarButtonClick();
   QApplication::processEvents();
-  EXPECT_TRUE(dialog.grab().save(window.PngFolder + QStringLiteral("/editor-expanded.png")));
+  EXPECT_TRUE(dialog.grab().save(started->PngFolder + QStringLiteral("/editor-expanded.png")));
 }
 
 }  // namespace

@@ -278,7 +278,6 @@ TEST_F(DeskClockTest, OpensInTheSettingsViewAndGoesCompactInEveryLayout) {
 
 TEST_F(DeskClockTest, TheTickWritesTheTimeDateAndDay) {
   TForm6& clock = Compact(0);
-  form->Hour24CheckBox->setChecked(true);
   clock.Timer1Timer();
   EXPECT_EQ(clock.Label1->text(), QStringLiteral("14:00:30"));
   EXPECT_EQ(clock.Label3->text(), QStringLiteral("Jun"));
@@ -287,7 +286,6 @@ TEST_F(DeskClockTest, TheTickWritesTheTimeDateAndDay) {
   EXPECT_EQ(clock.DayLabelOffset, -1);
   EXPECT_EQ(clock.Label22->x(), clock.Image1->x() - 5 - 1);
   EXPECT_EQ(clock.toolTip(), QStringLiteral("Monday, 15 June 2026"));
-  form->Hour24CheckBox->setChecked(false);
   form->Settings.Lx600.Clock24Hour = false;
   fakes.clock.Set(QDateTime(QDate(2026, 6, 14), QTime(9, 5, 7), worldclocktest::kLondon));  // a Sunday
   clock.Timer1Timer();
