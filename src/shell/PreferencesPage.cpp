@@ -178,8 +178,10 @@ void PreferencesPart::BuildPreferencesPage() {
                    {form.Label374, &PreferencesPart::Label374MouseDown}};
   for (const auto& bar : barLabels)
     if (bar.label) widgets::OnMouseDown(bar.label, mouse(bar.down));
-  if (form.Label492)
+  if (form.Label492) {
+    form.Label492->setToolTip(QStringLiteral("Click to switch between live astronomy and the home location"));
     widgets::OnMouseDown(form.Label492, [&form](Qt::MouseButton) { form.RunGuarded([&form] { form.Label492MouseDown(); }); });
+  }
 
   // The tip of the day, from the Help page.
   Button23 = NewControl<QPushButton>(form.HelpTabSheet, "Button23", QRect(8, 126, 130, 25), QStringLiteral("Tip of the Day"));
