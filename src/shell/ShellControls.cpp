@@ -138,6 +138,9 @@ void ShellPart::BuildShellControls() {
   QObject::connect(DaylightCombo, &QComboBox::activated, &form,
                    [&form](int) { form.RunGuarded([&form] { form.DaylightComboChange(); }); });
 
+  QObject::connect(PageSelector, &QComboBox::activated, &form,
+                   [&form](int) { form.RunGuarded([&form] { form.PageSelectorChange(); }); });
+
   BuildClockLabels();
 
   // The end of the desktop session.
@@ -153,3 +156,5 @@ void ShellPart::BuildShellControls() {
 QAction* ShellPart::MainMenuItem(const QString& name) const {
   return MainMenu1 ? MainMenu1->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+void ShellPart::PageSelectorChange() { Settings.Lx600.StartPageIndex = PageSelector->currentIndex(); }

@@ -185,6 +185,8 @@ class ShellPart {
   QFrame* Shape31 = nullptr;
   QComboBox* DaylightCombo = nullptr;
   QComboBox* PageSelector = nullptr;
+  // The page chosen in PageSelector opens at the next start (once Apply has stored it).
+  void PageSelectorChange();
   QComboBox* ChimeComboBox = nullptr;
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date

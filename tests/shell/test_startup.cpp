@@ -392,6 +392,12 @@ TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   form->BitBtnApplyClick();
   EXPECT_FALSE(platform::AutostartEntryExists());
 
+  // The start page chosen on the Preferences page is stored by Apply.
+  form->PageSelector->setCurrentIndex(3);
+  emit form->PageSelector->activated(3);
+  form->BitBtnApplyClick();
+  EXPECT_EQ(core::ProfileFile(InProgramFolder(QStringLiteral("LX600.INI"))).ReadInteger(u"Settings", u"Page Index: ", 0), 3);
+
   // The same through the box on the Preferences page.
   for (bool on : {true, false}) {
     if (form->CheckBox4->isChecked() != on) form->CheckBox4->click();
