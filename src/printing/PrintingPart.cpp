@@ -597,9 +597,7 @@ void PrintingPart::ComboBox6Change() {
   }
   ShowCatalogPictures();
   // The month pictures of the new set.
-  form.LoadMonthPicture(std::clamp(form.ChosenMonth, 1, 12),
-                        {options.WallpaperTheme, form.Locations.HomeLatitude, form.Settings.Lx2005.UserMonthPicture,
-                         form.Settings.Lx2005.UserMonthPicturePath});
+  form.ChangeView();
 }
 
 void PrintingPart::DPIBut1Click() { Form().Settings.Lx2003.PrintDPI = 300; }

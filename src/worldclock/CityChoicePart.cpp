@@ -323,6 +323,8 @@ void WorldClockPart::HomeMenuItemClick(int item) {
   CityCombo->setCurrentIndex(item);
   CityComboChange();
   UseButtonClick();
+  // A home across the equator has the other half-year's month picture.
+  Form().ChangeView();
 }
 
 // ---- The replace window ----

@@ -20,6 +20,9 @@
 
 #include "LocationFixtures.h"
 #include "core/ProfileFile.h"
+#include "core/ProgramPaths.h"
+#include "shell/DisplayRoutines.h"
+#include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
@@ -214,6 +217,26 @@ TEST_F(CityChoiceTest, TheHomeMenuMakesTheNthCityOfTheListTheHome) {
   fakes.dialogs.Clear();
   form->Test11Click();
   EXPECT_EQ(Messages(), QStringList({QString::fromUtf16(kNotFavouriteText)}));
+}
+
+// A home across the equator shows the month picture of the other half of the year.
+TEST_F(CityChoiceTest, TheHomeMenuBringsTheMonthPictureOfTheNewHemisphere) {
+  const auto monthPicture = [this](double latitude) {
+    QString relative;
+    shell::MonthBackgroundPath(form->Settings.Lx600.WallpaperTheme, latitude, form->ChosenMonth, relative);
+    QImage picture;
+    EXPECT_TRUE(shell::LoadPictureFile(core::JoinPath(form->ProgramFolder, u'\\' + relative), picture)) << relative.toStdString();
+    return picture;
+  };
+  const QImage north = monthPicture(51.5), south = monthPicture(-33.9);
+  ASSERT_NE(north, south);
+  ASSERT_EQ(form->Pictures.MonthPictureJpeg, north);
+  fakes.dialogs.QueueAnswer(platform::mrOk);
+  Choose(kFavouritesRegion, "London");
+  form->HomeMenuItemClick(SlotOf("Sydney") - 1);
+  ASSERT_EQ(form->Locations.HomeCityName, "Sydney");
+  EXPECT_EQ(form->Pictures.MonthPictureJpeg, south);
+  EXPECT_EQ(form->Views.StarSignImage, south);
 }
 
 TEST_F(CityChoiceTest, ShowingTheTabSizesTheWindowAndRefreshesTheFavouritesWhenDue) {
