@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "shell/NamedControl.h"
@@ -117,7 +118,7 @@ void ToolsPart::BuildConversionPage() {
                      });
   }
 
-  auto* precision = NewControl<QGroupBox>(page, "PrecisionGroup", QRect(4, 240, 184, 56));
+  auto* precision = NewControl<QGroupBox>(page, "PrecisionGroup", QRect(4, 240, 184, 52));
   precision->setTitle(QStringLiteral("Decimals"));
   PrecisionEdit = NewControl<QLineEdit>(precision, "PrecisionEdit", QRect(kEditLeft, kInputTop, 50, 22));
   PrecisionEdit->setText(QString::number(ConversionPrecision));
@@ -131,11 +132,36 @@ void ToolsPart::BuildConversionPage() {
     form.RunGuarded([this, button] { UpDown11MouseDown(button); });
   });
 
-  auto* hint = NewControl<QLabel>(page, "ConversionHint", QRect(8, 304, 176, 88));
+  // The other calculators and the links, in two columns under the decimals: the currency
+  // window and the loan calculator are opened only from here.
+  struct Command {
+    const char* name;
+    const char* caption;
+    const char* tip;
+    Handler click;
+  };
+  const Command commands[] = {
+      {"BitBtn4", "Currency...", "Convert between currencies at the last downloaded euro rates", &ToolsPart::BitBtn4Click},
+      {"BitBtn2", "Loans...", "Interest, loan, annuity and mortgage calculations", &ToolsPart::BitBtn2Click},
+      {"ToolButton32", "Calculator", "Start the desktop's calculator", &ToolsPart::ToolButton32Click},
+      {"ToolButton30", "Print Window", "Print a picture of this window", &ToolsPart::ToolButton30Click},
+      {"BitBtn3", "Units Online", "More conversions on the web", &ToolsPart::BitBtn3Click},
+      {"BitBtn6", "Body Online", "Body measures and health calculators on the web", &ToolsPart::BitBtn6Click},
+  };
+  constexpr int kCommandsTop = 298, kCommandRow = 26, kCommandWidth = 90;
+  int slot = 0;
+  for (const Command& c : commands) {
+    const QRect at(4 + (kCommandWidth + 4) * (slot % 2), kCommandsTop + kCommandRow * (slot / 2), kCommandWidth, 24);
+    auto* button = NewControl<QPushButton>(page, c.name, at, QString::fromLatin1(c.caption));
+    button->setToolTip(QString::fromLatin1(c.tip));
+    QObject::connect(button, &QPushButton::clicked, &form, guarded([this, click = c.click] { (this->*click)(); }));
+    ++slot;
+  }
+
+  auto* hint = NewControl<QLabel>(page, "ConversionHint", QRect(8, 378, 176, 40));
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  hint->setText(QStringLiteral("Type a value and choose its unit with the round buttons. "
-                               "A right click on a spinner sets its value to 0."));
+  hint->setText(QStringLiteral("A right click on a spinner sets its value to 0."));
 
   QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
     if (index == ShellPart::kConversionPage) form.RunGuarded([this] { ConversionTabSheetShow(); });

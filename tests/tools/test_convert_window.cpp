@@ -15,7 +15,9 @@
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
 #include "tools/ConvertForm.h"
+#include "tools/FinanceForm.h"
 #include "tools/WindowPrint.h"
+#include "widgets/TabSheets.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -157,6 +159,30 @@ TEST_F(ConvertWindowTest, WebLinksOpenTheAddressesOfTheNewsFile) {
   ASSERT_EQ(fakes.launcher.urls.size(), 2u);
   EXPECT_EQ(fakes.launcher.urls[0], QUrl(QStringLiteral("https://example.org/convert")));
   EXPECT_EQ(fakes.launcher.urls[1], QUrl(QStringLiteral("https://example.org/body")));
+}
+
+// The Conversion page is the way to the currency window, the loan calculator and the links.
+TEST_F(ConvertWindowTest, TheConversionPageButtonsOpenTheWindowsAndLinks) {
+  WriteRates("0.92166");
+  form->Settings.News.WebLinks[QStringLiteral("Convert")] = QStringLiteral("https://example.org/convert");
+  form->Settings.News.WebLinks[QStringLiteral("Body")] = QStringLiteral("https://example.org/body");
+  const auto click = [&](const char* name) {
+    auto* button = form->ConversionTabSheet->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  };
+  click("BitBtn4");
+  ASSERT_NE(form->ConvertForm1, nullptr);
+  EXPECT_TRUE(Window().isVisible());
+  click("BitBtn2");
+  ASSERT_NE(form->Fc_Form1, nullptr);
+  EXPECT_TRUE(form->Fc_Form1->isVisible());
+  click("BitBtn3");
+  click("BitBtn6");
+  ASSERT_EQ(fakes.launcher.urls.size(), 2u);
+  EXPECT_EQ(fakes.launcher.urls[1], QUrl(QStringLiteral("https://example.org/body")));
+  click("ToolButton32");
+  EXPECT_EQ(fakes.dialogs.Messages().size(), 1u) << "no calculator on the fake path";
 }
 
 TEST_F(ConvertWindowTest, CalculatorIsTheFirstFoundOnThePath) {
