@@ -1,6 +1,7 @@
 // The Moon page: the next phase and the day facts at the top, the fifteen phase slots in
 // three blocks of five, the page's picture on the left and the display buttons on the right;
 // and the second set of slots 1 to 5 in a panel of the calendar page.
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -69,6 +70,11 @@ void AstronomyPart::BuildMoonPage() {
     c.Picture->OnMouseDown = [&form, slot](QPoint, Qt::MouseButton, Qt::MouseButtons) {
       form.RunGuarded([&form, slot] { form.MoonImgClick(slot); });
     };
+    // The slots' right edges were laid out for a narrower face than the desktop's usual one:
+    // a point smaller keeps a gap between the month and the year.
+    QFont slotFont = page->font();
+    slotFont.setPointSizeF(slotFont.pointSizeF() - 1);
+    for (QLabel* label : {c.Phase, c.Weekday, c.Date, c.YearAndTime}) label->setFont(slotFont);
     for (QLabel* label : {c.Phase, c.Weekday, c.Date, c.YearAndTime})
       widgets::OnMousePress(label, [&form, slot] { form.RunGuarded([&form, slot] { form.MoonImgClick(slot); }); });
   }
