@@ -6,7 +6,8 @@
 // Holds for any input: the check ends; a reply that is taken has at least 48 bytes, no
 // leap warning 3, mode 4, a stratum of 1 to 15, our request's time as its originate time and
 // non-zero receive and transmit seconds, and its times lie between 1968 and 2104 and give
-// finite results; a time read from a timestamp encodes to the same timestamp to 0.1 ms.
+// finite results; a time read from a timestamp encodes to the same timestamp to 0.3 ms (two
+// cuts to 0.1 ms and the rounding of a day count).
 #include <cmath>
 
 #include "FuzzSupport.h"
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::TDateTime t = DecodeTimestamp(stamp.Seconds, stamp.Fraction);
     const TSntpTimestamp again = EncodeTimestamp(t);
     const double drift = (DecodeTimestamp(again.Seconds, again.Fraction) - t) * 86400;
-    fuzz::Check(std::fabs(drift) <= 0.0002, "a time read encodes to the same timestamp",
+    // Both ways cut to 0.1 ms, and a time near 2104 is a day count whose seconds carry a
+    // microsecond of rounding, which can cost the encoding one more step.
+    fuzz::Check(std::fabs(drift) <= 0.0003, "a time read encodes to the same timestamp",
                 QString::number(drift, 'g', 17));
   }
   const core::TDateTime t1 = reply.ReceiveTime - 0.5 / 86400;

@@ -5,6 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
+#include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 
@@ -115,7 +116,9 @@ QStringList SchemeFileLines(const std::vector<TEventRec>& events) {
   lines << kSchemeVersion << QString::number(events.size()) << QString();
   for (const TEventRec& event : events) {
     QStringList fields = event.Fields();
-    if (const QString& base = SeasonBaseName(event.Day); !base.isEmpty()) fields[0] = base;
+    // The code as the file will hold it: a stray control character in it is dropped on
+    // writing, and the next read must find the same season event.
+    if (const QString& base = SeasonBaseName(core::OneLineText(event.Day)); !base.isEmpty()) fields[0] = base;
     lines << fields << QString();
   }
   return lines;

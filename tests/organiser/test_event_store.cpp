@@ -68,6 +68,21 @@ TEST_F(EventStoreTest, WrittenFileIsTheFormatByteForByteAndReadsBack) {
   EXPECT_TRUE(store_.ReadWhole());
 }
 
+// A season code with a stray control character is written without it, so it is stored under
+// the base name at once; else the next read would rename the event and the file would change
+// at every save.
+TEST_F(EventStoreTest, ASeasonCodeWithAControlCharacterIsStoredUnderItsBaseName) {
+  WriteFile(path_, SchemeBytes("7.00", {Event(QStringLiteral("Spring Begizns"), "\x1d" "47", "7", "12", "True")}));
+  ASSERT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Read);
+  QString message;
+  ASSERT_TRUE(store_.WriteEventsToDisk(&message)) << message.toStdString();
+  const QByteArray written = ReadFile(path_);
+  EXPECT_TRUE(written.contains("\r\nSpring Begins\r\n47\r\n")) << written.toStdString();
+  ASSERT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Read);
+  ASSERT_TRUE(store_.WriteEventsToDisk(&message)) << message.toStdString();
+  EXPECT_EQ(ReadFile(path_), written);
+}
+
 // Old versions get the US clock-change rules of today and are stored in the current format at
 // once; only the exact names change, and a current file keeps whatever rule it holds.
 TEST_F(EventStoreTest, OldVersionsAreUpdatedOnceAndOnlyForTheExactNames) {
