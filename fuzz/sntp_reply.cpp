@@ -5,9 +5,9 @@
 // datagram echoes (so the other checks are reached), and, every other input, one it does not.
 // Holds for any input: the check ends; a reply that is taken has at least 48 bytes, no
 // leap warning 3, mode 4, a stratum of 1 to 15, our request's time as its originate time and
-// non-zero receive and transmit seconds, and its times lie between 1968 and 2104 and give
-// finite results; a time read from a timestamp encodes to the same timestamp to 0.3 ms (two
-// cuts to 0.1 ms and the rounding of a day count).
+// non-zero receive and transmit seconds, and its times lie between January 1968 and February
+// 2104 and give finite results; a time read from a timestamp encodes to the same timestamp to
+// 0.3 ms (two cuts to 0.1 ms and the rounding of a day count), but for the end of 2104's era.
 #include <cmath>
 
 #include "FuzzSupport.h"
@@ -27,14 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(reply.LeapIndicator != 3 && reply.ReplyMode == 4, "a taken reply is a synchronised server's");
   fuzz::Check(reply.Stratum >= 1 && reply.Stratum <= 15, "a taken reply has a usable stratum");
   fuzz::Check(TimestampAt(datagram, kOriginateOffset) == sent, "a taken reply answers the request");
-  // 20 January 1968 to 7 February 2104 in day counts.
+  // Seconds with the high bit set are of the era from 1900 (from 20 January 1968), the others
+  // of the era from 7 February 2036 (up to 26 February 2104): day 2 is 1 January 1900. A
+  // fraction of all ones reads as a whole second, so the last second's end is reached.
+  constexpr double kFirstDay = 2 + 2147483648.0 / 86400, kEndDay = 2 + 6442450944.0 / 86400;
   for (const core::TDateTime t : {reply.ReceiveTime, reply.TransmitTime}) {
-    fuzz::Check(t >= 24856 && t < 74531, "a reply's time lies in the two eras",
+    fuzz::Check(t >= kFirstDay && t <= kEndDay, "a reply's time lies in the two eras",
                 QString::number(t, 'f', 6));
   }
   for (const int offset : {kReceiveOffset, kTransmitOffset}) {
     const TSntpTimestamp stamp = TimestampAt(datagram, offset);
     const core::TDateTime t = DecodeTimestamp(stamp.Seconds, stamp.Fraction);
+    // The last second of the second era with a fraction of all ones reads as the era's end,
+    // which no timestamp holds.
+    if (t >= kEndDay) continue;
     const TSntpTimestamp again = EncodeTimestamp(t);
     const double drift = (DecodeTimestamp(again.Seconds, again.Fraction) - t) * 86400;
     // Both ways cut to 0.1 ms, and a time near 2104 is a day count whose seconds carry a
