@@ -61,7 +61,8 @@ DesktopIconSave SaveDesktopIcons(platform::DesktopIconHost& host, platform::Regi
     else if (!save.failed.contains(caption))
       save.failed << caption;
   }
-  if (save.failed.isEmpty())
+  // A desktop that reports no icons has not been read: the layout kept stays.
+  if (save.failed.isEmpty() && save.count > 0)
     for (const QString& name : registry.ValueNames(kUser, key))
       if (!written.contains(name)) (void)registry.DeleteValue(kUser, key, name);
   return save;

@@ -91,7 +91,6 @@ void ShellPart::TakeFirstRunSnapshot() {
 // ---- Upgrade ----
 
 void ShellPart::Upgrade() {
-  TForm1& form = Form();
   // 1. The uninstaller is kept in the Windows folder.
   QString windows;
   WindowsFolderPath(windows);
@@ -121,7 +120,6 @@ void ShellPart::Upgrade() {
   // 5.
   WriteUninstallRecord(true);
   WriteInstallationRecord();
-  (void)form;
 }
 
 void ShellPart::ConvertOldSchemes() {

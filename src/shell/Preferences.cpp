@@ -405,13 +405,8 @@ void PreferencesPart::CheckBox20Click() {
 }
 
 void PreferencesPart::Label492MouseDown() {
-  TForm1& form = Form();
-  const bool on = !form.Settings.Lx2003.RealTimeAstronomy;
-  form.Settings.Lx2003.RealTimeAstronomy = on;
-  {
-    const QSignalBlocker quiet(CheckBox20);
-    CheckBox20->setChecked(on);
-  }
+  // The box's own handler stores the switch and redraws what it changes.
+  CheckBox20->setChecked(!Form().Settings.Lx2003.RealTimeAstronomy);
   CheckBox20Click();
 }
 

@@ -467,9 +467,7 @@ void TForm6::ShowTimeTexts(const QDateTime& now) {
     text_.clear();
     core::AppendFormatDateTime(text_, u"dddd, d mmmm yyyy", value, names_);
     SetText(Label3, text_);
-    text_.clear();
-    core::AppendFormatDateTime(text_, clockPattern, value, names_);
-    SetText(Label4, text_);
+    SetText(Label4, Label1->text());  // the same time, in this layout's own place
     return;
   }
   QString month = Label3->text();

@@ -416,6 +416,6 @@ class WorldClockPart {
   void CheckRegionItem(int view);
   double FlatScaleFactorNow() const;
   void CentreOnMark();
-  // The press handlers of the fifteen controls of each slot, and the desk clock's texts.
+  // The press handlers of the fifteen controls of each slot.
   void ConnectCompareSlots();
 };
