@@ -89,7 +89,9 @@ TSchemeRead ParseSchemeLines(const QStringList& lines) {
                            &event.Year}) {
       const QString line = reader.ReadLine();
       cut = cut || line.size() > core::kTextSlotCapacity;
-      *field = core::CutToSlot(line);
+      // As the writer will hold it: a stray control character goes on reading, so the event
+      // in memory is the one the file gets (a season code among them).
+      *field = core::CutToSlot(core::OneLineText(line));
     }
     reader.Skip();
     if (old) UpgradeOldEvent(event);
@@ -116,9 +118,7 @@ QStringList SchemeFileLines(const std::vector<TEventRec>& events) {
   lines << kSchemeVersion << QString::number(events.size()) << QString();
   for (const TEventRec& event : events) {
     QStringList fields = event.Fields();
-    // The code as the file will hold it: a stray control character in it is dropped on
-    // writing, and the next read must find the same season event.
-    if (const QString& base = SeasonBaseName(core::OneLineText(event.Day)); !base.isEmpty()) fields[0] = base;
+    if (const QString& base = SeasonBaseName(event.Day); !base.isEmpty()) fields[0] = base;
     lines << fields << QString();
   }
   return lines;

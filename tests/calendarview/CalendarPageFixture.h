@@ -36,7 +36,7 @@ class CalendarPageTest : public testsupport::ProgramFolderTest {
   }
   void TearDown() override {
     form.reset();
-    QLocale::setDefault(QLocale::system());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     ProgramFolderTest::TearDown();
   }
 

@@ -13,7 +13,7 @@ using calendarview::MiniCalendarsOf;
 class MiniCalendars : public ::testing::Test {
  protected:
   void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-  void TearDown() override { QLocale::setDefault(QLocale::system()); }
+  void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 };
 
 TEST_F(MiniCalendars, MonthsByMode) {

@@ -31,7 +31,7 @@ TShownMonth Show(int year, int month, int day, bool sundayFirst, calendar::TCale
 class ShownMonth : public ::testing::Test {
  protected:
   void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-  void TearDown() override { QLocale::setDefault(QLocale::system()); }
+  void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 };
 
 struct LayoutCase {

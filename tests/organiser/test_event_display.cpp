@@ -53,7 +53,7 @@ QStringList Saints() {
 class EventDisplay : public ::testing::Test {
  protected:
   void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-  void TearDown() override { QLocale::setDefault(QLocale::system()); }
+  void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 };
 
 TEST_F(EventDisplay, SaintIdsFollowTheCommonYear) {

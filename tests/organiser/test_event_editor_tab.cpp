@@ -70,7 +70,7 @@ class EventEditorTab : public testsupport::ProgramFolderTest {
   }
   void TearDown() override {
     form.reset();
-    QLocale::setDefault(QLocale::system());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     ProgramFolderTest::TearDown();
   }
   QString Path(int scheme) const { return InProgramFolder(QStringLiteral("Data/Scheme6%1.TXT").arg(scheme, 2, 10, QLatin1Char('0'))); }

@@ -190,7 +190,7 @@ TEST_F(EventsPartTest, BothOrdersHoldTheSameEventsAndRenewTheLines) {
   EXPECT_EQ(rows.Label(4, 0)->text(), "No Picture: ");
   EXPECT_EQ(rows.Label(5, 0)->text(), "");
   EXPECT_EQ(rows.Label(50, 2)->objectName(), "Label461");
-  QLocale::setDefault(QLocale::system());
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 TEST_F(EventsPartTest, NamesShowAsTyped) {
@@ -267,7 +267,7 @@ TEST_F(EventsPartTest, ShowingTheEventsTabRefreshesInTheCurrentOrderWithTheRows)
   EXPECT_EQ(form->Label374->text(), "Event - Ann's Birthday: Sun, 12 May, 2024");
   EXPECT_EQ(form->EventLabel100->text(), "Scheme: Home & <i>");
   EXPECT_EQ(form->EventLabel100->textFormat(), Qt::PlainText);
-  QLocale::setDefault(QLocale::system());
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 }  // namespace
