@@ -1,0 +1,32 @@
+# cmake -DSOURCE=<project> -DGENERATOR=<generator> -DWORK=<scratch folder> -P WerrorOptionTest.cmake
+# Configures the project as a packager would (Release, no options) and as the project's own
+# scripts do (ORLENDA_WERROR=ON), and reads the compile commands: warnings are errors in the
+# second only.
+foreach(case packager scripts)
+  set(dir ${WORK}/${case})
+  file(REMOVE_RECURSE ${dir})
+  set(options -DCMAKE_BUILD_TYPE=Release)
+  if(case STREQUAL "scripts")
+    list(APPEND options -DORLENDA_WERROR=ON)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${dir} -G ${GENERATOR} ${options}
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "configuring the ${case} build failed: ${errors}")
+  endif()
+  file(READ ${dir}/compile_commands.json commands)
+  string(REGEX MATCHALL "-Werror[ \"]" werror "${commands}")
+  string(REGEX MATCHALL "\"command\":" compiles "${commands}")
+  list(LENGTH werror with)
+  list(LENGTH compiles all)
+  if(all EQUAL 0)
+    message(FATAL_ERROR "the ${case} build has no compile commands")
+  endif()
+  if(case STREQUAL "packager" AND NOT with EQUAL 0)
+    message(FATAL_ERROR "a Release build without ORLENDA_WERROR treats warnings as errors in ${with} of ${all} compiles")
+  endif()
+  if(case STREQUAL "scripts" AND NOT with EQUAL all)
+    message(FATAL_ERROR "ORLENDA_WERROR=ON treats warnings as errors in only ${with} of ${all} compiles")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
