@@ -1,6 +1,7 @@
 #include "astronomy/SolarElements.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace astronomy {
 namespace {
@@ -84,8 +85,9 @@ void SunDistanceAndEquationOfTime(int status, int distanceUnit, int twilightType
     hours += minutes > 0.0L ? 1.0L : -1.0L;
     minutes = 0.0L;
   }
-  twilightText = "(" + std::to_string(static_cast<long long>(hours)) + "h " +
-                 std::to_string(static_cast<long long>(minutes)) + "m)";
+  char text[64];
+  std::snprintf(text, sizeof text, "(%lldh %lldm)", static_cast<long long>(hours), static_cast<long long>(minutes));
+  twilightText = text;
 }
 
 std::optional<double> DistanceInUnit(double kilometres, int distanceUnit) {

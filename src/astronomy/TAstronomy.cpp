@@ -56,7 +56,10 @@ std::string DateTimeText(core::TDateTime value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", d, mo, y);
   std::string text = buffer;
-  if (core::TimePart(value) != 0.0) text += " " + TimeText(value);
+  if (core::TimePart(value) != 0.0) {
+    text += ' ';
+    text += TimeText(value);
+  }
   return text;
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a new user meets first, end to end: clones a commit of this repository (HEAD unless
 # one is named) into a scratch folder, runs ./scripts/run there under a virtual X server
-# until the program's window exists, ends the program, and does it once more on the built
-# clone. Reports the seconds to the window of both starts and checks what a new user trips
-# over: apt called although nothing is missing, tests built before the program starts,
-# "Could NOT find" messages while configuring, empty folders missing from the program
-# folder, stand-in folders named twice. Slow (a whole build), so not part of ctest.
+# until the program's window exists, ends the program, changes an event in the user's program
+# folder as a user would, deletes build/ and does it once more (a whole new build). Reports
+# the seconds to the window of both starts and checks what a new user trips over: apt called
+# although nothing is missing, tests built before the program starts, "Could NOT find"
+# messages while configuring, empty folders missing from the program folder, stand-in folders
+# named twice, the user's data lost with build/. Slow (two whole builds), so not part of ctest.
 #   tests/scripts/first_start_check.sh [commit]
 # The user's data and config folders are scratch folders too. Exit code 0 when every check
 # passes.
@@ -42,6 +43,11 @@ check() {  # check <description> <command...>
 }
 
 first=$(start "$work/first.log") || exit 1
+program=$XDG_DATA_HOME/Orlenda/Program
+scheme=$program/Data/Scheme601.TXT
+sed -i 's/^Advent Sunday\r$/Advent Sunday, kept\r/' "$scheme"
+grep -q '^Advent Sunday, kept' "$scheme" || { echo "the shipped scheme has no Advent Sunday to change" >&2; exit 1; }
+rm -rf "$work/clone/build"
 second=$(start "$work/second.log") || exit 1
 build=$work/clone/build
 echo "commit $(git -C "$work/clone" rev-parse --short HEAD): first start ${first} s, second start ${second} s"
@@ -49,7 +55,10 @@ check "no apt call when nothing is missing" bash -c "! grep -q '^Installing:' '$
 check "no 'Could NOT find' while configuring" bash -c "! grep -q 'Could NOT find' '$work/first.log'"
 check "no test or benchmark built before the first start" \
   bash -c "! ls '$build'/tests/*/test_* '$build'/bench/bench_* >/dev/null 2>&1"
-check "DIAGNOSTICS and Snapshots in the program folder" test -d "$build/Orlenda/DIAGNOSTICS" -a -d "$build/Orlenda/Snapshots"
+check "the program runs from \$XDG_DATA_HOME/Orlenda/Program" test -x "$program/orlenda" -a -f "$program/KELMIRA_32B.DLL"
+check "an event changed before rm -rf build is still there" grep -q '^Advent Sunday, kept' "$scheme"
+check "the build's own folder holds only what the build makes" bash -c "! grep -q 'Advent Sunday, kept' '$build/Orlenda/Data/Scheme601.TXT'"
+check "DIAGNOSTICS and Snapshots in the program folder" test -d "$program/DIAGNOSTICS" -a -d "$program/Snapshots"
 check "fonts in \$XDG_DATA_HOME/Orlenda/Windows/FONTS" test -d "$XDG_DATA_HOME/Orlenda/Windows/FONTS"
 check "no Orlenda/Orlenda folder" test ! -e "$XDG_DATA_HOME/Orlenda/Orlenda"
 echo "logs and clone: $work"
