@@ -1,6 +1,14 @@
 # Small helpers so that each folder's CMakeLists.txt stays a few lines long.
 # Sources are globbed with CONFIGURE_DEPENDS: a new file is picked up by the next build.
 
+# orlenda_no_moc(<target>): the tests, benchmarks, fuzz targets and the factory declare no
+# QObject of their own, so Qt's moc has nothing to do for them; without it, each of them is
+# spared a generated source that would be compiled for nothing. A target that comes to declare
+# one (an undefined "vtable for" at link time tells) leaves this call out.
+function(orlenda_no_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # orlenda_library(<name> [SHARED] [PCH standard|qt|widgets] [DEPS <targets>...])
 # Builds every *.cpp of the calling folder into the library orlenda_<name>. PCH names its
 # precompiled headers (cmake/Precompiled.cmake): widgets when it links Qt Widgets, else qt;
@@ -49,6 +57,7 @@ function(orlenda_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE orlenda_testsupport ${ARG_DEPS})
   orlenda_use_pch(test_${name} tests)
+  orlenda_no_moc(test_${name})
   target_compile_definitions(test_${name} PRIVATE
     ORLENDA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
@@ -65,6 +74,7 @@ function(orlenda_bench name)
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/bench_${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPS})
   orlenda_use_pch(bench_${name} bench)
+  orlenda_no_moc(bench_${name})
   target_compile_definitions(bench_${name} PRIVATE ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
     ORLENDA_FACTORY_DIR="${ORLENDA_FACTORY_DIR}")
 endfunction()
@@ -81,6 +91,7 @@ function(orlenda_fuzz name)
   cmake_parse_arguments(ARG "WITHOUT_WIDGETS" "" "DEPS" ${ARGN})
   add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(fuzz_${name} PRIVATE orlenda_fuzzsupport ${ARG_DEPS})
+  orlenda_no_moc(fuzz_${name})
   set(options)
   if(ORLENDA_SANITIZE)
     foreach(lib orlenda_fuzzsupport ${ARG_DEPS})

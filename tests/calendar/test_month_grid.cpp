@@ -123,15 +123,21 @@ TEST_F(MonthGrid, ChangeoverWeekNumbersCountTheRealDays) {
 }
 
 TEST_F(MonthGrid, NamesAreLeftAsFound) {
+  // Appended, and 'y' a character: g++ 12 warns falsely about "m" + ... and = "y" at -O3.
+  const auto name = [](int cell) {
+    std::string text = "m";
+    text += std::to_string(cell);
+    return text;
+  };
   TMonthGrid grid;
   for (int cell = 1; cell <= 42; ++cell) {
-    grid[cell].MonthName = "m" + std::to_string(cell);
-    grid[cell].YearText = "y";
+    grid[cell].MonthName = name(cell);
+    grid[cell].YearText = 'y';
   }
   TWeekNumbers weeks;
   BuildMonthGrid(kSundayFirst, kReform1752, 9, 1752, grid, weeks);
   for (int cell = 1; cell <= 42; ++cell) {
-    EXPECT_EQ(grid[cell].MonthName, "m" + std::to_string(cell));
+    EXPECT_EQ(grid[cell].MonthName, name(cell));
     EXPECT_EQ(grid[cell].YearText, "y");
   }
   BuildMonthGrid(kMondayFirst, kReform1752, 2, 1700, grid, weeks);
