@@ -17,6 +17,7 @@
 #include "astronomy/DeltaT.h"
 #include "astronomy/SolarEvents.h"
 #include "calendar/JulianDay.h"
+#include "astronomy/AngleHelpers.h"
 
 // The function types the loader resolves must be the entry points' own.
 static_assert(std::is_same_v<decltype(&RiseAndSet), RiseAndSetProc>);
@@ -36,7 +37,6 @@ namespace {
 using namespace astrolib;
 
 constexpr double kMeanEarthRadiusKm = 6371.0;
-constexpr double kRad = 3.14159265358979323846 / 180.0;
 
 template <class Body>
 void Guarded(Body&& body) noexcept {
@@ -255,9 +255,9 @@ void EarthDistance(double* distance, double latitude1, double longitude1, double
       if (!std::isfinite(x)) return;
     if (distanceUnit != std::nearbyint(distanceUnit) || std::fabs(distanceUnit) > 100) return;
     // Haversine: exact on the sphere and well-behaved for near and antipodal places alike.
-    const double phi1 = latitude1 * kRad, phi2 = latitude2 * kRad;
+    const double phi1 = latitude1 * astronomy::kRadiansPerDegree, phi2 = latitude2 * astronomy::kRadiansPerDegree;
     const double s1 = std::sin((phi2 - phi1) / 2.0);
-    const double s2 = std::sin((longitude2 - longitude1) * kRad / 2.0);
+    const double s2 = std::sin((longitude2 - longitude1) * astronomy::kRadiansPerDegree / 2.0);
     const double a = std::clamp(s1 * s1 + std::cos(phi1) * std::cos(phi2) * s2 * s2, 0.0, 1.0);
     const double km = 2.0 * kMeanEarthRadiusKm * std::atan2(std::sqrt(a), std::sqrt(1.0 - a));
     const std::optional<double> d = DistanceInUnit(km, static_cast<int>(distanceUnit));

@@ -8,7 +8,6 @@
 namespace astrolib {
 namespace {
 
-constexpr long long kMillisecondsPerDay = 86400000LL;
 // The switch of daylight saving, in hours of standard time.
 constexpr double kSwitchHour = 2.0;
 
@@ -70,6 +69,5 @@ bool ClockAhead(const DaylightDay& flags, double standardHours) {
   if (flags.endDay && standardHours >= kSwitchHour) return false;
   return true;
 }
-
 
 }  // namespace astrolib

@@ -10,6 +10,8 @@
 
 namespace astrolib {
 
+inline constexpr long long kMillisecondsPerDay = 86400000LL;
+
 inline constexpr double kHoursPerDay = 24.0;
 inline constexpr double kJulianDayOffset = 2415018.5;
 

@@ -4,13 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <vector>
+#include "astronomy/AngleHelpers.h"
 
 namespace astrolib {
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
 constexpr double kHour = 1.0 / kHoursPerDay;
-constexpr long long kMillisecondsPerDay = 86400000LL;
 
 // The Sun's centre at rising and setting: 34' of refraction and 16' of semi-diameter below the
 // horizon. The Moon's: its upper limb 34' below, seen from the surface, which for the centre
@@ -68,11 +67,11 @@ struct Searcher {
 // The half arc above the horizon for a declination and a rising altitude: 0 for a body that
 // never gets up to it, 180 for one that never gets down to it.
 double HalfArc(double latitude, double declination, double risingAltitude) {
-  const double numerator = std::sin(risingAltitude * kRad) - std::sin(latitude * kRad) * std::sin(declination * kRad);
-  const double denominator = std::cos(latitude * kRad) * std::cos(declination * kRad);
+  const double numerator = std::sin(risingAltitude * astronomy::kRadiansPerDegree) - std::sin(latitude * astronomy::kRadiansPerDegree) * std::sin(declination * astronomy::kRadiansPerDegree);
+  const double denominator = std::cos(latitude * astronomy::kRadiansPerDegree) * std::cos(declination * astronomy::kRadiansPerDegree);
   double x = std::fabs(denominator) < 1e-12 ? (numerator > 0 ? 2.0 : -2.0) : numerator / denominator;
   if (std::isnan(x)) x = 2.0;
-  return std::acos(std::clamp(x, -1.0, 1.0)) / kRad;
+  return std::acos(std::clamp(x, -1.0, 1.0)) / astronomy::kRadiansPerDegree;
 }
 
 std::string AltitudeNote(double altitude) {

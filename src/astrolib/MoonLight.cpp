@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include "astronomy/AngleHelpers.h"
 
 namespace astrolib {
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
-
 }  // namespace
 
 MoonLight MoonLightFrom(const SkyPoint& sun, const SkyPoint& moon) {
-  const double a0 = sun.rightAscension * kRad, d0 = sun.declination * kRad;
-  const double a = moon.rightAscension * kRad, d = moon.declination * kRad;
+  const double a0 = sun.rightAscension * astronomy::kRadiansPerDegree, d0 = sun.declination * astronomy::kRadiansPerDegree;
+  const double a = moon.rightAscension * astronomy::kRadiansPerDegree, d = moon.declination * astronomy::kRadiansPerDegree;
   // Elongation, phase angle and lit fraction (Meeus 48.2, 48.3, 48.1).
   const double cosPsi = std::sin(d0) * std::sin(d) + std::cos(d0) * std::cos(d) * std::cos(a0 - a);
   const double psi = std::acos(std::clamp(cosPsi, -1.0, 1.0));
@@ -22,7 +21,7 @@ MoonLight MoonLightFrom(const SkyPoint& sun, const SkyPoint& moon) {
   // Position angle of the bright limb from celestial north through east (Meeus 48.5).
   const double chi = Wrap360(std::atan2(std::cos(d0) * std::sin(a0 - a),
                                         std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a)) /
-                             kRad);
+                             astronomy::kRadiansPerDegree);
   light.waxing = Wrap360(moon.eclipticLongitude - sun.eclipticLongitude) < 180.0;
   // Celestial north up puts east on the left: a limb lit on the right points to 270 degrees, one
   // lit on the left to 90; position angles grow counter-clockwise.

@@ -11,8 +11,6 @@
 namespace astrolib {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
 constexpr double kJ2000 = 2451545.0;
 
 double Wrap180(double x) {
@@ -44,7 +42,7 @@ double EquationOfEquinoxesDegrees(astronomy::DynamicalTime instant) {
   long double nutationInLongitude = 0.0L;
   long double trueObliquity = 0.0L;
   astronomy::NutationAndObliquity(nutationInLongitude, trueObliquity, instant);
-  return static_cast<double>(nutationInLongitude) * std::cos(static_cast<double>(trueObliquity) * kRad);
+  return static_cast<double>(nutationInLongitude) * std::cos(static_cast<double>(trueObliquity) * astronomy::kRadiansPerDegree);
 }
 
 double ApparentSiderealDegrees(double universalInstant, double equationOfEquinoxesDegrees) {
@@ -57,24 +55,24 @@ double ApparentSiderealDegrees(double universalInstant, double equationOfEquinox
 
 HorizonPoint ToHorizon(const SkyPoint& point, const Observer& observer, double siderealDegrees) {
   const double H = Wrap180(siderealDegrees - observer.westLongitude - point.rightAscension);
-  const double phi = observer.latitude * kRad;
-  const double delta = point.declination * kRad;
-  const double h = H * kRad;
+  const double phi = observer.latitude * astronomy::kRadiansPerDegree;
+  const double delta = point.declination * astronomy::kRadiansPerDegree;
+  const double h = H * astronomy::kRadiansPerDegree;
   const double sinAltitude = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h);
-  const double altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / kRad;
+  const double altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / astronomy::kRadiansPerDegree;
   // Meeus (13.5) counts the azimuth from the south; the program counts it from the north.
   const double fromSouth =
-      std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi)) / kRad;
+      std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi)) / astronomy::kRadiansPerDegree;
   return {altitude, Wrap360(fromSouth + 180.0), H};
 }
 
 double HorizontalParallax(double distanceKm) {
-  return std::asin(std::clamp(astronomy::kEarthRadiusKm / distanceKm, -1.0, 1.0)) / kRad;
+  return std::asin(std::clamp(astronomy::kEarthRadiusKm / distanceKm, -1.0, 1.0)) / astronomy::kRadiansPerDegree;
 }
 
 double SurfaceAltitude(double geocentricAltitude, double distanceKm) {
   const double parallax =
-      std::asin(std::sin(HorizontalParallax(distanceKm) * kRad) * std::cos(geocentricAltitude * kRad)) / kRad;
+      std::asin(std::sin(HorizontalParallax(distanceKm) * astronomy::kRadiansPerDegree) * std::cos(geocentricAltitude * astronomy::kRadiansPerDegree)) / astronomy::kRadiansPerDegree;
   return geocentricAltitude - parallax;
 }
 

@@ -9,6 +9,8 @@ namespace astronomy {
 
 inline constexpr long double kPi = 3.1415926535897932385L;
 inline constexpr long double kTwoPi = 2.0L * kPi;
+// For the routines that work in double precision.
+inline constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 long double DegreesToRadians(long double x);
 long double RadiansToDegrees(long double x);

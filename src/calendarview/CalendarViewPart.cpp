@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "calendarview/GridLabels.h"
+#include "calendarview/LabelUpdates.h"
 #include "calendarview/ShownMonth.h"
 #include "core/DateTimeBase.h"
 #include "platform/Clock.h"
@@ -23,7 +24,7 @@ namespace {
 
 QColor ColourOfValue(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
-void SetFontColour(QLabel* label, const QColor& colour) {
+void SetCellColours(QLabel* label, const QColor& colour) {
   if (label->palette().color(QPalette::WindowText) == colour) return;
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -31,9 +32,7 @@ void SetFontColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-void SetText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
+using calendarview::SetText;
 
 void SetCursorShape(QWidget* control, Qt::CursorShape shape) {
   if (control->cursor().shape() != shape) control->setCursor(shape);
@@ -47,7 +46,7 @@ void ShowGrid(CalendarViewPart::TGridLabels& labels, const calendar::TMonthGrid&
   for (int cell = 1; cell <= 42; ++cell) {
     QLabel* label = labels.Cells[static_cast<size_t>(cell - 1)];
     SetText(label, QString::fromStdString(grid[cell].Text));
-    SetFontColour(label, ColourOfValue(grid[cell].Colour));
+    SetCellColours(label, ColourOfValue(grid[cell].Colour));
   }
   if (!weeks) return;
   for (int cell = 1; cell <= 42; ++cell)
@@ -56,7 +55,7 @@ void ShowGrid(CalendarViewPart::TGridLabels& labels, const calendar::TMonthGrid&
   for (int row = 1; row <= 6; ++row) {
     QLabel* label = labels.Weeks[static_cast<size_t>(row - 1)];
     SetText(label, calendarview::WeekLabelText(sundayFirst, (*weeks)[row]));
-    if (!sundayFirst) SetFontColour(label, ColourOfValue(calendarview::kCellNavy));
+    if (!sundayFirst) SetCellColours(label, ColourOfValue(calendarview::kCellNavy));
   }
 }
 

@@ -12,17 +12,14 @@
 #include "calendartexts/LocaleTexts.h"
 #include "calendarview/CalendarViewPart.h"
 #include "calendarview/DateSteps.h"
+#include "calendarview/LabelUpdates.h"
 #include "calendarview/OldStyleView.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
 namespace {
 
-void SetFontColour(QLabel* label, int value) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF));
-  label->setPalette(palette);
-}
+using calendarview::SetFontColour;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "calendarview/CalendarViewPart.h"
 #include "calendarview/DayStatistics.h"
+#include "calendarview/LabelUpdates.h"
 #include "platform/Clock.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-void SetText(QLabel* label, const QString& text) {
-  if (label && label->text() != text) label->setText(text);
-}
+using calendarview::SetText;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "calendarview/CalendarViewPart.h"
+#include "calendarview/LabelUpdates.h"
 #include "calendarview/MiniCalendars.h"
 #include "shell/NamedControl.h"
 #include "shell/ShellUtilities.h"
@@ -46,17 +47,8 @@ QLabel* MiniLabel(QWidget* parent, const QByteArray& name, const QRect& place, Q
   return label;
 }
 
-void SetFontColour(QLabel* label, int value) {
-  const QColor colour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-  if (label->palette().color(QPalette::WindowText) == colour) return;
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
-
-void SetText(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
+using calendarview::SetFontColour;
+using calendarview::SetText;
 
 int HeaderLeft(int column) { return column * kMiniColumn + kHeaderInset; }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr qsizetype kTextCapacity = 255;
 
 const QString kMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
-const QString kUser = QStringLiteral("HKEY_CURRENT_USER");
+const QString kCurrentUserRoot = QStringLiteral("HKEY_CURRENT_USER");
 
 core::RegistryRoot RootOf(const QString& name) {
   return name == kMachine ? core::RegistryRoot::LocalMachine : core::RegistryRoot::CurrentUser;
@@ -168,7 +168,7 @@ TAutoRunList ListAutoRuns(platform::Registry& registry, const QString& userFolde
                           "Software\\Microsoft\\Windows\\CurrentVersion\\RunServicesOnce",
                           "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
                           "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnceEx"})
-    ListRunKey(registry, kUser, QString::fromLatin1(key), list);
+    ListRunKey(registry, kCurrentUserRoot, QString::fromLatin1(key), list);
 
   // A file name of the user's folder covers the same name in every system folder, and a
   // system folder earlier in the list covers the later ones.
@@ -184,7 +184,7 @@ TAutoRunList ListAutoRuns(platform::Registry& registry, const QString& userFolde
   ListRunValue(registry, kMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows"),
                QStringLiteral("Load"), list);
   for (const char* name : {"Load", "Run"})
-    ListRunValue(registry, kUser, QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows"),
+    ListRunValue(registry, kCurrentUserRoot, QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows"),
                  QString::fromLatin1(name), list);
   return list;
 }

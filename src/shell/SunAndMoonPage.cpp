@@ -16,10 +16,10 @@ namespace {
 
 using shell::NewControl;
 
-constexpr int kLeft = 8;
-constexpr int kWidth = 452;  // the texts; the page's picture stands in a strip at their right
+constexpr int kTextLeft = 8;
+constexpr int kTextWidth = 452;  // the texts; the page's picture stands in a strip at their right
 constexpr QRect kPictureStrip(464, 24, 104, 292);
-constexpr int kRow = 14;
+constexpr int kLineStep = 14;
 constexpr int kGroupGap = 4;
 
 QRadioButton* NewRadio(QWidget* page, const char* name, const QString& caption, QRect geometry) {
@@ -43,14 +43,14 @@ void AstronomyPart::BuildSunAndMoonPage() {
   // The texts, a row each.
   int top = 6;
   auto place = [&](std::initializer_list<QLabel*> row) {
-    const int width = kWidth / static_cast<int>(row.size());
-    int left = kLeft;
+    const int width = kTextWidth / static_cast<int>(row.size());
+    int left = kTextLeft;
     for (QLabel* label : row) {
       label->setFont(small);
-      label->setGeometry(left, top, width - 4, kRow - 1);
+      label->setGeometry(left, top, width - 4, kLineStep - 1);
       left += width;
     }
-    top += kRow;
+    top += kLineStep;
   };
   place({AstroLabel5});  // AstroLabel4 (the moment) stands at its right
   top += kGroupGap;
@@ -69,7 +69,7 @@ void AstronomyPart::BuildSunAndMoonPage() {
 
   // The choices, a row each, and the links at their right.
   auto caption = [&](const char* name, const QString& text) {
-    QLabel* label = NewControl<QLabel>(page, name, QRect(kLeft, top + 2, 70, 18));
+    QLabel* label = NewControl<QLabel>(page, name, QRect(kTextLeft, top + 2, 70, 18));
     label->setText(text);
   };
   caption("DistanceCaption", QStringLiteral("Distances:"));

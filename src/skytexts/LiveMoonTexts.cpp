@@ -18,7 +18,6 @@ using astronomy::UniversalTime;
 
 namespace {
 
-constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
 constexpr double kHour = 1.0 / 24.0;
 constexpr double kMinute = 1.0 / 1440.0;
 

@@ -5,6 +5,7 @@
 #include "astronomy/SolarElements.h"
 #include "core/DelphiFormat.h"
 #include "skytexts/SkyFormats.h"
+#include "skytexts/SkyLibrary.h"
 #include "skytexts/TwilightTimes.h"
 
 namespace skytexts {
@@ -12,10 +13,6 @@ namespace {
 
 // How far ahead the second look at the sky goes to tell rising from setting: 67.7 seconds.
 constexpr double kRisingProbeDays = 0.000783;
-
-bool SunNeverCrosses(int status) {
-  return status == ASTROLIB_STATUS_SUN_ALWAYS_UP || status == ASTROLIB_STATUS_SUN_ALWAYS_DOWN;
-}
 
 QString TwilightKindText(int twilightType) {
   switch (twilightType) {

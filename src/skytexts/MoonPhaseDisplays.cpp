@@ -10,8 +10,6 @@
 namespace skytexts {
 namespace {
 
-// Phases are reckoned in the astronomers' calendar, whatever calendar the view shows.
-constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
 constexpr int kFullMoon = 2;
 
 // One principal phase of a month as the slots show it: at its clock time with daylight saving

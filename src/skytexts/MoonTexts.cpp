@@ -13,8 +13,6 @@
 namespace skytexts {
 namespace {
 
-constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
-
 TMonthPhases PhasesOf(const SkyLibrary& library, const THomeSky& home, int flag, int month, int year) {
   const int weekdayOfJan1 = calendar::WeekdayOfJan1(kClockCalendar, year);
   TMonthPhases phases =

@@ -11,14 +11,6 @@
 namespace skytexts {
 namespace {
 
-// Clock days of the home are Gregorian dates.
-constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
-
-constexpr int kSunAlwaysAbove = ASTROLIB_STATUS_SUN_ALWAYS_UP;
-constexpr int kSunAlwaysBelow = ASTROLIB_STATUS_SUN_ALWAYS_DOWN;
-
-bool SunNeverCrosses(int status) { return status == kSunAlwaysAbove || status == kSunAlwaysBelow; }
-
 QString WholeDegreesText(double degrees) {
   if (!std::isfinite(degrees)) return kNotAvailable;
   return QString::number(static_cast<long long>(std::nearbyint(degrees)));

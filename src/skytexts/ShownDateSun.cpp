@@ -11,10 +11,6 @@
 namespace skytexts {
 namespace {
 
-bool SunNeverCrosses(int status) {
-  return status == ASTROLIB_STATUS_SUN_ALWAYS_UP || status == ASTROLIB_STATUS_SUN_ALWAYS_DOWN;
-}
-
 QString AllDayText(bool above) {
   return above ? QStringLiteral("Sun constantly above horizon!") : QStringLiteral("Sun constantly below horizon!");
 }

@@ -10,12 +10,21 @@
 #include <cstdint>
 
 #include "astrolib/AstroLib.h"
+#include "calendar/CalendarRules.h"
 
 namespace skytexts {
 
 inline constexpr int kNoEventHour = ASTROLIB_NO_EVENT;
 inline constexpr int kExtraCount = ASTROLIB_EXTRA_COUNT;
 inline constexpr int kPhaseSlots = ASTROLIB_PHASE_SLOTS;
+inline constexpr int kSunAlwaysAbove = ASTROLIB_STATUS_SUN_ALWAYS_UP;
+inline constexpr int kSunAlwaysBelow = ASTROLIB_STATUS_SUN_ALWAYS_DOWN;
+// Clock days of the home, and the phases, are reckoned in the astronomers' (Gregorian)
+// calendar, whatever calendar the view shows.
+inline constexpr calendar::CalendarMode kClockCalendar = calendar::kGregorianMode;
+
+// The Sun stays above or below the horizon all day.
+inline bool SunNeverCrosses(int status) { return status == kSunAlwaysAbove || status == kSunAlwaysBelow; }
 
 // A calendar date, day first as the library takes it.
 struct TSkyDate {

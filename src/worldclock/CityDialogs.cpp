@@ -12,14 +12,14 @@
 
 #include "widgets/MousePress.h"
 #include "widgets/NamedControl.h"
+#include "worldclock/WidgetColours.h"
 
 namespace worldclock {
 namespace {
 
 using widgets::NewControl;
 
-constexpr QRgb kNavy = 0x000080;  // clNavy
-constexpr int kRowTop = 30, kRowHeight = 34, kRowWidth = 424;
+constexpr int kRowTop = 30, kCityRowHeight = 34, kRowWidth = 424;
 
 // The colour of a shown (not a disabled) control: a row that cannot be chosen keeps its grey.
 void Colour(QWidget* w, QPalette::ColorRole role, QRgb rgb) {
@@ -67,7 +67,7 @@ QStringList DayItems() {
 TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("ReplaceForm"));
   setWindowTitle(QStringLiteral("Add To Your Favourite Locations"));
-  setFixedSize(kRowWidth + 16, kRowTop + 8 * kRowHeight + 112);
+  setFixedSize(kRowWidth + 16, kRowTop + 8 * kCityRowHeight + 112);
   NewLabel(this, "Label19", QRect(8, 6, kRowWidth, 18), QStringLiteral("Click the favourite location to replace:"));
   static const char* const kShapes[9] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                                          "Shape6", "Shape7", "Shape8", "Shape9"};
@@ -75,8 +75,8 @@ TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
                                           "Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14",
                                           "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"};
   for (int row = 0; row < kRows; ++row) {
-    const int top = kRowTop + row * kRowHeight;
-    QFrame* shape = NewControl<QFrame>(this, kShapes[row], QRect(8, top, kRowWidth, kRowHeight - 2));
+    const int top = kRowTop + row * kCityRowHeight;
+    QFrame* shape = NewControl<QFrame>(this, kShapes[row], QRect(8, top, kRowWidth, kCityRowHeight - 2));
     shape->setFrameShape(QFrame::Box);
     shape->setAutoFillBackground(true);
     Shapes[std::size_t(row)] = shape;
@@ -94,17 +94,17 @@ TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
       });
     }
   }
-  const int newTop = kRowTop + kRows * kRowHeight + 6;
+  const int newTop = kRowTop + kRows * kCityRowHeight + 6;
   Labels[19] = NewLabel(this, "Label20", QRect(8, newTop, kRowWidth, 18), QStringLiteral("The new location:"));
   Labels[18] = findChild<QLabel*>(QStringLiteral("Label19"));
-  Shapes[8] = NewControl<QFrame>(this, kShapes[8], QRect(8, newTop + 20, kRowWidth, kRowHeight - 2));
+  Shapes[8] = NewControl<QFrame>(this, kShapes[8], QRect(8, newTop + 20, kRowWidth, kCityRowHeight - 2));
   Shapes[8]->setFrameShape(QFrame::Box);
   Labels[16] = NewControl<QLabel>(Shapes[8], kLabels[16], QRect(6, 1, kRowWidth - 12, 16));
   QFont bold = Labels[16]->font();
   bold.setBold(true);
   Labels[16]->setFont(bold);
   Labels[17] = NewControl<QLabel>(Shapes[8], kLabels[17], QRect(6, 16, kRowWidth - 12, 14));
-  const int buttonsTop = newTop + 20 + kRowHeight + 6;
+  const int buttonsTop = newTop + 20 + kCityRowHeight + 6;
   Button1 = NewButton(this, "Button1", QRect(kRowWidth + 8 - 180, buttonsTop, 86, 26), QStringLiteral("Cancel"));
   Button2 = NewButton(this, "Button2", QRect(kRowWidth + 8 - 86, buttonsTop, 86, 26), QStringLiteral("Replace"));
   Button2->setDefault(true);

@@ -28,7 +28,7 @@ constexpr int kPanelsTop = 30;
 constexpr int kShapeAHeight = 92;
 constexpr int kClockSize = 74;
 constexpr int kRowsTop = kPanelsTop + 2 * (kPanelHeight + 2) + 2;
-constexpr int kRowHeight = 12;
+constexpr int kFaceRowHeight = 12;
 constexpr int kSmallPointSize = 7;
 constexpr int kDigitPointSize = 6;  // twelve digits round a clock of this size
 
@@ -107,8 +107,8 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
 
     // The row of the favourites list.
     TFavouriteRow& r = FavouriteRows[slot];
-    r.Shape = NewShape(page, kRowShapes[slot - 1], QRect(4, kRowsTop + (slot - 1) * kRowHeight, 563, kRowHeight));
-    const int h = kRowHeight;
+    r.Shape = NewShape(page, kRowShapes[slot - 1], QRect(4, kRowsTop + (slot - 1) * kFaceRowHeight, 563, kFaceRowHeight));
+    const int h = kFaceRowHeight;
     r.City = NewLabel(r.Shape, Name("City", slot), QRect(3, 0, 112, h), Qt::AlignLeft, kSmallPointSize, true);
     r.Location = NewLabel(r.Shape, Name("Location", slot), QRect(117, 0, 106, h), Qt::AlignLeft, kSmallPointSize);
     r.Time = NewLabel(r.Shape, Name("Time", slot), QRect(225, 0, 120, h), Qt::AlignLeft, kSmallPointSize);

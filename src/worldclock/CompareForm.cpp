@@ -24,7 +24,6 @@ constexpr int kGridLeft = (TForm4::kWidth - kGridColumns * kColumnWidth) / 2;
 constexpr int kCaptionHeight = 16;
 constexpr int kCellHeight = 30;
 constexpr int kSmallPoints = 7;
-constexpr QRgb kGrey = 0x808080;  // behind the home side, as the selected slot's panels
 
 QByteArray Numbered(const char* stem, int n, int digits = 0) {
   return QByteArray(stem) + QByteArray::number(n).rightJustified(digits, '0');

@@ -33,7 +33,7 @@ namespace {
 
 using widgets::NewControl;
 
-constexpr int kSmallPoints = 7;
+constexpr int kSmallFontPoints = 7;
 constexpr int kPreviewHeight = 49;  // the clock's band at the top of the settings view
 constexpr int kImageSize = 10;
 constexpr int kPanelWidth = 77;
@@ -109,9 +109,9 @@ void TForm6::BuildClock() {
   Shape1->setFrameShape(QFrame::Box);
   Shape1->setLineWidth(1);
   Label1 = NewLabel(Panel1, "Label1", Qt::AlignHCenter, 24);
-  Label3 = NewLabel(Panel1, "Label3", Qt::AlignLeft, kSmallPoints, true);
-  Label4 = NewLabel(Panel1, "Label4", Qt::AlignLeft, kSmallPoints, true);
-  Label22 = NewLabel(Panel1, "Label22", Qt::AlignLeft, kSmallPoints, true);
+  Label3 = NewLabel(Panel1, "Label3", Qt::AlignLeft, kSmallFontPoints, true);
+  Label4 = NewLabel(Panel1, "Label4", Qt::AlignLeft, kSmallFontPoints, true);
+  Label22 = NewLabel(Panel1, "Label22", Qt::AlignLeft, kSmallFontPoints, true);
   for (int k = 0; k < 8; ++k) {
     const QByteArray panel = "Panel" + QByteArray::number(k + 3);
     QFrame* p = NewControl<QFrame>(Panel1, panel.constData(), QRect(k * kWorldClockPanelStep, 0, kPanelWidth,
@@ -120,9 +120,9 @@ void TForm6::BuildClock() {
     WorldPanels[std::size_t(k)] = p;
     const QByteArray name = "Label" + QByteArray::number(5 + 2 * k);
     const QByteArray time = "Label" + QByteArray::number(6 + 2 * k);
-    WorldNameLabels[std::size_t(k)] = NewLabel(p, name.constData(), Qt::AlignHCenter, kSmallPoints);
+    WorldNameLabels[std::size_t(k)] = NewLabel(p, name.constData(), Qt::AlignHCenter, kSmallFontPoints);
     WorldNameLabels[std::size_t(k)]->setGeometry(1, 0, kPanelWidth - 2, 12);
-    WorldTimeLabels[std::size_t(k)] = NewLabel(p, time.constData(), Qt::AlignHCenter, kSmallPoints, true);
+    WorldTimeLabels[std::size_t(k)] = NewLabel(p, time.constData(), Qt::AlignHCenter, kSmallFontPoints, true);
     WorldTimeLabels[std::size_t(k)]->setGeometry(1, 12, kPanelWidth - 2, 13);
     p->hide();
   }
@@ -145,7 +145,7 @@ void TForm6::BuildSettings() {
   Panel2->setAutoFillBackground(true);
   Panel2->setFrameShape(QFrame::StyledPanel);
   QFont small = Panel2->font();
-  small.setPointSize(kSmallPoints);
+  small.setPointSize(kSmallFontPoints);
   Panel2->setFont(small);
   Panel2->installEventFilter(this);
 

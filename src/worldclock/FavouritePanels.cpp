@@ -1,4 +1,5 @@
 #include "worldclock/FavouritePanels.h"
+#include "worldclock/WidgetColours.h"
 
 #include <cmath>
 
@@ -7,11 +8,9 @@ namespace {
 
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kNavy = 0x000080;    // clNavy
 constexpr QRgb kMaroon = 0x800000;  // clMaroon
-constexpr QRgb kGrey = 0x808080;
 
-constexpr int kMinutesPerDay = 1440;
+constexpr int kDayMinutes = 1440;
 constexpr int kEarthRadiiDecimals = 2;
 constexpr int kAstronomicalUnitDecimals = 7;
 
@@ -40,13 +39,13 @@ TDayState DayStateAt(double t, const TSunDay& sun) {
 TDayState DayStateAt(int hour, int minute, const TSunDay& sun) {
   // The sun's times are shown to the minute, so they are compared to the minute: the minute of
   // sunrise is day, as the texts read.
-  const auto toMinute = [](double fraction) { return std::floor(fraction * kMinutesPerDay + 1e-6) / kMinutesPerDay; };
+  const auto toMinute = [](double fraction) { return std::floor(fraction * kDayMinutes + 1e-6) / kDayMinutes; };
   TSunDay shown = sun;
   shown.Sunrise = toMinute(sun.Sunrise);
   shown.Sunset = toMinute(sun.Sunset);
   shown.TwilightStart = toMinute(sun.TwilightStart);
   shown.TwilightEnd = toMinute(sun.TwilightEnd);
-  return DayStateAt(static_cast<double>(hour * 60 + minute) / kMinutesPerDay, shown);
+  return DayStateAt(static_cast<double>(hour * 60 + minute) / kDayMinutes, shown);
 }
 
 TSunDay SunDayOf(const QString& sunText, const QString& twilightText, double sunrise, double sunset,

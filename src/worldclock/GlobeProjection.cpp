@@ -8,7 +8,6 @@ namespace worldclock {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr char16_t kSphericalName[] = u"TSphericalPrj";
 constexpr char16_t kMercatorName[] = u"TMercatorPrj";
 

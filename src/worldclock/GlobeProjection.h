@@ -7,9 +7,13 @@
 // Pixels are the widget's: x to the right, y downwards, (0, 0) the top-left corner, the
 // projection's centre in the middle of the widget.
 #include <QString>
+#include <numbers>
 #include <optional>
 
 namespace worldclock {
+
+// Degrees to radians.
+inline constexpr double kDegree = std::numbers::pi / 180.0;
 
 enum class TProjectionClass { Spherical, Mercator };
 

@@ -1,4 +1,5 @@
 #include "worldclock/GlobeView.h"
+#include "worldclock/WidgetColours.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -14,7 +15,6 @@ namespace worldclock {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
 // Edges longer than this (in degrees of latitude or longitude) are cut into shorter ones, so
 // that the globe bends them and the horizon cuts them where they really cross it.
 constexpr double kLongestEdgeDegrees = 2.0;
@@ -285,11 +285,9 @@ class Drawing {
   std::vector<Run> runs_;
 };
 
-QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb); }
-
 QPen PenOf(const TPresenter& p) {
   if (p.Width <= 0) return Qt::NoPen;
-  QPen pen(Colour(p.Pen), p.Width);
+  QPen pen(OpaqueColour(p.Pen), p.Width);
   if (p.Dotted) pen.setStyle(Qt::DotLine);
   return pen;
 }
@@ -307,8 +305,8 @@ QPolygonF Star(QPointF c, double size) {
 }
 
 void DrawSymbol(QPainter& painter, const TPresenter& p, QPointF c) {
-  painter.setPen(QPen(Colour(p.Pen), std::max(1, p.Width)));
-  painter.setBrush(Colour(p.Fill));
+  painter.setPen(QPen(OpaqueColour(p.Pen), std::max(1, p.Width)));
+  painter.setBrush(OpaqueColour(p.Fill));
   const double s = p.Size;
   switch (p.Symbol) {
     case TPointSymbol::Circle: painter.drawEllipse(c, s / 2.0, s / 2.0); break;
@@ -521,9 +519,9 @@ void GlobeView::Paint(QPainter& painter) const {
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.fillRect(bounds, Colour(environment_.Background));
+  painter.fillRect(bounds, OpaqueColour(environment_.Background));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Colour(environment_.Ocean));
+  painter.setBrush(OpaqueColour(environment_.Ocean));
   if (drawing.Globe()) {
     painter.drawEllipse(centre, R, R);
   } else {
@@ -556,7 +554,7 @@ void GlobeView::Paint(QPainter& painter) const {
     QPainterPath path;
     for (const TLayerCache::Item& item : g.Items()) pathOf(g, item, false, path);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Colour(environment_.Graticule), environment_.GraticuleWidth));
+    painter.setPen(QPen(OpaqueColour(environment_.Graticule), environment_.GraticuleWidth));
     painter.drawPath(path);
   };
   struct Label {
@@ -588,7 +586,7 @@ void GlobeView::Paint(QPainter& painter) const {
     for (const auto& [presenter, path] : paths) {
       const TPresenter pr = environment_.PresenterFor(presenter, kind);
       painter.setPen(PenOf(pr));
-      painter.setBrush(closed ? QBrush(Colour(pr.Fill)) : QBrush(Qt::NoBrush));
+      painter.setBrush(closed ? QBrush(OpaqueColour(pr.Fill)) : QBrush(Qt::NoBrush));
       painter.drawPath(path);
     }
   }
@@ -598,7 +596,7 @@ void GlobeView::Paint(QPainter& painter) const {
   if (const TGlobeObject* o = Object(selected_)) {
     const TGlobeLayer& layer = *layers_[std::size_t(selected_.Layer)].layer;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Colour(kSelectionColour), 2));
+    painter.setPen(QPen(OpaqueColour(kSelectionColour), 2));
     if (layer.Kind == TLayerKind::Point) {
       const TPixelPoint px = projector.GeoToPixel(o->Points.front());
       if (px.Visible()) painter.drawEllipse(QPointF(px.X, px.Y), 6, 6);
@@ -624,7 +622,7 @@ void GlobeView::Paint(QPainter& painter) const {
     if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); })) continue;
     taken.push_back(box);
     painter.setFont(font);
-    painter.setPen(Colour(label.presenter.TextColour));
+    painter.setPen(OpaqueColour(label.presenter.TextColour));
     painter.drawText(at, *label.text);
   }
   painter.restore();

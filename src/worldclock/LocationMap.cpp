@@ -13,8 +13,6 @@ QString DegreesText(double value, const char* positive, const char* negative) {
          QLatin1String(value >= 0 ? positive : negative);
 }
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-
 double Mercator(double latitude) { return std::log(std::tan(std::numbers::pi / 4 + latitude * kDegree / 2)); }
 double InverseMercator(double y) { return (2 * std::atan(std::exp(y)) - std::numbers::pi / 2) / kDegree; }
 

@@ -11,6 +11,9 @@
 
 namespace worldclock {
 
+inline constexpr QRgb kNavy = 0x000080;
+inline constexpr QRgb kGrey = 0x808080;
+
 // A colour of 0xRRGGBB, opaque.
 inline QColor OpaqueColour(QRgb rgb) { return QColor::fromRgb(rgb | 0xFF000000u); }
 

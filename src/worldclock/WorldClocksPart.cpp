@@ -26,7 +26,7 @@ constexpr int kSunTextForm = 2;  // rise, transit and set, or "Above" / "Below"
 using worldclock::SetBackground;
 using worldclock::SetText;
 using worldclock::SetTextColour;
-QColor Colour(QRgb rgb) { return worldclock::OpaqueColour(rgb); }
+using worldclock::OpaqueColour;
 
 using worldclock::SetBoldUnderlined;
 
@@ -233,7 +233,7 @@ void WorldClockPart::ComboBox8Change() {
   // A damaged settings file can leave the list without a choice: the first colour then.
   const int index = shell::ColourIndexOrFirst(ComboBox8->currentIndex());
   Form().Settings.Lx2003.ClockFace = index;
-  const QColor colour = Colour(shell::ColourTableColour(index));
+  const QColor colour = OpaqueColour(shell::ColourTableColour(index));
   ForEachWorldClock([&](worldclock::TVeltAnalogClock& clock) {
     clock.SetColorBack(colour);
     clock.SetColorFace(colour);
@@ -244,7 +244,7 @@ void WorldClockPart::ComboBox8Change() {
 void WorldClockPart::ComboBox20Change() {
   const int index = shell::ColourIndexOrFirst(ComboBox20->currentIndex());
   Form().Settings.Lx2003.ClockHands = index;
-  const QColor colour = Colour(shell::ColourTableColour(index));
+  const QColor colour = OpaqueColour(shell::ColourTableColour(index));
   ForEachWorldClock([&](worldclock::TVeltAnalogClock& clock) {
     clock.SetColorHour(colour);
     clock.SetColorMinute(colour);

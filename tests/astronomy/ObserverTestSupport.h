@@ -12,6 +12,12 @@
 
 namespace observer_test {
 
+// The days between the Julian day count and the date-time values the library takes.
+inline constexpr double kJDOffset = 2415018.5;
+
+// A library value as a double, for gtest's comparisons.
+inline double D(long double x) { return static_cast<double>(x); }
+
 // The data lines (not comments) of a reference file in data/, split at blanks.
 inline std::vector<std::vector<std::string>> ReadReferenceRows(const std::string& name) {
   std::ifstream in(testsupport::TestDataPath(name));

@@ -11,12 +11,12 @@
 
 using namespace astronomy;
 using core::EncodeDate;
+using observer_test::D;
 using observer_test::HoursApart;
 using observer_test::ReadReferenceRows;
 
 namespace {
 
-double D(long double x) { return static_cast<double>(x); }
 
 TAstronomy MakeObserver() {
   return TAstronomy([] { return EncodeDate(2026, 1, 1); });

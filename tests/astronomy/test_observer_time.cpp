@@ -11,14 +11,14 @@
 using namespace astronomy;
 using core::EncodeDate;
 using core::EncodeTime;
+using observer_test::D;
 using observer_test::HoursApart;
 
 namespace {
 
-double D(long double x) { return static_cast<double>(x); }
 double Hms(double h, double m, double s) { return h + m / 60 + s / 3600; }
 
-TAstronomy MakeObserver(core::TDateTime today = EncodeDate(2026, 6, 21) + 0.75) {
+TAstronomy ObserverOn(core::TDateTime today = EncodeDate(2026, 6, 21) + 0.75) {
   return TAstronomy([today] { return today; });
 }
 
@@ -71,7 +71,7 @@ TEST(WrapHours, BringsHoursIntoTheDayWithACarry) {
 }
 
 TEST(Observer, StartsOnTodayFromTheInjectedClock) {
-  TAstronomy a = MakeObserver(EncodeDate(2026, 6, 21) + 0.75);
+  TAstronomy a = ObserverOn(EncodeDate(2026, 6, 21) + 0.75);
   EXPECT_EQ(a.Epoch, EncodeDate(1900, 1, 1) - 0.5);
   EXPECT_EQ(a.GetDate(), EncodeDate(2026, 6, 21));
   EXPECT_EQ(a.Year, 2026);
@@ -81,7 +81,7 @@ TEST(Observer, StartsOnTodayFromTheInjectedClock) {
 }
 
 TEST(Observer, NutationAndObliquityOfTheDate) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetDate(EncodeDate(1987, 4, 10));
   // Published for 1987 April 10, 0h TD: -3.788", +9.443", 23 26' 36.850".
   EXPECT_NEAR(D(a.NutLongitude) * 3600, -3.788, 0.01);
@@ -96,7 +96,7 @@ TEST(Observer, GreenwichSiderealTimeAgreesWithTheIauExpression) {
       EncodeDate(2000, 1, 1) + 0.5, EncodeDate(2026, 6, 21) + EncodeTime(18, 30, 0, 0),
       EncodeDate(2100, 12, 31) + EncodeTime(23, 59, 0, 0),
   };
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   for (double instant : instants) {
     a.SetDate(std::trunc(instant));
     a.SetUniversalTime(instant - std::trunc(instant));
@@ -112,7 +112,7 @@ TEST(Observer, GreenwichSiderealTimeAgreesWithTheIauExpression) {
 }
 
 TEST(Observer, LocalNoonAtGreenwich) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({0.0L, 51.5L});
   a.SetLocalCivilTime(0.5);
   EXPECT_EQ(a.UT, 0.5);
@@ -122,7 +122,7 @@ TEST(Observer, LocalNoonAtGreenwich) {
 
 TEST(Observer, LocalTimeJustAfterMidnightAheadOfUniversalTime) {
   // 00:28:48 on 21 June in a zone two hours ahead is 22:28:48 UT of 20 June.
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.TimeZone = 2;
   a.SetDate(EncodeDate(2026, 6, 21));
   a.SetLocalCivilTime(0.02);
@@ -134,7 +134,7 @@ TEST(Observer, LocalTimeJustAfterMidnightAheadOfUniversalTime) {
 
 TEST(Observer, EveryTimeKindLeadsBackToTheSameInstant) {
   // Sydney in summer time: zone +10, one daylight-saving hour, 151.2 degrees east.
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({151.2093L, -33.8688L});
   a.TimeZone = 10;
   a.DSTHours = 1;
@@ -146,7 +146,7 @@ TEST(Observer, EveryTimeKindLeadsBackToTheSameInstant) {
     // The longitude turns GST into LST.
     EXPECT_NEAR(HoursApart(lst * 24, gst * 24 + 151.2093 / 15), 0.0, 1e-9);
 
-    TAstronomy b = MakeObserver();
+    TAstronomy b = ObserverOn();
     b.SetObserver(a);
     b.SetUniversalTime(ut);
     EXPECT_NEAR(b.LocalTime, local, 1e-9) << local;
@@ -161,13 +161,13 @@ TEST(Observer, EveryTimeKindLeadsBackToTheSameInstant) {
 }
 
 TEST(Observer, SetObserverCopiesThePlaceAndTimesButNotTheNutation) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({10.0L, 45.0L});
   a.TimeZone = 1;
   a.SetHeight(637.814L);
   a.SetDate(EncodeDate(1987, 4, 10));
   a.SetLocalCivilTime(0.25);
-  TAstronomy b = MakeObserver(EncodeDate(2026, 1, 1));
+  TAstronomy b = ObserverOn(EncodeDate(2026, 1, 1));
   const long double nutation = b.NutLongitude;
   b.SetObserver(a);
   EXPECT_EQ(b.GetDate(), a.GetDate());
@@ -180,7 +180,7 @@ TEST(Observer, SetObserverCopiesThePlaceAndTimesButNotTheNutation) {
 }
 
 TEST(Observer, ConvertTimeKind) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({0.0L, 51.5L});
   a.TimeZone = 1;
   std::string text;
@@ -213,7 +213,7 @@ TEST(Observer, ConvertTimeKind) {
 }
 
 TEST(Rotations, EclipticToEquatorialAndBack) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   TCoordRec equatorial;
   a.RotateCoordinates(Rotation::EclipticToEquatorial, {90.0L, 0.0L}, equatorial);
   EXPECT_NEAR(D(equatorial.LonDegrees), 90.0, 1e-12);
@@ -240,7 +240,7 @@ TEST(Rotations, EquatorialToHorizonOfAPublishedExample) {
   // the apparent sidereal time 8h 34m 56.853s: hour angle 64.352133, azimuth 68.0337 from the
   // south (248.0337 from the north), altitude 15.1249 (the hour angle as published is half a
   // second of arc above what its own inputs give).
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({-Hms(77, 3, 56), Hms(38, 55, 17)});
   a.SetDate(EncodeDate(1987, 4, 10));
   a.SetLocalSiderealTime((Hms(8, 34, 56.853) - Hms(77, 3, 56) / 15) / 24);
@@ -260,7 +260,7 @@ TEST(Rotations, EquatorialToHorizonOfAPublishedExample) {
 }
 
 TEST(Rotations, EveryConversionReturnsToItsStart) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   a.SetLocation({-20.0L, 40.0L});
   a.SetLocalCivilTime(0.3);
   const TCoordRec start{123.4L, 21.5L, CoordKind::Equatorial};
@@ -295,7 +295,7 @@ TEST(Rotations, EveryConversionReturnsToItsStart) {
 }
 
 TEST(Rotations, ConvertCoordinatesCopiesOrKeeps) {
-  TAstronomy a = MakeObserver();
+  TAstronomy a = ObserverOn();
   const CoordKind outside7 = static_cast<CoordKind>(7);
   const TCoordRec source{10.0L, 20.0L, outside7};
   TCoordRec target;

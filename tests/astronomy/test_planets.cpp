@@ -12,11 +12,11 @@
 
 using namespace astronomy;
 using core::EncodeDate;
+using observer_test::D;
 using observer_test::HoursApart;
 
 namespace {
 
-double D(long double x) { return static_cast<double>(x); }
 Planet PlanetOf(int index) { return static_cast<Planet>(index); }
 
 TAstronomy ObserverAt(double instantUT) {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ObserverTestSupport.h"
 #include "astronomy/AngleHelpers.h"
 #include "astronomy/SkyPosition.h"
 #include "astronomy/Vsop87.h"
 
 using namespace astronomy;
+using observer_test::D;
+using observer_test::kJDOffset;
 
 namespace {
-constexpr double kJDOffset = 2415018.5;
-double D(long double x) { return static_cast<double>(x); }
 double Dms(double d, double m, double s) { return d + m / 60 + s / 3600; }
 }  // namespace
 

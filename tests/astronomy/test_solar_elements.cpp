@@ -9,10 +9,10 @@
 #include "astronomy/SolarElements.h"
 
 using namespace astronomy;
+using observer_test::D;
 
 namespace {
 
-double D(long double x) { return static_cast<double>(x); }
 
 struct Result {
   long double distance = -1, twilight = -1, equation = 0;

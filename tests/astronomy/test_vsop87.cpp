@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "ObserverTestSupport.h"
 #include "astronomy/AngleHelpers.h"
 #include "astronomy/Vsop87.h"
 
 using namespace astronomy;
+using observer_test::kJDOffset;
 
 namespace {
 
-constexpr double kJDOffset = 2415018.5;
 
 // The Earth's series summed the reference way: every term through its getter, cosines in
 // extended precision.

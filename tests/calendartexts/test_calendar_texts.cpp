@@ -7,11 +7,10 @@
 #include "calendartexts/AngleTexts.h"
 #include "calendartexts/JewishConversionText.h"
 #include "calendartexts/LocaleTexts.h"
+#include "support/QStringPrinter.h"
 
 using namespace calendar;
 using namespace calendartest;
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class CalendarTexts : public CalendarTest {};
 

@@ -2,6 +2,7 @@
 // A main window on fake platform services whose program folder holds the month pictures of
 // the first picture set; the clock stands at 14 March 2012, 14:02:11.
 #include <QApplication>
+#include <QColor>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include "support/ProgramFolderFixture.h"
 
 namespace calendarviewtest {
+
+inline const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 inline const char* const kMonthFiles[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};

@@ -27,7 +27,7 @@ using calendarviewtest::CalendarPageTest;
 using testsupport::ExitCodeOf;
 
 const QColor kNavy(0, 0, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+using calendarviewtest::kWhite;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 class ShowDateRoad : public CalendarPageTest {};

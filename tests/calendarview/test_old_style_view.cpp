@@ -22,7 +22,7 @@ using calendarview::OldStyleArrow;
 using calendarview::TOldStyleMonth;
 using calendarviewtest::CalendarPageTest;
 
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+using calendarviewtest::kWhite;
 const QColor kBlack(0, 0, 0);
 const QColor kRed(0xFF, 0, 0);
 

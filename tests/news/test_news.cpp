@@ -9,10 +9,9 @@
 #include "news/FindInFile.h"
 #include "news/NewsCheck.h"
 #include "news/NewsRtf.h"
+#include "support/QStringPrinter.h"
 
 namespace {
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 QByteArray ReadData(const char* name) {
   QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/") + QLatin1String(name));

@@ -1,25 +1,19 @@
 // The address book: its file, its order, its list and its status line.
 #include <gtest/gtest.h>
 
+#include "OrganiserFixtures.h"
 #include "core/Cp1252.h"
 #include "core/PlainText.h"
 #include "core/TextFile.h"
 #include "organiser/Contacts.h"
 #include "support/ProgramFolderFixture.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 using namespace organiser;
 
 namespace {
 
-TContactRec Contact(const QString& surname, const QString& first = {}, const QString& kind = QStringLiteral("0")) {
-  TContactRec c;
-  c.Surname = surname;
-  c.ChristianName = first;
-  c.Kind = kind;
-  return c;
-}
+using organisertest::Contact;
 
 // The file of `contacts`, as the book writes it.
 QByteArray FileOf(std::initializer_list<TContactRec> contacts) {

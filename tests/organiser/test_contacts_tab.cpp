@@ -13,26 +13,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "OrganiserFixtures.h"
 #include "core/Cp1252.h"
 #include "core/PlainText.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
 #include "widgets/TabSheets.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 
 using organiser::TContactRec;
 
-TContactRec Contact(const QString& surname, const QString& first, const QString& kind) {
-  TContactRec c;
-  c.Surname = surname;
-  c.ChristianName = first;
-  c.Kind = kind;
-  return c;
-}
+using organisertest::Contact;
 
 QByteArray FileOf(const std::vector<TContactRec>& contacts, const char* count = nullptr) {
   std::vector<TContactRec> records{TContactRec()};

@@ -11,8 +11,7 @@
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "organiser/DiaryViews.h"
 #include "organiser/OnThisDay.h"
 #include "support/TestData.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

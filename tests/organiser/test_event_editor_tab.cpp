@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "OrganiserFixtures.h"
 #include "core/ProfileFile.h"
 #include "organiser/EventEditorDialog.h"
 #include "shell/TForm1.h"
@@ -32,14 +33,7 @@ TEventRec Rec(const QString& name, const QString& day, const QString& weekday, c
                    QStringLiteral("11"), QStringLiteral("False"), QStringLiteral("2002"), {}};
 }
 
-QByteArray SchemeBytes(const std::vector<TEventRec>& events) {
-  QByteArray out = "7.00\r\n" + QByteArray::number(qsizetype(events.size())) + "\r\n\r\n";
-  for (const TEventRec& e : events) {
-    for (const QString& f : e.Fields()) out += f.toLatin1() + "\r\n";
-    out += "\r\n";
-  }
-  return out;
-}
+QByteArray SchemeBytes(const std::vector<TEventRec>& events) { return organisertest::SchemeBytes("7.00", events); }
 
 // Advent (calculated), two fixed dates, one weekday rule.
 std::vector<TEventRec> Events() {

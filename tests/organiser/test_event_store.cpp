@@ -4,6 +4,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "OrganiserFixtures.h"
 #include "organiser/EventStore.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -17,17 +18,8 @@ TEventRec Event(const QString& name, const QString& day, const QString& weekday,
                    QStringLiteral("2"), QStringLiteral("False"), QStringLiteral("2002"), {}};
 }
 
-QByteArray EventBytes(const TEventRec& e) {
-  QByteArray out;
-  for (const QString& f : e.Fields()) out += f.toLatin1() + "\r\n";
-  return out + "\r\n";
-}
-
-QByteArray SchemeBytes(const QByteArray& version, const std::vector<TEventRec>& events) {
-  QByteArray out = version + "\r\n" + QByteArray::number(qsizetype(events.size())) + "\r\n\r\n";
-  for (const TEventRec& e : events) out += EventBytes(e);
-  return out;
-}
+using organisertest::EventBytes;
+using organisertest::SchemeBytes;
 
 class EventStoreTest : public testsupport::ProgramFolderTest {
  protected:

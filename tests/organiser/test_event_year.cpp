@@ -24,14 +24,14 @@ using namespace organiser;
 
 namespace {
 
-TEventRec Rec(const QString& name, const QString& day, const QString& weekday, const QString& month,
+TEventRec YearRec(const QString& name, const QString& day, const QString& weekday, const QString& month,
               const QString& shift = QStringLiteral("0"), const QString& calculated = QStringLiteral("False"),
               const QString& category = QStringLiteral("11")) {
   return TEventRec{name, day, weekday, month, shift, QStringLiteral("0"), QStringLiteral("True"), calculated,
                    category, QStringLiteral("False"), QStringLiteral("2002"), {}};
 }
 TEventRec Calculated(int code) {
-  return Rec(QStringLiteral("Code %1").arg(code), QString::number(code), "7", "12", "0", "True", "3");
+  return YearRec(QStringLiteral("Code %1").arg(code), QString::number(code), "7", "12", "0", "True", "3");
 }
 
 std::string DateText(const TEventListRec& row) {
@@ -152,7 +152,7 @@ TEST(EventYear, FixedDatesShiftsAndUndatableEvents) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " " + c.day + "/" + c.weekday + "/" + c.month + " shift " + c.shift);
     const TYearQuantities yq = YearQuantities(c.year, kLondon, nullptr);
-    const TDatedEvent dated = DateEvent(Rec(QStringLiteral("E"), c.day, c.weekday, c.month, c.shift), yq);
+    const TDatedEvent dated = DateEvent(YearRec(QStringLiteral("E"), c.day, c.weekday, c.month, c.shift), yq);
     EXPECT_EQ(DateText(dated.Row), *c.date ? c.date : "  ");
     EXPECT_EQ(dated.Listed, *c.date != '\0');
     if (!*c.date) {
@@ -163,11 +163,11 @@ TEST(EventYear, FixedDatesShiftsAndUndatableEvents) {
   }
   const TYearQuantities yq = YearQuantities(2024, kLondon, nullptr);
   for (const char* code : {"32", "55", "0", "x"}) {
-    const TEventRec rec = Rec(QStringLiteral("C"), code, "7", "12", "0", "True");
+    const TEventRec rec = YearRec(QStringLiteral("C"), code, "7", "12", "0", "True");
     EXPECT_TRUE(DateEvent(rec, yq).Row.IsEmpty()) << code;
   }
   // Anything but "True" is a user event: code 40 is then the 40th of a month it lacks.
-  EXPECT_EQ(DateText(DateEvent(Rec(QStringLiteral("C"), "40", "7", "2", "0", "true"), yq).Row), "Sun 31 Mar");
+  EXPECT_EQ(DateText(DateEvent(YearRec(QStringLiteral("C"), "40", "7", "2", "0", "true"), yq).Row), "Sun 31 Mar");
 }
 
 TEST(EventYear, WeekdayRulesTakeTheFourthInTheFourthWeekAndTheLastForZeroAndFive) {
@@ -177,7 +177,7 @@ TEST(EventYear, WeekdayRulesTakeTheFourthInTheFourthWeekAndTheLastForZeroAndFive
       for (int weekday = 0; weekday < 7; ++weekday) {
         SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month) + " weekday " + std::to_string(weekday));
         auto date = [&](int occurrence) {
-          return DateEvent(Rec({}, QString::number(occurrence), QString::number(weekday), QString::number(month)), yq)
+          return DateEvent(YearRec({}, QString::number(occurrence), QString::number(weekday), QString::number(month)), yq)
               .Row;
         };
         const TEventListRec fourth = date(4), last = date(5);
@@ -199,7 +199,7 @@ TEST(EventYear, OneOffRowsAndCategoriesWithoutPictures) {
   const TYearQuantities yq = YearQuantities(2024, kLondon, nullptr);
   // A fixed 12 May and the second Monday of May.
   for (auto [day, kind] : {std::pair{"12", "7"}, std::pair{"2", "0"}}) {
-    TEventRec once = Rec(QStringLiteral("Trip"), day, kind, "4", "0", "False", "17");
+    TEventRec once = YearRec(QStringLiteral("Trip"), day, kind, "4", "0", "False", "17");
     once.OneOff = QStringLiteral("True");
     once.Year = QStringLiteral("2025");
     const TDatedEvent other = DateEvent(once, yq);
@@ -211,11 +211,11 @@ TEST(EventYear, OneOffRowsAndCategoriesWithoutPictures) {
     EXPECT_EQ(DateEvent(once, yq).Row.Month, 5);
   }
   for (const char* category : {"20", "-1", "x"}) {
-    const TDatedEvent dated = DateEvent(Rec(QStringLiteral("E"), "12", "7", "4", "0", "False", category), yq);
+    const TDatedEvent dated = DateEvent(YearRec(QStringLiteral("E"), "12", "7", "4", "0", "False", category), yq);
     EXPECT_EQ(DateText(dated.Row), "Sun 12 May");
     EXPECT_FALSE(dated.Listed) << category;
   }
-  const TDatedEvent last = DateEvent(Rec(QStringLiteral("E"), "12", "7", "4", "0", "False", "19"), yq);
+  const TDatedEvent last = DateEvent(YearRec(QStringLiteral("E"), "12", "7", "4", "0", "False", "19"), yq);
   EXPECT_TRUE(last.Listed);
   EXPECT_EQ(YearEventItemText(last.Row, 2024), QStringLiteral("E: Sun 12 May, 2024"));
 }
@@ -229,8 +229,8 @@ TEST(EventYear, TableOfTheYear) {
   TYearEvents year;
   for (TEventListRec& row : year.Rows) row.Category = 9;
 
-  std::vector<TEventRec> events = {Calculated(47), Rec(QStringLiteral("Off"), "1", "7", "0"), Calculated(52),
-                                   Rec(QStringLiteral("Big"), "2", "7", "0", "0", "False", "20")};
+  std::vector<TEventRec> events = {Calculated(47), YearRec(QStringLiteral("Off"), "1", "7", "0"), Calculated(52),
+                                   YearRec(QStringLiteral("Big"), "2", "7", "0", "0", "False", "20")};
   events[1].Active = QStringLiteral("False");
   events[2].Active = QStringLiteral("true");
   events[2].ShownName = QStringLiteral("stale");
@@ -251,7 +251,7 @@ TEST(EventYear, TableOfTheYear) {
   }
 
   // 55 active events: the first fifty in file order are dated; all count as active.
-  events.assign(55, Rec({}, "1", "7", "0"));
+  events.assign(55, YearRec({}, "1", "7", "0"));
   for (size_t i = 0; i < events.size(); ++i) events[i].Name = QString::number(i + 1);
   DateYearEvents(events, yq, year);
   EXPECT_EQ(year.ActiveEventCount, 55);

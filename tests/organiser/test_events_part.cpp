@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "OrganiserFixtures.h"
 #include "organiser/EventRowsView.h"
 #include "shell/TForm1.h"
 #include "skytexts/FakeSkyLibrary.h"
@@ -21,28 +22,21 @@ using testsupport::ExitCodeOf;
 
 namespace {
 
-TEventRec Rec(const QString& name, const QString& day, const QString& weekday, const QString& month,
+TEventRec PartRec(const QString& name, const QString& day, const QString& weekday, const QString& month,
               const QString& active, const QString& calculated, const QString& category) {
   return TEventRec{name,     day,    weekday, month, QStringLiteral("0"), QStringLiteral("0"), active, calculated,
                    category, QStringLiteral("False"), QStringLiteral("2002"), {}};
 }
 
-QByteArray SchemeBytes(const QByteArray& version, const std::vector<TEventRec>& events) {
-  QByteArray out = version + "\r\n" + QByteArray::number(qsizetype(events.size())) + "\r\n\r\n";
-  for (const TEventRec& e : events) {
-    for (const QString& f : e.Fields()) out += f.toLatin1() + "\r\n";
-    out += "\r\n";
-  }
-  return out;
-}
+using organisertest::SchemeBytes;
 
 // A spring start, a birthday, an inactive event, Passover and an event without a picture.
-std::vector<TEventRec> Events() {
-  return {Rec(QStringLiteral("Spring Begins"), "47", "7", "12", "True", "True", "1"),
-          Rec(QStringLiteral("Ann's Birthday"), "12", "7", "4", "True", "False", "2"),
-          Rec(QStringLiteral("Resting"), "1", "7", "0", "False", "False", "11"),
-          Rec(QStringLiteral("Passover"), "53", "7", "12", "True", "True", "3"),
-          Rec(QStringLiteral("No Picture"), "2", "0", "4", "True", "False", "20")};
+std::vector<TEventRec> SchemeEvents() {
+  return {PartRec(QStringLiteral("Spring Begins"), "47", "7", "12", "True", "True", "1"),
+          PartRec(QStringLiteral("Ann's Birthday"), "12", "7", "4", "True", "False", "2"),
+          PartRec(QStringLiteral("Resting"), "1", "7", "0", "False", "False", "11"),
+          PartRec(QStringLiteral("Passover"), "53", "7", "12", "True", "True", "3"),
+          PartRec(QStringLiteral("No Picture"), "2", "0", "4", "True", "False", "20")};
 }
 
 class EventsPartTest : public testsupport::ProgramFolderTest {
@@ -75,7 +69,7 @@ class EventsPartTest : public testsupport::ProgramFolderTest {
 };
 
 TEST_F(EventsPartTest, ReadFillsTheTableAndBothLists) {
-  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  WriteFile(Path(), SchemeBytes("7.00", SchemeEvents()));
   form->Pictures.EventCategoryBitmaps[1] = QImage(16, 15, QImage::Format_RGB32);
   form->ReadEvents(true);
   const organiser::TYearEvents& year = form->EventScheme.Year;
@@ -108,8 +102,8 @@ TEST_F(EventsPartTest, ReadFillsTheTableAndBothLists) {
 // An old file is read with the year's names and stored at once as the current version with
 // the stored names; the next write keeps them.
 TEST_F(EventsPartTest, OldFileIsUpdatedWithStoredNamesAndWrittenAgain) {
-  std::vector<TEventRec> events = Events();
-  events.push_back(Rec(QStringLiteral("US DST Begins (02:00, US)"), "1", "6", "3", "True", "False", "11"));
+  std::vector<TEventRec> events = SchemeEvents();
+  events.push_back(PartRec(QStringLiteral("US DST Begins (02:00, US)"), "1", "6", "3", "True", "False", "11"));
   WriteFile(Path(), SchemeBytes("6.00", events));
   form->ReadEvents(true);
   events.back().Day = QStringLiteral("2");
@@ -129,7 +123,7 @@ TEST_F(EventsPartTest, OldFileIsUpdatedWithStoredNamesAndWrittenAgain) {
 // A damaged file is read as far as it goes and told of once; it is never written over. A
 // count of 0 gives empty lists and fifty empty rows. A missing file ends the program.
 TEST_F(EventsPartTest, DamagedEmptyAndMissingFiles) {
-  const QByteArray damaged = SchemeBytes("7.00", Events()).replace("\r\n5\r\n", "\r\n9\r\n");
+  const QByteArray damaged = SchemeBytes("7.00", SchemeEvents()).replace("\r\n5\r\n", "\r\n9\r\n");
   WriteFile(Path(), damaged);
   form->ReadEvents(true);
   EXPECT_EQ(form->EventScheme.Store.EventCount(), 9);
@@ -157,7 +151,7 @@ namespace {
 
 TEST_F(EventsPartTest, BothOrdersHoldTheSameEventsAndRenewTheLines) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  WriteFile(Path(), SchemeBytes("7.00", SchemeEvents()));
   form->ChosenMonth = 5;
   form->ChosenDay = 12;
   form->SortByNameButtonClick();
@@ -252,7 +246,7 @@ namespace {
 
 TEST_F(EventsPartTest, ShowingTheEventsTabRefreshesInTheCurrentOrderWithTheRows) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-  WriteFile(Path(), SchemeBytes("7.00", Events()));
+  WriteFile(Path(), SchemeBytes("7.00", SchemeEvents()));
   form->Settings.Lx600.SchemeNames[2] = QStringLiteral("Home & <i>");
   form->SchemeBox->addItems({"First", "Home & <i>"});
   form->SchemeBox->setCurrentIndex(1);

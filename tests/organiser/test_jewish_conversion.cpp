@@ -9,8 +9,7 @@
 #include "shell/TForm1.h"
 #include "support/FakeAutomation.h"
 #include "support/Fakes.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -13,8 +13,7 @@
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

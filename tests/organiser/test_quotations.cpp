@@ -15,8 +15,7 @@
 #include "organiser/Quotations.h"
 #include "support/Fakes.h"
 #include "support/ReadOnlyFolder.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

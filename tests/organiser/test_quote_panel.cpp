@@ -16,8 +16,7 @@
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
 #include "widgets/TabSheets.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "printing/PrinterBackend.h"
 #include "printing/TextMeasurer.h"
 #include "support/Fakes.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace printingtest {
 

@@ -8,6 +8,7 @@
 # The packages must be installed already (scripts/setup --missing-packages says "nothing
 # missing"), so no run waits for apt. Slow (four whole builds); not part of ctest.
 #   tests/scripts/build_timing.sh <before-commit> [after-commit]     (after: HEAD)
+# ORLENDA_TIMING=setup or ORLENDA_TIMING=ci runs only the one part.
 set -uo pipefail
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 before=$(git -C "$repo" rev-parse --verify "${1:?before-commit}^{commit}") || exit 2
@@ -33,9 +34,11 @@ for name in before after; do
   clone "run-$name" "$commit" || exit 2
   clone "ci-$name" "$commit" || exit 2
 done
-for name in before after; do
+parts=${ORLENDA_TIMING:-setup ci}
+[[ $parts == *setup* ]] && for name in before after; do
   echo "scripts/setup orlenda, $name, $cores cores: $(seconds "$work/run-$name.log" bash -c "cd '$work/run-$name' && ./scripts/setup orlenda") s"
 done
+[[ $parts == *ci* ]] || { echo "logs and clones: $work"; exit 0; }
 seconds "$work/ci-before.log" taskset -c 0,1 bash -c "cd '$work/ci-before' && .ci/run" > "$work/ci-before.seconds" &
 seconds "$work/ci-after.log" taskset -c 2,3 bash -c "cd '$work/ci-after' && .ci/run" > "$work/ci-after.seconds" &
 wait

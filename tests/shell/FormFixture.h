@@ -13,9 +13,7 @@
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
-
-// Texts in test failures as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 using testsupport::ExitCodeOf;
 
@@ -34,7 +32,6 @@ class FormTest : public testsupport::ProgramFolderTest {
     form->ProgramFolder = ProgramFolder();
     form->EventFileName = WriteEventScheme();
   }
-
 
   // A small picture of one colour; a JPEG when the name says so, else a BMP.
   static void WritePicture(const QString& path, QRgb colour, QSize size = QSize(6, 4)) {

@@ -18,7 +18,7 @@ using settings::TAlarmTextRec;
 using settings::TAlarmTimeRec;
 using shell::AlarmRing;
 
-double At(int y, int mo, int d, int h, int mi, int s) {
+double InstantAt(int y, int mo, int d, int h, int mi, int s) {
   return platform::ToDateTimeValue(QDateTime(QDate(y, mo, d), QTime(h, mi, s)));
 }
 
@@ -40,23 +40,23 @@ TEST(AlarmRules, WhenAnArmedAlarmRingsInATick) {
     shell::TTickWindow window;
     AlarmRing ring;
   } cases[] = {
-      {"by time, on its second", seven, byTime, {At(2026, 3, 5, 6, 59, 59), At(2026, 3, 5, 7, 0, 0)}, AlarmRing::AtTime},
+      {"by time, on its second", seven, byTime, {InstantAt(2026, 3, 5, 6, 59, 59), InstantAt(2026, 3, 5, 7, 0, 0)}, AlarmRing::AtTime},
       {"by time, the timer skipped its second", seven, byTime,
-       {At(2026, 3, 5, 6, 59, 59), At(2026, 3, 5, 7, 0, 2)}, AlarmRing::AtTime},
-      {"by time, a second late", seven, byTime, {At(2026, 3, 5, 7, 0, 0), At(2026, 3, 5, 7, 0, 1)}, AlarmRing::None},
-      {"by time, any other day", seven, byTime, {At(2031, 1, 9, 6, 59, 59), At(2031, 1, 9, 7, 0, 0)}, AlarmRing::AtTime},
+       {InstantAt(2026, 3, 5, 6, 59, 59), InstantAt(2026, 3, 5, 7, 0, 2)}, AlarmRing::AtTime},
+      {"by time, a second late", seven, byTime, {InstantAt(2026, 3, 5, 7, 0, 0), InstantAt(2026, 3, 5, 7, 0, 1)}, AlarmRing::None},
+      {"by time, any other day", seven, byTime, {InstantAt(2031, 1, 9, 6, 59, 59), InstantAt(2031, 1, 9, 7, 0, 0)}, AlarmRing::AtTime},
       {"by time, at midnight", AlarmAt(0, 0, 0, 0, 0, 0), byTime,
-       {At(2026, 3, 5, 23, 59, 59), At(2026, 3, 6, 0, 0, 0)}, AlarmRing::AtTime},
-      {"switched off", seven, off, {At(2026, 3, 5, 6, 59, 59), At(2026, 3, 5, 7, 0, 0)}, AlarmRing::None},
-      {"by date and time", seven, byDateTime, {At(2026, 3, 5, 6, 59, 59), At(2026, 3, 5, 7, 0, 0)}, AlarmRing::AtTime},
+       {InstantAt(2026, 3, 5, 23, 59, 59), InstantAt(2026, 3, 6, 0, 0, 0)}, AlarmRing::AtTime},
+      {"switched off", seven, off, {InstantAt(2026, 3, 5, 6, 59, 59), InstantAt(2026, 3, 5, 7, 0, 0)}, AlarmRing::None},
+      {"by date and time", seven, byDateTime, {InstantAt(2026, 3, 5, 6, 59, 59), InstantAt(2026, 3, 5, 7, 0, 0)}, AlarmRing::AtTime},
       {"by date and time, another day", seven, byDateTime,
-       {At(2026, 3, 6, 6, 59, 59), At(2026, 3, 6, 7, 0, 0)}, AlarmRing::None},
-      {"by date, any tick of its day", seven, byDate, {At(2026, 3, 5, 15, 0, 0), At(2026, 3, 5, 15, 0, 1)}, AlarmRing::OnDate},
-      {"by date, the day before", seven, byDate, {At(2026, 3, 4, 23, 59, 58), At(2026, 3, 4, 23, 59, 59)}, AlarmRing::None},
-      {"neither", seven, {{}, {}, true, false, false}, {At(2026, 3, 5, 6, 59, 59), At(2026, 3, 5, 7, 0, 0)}, AlarmRing::None},
-      {"hour out of range", AlarmAt(2026, 3, 5, 31, 0, 0), byTime, {At(2026, 3, 6, 6, 59, 59), At(2026, 3, 6, 7, 0, 0)},
+       {InstantAt(2026, 3, 6, 6, 59, 59), InstantAt(2026, 3, 6, 7, 0, 0)}, AlarmRing::None},
+      {"by date, any tick of its day", seven, byDate, {InstantAt(2026, 3, 5, 15, 0, 0), InstantAt(2026, 3, 5, 15, 0, 1)}, AlarmRing::OnDate},
+      {"by date, the day before", seven, byDate, {InstantAt(2026, 3, 4, 23, 59, 58), InstantAt(2026, 3, 4, 23, 59, 59)}, AlarmRing::None},
+      {"neither", seven, {{}, {}, true, false, false}, {InstantAt(2026, 3, 5, 6, 59, 59), InstantAt(2026, 3, 5, 7, 0, 0)}, AlarmRing::None},
+      {"hour out of range", AlarmAt(2026, 3, 5, 31, 0, 0), byTime, {InstantAt(2026, 3, 6, 6, 59, 59), InstantAt(2026, 3, 6, 7, 0, 0)},
        AlarmRing::None},
-      {"no such date", AlarmAt(2026, 2, 30, 7, 0, 0), byDate, {At(2026, 3, 2, 7, 0, 0), At(2026, 3, 2, 7, 0, 1)},
+      {"no such date", AlarmAt(2026, 2, 30, 7, 0, 0), byDate, {InstantAt(2026, 3, 2, 7, 0, 0), InstantAt(2026, 3, 2, 7, 0, 1)},
        AlarmRing::None},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::AlarmRingsIn(c.time, c.texts, c.window), c.ring) << c.what;

@@ -148,7 +148,7 @@ TEST_F(ErrorExitsTest, MissingPicturesFallBackInMemoryUntilAFallBackIsMissingToo
 }
 
 // Delivers one tick of Timer1 as the event loop would.
-void Tick(QTimer* timer) {
+void FireTimer(QTimer* timer) {
   QTimerEvent event(timer->timerId());
   QCoreApplication::sendEvent(timer, &event);
 }
@@ -158,7 +158,7 @@ TEST_F(ErrorExitsTest, ExceptionInATimerSlotEndsThroughAppException) {
   QObject::connect(form->Timer1, &QTimer::timeout, form.get(),
                    [this] { form->RunGuarded([] { throw std::runtime_error("Tick failed"); }); });
 
-  EXPECT_EQ(ExitCodeOf([&] { Tick(form->Timer1); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { FireTimer(form->Timer1); }), 1);
 
   EXPECT_EQ(fakes.dialogs.Exceptions(), QStringList{QStringLiteral("Tick failed")});
   EXPECT_TRUE(atMessage.closingDown);

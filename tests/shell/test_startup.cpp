@@ -41,8 +41,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/GlobeView.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

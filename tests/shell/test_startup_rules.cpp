@@ -6,8 +6,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "support/ProgramFolderFixture.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

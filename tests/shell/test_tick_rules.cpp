@@ -12,7 +12,7 @@ namespace {
 
 using namespace shell;
 
-double At(int year, int month, int day, int hour, int minute, int second, int msec = 0) {
+double ValueAt(int year, int month, int day, int hour, int minute, int second, int msec = 0) {
   return core::EncodeDate(year, month, day) + core::EncodeTime(hour, minute, second, msec);
 }
 
@@ -21,22 +21,22 @@ TEST(TickRules, AJumpIsTwoMinutesOrMoreOfTheTimeOfDay) {
     double previous, now;
     bool jumped;
   } cases[] = {
-      {At(2026, 3, 5, 14, 2, 11), At(2026, 3, 5, 14, 2, 12), false},
-      {At(2026, 3, 5, 14, 2, 59), At(2026, 3, 5, 14, 3, 59), false},  // one minute
-      {At(2026, 3, 5, 14, 2, 0), At(2026, 3, 5, 14, 4, 0), true},     // two minutes
-      {At(2026, 3, 5, 14, 2, 11), At(2026, 3, 5, 14, 12, 11), true},  // ten minutes forward
-      {At(2026, 3, 5, 14, 12, 11), At(2026, 3, 5, 14, 2, 11), true},  // and back
-      {At(2026, 3, 5, 23, 59, 59), At(2026, 3, 6, 0, 0, 0), true},    // the turn of midnight
-      {At(2026, 3, 5, 14, 2, 11), At(2026, 3, 6, 14, 2, 11), false},  // a whole day: only the date
+      {ValueAt(2026, 3, 5, 14, 2, 11), ValueAt(2026, 3, 5, 14, 2, 12), false},
+      {ValueAt(2026, 3, 5, 14, 2, 59), ValueAt(2026, 3, 5, 14, 3, 59), false},  // one minute
+      {ValueAt(2026, 3, 5, 14, 2, 0), ValueAt(2026, 3, 5, 14, 4, 0), true},     // two minutes
+      {ValueAt(2026, 3, 5, 14, 2, 11), ValueAt(2026, 3, 5, 14, 12, 11), true},  // ten minutes forward
+      {ValueAt(2026, 3, 5, 14, 12, 11), ValueAt(2026, 3, 5, 14, 2, 11), true},  // and back
+      {ValueAt(2026, 3, 5, 23, 59, 59), ValueAt(2026, 3, 6, 0, 0, 0), true},    // the turn of midnight
+      {ValueAt(2026, 3, 5, 14, 2, 11), ValueAt(2026, 3, 6, 14, 2, 11), false},  // a whole day: only the date
   };
   for (const Case& c : cases) EXPECT_EQ(ClockJumped(c.previous, c.now), c.jumped) << c.now;
-  EXPECT_TRUE(DayChanged(At(2026, 3, 5, 23, 59, 59), At(2026, 3, 6, 0, 0, 0)));
-  EXPECT_TRUE(DayChanged(At(2026, 3, 6, 0, 0, 1), At(2026, 3, 5, 23, 59, 0)));
-  EXPECT_FALSE(DayChanged(At(2026, 3, 5, 0, 0, 0), At(2026, 3, 5, 23, 59, 59)));
+  EXPECT_TRUE(DayChanged(ValueAt(2026, 3, 5, 23, 59, 59), ValueAt(2026, 3, 6, 0, 0, 0)));
+  EXPECT_TRUE(DayChanged(ValueAt(2026, 3, 6, 0, 0, 1), ValueAt(2026, 3, 5, 23, 59, 0)));
+  EXPECT_FALSE(DayChanged(ValueAt(2026, 3, 5, 0, 0, 0), ValueAt(2026, 3, 5, 23, 59, 59)));
 }
 
 TEST(TickRules, TheWindowReachesBackOverAStepOfUpToTwoMinutesOnly) {
-  const double now = At(2026, 3, 5, 14, 2, 11);
+  const double now = ValueAt(2026, 3, 5, 14, 2, 11);
   struct Case {
     double previous;
     double from;
@@ -56,17 +56,17 @@ TEST(TickRules, TheWindowReachesBackOverAStepOfUpToTwoMinutesOnly) {
 }
 
 TEST(TickRules, MarksInTheWindowAreFoundEvenWhenTheirSecondWasSkipped) {
-  const TTickWindow skipped{At(2026, 3, 5, 14, 59, 59, 900), At(2026, 3, 5, 15, 0, 1, 20)};
+  const TTickWindow skipped{ValueAt(2026, 3, 5, 14, 59, 59, 900), ValueAt(2026, 3, 5, 15, 0, 1, 20)};
   ASSERT_TRUE(MinuteMarkIn(skipped, 0));
-  EXPECT_DOUBLE_EQ(*MinuteMarkIn(skipped, 0), At(2026, 3, 5, 15, 0, 0));
-  EXPECT_DOUBLE_EQ(*FullHourIn(skipped), At(2026, 3, 5, 15, 0, 0));
+  EXPECT_DOUBLE_EQ(*MinuteMarkIn(skipped, 0), ValueAt(2026, 3, 5, 15, 0, 0));
+  EXPECT_DOUBLE_EQ(*FullHourIn(skipped), ValueAt(2026, 3, 5, 15, 0, 0));
   EXPECT_FALSE(MinuteMarkIn(skipped, 45));
   // The end of the window belongs to it, its start does not.
-  const TTickWindow endsOnMark{At(2026, 3, 5, 14, 2, 44), At(2026, 3, 5, 14, 2, 45)};
+  const TTickWindow endsOnMark{ValueAt(2026, 3, 5, 14, 2, 44), ValueAt(2026, 3, 5, 14, 2, 45)};
   EXPECT_TRUE(MinuteMarkIn(endsOnMark, 45));
-  const TTickWindow startsOnMark{At(2026, 3, 5, 14, 2, 45), At(2026, 3, 5, 14, 2, 46)};
+  const TTickWindow startsOnMark{ValueAt(2026, 3, 5, 14, 2, 45), ValueAt(2026, 3, 5, 14, 2, 46)};
   EXPECT_FALSE(MinuteMarkIn(startsOnMark, 45));
-  EXPECT_FALSE(FullHourIn(TTickWindow{At(2026, 3, 5, 14, 0, 0), At(2026, 3, 5, 14, 0, 1)}));
+  EXPECT_FALSE(FullHourIn(TTickWindow{ValueAt(2026, 3, 5, 14, 0, 0), ValueAt(2026, 3, 5, 14, 0, 1)}));
 
   EXPECT_TRUE(IsMinuteTick(false, skipped));
   EXPECT_FALSE(IsMinuteTick(false, startsOnMark));
@@ -134,8 +134,8 @@ TEST(TickRules, ToolsMenuFollowsTheScreenHeight) {
 
 TEST(TickRules, ClockPatternsInTwelveAndTwentyFourHours) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-  const double afternoon = At(2026, 3, 5, 14, 2, 11);
-  const double morning = At(2026, 3, 5, 0, 5, 9);
+  const double afternoon = ValueAt(2026, 3, 5, 14, 2, 11);
+  const double morning = ValueAt(2026, 3, 5, 0, 5, 9);
   const TClockPatterns twelve = ClockPatterns(false);
   const TClockPatterns day = ClockPatterns(true);
   EXPECT_EQ(core::FormatDateTime(twelve.WithSeconds, afternoon), u"Thursday, 5 March 2026 at 2:02:11 pm");
@@ -152,7 +152,7 @@ TEST(TickRules, ClockPatternsInTwelveAndTwentyFourHours) {
 TEST(TickRules, AppendedDateTextsEqualTheFormattedOnes) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   const core::TDateNames names = core::TDateNames::FromLocale();
-  const double moments[] = {At(2026, 3, 5, 14, 2, 11), At(1999, 12, 31, 23, 59, 59), At(2150, 7, 4, 0, 0, 0), -1e9};
+  const double moments[] = {ValueAt(2026, 3, 5, 14, 2, 11), ValueAt(1999, 12, 31, 23, 59, 59), ValueAt(2150, 7, 4, 0, 0, 0), -1e9};
   const QStringView patterns[] = {u"dddd, d mmmm yyyy \"at\" h:mm:ss am/pm", u"ddd dd/mm/yy hh:nn:ss.zzz",
                                   u"c", u"dddddd t", u"'mmmm' yyyy ampm"};
   for (double moment : moments) {

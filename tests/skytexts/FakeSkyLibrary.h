@@ -12,9 +12,7 @@
 
 #include "calendar/JulianDay.h"
 #include "skytexts/SkyLibrary.h"
-
-// Texts in test failures as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace skytest {
 
@@ -23,6 +21,9 @@ using skytexts::TMonthPhases;
 using skytexts::TNowValues;
 using skytexts::TRiseSet;
 using skytexts::TSkyDate;
+
+// No event that day: the library's hour 88.
+inline constexpr TClockEvent kNone{88, 0};
 
 // A RiseAndSet result: first, transit and second event as hour and minute (88 for none).
 inline TRiseSet Events(int status, TClockEvent first, TClockEvent transit, TClockEvent second, bool above = false) {

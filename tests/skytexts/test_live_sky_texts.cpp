@@ -17,9 +17,9 @@ namespace {
 
 using namespace skytexts;
 using skytest::Events;
+using skytest::kNone;
 using skytest::FakeSkyLibrary;
 
-constexpr TClockEvent kNone{88, 0};
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 THomeSky Home() {

@@ -12,9 +12,8 @@ namespace {
 
 using namespace skytexts;
 using skytest::Events;
+using skytest::kNone;
 using skytest::FakeSkyLibrary;
-
-constexpr TClockEvent kNone{88, 0};
 
 // London on the 24-hour clock; daylight saving 29 March to 25 October 2026 (days 88 and 298).
 THomeSky London() {

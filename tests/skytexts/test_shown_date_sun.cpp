@@ -13,9 +13,8 @@ namespace {
 
 using namespace skytexts;
 using skytest::Events;
+using skytest::kNone;
 using skytest::FakeSkyLibrary;
-
-constexpr TClockEvent kNone{88, 0};
 
 class ShownDateSunTest : public ::testing::Test {
  protected:

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
 #include <ostream>
+#include "support/QStringPrinter.h"
 
-// Texts in test failures as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -10,9 +10,7 @@
 #include "tools/ConversionTables.h"
 #include "tools/ConvertResults.h"
 #include "tools/Currencies.h"
-
-// Texts in test failures as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -9,9 +9,7 @@
 #include <tuple>
 
 #include "tools/ConversionTables.h"
-
-// Texts in test failures as text, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -9,9 +9,7 @@
 
 #include "core/Cp1252.h"
 #include "worldclock/LocationRecords.h"
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace worldclocktest {
 

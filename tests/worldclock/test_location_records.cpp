@@ -20,7 +20,7 @@ class CityFiles : public testsupport::ProgramFolderTest {
   void Write(const QString& name, const QStringList& lines) { WriteFile(InProgramFolder(name), Bytes(lines)); }
 };
 
-const QStringList kLondon = City("London", "United Kingdom", "51.51", "N", "0.13", "W", 16, "Yes 0 6 3 0 6 10");
+const QStringList kLondonRecord = City("London", "United Kingdom", "51.51", "N", "0.13", "W", 16, "Yes 0 6 3 0 6 10");
 const QStringList kParis = City("Paris", "France", "48.85", "N", "2.35", "E", 17, "Yes 0 6 3 0 6 10");
 const QStringList kTokyo = City("Tokyo", "Japan", "35.69", "N", "139.69", "E", 30, "No");
 
@@ -33,9 +33,9 @@ QStringList Names(const QList<TLocationRec>& records) {
 }
 
 TEST_F(CityFiles, RecordsAreFoundByTheirNumberInRegionAndEightSlotFiles) {
-  Write("Data/Europe.TXT", CityFileLines("3", {kLondon, kParis, kTokyo}));
+  Write("Data/Europe.TXT", CityFileLines("3", {kLondonRecord, kParis, kTokyo}));
   Write("Data/User Defined.TXT",
-        CityFileLines("3", {WithAge(kLondon, "2"), WithAge(kParis, "8"), WithAge(kTokyo, "5")}));
+        CityFileLines("3", {WithAge(kLondonRecord, "2"), WithAge(kParis, "8"), WithAge(kTokyo, "5")}));
 
   EXPECT_EQ(ReadCityNames(ProgramFolder(), 1), QStringList({"London", "Paris", "Tokyo"}));
   const TLocationRec tokyo = ReadCityRecord(ProgramFolder(), 1, 2);  // after 2 + 30 lines
@@ -85,31 +85,31 @@ TEST(DamagedCityFiles, GiveTheirUsableCitiesOnce) {
     QStringList names;
   };
   const Case cases[] = {
-      {"sound", CityFileLines("3", {kLondon, kParis, kTokyo}), {"London", "Paris", "Tokyo"}},
-      {"a count that is not a number", CityFileLines("three", {kLondon, kParis, kTokyo}), {"London", "Paris", "Tokyo"}},
-      {"a count of 0", CityFileLines("0", {kLondon, kParis}), {"London", "Paris"}},
-      {"a negative count", CityFileLines("-4", {kLondon, kParis}), {"London", "Paris"}},
-      {"records after the counted ones", CityFileLines("2", {kLondon, kParis, kTokyo}), {"London", "Paris"}},
-      {"fewer records than counted", CityFileLines("9", {kLondon, kParis}), {"London", "Paris"}},
-      {"a line missing from a record", CityFileLines("3", {kLondon, missingLine, kTokyo}), {"London", "Tokyo"}},
-      {"a line added to a record", CityFileLines("3", {kLondon, extraLine, kTokyo}), {"London", "Tokyo"}},
-      {"a latitude that is not a number", CityFileLines("3", {kLondon, withField(kParis, 2, "48,85"), kTokyo}),
+      {"sound", CityFileLines("3", {kLondonRecord, kParis, kTokyo}), {"London", "Paris", "Tokyo"}},
+      {"a count that is not a number", CityFileLines("three", {kLondonRecord, kParis, kTokyo}), {"London", "Paris", "Tokyo"}},
+      {"a count of 0", CityFileLines("0", {kLondonRecord, kParis}), {"London", "Paris"}},
+      {"a negative count", CityFileLines("-4", {kLondonRecord, kParis}), {"London", "Paris"}},
+      {"records after the counted ones", CityFileLines("2", {kLondonRecord, kParis, kTokyo}), {"London", "Paris"}},
+      {"fewer records than counted", CityFileLines("9", {kLondonRecord, kParis}), {"London", "Paris"}},
+      {"a line missing from a record", CityFileLines("3", {kLondonRecord, missingLine, kTokyo}), {"London", "Tokyo"}},
+      {"a line added to a record", CityFileLines("3", {kLondonRecord, extraLine, kTokyo}), {"London", "Tokyo"}},
+      {"a latitude that is not a number", CityFileLines("3", {kLondonRecord, withField(kParis, 2, "48,85"), kTokyo}),
        {"London", "Tokyo"}},
-      {"a latitude past the pole", CityFileLines("2", {withField(kLondon, 2, "91"), kParis}), {"Paris"}},
-      {"a longitude past 180", CityFileLines("2", {withField(kLondon, 4, "180.5"), kParis}), {"Paris"}},
-      {"a zone number 0", CityFileLines("2", {withField(kLondon, 6, "0"), kParis}), {"Paris"}},
-      {"a zone number that is not a number", CityFileLines("2", {withField(kLondon, 6, "GMT"), kParis}), {"Paris"}},
-      {"no city name", CityFileLines("2", {withField(kLondon, 0, ""), kParis}), {"Paris"}},
-      {"a rule month 13", CityFileLines("2", {withField(kLondon, 10, "13"), kParis}), {"Paris"}},
-      {"a rule day 32, read as the fourth weekday", CityFileLines("2", {withField(kLondon, 11, "32"), kParis}),
+      {"a latitude past the pole", CityFileLines("2", {withField(kLondonRecord, 2, "91"), kParis}), {"Paris"}},
+      {"a longitude past 180", CityFileLines("2", {withField(kLondonRecord, 4, "180.5"), kParis}), {"Paris"}},
+      {"a zone number 0", CityFileLines("2", {withField(kLondonRecord, 6, "0"), kParis}), {"Paris"}},
+      {"a zone number that is not a number", CityFileLines("2", {withField(kLondonRecord, 6, "GMT"), kParis}), {"Paris"}},
+      {"no city name", CityFileLines("2", {withField(kLondonRecord, 0, ""), kParis}), {"Paris"}},
+      {"a rule month 13", CityFileLines("2", {withField(kLondonRecord, 10, "13"), kParis}), {"Paris"}},
+      {"a rule day 32, read as the fourth weekday", CityFileLines("2", {withField(kLondonRecord, 11, "32"), kParis}),
        {"London", "Paris"}},
-      {"a rule weekday 8", CityFileLines("2", {withField(kLondon, 9, "8"), kParis}), {"Paris"}},
+      {"a rule weekday 8", CityFileLines("2", {withField(kLondonRecord, 9, "8"), kParis}), {"Paris"}},
       {"a fixed date of 31 April",
-       CityFileLines("2", {withField(withField(withField(kLondon, 9, "7"), 8, "31"), 10, "4"), kParis}),
+       CityFileLines("2", {withField(withField(withField(kLondonRecord, 9, "7"), 8, "31"), 10, "4"), kParis}),
        {"Paris"}},
-      {"a rule that is not numbers", CityFileLines("2", {withField(kLondon, 8, "last"), kParis}), {"Paris"}},
-      {"the last record cut short", CityFileLines("3", {kLondon, kParis}) + cut, {"London", "Paris"}},
-      {"blank lines between records", QStringList{"2", ""} + kLondon + QStringList{"", "", ""} + kParis,
+      {"a rule that is not numbers", CityFileLines("2", {withField(kLondonRecord, 8, "last"), kParis}), {"Paris"}},
+      {"the last record cut short", CityFileLines("3", {kLondonRecord, kParis}) + cut, {"London", "Paris"}},
+      {"blank lines between records", QStringList{"2", ""} + kLondonRecord + QStringList{"", "", ""} + kParis,
        {"London", "Paris"}},
       {"the last record without its blank line", QStringList{"1", ""} + kTokyo, {"Tokyo"}},
       {"blank lines only", QStringList(12, QString()), {}},
@@ -125,14 +125,14 @@ TEST(DamagedCityFiles, GiveTheirUsableCitiesOnce) {
   // did not give back what was read, and a name of control characters only was taken as a
   // city that could then not be saved. A field reads as a save writes it; a tab parts words.
   const QList<TLocationRec> cleaned =
-      ParseCityLines(CityFileLines("2", {withField(kLondon, 0, "\x01\x02"), withField(kParis, 1, "Fr\x02\tance")}),
+      ParseCityLines(CityFileLines("2", {withField(kLondonRecord, 0, "\x01\x02"), withField(kParis, 1, "Fr\x02\tance")}),
                      kRegionFileFields);
   ASSERT_EQ(cleaned.size(), 1);
   EXPECT_EQ(cleaned[0].Country, "Fr ance");
 
   // A "No" place's rule fields are not looked at; a fixed date on 29 February is a date.
   EXPECT_EQ(ParseCityLines(CityFileLines("1", {withField(kTokyo, 10, "N/A")}), kRegionFileFields).size(), 1);
-  const QStringList leapDay = withField(withField(withField(kLondon, 9, "7"), 8, "29"), 10, "2");
+  const QStringList leapDay = withField(withField(withField(kLondonRecord, 9, "7"), 8, "29"), 10, "2");
   EXPECT_EQ(ParseCityLines(CityFileLines("1", {leapDay}), kRegionFileFields).size(), 1);
 }
 
@@ -179,7 +179,7 @@ TEST(SortSlots, ByCityInByteOrderTakingWholeRecordsAlong) {
 TEST_F(CityFiles, SlotFilesAreRewrittenWholeAndReadBackUnchanged) {
   const QString path = InProgramFolder("Data/User Defined.TXT");
   Write("Data/User Defined.TXT", {});
-  TSlotFile file = Slots({WithAge(kLondon, "8"), WithAge(kParis, "1"), WithAge(kTokyo, "4")});
+  TSlotFile file = Slots({WithAge(kLondonRecord, "8"), WithAge(kParis, "1"), WithAge(kTokyo, "4")});
   file.Slots[2].City = QString::fromUtf8("Par\u00EDs");
   ASSERT_TRUE(WriteSlotFile(path, file, nullptr, ProgramFolder()));
   EXPECT_EQ(ReadFile(path).left(17), QByteArray("3\r\n\r\nLondon\r\nUnit"));
@@ -203,7 +203,7 @@ TEST_F(CityFiles, SlotFilesAreRewrittenWholeAndReadBackUnchanged) {
 
 TEST_F(CityFiles, ASlotFileIsNotRewrittenWithAnIncompleteRuleOrWhenTheFolderIsReadOnly) {
   const QString path = InProgramFolder("Data/Memorised Locations.TXT");
-  Write("Data/Memorised Locations.TXT", CityFileLines("2", {WithAge(kLondon, "8"), WithAge(kParis, "1")}));
+  Write("Data/Memorised Locations.TXT", CityFileLines("2", {WithAge(kLondonRecord, "8"), WithAge(kParis, "1")}));
   const QByteArray before = ReadFile(path);
   TSlotFile file = ReadSlotFile(path);
 
@@ -234,7 +234,7 @@ TEST_F(CityFiles, ASlotFileIsNotRewrittenWithAnIncompleteRuleOrWhenTheFolderIsRe
 TEST_F(CityFiles, AStoredRuleDayBeyondFourIsKeptAndWrittenBack) {
   const QStringList oslo = City("Oslo", "Norway", "59.91", "N", "10.75", "E", 17, "Yes 5 6 3 32 6 10");
   const QString path = InProgramFolder("Data/Memorised Locations.TXT");
-  Write("Data/Memorised Locations.TXT", CityFileLines("2", {WithAge(kLondon, "8"), WithAge(oslo, "1")}));
+  Write("Data/Memorised Locations.TXT", CityFileLines("2", {WithAge(kLondonRecord, "8"), WithAge(oslo, "1")}));
   const QByteArray before = ReadFile(path);
   const TSlotFile file = ReadSlotFile(path);
   ASSERT_EQ(file.Count, 2);
