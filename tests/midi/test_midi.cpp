@@ -11,11 +11,11 @@
 #include "midi/MidiFile.h"
 #include "midi/MidiRender.h"
 
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 using namespace midi;
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 QByteArray Big(quint32 value, int bytes) {
   QByteArray out;
