@@ -256,7 +256,7 @@ TEST_F(AlarmTest, TheUsersChimeIsAWaveOrAMidiFile) {
   ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
   EXPECT_EQ(fakes.dialogs.Messages()[0].text, u"Not a recognized file type!");
   EXPECT_NE(form->Settings.Lx600.ChimeChoice, shell::kChimeUserFile);
-  for (const QString file : {QStringLiteral("/home/user/bell.WAV"), QStringLiteral("/home/user/tune.MID")}) {
+  for (const QString& file : {QStringLiteral("/home/user/bell.WAV"), QStringLiteral("/home/user/tune.MID")}) {
     fakes.dialogs.QueueFileName(file);
     form->SoundButtonClick();
     EXPECT_EQ(form->Settings.Lx600.ChimeChoice, shell::kChimeUserFile);

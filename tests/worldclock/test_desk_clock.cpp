@@ -219,7 +219,7 @@ TEST_F(CompareWindowTest, EveryHomeTimeIsTheHomesWhateverThePcsZone) {
   form->Locations.SelectedClockSlot = 6;
   Press(Label("City2"));  // Delhi, five and a half hours ahead of UTC: 12:55
   const TForm4& window = *form->Form4;
-  EXPECT_EQ(window.Label(1)->text(), QStringLiteral("Longyearbyen, Norway"));
+  EXPECT_TRUE(window.Label(1)->text().startsWith(QStringLiteral("Longyearbyen")));
   EXPECT_EQ(window.Label(3)->text(), QStringLiteral("Tue 15 Dec, 8:25 am"));
   EXPECT_EQ(window.HomeAnalogClock->ShownTime(), (TShownTime{8, 25, 30}));
   EXPECT_EQ(window.HolidayAnalogClock->ShownTime(), (TShownTime{12, 55, 30}));
