@@ -8,7 +8,6 @@ namespace midi {
 namespace {
 
 constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds per quarter note: 120 beats a minute
-constexpr std::uint32_t kMaxDelta = 0x0FFFFFFF;  // four bytes of seven bits
 
 bool Fail(QString* error, const QString& why) {
   if (error) *error = why;
