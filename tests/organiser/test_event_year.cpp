@@ -400,7 +400,7 @@ TEST(EventYear, ShippedSchemeKeepsTheUkBankHolidaysOf2000To2040) {
   // region -> year -> days (YYYY-MM-DD)
   std::map<std::string, std::map<int, std::set<std::string>>> official;
   int proclaimed = 0;
-  for (const std::string& line : DataLines(std::string(ORLENDA_TEST_DATA_DIR) + "/uk_bank_holidays_2000_2040.txt")) {
+  for (const std::string& line : DataLines(testsupport::TestDataPath("uk_bank_holidays_2000_2040.txt"))) {
     std::istringstream f(line);
     std::string region, day, source;
     std::getline(f, region, '\t');
