@@ -213,6 +213,18 @@ TEST_F(EventEditorTab, EveryWeekendShiftOpensOnItsButtonAndSavesUnchanged) {
   }
 }
 
+// The editor with its six weekend shifts, to be looked at: ORLENDA_PNG_DIR names the folder.
+TEST_F(EventEditorTab, DISABLED_RenderTheShiftButtons) {
+  TEventRec boxing = Rec("Boxing Day", "26", "7", "11", "True");
+  boxing.WeekendShift = QStringLiteral("5");
+  Write({boxing});
+  form->ReadEvents(true);
+  Select(0);
+  form->EditEventButtonClick();
+  EXPECT_TRUE(Dialog().grab().save(qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp")) +
+                                   QStringLiteral("/event-editor-shifts.png")));
+}
+
 TEST_F(EventEditorTab, TheTwoHundredFirstEventIsRefusedAndAFailedWriteKeepsTheOldFile) {
   std::vector<TEventRec> many;
   for (int k = 0; k < organiser::kMaxEvents; ++k) many.push_back(Rec(QStringLiteral("E%1").arg(k, 3, 10, QLatin1Char('0')), "1", "7", "0", "False"));

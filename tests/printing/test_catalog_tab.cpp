@@ -268,7 +268,7 @@ TEST_F(CatalogTabTest, AMissingBrushPictureEndsTheProgramAndADamagedOneFillsBlac
 }
 
 // With no printer installed, Print in the preview of the one-year calendar saves the page as
-// a PDF file: one A4 page, as poppler's pdfinfo reads the file.
+// a PDF file: one A4 page (Qt writes whole points), as poppler's pdfinfo reads the file.
 TEST_F(CatalogTabTest, WithoutAPrinterTheYearCalendarPrintsIntoAnA4PdfFile) {
   jobs.installed = false;
   QTemporaryDir folder;
@@ -300,7 +300,7 @@ TEST_F(CatalogTabTest, WithoutAPrinterTheYearCalendarPrintsIntoAnA4PdfFile) {
     return pattern.match(info).captured(1).trimmed();
   };
   EXPECT_EQ(line("Pages"), QStringLiteral("1"));
-  EXPECT_EQ(line("Page size"), QStringLiteral("595.276 x 841.89 pts (A4)"));
+  EXPECT_EQ(line("Page size"), QStringLiteral("595 x 842 pts (A4)"));
 }
 
 TEST_F(CatalogTabTest, ThePrintButtonPrintsTheOldStyleYearOnlyWhileItsViewIsOn) {

@@ -2,6 +2,7 @@
 // texts, and what Print and PrintRange send to the printer (the job log): ranges, the
 // selection, copies, one job per page, and the scale of a page on paper.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
@@ -264,11 +265,14 @@ TEST(PreviewPrinter, WithoutAPrinterPrintOffersAPdfFileOnA4) {
 TEST(PreviewPrinter, ThePrintDialogListsPrintToFileBesideThePrinters) {
   QtPrinterBackend system;
   const std::unique_ptr<QPrintDialog> dialog = system.MakePrintDialog({1, 3, 1, 3, true, true}, nullptr);
+  dialog->show();  // the dialog lists the printers when it is shown
+  QCoreApplication::processEvents();
   const QComboBox* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
   ASSERT_NE(printers, nullptr);
   QStringList items;
   for (int i = 0; i < printers->count(); ++i) items << printers->itemText(i);
   EXPECT_TRUE(items.contains(QStringLiteral("Print to File (PDF)"))) << items.join(u'|').toStdString();
+  dialog->reject();
 }
 
 TEST(PreviewPrinter, APdfPrinterWritesAFourPageA4Document) {
