@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds per quarter note: 120 beats a minute
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 QString CutShort() { return QStringLiteral("The MIDI file is cut short."); }
 QString Damaged(int track, const char* what) {
   return QStringLiteral("The MIDI file is damaged: track %1 %2.").arg(track).arg(QLatin1String(what));

@@ -9,6 +9,13 @@
 
 namespace midi {
 
+// The readers' and the renderer's way of giving up: the reason into *error (when asked for),
+// and false.
+inline bool Fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
 // Larger files are not read: a chime or an alarm tune is a few kilobytes.
 inline constexpr qint64 kMaxMidiFileBytes = 1 << 20;
 // What is played of a longer song: its first three minutes.

@@ -13,11 +13,6 @@ namespace {
 constexpr int kBlockFrames = 4096;
 constexpr double kGain = 0.5;  // loud enough for a chime, with room for a chord
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 qint64 FrameAt(double seconds, int sampleRate) { return qint64(std::llround(seconds * sampleRate)); }
 
 void Send(fluid_synth_t* synth, const TMidiMessage& m) {
