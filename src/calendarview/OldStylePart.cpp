@@ -53,10 +53,12 @@ void CalendarViewPart::ToolButton9Click() {
     Panel34->show();
     ShowOldStyleMonth(JulianMonth, JulianYear);
     JulYearEdit2->show();
-    // Over the product and date lines, which the page made after them.
+    // Over the product and date lines, which the page made after them; the date line's band
+    // goes with the line it stands behind.
     Panel33->raise();
     Panel34->raise();
     JulYearEdit2->raise();
+    if (Form().Shape45) Form().Shape45->hide();
     Shape44->hide();
     Shape46->move(Shape46->x(), calendarview::kParkedMarkerTop);
     ShowOldStyleLines();
@@ -76,6 +78,7 @@ void CalendarViewPart::HideOldStyleControls() {
   Panel33->hide();
   Panel34->hide();
   JulYearEdit2->hide();
+  if (Form().Shape45) Form().Shape45->show();
   DateTimePicker3->show();
   SpeedButton31->setEnabled(true);
   SpeedButton30->setEnabled(true);

@@ -74,6 +74,9 @@ void TForm1::FormCreate() {
   StartEventsDiaryAndDate();
   StartNoticesAndMessages();
   StartGlobeAndBackup();
+  // The full return to today: the spinners, the diary's buttons and memos follow today as
+  // after a right click, so the first step from them starts at today.
+  RightButtonCal();
   StartClockSync();
 }
 

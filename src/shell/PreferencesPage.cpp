@@ -192,9 +192,9 @@ void PreferencesPart::BuildBarBackgrounds() {
   TForm1& form = Form();
   // The Calendar page's top bar behind the date and time lines, the compact page's behind
   // its date line, and the Calendar page's bottom bar behind the event lines.
-  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 382, 36));
+  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 382, 34));
   Shape45 = NewControl<QFrame>(form.LXOriginalTabSheet, "Shape45", QRect(4, 76, 252, 22));
-  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 371, 568, 49));
+  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 375, 568, 45));
   for (QFrame* back : {Panel14, Shape45, Shape6}) back->lower();
   widgets::OnMouseDown(Shape45, [&form](Qt::MouseButton button) {
     form.RunGuarded([&form, button] { form.Shape45MouseDown(button); });

@@ -79,8 +79,10 @@ void ShellPart::BuildShellControls() {
       {"TurnOffComputer3", "Turn Off Computer"},
   };
   for (const Item& item : kToolsItems) {
-    QAction* action = NewMenuItem(MainMenu1, item.name, QString::fromLatin1(item.caption));
-    if (QByteArrayView(item.caption) == "-") action->setSeparator(true);
+    // A separator's caption "-" only names it: with a text the menu would draw it as a row.
+    const bool separator = QByteArrayView(item.caption) == "-";
+    QAction* action = NewMenuItem(MainMenu1, item.name, separator ? QString() : QString::fromLatin1(item.caption));
+    action->setSeparator(separator);
   }
   // Checked while the program keeps the screen saver off.
   PreventScreenSaver1 = NewMenuItem(MainMenu1, "PreventScreenSaver1", QStringLiteral("Prevent Screen Saver"));

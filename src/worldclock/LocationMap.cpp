@@ -75,8 +75,9 @@ TMapLayout NormalMapLayout(QSize screen, bool centre, int smallScreenOffset) {
   l.ToolBar14Left = 473;
   l.UpDown13Top = 64;
   l.UpDown13Left = 551;
-  // Right under the clock rows, so that the line stays inside the page under two rows of tabs.
-  l.Datetime77Top = 403;
+  // Right under the favourites' panels (which end at 405), inside the page under two rows of
+  // tabs.
+  l.Datetime77Top = 406;
   l.CompassTop = 323;
   l.SliderTop = 328;
   l.Panels22To29Visible = true;
@@ -105,6 +106,8 @@ TMapLayout FullScreenMapLayout(QSize screen, const TTaskbar& taskbar, int toolBa
   l.WorldmapImgHeight = 406;
   l.Panels22To29Visible = false;
   l.Panel13Top = 0;
+  // The date line takes the place of the hidden Panel13, right of the tool row.
+  l.Datetime77Left = toolBar13Width + 4;
   l.Datetime77Top = 6;
   l.CompassTop = 390;
   if (h < kNormalClientHeight) {

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "widgets/ElidingComboBox.h"
 #include "widgets/NamedControl.h"
 #include "widgets/PictureBox.h"
 #include "worldclock/GlobeView.h"
@@ -142,7 +143,7 @@ void WorldClockPart::BuildCityChoice() {
                             QStringLiteral("Asia"), QStringLiteral("Australasia"), QStringLiteral("Caribbean"),
                             QStringLiteral("User Defined"), QStringLiteral("Favourite Locations")});
   ContinentCombo->setToolTip(QStringLiteral("Region"));
-  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
+  CityCombo = NewControl<widgets::TElidingComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
   CityCombo->setToolTip(QStringLiteral("City"));
   CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
   MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 48, kRowHeight), QStringLiteral("Store"),

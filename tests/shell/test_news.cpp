@@ -15,6 +15,7 @@
 #include "FormFixture.h"
 #include "core/ProfileFile.h"
 #include "news/NewsCheck.h"
+#include "shell/ProgramIcon.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
@@ -278,11 +279,15 @@ TEST_F(NewsTest, ANewerNewsletterIsShownAndAnnounced) {
   ASSERT_EQ(fakes.tray.balloons.size(), 2u);
   EXPECT_EQ(fakes.tray.balloons[1].title, "Orlenda v1.10 (7/3/2026) ready for download!");
   EXPECT_EQ(fakes.tray.balloons[1].text, "Click the balloon for full details of the new features/changes.");
+  // While the news icon stands, the window wears it; afterwards its own icon again.
+  const auto iconImage = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  EXPECT_NE(iconImage(form->windowIcon()), iconImage(shell::ProgramIcon()));
   form->TrayIconClick(1, platform::TrayClick::Balloon);
   EXPECT_FALSE(fakes.tray.icons[1].shown);
   EXPECT_FALSE(form->NewsCheck.BalloonTimer->isActive());
   EXPECT_EQ(form->PageControl1->ActivePageIndex(), int(ShellPart::kNewsPage));
   EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(iconImage(form->windowIcon()), iconImage(shell::ProgramIcon()));
 }
 
 TEST_F(NewsTest, AHostileNewsFileOpensNothing) {

@@ -40,6 +40,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "widgets/UpDown.h"
 #include "worldclock/GlobeView.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -261,6 +262,30 @@ TEST_F(StartupTest, CompactViewOpensWithTabsInOneRow) {
   EXPECT_FALSE(form->PageControl1->MultiLine());
   EXPECT_EQ(form->DaylightCombo->currentIndex(), 2);
   EXPECT_EQ(form->width(), TForm1::kCompactClientWidth);
+}
+
+// Start-up ends with the full return to today: the spinners stand at today, the diary's
+// buttons and memos follow today's year.
+TEST_F(StartupTest, StartEndsOnTodayAsTheRightButtonLeavesIt) {
+  fakes->clock.Set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->UpDown10->Position(), 12);
+  EXPECT_EQ(form->UpDown7->Position(), 2026);
+  EXPECT_FALSE(form->ToolButton55->isEnabled());
+  EXPECT_FALSE(form->ToolButton58->isEnabled());
+  EXPECT_TRUE(form->Shown.TodayShownByReset);
+  // The month spinner's up arrow goes on to January of the next year.
+  form->UpDown10->Step(+1);
+  form->UpDown10Click();
+  EXPECT_EQ(std::tuple(form->ChosenYear, form->ChosenMonth, form->ChosenDay), std::tuple(2027, 1, 15));
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2027, 1, 15));
+
+  // In a year of the diary the week page's memos take the user's notes.
+  NewForm();
+  fakes->clock.Set(QDateTime(QDate(2005, 5, 10), QTime(9, 30)));
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(form->ToolButton58->isEnabled());
+  for (const QPlainTextEdit* memo : form->DiaryControls.WeekMemos) EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
 }
 
 TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
