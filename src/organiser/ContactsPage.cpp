@@ -32,7 +32,7 @@ struct FieldDef {
 // the address and the e-mail addresses on the right.
 constexpr int kRow = 25;
 constexpr int kLeftEdit = 250, kLeftWidth = 124, kLeftCaption = 72;
-constexpr int kRightEdit = 432, kRightWidth = 132, kRightCaption = 50;
+constexpr int kRightEdit = 432, kRightWidth = 132, kRightCaption = 54;
 QRect Left(int row, int width = kLeftWidth) { return QRect(kLeftEdit, 8 + row * kRow, width, 22); }
 QRect Right(int row) { return QRect(kRightEdit, 8 + row * kRow, kRightWidth, 22); }
 

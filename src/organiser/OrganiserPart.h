@@ -90,6 +90,8 @@ class OrganiserPart {
   void ShowDiaryEditability();
   // Shows the panel of a side-panel mode (3 day, 4 week) and hides it in the others.
   void ShowDiaryView(int mode);
+  // Under the grid: the diary's panel, else the new-version notice, else the quotation.
+  void ShowQuotationPlace();
   void Memo4Change();
   // Stores the memos into the diary and saves the diary files.
   void ToolButton53Click();

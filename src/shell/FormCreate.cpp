@@ -533,9 +533,8 @@ void TForm1::StartNoticesAndMessages() {
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
     widgets::SetFittedText(Label369, core::WithoutControlCharacters(shell::NewVersionNotice(
                                          news.LatestVersion, news.LatestBuild, news.LatestDate)));
-    Label369->show();
-    Shape31->show();
     Startup.NewVersionShown = true;
+    ShowQuotationPlace();
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.

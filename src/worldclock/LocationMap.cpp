@@ -69,15 +69,16 @@ TMapLayout NormalMapLayout(QSize screen, bool centre, int smallScreenOffset) {
   l.WorldmapImgTop = 88;
   l.WorldmapImgHeight = 253;
   l.Panel13Top = 64;
-  l.Panel13Width = 389;
-  l.Label488Width = 387;
+  // The readout and the right tool row leave the page's help button (at 550) its place.
+  l.Panel13Width = 373;
+  l.Label488Width = 371;
   l.ToolBarsTop = 63;
-  l.ToolBar14Left = 473;
+  l.ToolBar14Left = 457;
   l.UpDown13Top = 64;
-  l.UpDown13Left = 551;
-  // Right under the favourites' panels (which end at 405), inside the page under two rows of
-  // tabs.
-  l.Datetime77Top = 406;
+  l.UpDown13Left = 535;
+  // Right under the favourites' panels (the last row ends at 404), inside the page under two
+  // rows of tabs (which ends at 420).
+  l.Datetime77Top = 405;
   l.CompassTop = 323;
   l.SliderTop = 328;
   l.Panels22To29Visible = true;

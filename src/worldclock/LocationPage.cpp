@@ -261,7 +261,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
                                          "Panel26", "Panel27", "Panel28", "Panel29"};
   for (int i = 0; i < 8; ++i)
     BPanels[std::size_t(i)] = NewControl<QFrame>(Panel32, kPanels[i], QRect(2 + (i % 4) * 143, 343 + (i / 4) * 32, 141, 30));
-  Datetime77 = NewControl<QLabel>(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 16));
+  Datetime77 = NewControl<QLabel>(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 15));
 
   // PopupMenu3: the home cities, the region views, the spin.
   PopupMenu3 = new QMenu(page);

@@ -16,6 +16,7 @@
 #include "core/ProfileFile.h"
 #include "news/NewsCheck.h"
 #include "shell/ProgramIcon.h"
+#include "support/LayoutCheck.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
@@ -216,6 +217,9 @@ TEST_F(NewsTest, AFailedNewsDownloadLeavesEveryFileAndBlamesTheFirewall) {
     EXPECT_EQ(form->Help526->text(), QString::fromUtf16(news::kFirewallText));
     EXPECT_TRUE(form->Startup.NewsCheckedThisRun) << "tried again only at the synchronisation hours";
   }
+  // The warning shows whole on the Help page, over nothing else.
+  const QString faults = testsupport::DescribeLayoutFaults(QStringLiteral("Help"), testsupport::LayoutFaults(form->HelpTabSheet));
+  EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
   EXPECT_FALSE(server.Requests().contains("/euro.wml"));
   EXPECT_TRUE(fakes.tray.balloons.empty());
 }

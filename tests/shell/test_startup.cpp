@@ -37,6 +37,7 @@
 #include "support/Fakes.h"
 #include "StartupFixture.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
@@ -356,6 +357,14 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
   EXPECT_TRUE(form->Label369->isVisible());
   EXPECT_TRUE(form->Shape31->isVisible());
   EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
+  // It stands in the quotation's place and covers no other line of the page.
+  EXPECT_FALSE(form->Label109->isVisible());
+  EXPECT_FALSE(form->Label102->isVisible());
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  for (const testsupport::LayoutFault& fault : testsupport::LayoutFaults(form->CalendarTabSheet))
+    for (const QString& part : {QStringLiteral("Shape31"), QStringLiteral("Label369")})
+      EXPECT_TRUE(fault.control != part && fault.text != part)
+          << testsupport::DescribeLayoutFaults(QStringLiteral("Calendar"), {fault}).toStdString();
 }
 
 // Texts read from files reach the window as the characters they are: markup is not drawn

@@ -43,14 +43,65 @@ QString ControlName(const QWidget* w, const QWidget* window) {
   return w->metaObject()->className();
 }
 
-// The part of `w` on view inside `window`, in the window's coordinates: what its ancestors
-// leave of it. Empty when it is hidden or lies outside them.
+// Where a plain label draws its text, in the label's own coordinates: a line of text from
+// the top of its highest glyph to the foot of its lowest (the font's line is taller: digits
+// in a marker that holds them are not cut by it).
+QRect LabelTextRect(const QLabel* label) {
+  const int margin = label->margin();
+  const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+  const int flags = int(label->alignment()) | Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QFontMetrics metrics(label->font());
+  const QRect line = metrics.boundingRect(room, flags, label->text());
+  if (label->text().contains(u'\n') || line.height() >= 2 * metrics.height()) return line;  // more than one line
+  const QRect ink = metrics.tightBoundingRect(label->text());  // from the origin on the baseline
+  return QRect(line.left() + ink.left(), line.top() + metrics.ascent() + ink.top(), ink.width(), ink.height());
+}
+
+// What of a control the user sees as the control: a label without a background or a frame
+// is the text it draws (its box is empty space); any other control its whole box. In the
+// control's own coordinates.
+QRect Footprint(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    const bool plain = label->textFormat() == Qt::PlainText ||
+                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (plain && !label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground() &&
+        label->frameShape() == QFrame::NoFrame)
+      return LabelTextRect(label);
+  }
+  return w->rect();
+}
+
+// The box of `w` in the window's coordinates.
+QRect InWindow(const QWidget* w, const QRect& own, const QWidget* window) {
+  return QRect(w->mapTo(window, own.topLeft()), own.size());
+}
+
+// The part of `w`'s footprint on view inside `window`, in the window's coordinates: what its
+// ancestors leave of it. Empty when it is hidden or lies outside them.
 QRect ShownRect(const QWidget* w, const QWidget* window) {
   if (!w->isVisibleTo(window)) return {};
-  QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+  QRect shown = InWindow(w, Footprint(w), window);
   for (const QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
-    shown &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    shown &= InWindow(up, up->rect(), window);
   return shown & window->rect();
+}
+
+// A control that a later (so higher) sibling of it or of one of its ancestors covers whole,
+// painting its own background there, is not on view (the full-screen map over the pages).
+bool Covered(const QWidget* w, const QRect& shown, const QWidget* window) {
+  for (const QWidget* level = w; level && level != window; level = level->parentWidget()) {
+    const QWidget* parent = level->parentWidget();
+    if (!parent) break;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1; i < siblings.size(); ++i) {
+      const auto* other = qobject_cast<const QWidget*>(siblings[i]);
+      if (!other || other->isWindow() || !other->isVisibleTo(window)) continue;
+      const bool opaque = other->autoFillBackground() || other->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                          qobject_cast<const QAbstractScrollArea*>(other);
+      if (opaque && InWindow(other, other->rect(), window).contains(shown)) return true;
+    }
+  }
+  return false;
 }
 
 // A button's caption as drawn: "&&" is one ampersand, a single one marks the mnemonic.
@@ -178,7 +229,10 @@ class Checker {
     const QMargins margins = edit->textMargins();
     // The edit keeps two pixels free at each side and one for the cursor.
     const int width = room.width() - margins.left() - margins.right() - 4 - 1;
-    Width(edit, text, QFontMetrics(edit->font()).horizontalAdvance(text), width);
+    // A field of the user's own data (a name, an address) scrolls through a text longer than
+    // it; its tooltip then holds the whole text.
+    const bool tipped = edit->echoMode() == QLineEdit::Normal && edit->toolTip().contains(text.toHtmlEscaped());
+    if (!tipped) Width(edit, text, QFontMetrics(edit->font()).horizontalAdvance(text), width);
     Height(edit, text, QFontMetrics(edit->font()).height(), room.height() - margins.top() - margins.bottom());
   }
 
@@ -314,12 +368,12 @@ QList<LayoutFault> LayoutFaults(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->isWindow()) continue;  // a window of its own (a popup, a dialog) is checked alone
     const QRect rect = ShownRect(w, window);
-    if (rect.isEmpty()) continue;
+    if (rect.isEmpty() || Covered(w, rect, window)) continue;
     checker.Check(w);
     if (!IsControl(w)) continue;
     controls.append({w, rect});
     // A text reaching past the box it stands in (or the window) is cut there.
-    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QRect whole = InWindow(w, Footprint(w), window);
     if (rect != whole && CarriesText(w) && !InScrolledView(w, window))
       faults.append({w->objectName(), w->property("text").toString(),
                      QStringLiteral("is cut by the edge of %1: (%2, %3, %4 x %5) shows (%6, %7, %8 x %9)")

@@ -4,7 +4,9 @@
 //
 // The controls are the window's named widgets on view (the pages' own widgets; the parts
 // Qt builds inside a combo box, a spin box or a scroll area answer for the control they
-// belong to). A text that a control shortens with "…" on purpose fits by construction.
+// belong to). A text that a control shortens with "…" on purpose fits by construction. A
+// label without a background or a frame stands for the text it draws, not its empty box; a
+// control covered whole by an opaque one above it is not on view.
 #include <QList>
 #include <QString>
 
