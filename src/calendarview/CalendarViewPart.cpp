@@ -125,10 +125,10 @@ void CalendarViewPart::DateTimePicker1Change() {
   Shown.MonthGrid = shown.MonthGrid;
   Shown.WeekNumbers = shown.WeekNumbers;
   Shape9->move(shown.MainMarker.Left, shown.MainMarker.Top);
-  Shape46->move(shown.SecondMarker.Left, shown.SecondMarker.Top);
+  PlaceSecondMarker(Shape46, shown.SecondMarker);
   if (shown.TodayMarkersMove) {
     Shape10->move(shown.MainMarker.Left, shown.MainMarker.Top);
-    Shape44->move(shown.SecondMarker.Left, shown.SecondMarker.Top);
+    PlaceSecondMarker(Shape44, shown.SecondMarker);
   }
   Shape10->setVisible(shown.TodayMarkersVisible);
   Shape44->setVisible(shown.TodayMarkersVisible);

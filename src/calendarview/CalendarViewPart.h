@@ -31,6 +31,7 @@ class TUpDown;
 namespace calendarview {
 enum class DateControl;
 enum class OldStyleArrow;
+struct TMarkerPlace;
 }
 
 class CalendarViewPart {
@@ -301,6 +302,9 @@ class CalendarViewPart {
   void BuildOldStyleControls();
   void BuildDateSteppers();
   void BuildOtherPageSteppers();
+  // A marker of the compact grid onto the cell whose top left is `place`, centred on the
+  // cell's height: a marker lower than the cell stands around its digits, not above them.
+  void PlaceSecondMarker(QFrame* marker, const calendarview::TMarkerPlace& place);
   // Shows the old-style month (month, year): built, in the second grid, named and kept.
   void ShowOldStyleMonth(int month, int year);
   void StepOldStyle(calendarview::OldStyleArrow arrow);

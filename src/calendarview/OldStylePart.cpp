@@ -40,6 +40,11 @@ void CalendarViewPart::ShowOldStyleLines() {
   form.Label448->setText(calendarview::OldStyleHint());
 }
 
+void CalendarViewPart::PlaceSecondMarker(QFrame* marker, const calendarview::TMarkerPlace& place) {
+  const int cell = SecondGrid.Cells[0] ? SecondGrid.Cells[0]->height() : marker->height();
+  marker->move(place.Left, place.Top + (cell - marker->height()) / 2);
+}
+
 void CalendarViewPart::ToolButton9Click() {
   if (ToolButton9->isChecked()) {
     SpeedButton31->setEnabled(false);
@@ -50,10 +55,13 @@ void CalendarViewPart::ToolButton9Click() {
     Panel34->show();
     ShowOldStyleMonth(JulianMonth, JulianYear);
     JulYearEdit2->show();
-    // Over the product and date lines, which the page made after them.
+    // Over the product line, which the page made after them; the date line and its band
+    // make way for the view's caption.
     Panel33->raise();
     Panel34->raise();
     JulYearEdit2->raise();
+    for (QWidget* dateLine : {static_cast<QWidget*>(Form().Shape45), static_cast<QWidget*>(Form().Label447)})
+      if (dateLine) dateLine->hide();
     Shape44->hide();
     Shape46->move(Shape46->x(), calendarview::kParkedMarkerTop);
     ShowOldStyleLines();
@@ -73,6 +81,8 @@ void CalendarViewPart::HideOldStyleControls() {
   Panel33->hide();
   Panel34->hide();
   JulYearEdit2->hide();
+  for (QWidget* dateLine : {static_cast<QWidget*>(Form().Shape45), static_cast<QWidget*>(Form().Label447)})
+    if (dateLine) dateLine->show();
   DateTimePicker3->show();
   SpeedButton31->setEnabled(true);
   SpeedButton30->setEnabled(true);
@@ -172,7 +182,7 @@ void CalendarViewPart::SecondGridCellMouseDown(int cell, Qt::MouseButton button)
   const int day = QString::fromStdString(JulianGrid[cell].Text).toInt(&number);
   if (!number || JulianGrid[cell].Colour == calendar::kCellSilver) return;
   const calendarview::TMarkerPlace place = calendarview::OldStyleMarker(cell);
-  Shape46->move(place.Left, place.Top);
+  PlaceSecondMarker(Shape46, place);
   CleanJulCalendar(JulianCell);
   SetFontColour(SecondGrid.Cells[static_cast<size_t>(cell - 1)], calendarview::kCellWhite);
   JulianCell = cell;

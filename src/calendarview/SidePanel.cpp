@@ -50,6 +50,8 @@ QLabel* MiniLabel(QWidget* parent, const QByteArray& name, const QRect& place, Q
 using calendarview::SetFontColour;
 using calendarview::SetText;
 
+// (A header is a pixel narrower than its column, so that a first header the language moves
+// right by a pixel stays clear of the second.)
 int HeaderLeft(int column) { return column * kMiniColumn + kHeaderInset; }
 
 }  // namespace
@@ -73,7 +75,7 @@ void CalendarViewPart::BuildSidePanel() {
     for (int column = 0; column < 7; ++column) {
       mini.Headers[static_cast<size_t>(column)] =
           MiniLabel(side.Panel17, LabelName(kFirstHeader[m] + column),
-                    QRect(left + HeaderLeft(column), kMiniTitle, kMiniColumn, kMiniRow), Qt::AlignLeft);
+                    QRect(left + HeaderLeft(column), kMiniTitle, kMiniColumn - 1, kMiniRow), Qt::AlignLeft);
       for (int row = 0; row < 6; ++row) {
         const QByteArray name = m == 0 && row == 1 && column == 0
                                     ? QByteArray("L01")

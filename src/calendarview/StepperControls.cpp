@@ -105,8 +105,8 @@ void CalendarViewPart::BuildDateSteppers() {
   SpeedButton13 = Arrow(page, "SpeedButton13", QRect(228, 123, 28, 22), "\u00BB", "Next month");
   UpDown10 = Spinner(page, "UpDown10", QRect(201, 149, 17, 24), 0, 13, "Month (right click: today)");
   UpDown7 = Spinner(page, "UpDown7", QRect(233, 149, 17, 24), 1753, 2150, "Year (right click: today)");
-  for (const auto& [caption, left] : {std::pair{"Month", 190}, std::pair{"Year", 226}}) {
-    QLabel* label = NewControl<QLabel>(page, caption, QRect(left, 174, 36, 14), QString::fromLatin1(caption));
+  for (const auto& [caption, left] : {std::pair{"Month", 191}, std::pair{"Year", 226}}) {
+    QLabel* label = NewControl<QLabel>(page, caption, QRect(left, 174, 34, 14), QString::fromLatin1(caption));
     label->setAlignment(Qt::AlignCenter);
     QFont small = label->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
@@ -156,16 +156,17 @@ void CalendarViewPart::BuildOtherPageSteppers() {
   auto guarded = [&form](void (CalendarViewPart::*handler)()) {
     return [&form, handler] { form.RunGuarded([&] { (form.*handler)(); }); };
   };
-  // The On This Day page: a narrower date, then its month and day arrows, then the notes'
-  // undo and restore.
+  // The On This Day page: the date (wide enough for the longest month between the wide gaps
+  // of its format, and the year), then its month and day arrows, then the notes' undo and
+  // restore.
   if (QWidget* page = form.OnThisDayTabSheet; form.OnThisDayPicker) {
-    form.OnThisDayPicker->setGeometry(8, 8, 150, 24);
-    SpeedButton6 = Arrow(page, "SpeedButton6", QRect(162, 8, 22, 24), "\u00AB", "Previous month");
-    SpeedButton7 = Arrow(page, "SpeedButton7", QRect(185, 8, 22, 24), "\u25C2", "Previous day");
-    SpeedButton8 = Arrow(page, "SpeedButton8", QRect(208, 8, 22, 24), "\u25B8", "Next day");
-    SpeedButton9 = Arrow(page, "SpeedButton9", QRect(231, 8, 22, 24), "\u00BB", "Next month");
-    if (form.ToolButton26) form.ToolButton26->move(262, 8);
-    if (form.ToolButton27) form.ToolButton27->move(326, 8);
+    form.OnThisDayPicker->setGeometry(8, 8, 170, 24);
+    SpeedButton6 = Arrow(page, "SpeedButton6", QRect(182, 8, 22, 24), "\u00AB", "Previous month");
+    SpeedButton7 = Arrow(page, "SpeedButton7", QRect(205, 8, 22, 24), "\u25C2", "Previous day");
+    SpeedButton8 = Arrow(page, "SpeedButton8", QRect(228, 8, 22, 24), "\u25B8", "Next day");
+    SpeedButton9 = Arrow(page, "SpeedButton9", QRect(251, 8, 22, 24), "\u00BB", "Next month");
+    if (form.ToolButton26) form.ToolButton26->move(282, 8);
+    if (form.ToolButton27) form.ToolButton27->move(346, 8);
     QObject::connect(SpeedButton6, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton6Click));
     QObject::connect(SpeedButton7, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton7Click));
     QObject::connect(SpeedButton8, &QToolButton::clicked, &form, guarded(&CalendarViewPart::SpeedButton8Click));

@@ -32,7 +32,7 @@ struct FieldDef {
 // the address and the e-mail addresses on the right.
 constexpr int kRow = 25;
 constexpr int kLeftEdit = 250, kLeftWidth = 124, kLeftCaption = 72;
-constexpr int kRightEdit = 432, kRightWidth = 132, kRightCaption = 50;
+constexpr int kRightEdit = 432, kRightWidth = 132, kRightCaption = 54;
 QRect Left(int row, int width = kLeftWidth) { return QRect(kLeftEdit, 8 + row * kRow, width, 22); }
 QRect Right(int row) { return QRect(kRightEdit, 8 + row * kRow, kRightWidth, 22); }
 
@@ -78,9 +78,9 @@ void OrganiserPart::BuildContactsPage() {
 
   auto* filters = new QButtonGroup(page);
   filters->setExclusive(true);
-  PersonalBut = NewFilterButton(page, "PersonalBut", QRect(8, 8, 54, 24), QStringLiteral("Personal"), filters);
-  BusinessBut = NewFilterButton(page, "BusinessBut", QRect(64, 8, 54, 24), QStringLiteral("Business"), filters);
-  AllBut = NewFilterButton(page, "AllBut", QRect(120, 8, 48, 24), QStringLiteral("All"), filters);
+  PersonalBut = NewFilterButton(page, "PersonalBut", QRect(8, 8, 56, 24), QStringLiteral("Personal"), filters);
+  BusinessBut = NewFilterButton(page, "BusinessBut", QRect(66, 8, 58, 24), QStringLiteral("Business"), filters);
+  AllBut = NewFilterButton(page, "AllBut", QRect(126, 8, 42, 24), QStringLiteral("All"), filters);
   ContactsListBox = NewControl<QListWidget>(page, "ContactsListBox", QRect(8, 36, 160, 328));
 
   for (std::size_t i = 0; i < ContactEdits.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "core/TextFile.h"
 #include "organiser/OrganiserPart.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 
 using organiser::TContactFilter;
 using organiser::TContactRec;
@@ -111,8 +112,12 @@ void OrganiserPart::ContactsListBoxClick() {
   Label281->setText(organiser::ContactStatusText(ContactsTab.ContactSelected, book.ContactListCount - 1,
                                                  ContactFilterDown(), book.ContactCount));
   for (std::size_t i = 0; i < ContactEdits.size(); ++i) {
-    ContactEdits[i]->setText(contact.*EditField(i));
-    ContactEdits[i]->setCursorPosition(0);  // a long text shows its beginning
+    QLineEdit* field = ContactEdits[i];
+    const QString& text = contact.*EditField(i);
+    field->setText(text);
+    field->setCursorPosition(0);  // a long text shows its beginning, and whole in the tooltip
+    const bool whole = field->fontMetrics().horizontalAdvance(text) <= widgets::FieldTextRoom(*field);
+    field->setToolTip(whole ? QString() : widgets::PlainToolTip(text));
   }
   MemoEdit->setPlainText(contact.Notes);
   if (contact.Kind == u"0") PersonalRad1->setChecked(true);

@@ -39,9 +39,20 @@ void OrganiserPart::ShowDiaryView(int mode) {
   const bool diary = mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode;
   c.Panel->setVisible(diary);
   if (diary) c.Panel->raise();
+  ShowQuotationPlace();
+}
+
+void OrganiserPart::ShowQuotationPlace() {
+  TForm1& form = Form();
   // The diary takes the quotation's place under the grid: no end of its lines shows beside it.
+  // Else the new-version notice, while there is one, stands there in the quotation's stead.
+  const bool diary = DiaryControls.Panel && !DiaryControls.Panel->isHidden();
+  const bool notice = form.Startup.NewVersionShown;
   for (QLabel* line : {Label109, Label102})
-    if (line) line->setVisible(!diary);
+    if (line) line->setVisible(!diary && !notice);
+  if (notice)
+    for (QWidget* part : {static_cast<QWidget*>(form.Shape31), static_cast<QWidget*>(form.Label369)})
+      if (part) part->setVisible(!diary);
 }
 
 void OrganiserPart::DiaryDisplay() {

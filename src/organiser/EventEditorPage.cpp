@@ -18,8 +18,8 @@ void OrganiserPart::BuildEventEditorPage() {
   QWidget* page = form.EventEditorTabSheet;
   const auto guarded = [&form](auto body) { return [&form, body] { form.RunGuarded([&form, body] { body(form); }); }; };
 
-  NewControl<QLabel>(page, "SchemeCaption", QRect(8, 12, 84, 16), QStringLiteral("Event scheme:"));
-  SchemeBox = NewControl<QComboBox>(page, "SchemeBox", QRect(96, 8, 244, 24));
+  NewControl<QLabel>(page, "SchemeCaption", QRect(8, 12, 94, 16), QStringLiteral("Event scheme:"));
+  SchemeBox = NewControl<QComboBox>(page, "SchemeBox", QRect(104, 8, 236, 24));
   NewSchemeButton = NewControl<QPushButton>(page, "NewSchemeButton", QRect(348, 8, 100, 24), QStringLiteral("New Scheme"));
   // Only the user's choice switches schemes; the start-up's filling of the list does not.
   QObject::connect(SchemeBox, &QComboBox::activated, &form, guarded([](TForm1& f) { f.SchemeBoxChange(); }));

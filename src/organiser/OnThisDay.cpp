@@ -18,7 +18,6 @@ namespace {
 const QString kTxt = QStringLiteral(".TXT");
 const QString kBak = QStringLiteral(".BAK");
 constexpr int kLinesPerDay = 10;
-constexpr int kScrollBarLine = 19;
 
 QString DayPath(const QString& programFolder, const QString& name) {
   return core::JoinPath(programFolder, QStringLiteral("On This Day\\") + name);
@@ -53,11 +52,6 @@ bool ReadOnThisDayText(const QString& stem, QString& text) {
   for (QString& line : lines) line = core::WithoutControlCharacters(line);
   text = lines.join(u'\n');
   return read;
-}
-
-bool OnThisDayNeedsScrollBar(const QString& text) {
-  const QStringList lines = text.split(u'\n');
-  return lines.size() >= kScrollBarLine && !lines[kScrollBarLine - 1].isEmpty();
 }
 
 bool SaveOnThisDayText(const QString& stem, const QString& text, const QString& programFolder, QString* error) {

@@ -20,8 +20,6 @@ void SplitOnThisDay(const QString& programFolder);
 // A day's text as the memo shows it: the file's lines joined by line breaks, control
 // characters left out. False (and `text` empty) when the file cannot be read.
 [[nodiscard]] bool ReadOnThisDayText(const QString& stem, QString& text);
-// The memo needs its vertical scroll bar: the text's nineteenth line is not empty.
-bool OnThisDayNeedsScrollBar(const QString& text);
 
 // Stores an edited text: the day file as it was becomes the backup (stem + ".BAK"), then
 // the text replaces the day file in one step. False (with `error`) leaves the day file as

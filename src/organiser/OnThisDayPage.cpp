@@ -37,6 +37,8 @@ void OrganiserPart::BuildOnThisDayPage() {
 
   OnThisDayPicker = NewControl<QDateEdit>(page, "OnThisDayPicker", QRect(8, 8, 220, 24));
   Memo1 = NewControl<QPlainTextEdit>(page, "Memo1", QRect(8, 40, 556, 226));
+  // The scroll bar comes whenever the laid-out text (long lines wrap) does not fit.
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ToolButton26 = NewToolButton(page, "ToolButton26", QRect(236, 8, 60, 24), QStringLiteral("Undo"),
                                QStringLiteral("Undo the last edit of the notes"));
   ToolButton27 = NewToolButton(page, "ToolButton27", QRect(300, 8, 70, 24), QStringLiteral("Restore"),
@@ -67,8 +69,8 @@ void OrganiserPart::BuildOnThisDayPage() {
   Memo3 = NewControl<QPlainTextEdit>(panel, "Memo3", QRect(6, 6, 544, 68));
   Memo3->setTabChangesFocus(true);
 
-  NewControl<QLabel>(panel, "QuoteAuthorCaption", QRect(6, 84, 44, 20), QStringLiteral("Author:"));
-  AuthorEdit = NewControl<QLineEdit>(panel, "AuthorEdit", QRect(52, 82, 200, 24));
+  NewControl<QLabel>(panel, "QuoteAuthorCaption", QRect(6, 84, 48, 20), QStringLiteral("Author:"));
+  AuthorEdit = NewControl<QLineEdit>(panel, "AuthorEdit", QRect(56, 82, 196, 24));
   SpeedButton79 = NewToolButton(panel, "SpeedButton79", QRect(254, 82, 34, 24), QStringLiteral("Find"),
                                 QStringLiteral("The next quotation by this author"));
   NewControl<QLabel>(panel, "QuoteCategoryCaption", QRect(300, 84, 60, 20), QStringLiteral("Category:"));

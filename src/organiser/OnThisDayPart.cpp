@@ -19,8 +19,6 @@ void OrganiserPart::LoadOnThisDay(const QString& stem) {
   Memo1->setPlainText(pending ? *unsaved : text);
   Memo1->document()->setModified(pending);
   OnThisDayFileStem = stem;
-  Memo1->setVerticalScrollBarPolicy(organiser::OnThisDayNeedsScrollBar(Memo1->toPlainText()) ? Qt::ScrollBarAlwaysOn
-                                                                                              : Qt::ScrollBarAlwaysOff);
 }
 
 bool OrganiserPart::SaveOnThisDayEdit() {

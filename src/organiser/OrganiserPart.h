@@ -98,6 +98,8 @@ class OrganiserPart {
   // A click or a key on the line of a year without a diary: a message says the line, once
   // for the date shown.
   void DiaryYearsLineTouched();
+  // Under the grid: the diary's panel, else the new-version notice, else the quotation.
+  void ShowQuotationPlace();
   void Memo4Change();
   // Stores the memos into the diary and saves the diary files.
   void ToolButton53Click();

@@ -1,12 +1,23 @@
 #include "platform/QtDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace platform {
+namespace {
+
+// A box of a window that stays on top stays on top too: owned alone, it would stand in the
+// normal layer, below its own window, on some window managers.
+void StandAbove(QWidget& dialog, const QWidget* asking) {
+  if (asking && asking->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+}  // namespace
 
 QString MessageText(const QString& text) {
   QString t = text;
@@ -45,9 +56,17 @@ int QtDialogs::MessageDlgWithCaptions(const QString& text, MsgType type, unsigne
   return Show(text, type, buttons, {}, captions);
 }
 
+QWidget* QtDialogs::AskingWindow() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  return owner_;
+}
+
 int QtDialogs::Show(const QString& text, MsgType type, unsigned buttons, const QString& caption,
                     const QStringList& captions) {
-  QMessageBox box(owner_);
+  QWidget* asking = AskingWindow();
+  QMessageBox box(asking);
+  StandAbove(box, asking);
   box.setWindowTitle(caption.isEmpty() ? title_ : caption);
   // Messages carry file names and downloaded texts: never read them as markup.
   box.setTextFormat(Qt::PlainText);
@@ -87,24 +106,55 @@ void QtDialogs::ShowMessage(const QString& text) { MessageDlg(text, MsgType::Cus
 
 void QtDialogs::ShowException(const QString& message) { MessageDlg(message, MsgType::Error, mbOK, {}); }
 
+namespace {
+
+// A file chooser owned by `asking`; an empty answer when it was cancelled.
+QString ChooseFile(QWidget* asking, const QString& title, const QString& folder, const QString& filter,
+                   QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
+  QFileDialog dialog(asking, title, folder, filter);
+  dialog.setAcceptMode(accept);
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  StandAbove(dialog, asking);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
 QString QtDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileName(owner_, title, folder, ToolkitFileFilter(filter));
+  return ChooseFile(AskingWindow(), title, folder, ToolkitFileFilter(filter), QFileDialog::AcceptOpen,
+                    QFileDialog::ExistingFile);
 }
 
 QString QtDialogs::SaveFileName(const QString& title, const QString& folder, const QString& filter) {
-  return QFileDialog::getSaveFileName(owner_, title, folder, ToolkitFileFilter(filter));
+  return ChooseFile(AskingWindow(), title, folder, ToolkitFileFilter(filter), QFileDialog::AcceptSave,
+                    QFileDialog::AnyFile);
 }
 
 QString QtDialogs::ChooseFolder(const QString& title, const QString& folder) {
-  return QFileDialog::getExistingDirectory(owner_, title, folder);
+  return ChooseFile(AskingWindow(), title, folder, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 bool QtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
-  bool ok = false;
-  const QString typed = QInputDialog::getText(owner_, caption, prompt, QLineEdit::Normal, value, &ok);
-  if (ok) value = typed;
-  return ok;
+  QWidget* asking = AskingWindow();
+  QInputDialog dialog(asking);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(value);
+  StandAbove(dialog, asking);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue();
+  return true;
 }
-QColor QtDialogs::ChooseColour(const QColor& initial) { return QColorDialog::getColor(initial, owner_, title_); }
+
+QColor QtDialogs::ChooseColour(const QColor& initial) {
+  QWidget* asking = AskingWindow();
+  QColorDialog dialog(initial, asking);
+  dialog.setWindowTitle(title_);
+  StandAbove(dialog, asking);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedColor();
+}
 
 }  // namespace platform

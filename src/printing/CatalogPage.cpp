@@ -107,7 +107,7 @@ void PrintingPart::BuildCatalogPage() {
   QObject::connect(dxfFontBox2, &QComboBox::textActivated, &form, on([this] { dxfFontBoxChange(); }));
   FontCombo = NewControl<QComboBox>(sheet, "FontCombo", QRect(416, 296, 54, 22));
   FontCombo->addItems(printing::FontSizeItems());
-  Label260 = NewControl<QLabel>(sheet, "Label260", QRect(108, 322, 362, 26));
+  Label260 = NewControl<QLabel>(sheet, "Label260", QRect(108, 322, 270, 26));
 
   Caption(sheet, QStringLiteral("First month:"), QRect(6, 356, 100, 22));
   ComboBox2 = NewControl<QComboBox>(sheet, "ComboBox2", QRect(108, 356, 110, 22));

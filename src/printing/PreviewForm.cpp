@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusTipEvent>
@@ -72,6 +73,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent) : QDialog(
   BuildPreviewFormPage(*this);
   ZoomBox->setCurrentIndex(kZoomFitPage);
   setWindowState(Qt::WindowMaximized);
+  FitToolRow();
   ZoomCursorButClick();
 
   connect(PrintBut, &QToolButton::clicked, this, &TPreviewForm::PrintButClick);
@@ -125,6 +127,14 @@ void TPreviewForm::ApplyPrinterSettings() {
 void TPreviewForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+void TPreviewForm::FitToolRow() {
+  // The window opens maximised: the screen's width is its width.
+  const QScreen* on = screen();
+  const int width = on ? on->availableGeometry().width() : this->width();
+  const bool room = width >= ToolBarPanel->sizeHint().width();
+  for (QToolButton* button : {AboutBut, CopyToClipboard, CopyToClipboard2}) button->setVisible(room);
 }
 
 void TPreviewForm::FormShow() {

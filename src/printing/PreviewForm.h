@@ -145,6 +145,9 @@ class TPreviewForm : public QDialog {
 
  private:
   friend void BuildPreviewFormPage(TPreviewForm& form);
+  // The save and clipboard buttons repeat items of the Menu button: a screen too narrow for
+  // the whole tool row leaves them to the menu, so that no caption of the row is cut.
+  void FitToolRow();
   void DrawPage(PageView& box, QPainter& painter, int index);
   void SetZoomEntry(int entry);
   void ScrollTo(QPoint position);

@@ -46,7 +46,7 @@ void ShellPart::BuildAlarmControls() {
   ToolButton59 = NewToolButton(page, "ToolButton59", QRect(270, 104, 18, 24), QStringLiteral("..."), false);
   ToolButton59->setToolTip(QStringLiteral("Choose your own alarm sound"));
 
-  NewControl<QLabel>(page, "AlarmCaption", QRect(8, 244, 90, 22), QStringLiteral("Alarm clock:"));
+  NewControl<QLabel>(page, "AlarmCaption", QRect(8, 244, 86, 22), QStringLiteral("Alarm clock:"));
   for (int k = 1; k <= settings::kAlarmCount; ++k) {
     const QByteArray name = "Alarm" + QByteArray::number(k) + "Button";
     AlarmButtons[std::size_t(k)] =

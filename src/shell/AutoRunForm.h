@@ -15,7 +15,10 @@ namespace platform {
 struct PlatformServices;
 }
 
+// (A QObject of its own kind, so that finding the open manager among the main window's
+// children finds it and no other window.)
 class TNewAutoRunForm : public QDialog {
+  Q_OBJECT
  public:
   // Lists the entries at once (FormCreate); the folders are the user's and the system's
   // autostart folders.

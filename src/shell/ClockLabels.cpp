@@ -72,7 +72,7 @@ void ShellPart::BuildClockLabels() {
   // The compact view: its date line in a smaller type, so the longest of them fits the narrow
   // view, between the product line and the month grid (Panel8 from y = 100); the leap-year and
   // daylight-saving marks beside the date picker, clear of the grid.
-  Label447 = NewControl<QLabel>(LXOriginalTabSheet, "Label447", QRect(8, 78, 244, 18));
+  Label447 = NewControl<QLabel>(LXOriginalTabSheet, "Label447", QRect(6, 78, 250, 18));
   QFont small = Label447->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   Label447->setFont(small);
@@ -85,9 +85,9 @@ void ShellPart::BuildClockLabels() {
   About348 = NewControl<QLabel>(AboutTabSheet, "About348", QRect(300, 52, 265, 18));
 
   // The moments the sky texts were made for.
-  // On the Sun and Moon page at the right of the Julian date's row; on the Events page under
-  // its lists.
-  AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(300, 6, 268, 16));
+  // On the Sun and Moon page at the right of the Julian date's row (which ends at 208), with
+  // room for the longest weekday and month; on the Events page under its lists.
+  AstroLabel4 = NewControl<QLabel>(AstronomyTabSheet, "AstroLabel4", QRect(212, 6, 356, 16));
   AstroLabel4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Under the Events page's day facts, on the page's own background over its picture.
   EventLabel193 = NewControl<QLabel>(EventsTabSheet, "EventLabel193", QRect(8, 382, 392, 16));

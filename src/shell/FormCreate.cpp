@@ -74,6 +74,9 @@ void TForm1::FormCreate() {
   StartEventsDiaryAndDate();
   StartNoticesAndMessages();
   StartGlobeAndBackup();
+  // The full return to today: the spinners, the diary's buttons and memos follow today as
+  // after a right click, so the first step from them starts at today.
+  RightButtonCal();
   StartClockSync();
 }
 
@@ -531,9 +534,8 @@ void TForm1::StartNoticesAndMessages() {
   if (shell::NewVersionAvailable(news.LatestVersion, news.LatestBuild)) {
     widgets::SetFittedText(Label369, core::WithoutControlCharacters(shell::NewVersionNotice(
                                          news.LatestVersion, news.LatestBuild, news.LatestDate)));
-    Label369->show();
-    Shape31->show();
     Startup.NewVersionShown = true;
+    ShowQuotationPlace();
   }
   WriteRunLog(590);
   // 60. A missing day file leaves the page empty: the notes of a day are not required.

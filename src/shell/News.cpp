@@ -27,6 +27,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/ShellUtilities.h"
 #include "shell/StartupRules.h"
+#include "shell/ProgramIcon.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
 
@@ -311,6 +312,8 @@ void ShellPart::RemoveNewsIcon() {
   if (!Tray.News.Added) return;
   if (platform::Tray* tray = Services().tray) tray->Hide(Tray.News.Id);
   Tray.News.Added = false;
+  // The news told, the window wears the program's own icon again.
+  Form().setWindowIcon(shell::ProgramIcon());
 }
 
 void ShellPart::WMNewsIcon(int event) {

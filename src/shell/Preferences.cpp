@@ -373,18 +373,19 @@ void PreferencesPart::CheckBox19Click() {
   if (!WindowHasBorder) return;
   const bool hide = form.CheckBox19->isChecked();
   const bool captionShown = !(form.windowFlags() & Qt::FramelessWindowHint);
-  const int captionHeight = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
   if (hide == captionShown) {
+    // The window's size here is its client area, which keeps its size: the frame alone
+    // comes or goes around it (the window as a whole shrinks or grows by the caption).
     const bool shown = form.isVisible();
     const QPoint at = form.pos();
+    const QSize client = form.size();
     form.setWindowFlag(Qt::FramelessWindowHint, hide);
+    form.resize(client);
     if (shown) {
       form.move(at);
       form.show();
     }
   }
-  // The height follows the box whether or not the caption needed a change.
-  form.resize(form.width(), form.height() + (hide ? -captionHeight : captionHeight));
   form.update();
   form.Settings.Lx600.HideTitleBar = hide;
 }

@@ -192,9 +192,9 @@ void PreferencesPart::BuildBarBackgrounds() {
   TForm1& form = Form();
   // The Calendar page's top bar behind the date and time lines, the compact page's behind
   // its date line, and the Calendar page's bottom bar behind the event lines.
-  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 382, 36));
+  Panel14 = NewControl<QFrame>(form.CalendarTabSheet, "Panel14", QRect(190, 0, 382, 34));
   Shape45 = NewControl<QFrame>(form.LXOriginalTabSheet, "Shape45", QRect(4, 76, 252, 22));
-  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 371, 568, 49));
+  Shape6 = NewControl<QFrame>(form.CalendarTabSheet, "Shape6", QRect(4, 375, 568, 45));
   for (QFrame* back : {Panel14, Shape45, Shape6}) back->lower();
   widgets::OnMouseDown(Shape45, [&form](Qt::MouseButton button) {
     form.RunGuarded([&form, button] { form.Shape45MouseDown(button); });
@@ -228,8 +228,10 @@ void PreferencesPart::BuildBrightnessSliders() {
   dxfLabel16 = hint(form.MoonTabSheet, "dxfLabel16", QRect(460, 166, 108, 48));
   TrackBar1 = slider(form.EventsTabSheet, "TrackBar1", QRect(8, 400, 160, 16), &PreferencesPart::TrackBar1Change);
   dxfLabel15 = hint(form.EventsTabSheet, "dxfLabel15", QRect(176, 400, 300, 16));
-  TrackBar4 = slider(form.AstronomyTabSheet, "TrackBar4", QRect(464, 294, 104, 20), &PreferencesPart::TrackBar4Change);
-  dxfLabel17 = hint(form.AstronomyTabSheet, "dxfLabel17", QRect(464, 318, 104, 38));
+  // (The Sun and Moon page's lines under its picture run the page's full width: its slider
+  // and hint stand inside the picture.)
+  TrackBar4 = slider(form.AstronomyTabSheet, "TrackBar4", QRect(464, 228, 104, 20), &PreferencesPart::TrackBar4Change);
+  dxfLabel17 = hint(form.AstronomyTabSheet, "dxfLabel17", QRect(464, 188, 104, 38));
 
   // A right click on a picture shows its slider; a change of page hides them all.
   const struct {

@@ -54,9 +54,10 @@ void ShellPart::BuildScreenTools() {
     int key;
     bool shift;
   };
+  // Esc alone is no shortcut: it reaches the window only when no control took it
+  // (TForm1::keyPressEvent), so an open list or an edit has it first.
   const Key keys[] = {{QKeySequence(Qt::SHIFT | Qt::Key_Escape), Qt::Key_Escape, true},
-                      {QKeySequence(Qt::SHIFT | Qt::Key_F1), Qt::Key_F1, true},
-                      {QKeySequence(Qt::Key_Escape), Qt::Key_Escape, false}};
+                      {QKeySequence(Qt::SHIFT | Qt::Key_F1), Qt::Key_F1, true}};
   for (const Key& key : keys) {
     auto* shortcut = new QShortcut(key.sequence, &form);
     QObject::connect(shortcut, &QShortcut::activated, &form, [&form, key = key.key, shift = key.shift] {
@@ -86,6 +87,11 @@ void ShellPart::FormKeyDown(int key, bool shift) {
   } else if (key == Qt::Key_F1 && shift) {
     TakeSnapshot(SnapshotKind::Jpeg);
   } else if (key == Qt::Key_Escape) {
+    // An open list or menu closes alone; the window stays.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      return;
+    }
     Form().close();
   }
 }
@@ -212,7 +218,7 @@ void ShellPart::Button45Click() {
   const QString text = QStringLiteral(
                            "Orlenda diagnostics successfully saved!\r\rData file DIAGNOSE.TXT can be found in the "
                            "following location: \r") +
-                       base + QStringLiteral("Diagnostics\r\rClick the OK button below to view the diagnostics file.");
+                       base + QStringLiteral("DIAGNOSTICS\r\rClick the OK button below to view the diagnostics file.");
   if (services.dialogs.MessageDlg(text, platform::MsgType::Information, platform::mbOK | platform::mbCancel) ==
       platform::mrOk)
     services.launcher.OpenFile(path);

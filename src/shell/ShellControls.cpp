@@ -79,8 +79,10 @@ void ShellPart::BuildShellControls() {
       {"TurnOffComputer3", "Turn Off Computer"},
   };
   for (const Item& item : kToolsItems) {
-    QAction* action = NewMenuItem(MainMenu1, item.name, QString::fromLatin1(item.caption));
-    if (QByteArrayView(item.caption) == "-") action->setSeparator(true);
+    // A separator's caption "-" only names it: with a text the menu would draw it as a row.
+    const bool separator = QByteArrayView(item.caption) == "-";
+    QAction* action = NewMenuItem(MainMenu1, item.name, separator ? QString() : QString::fromLatin1(item.caption));
+    action->setSeparator(separator);
   }
   // Checked while the program keeps the screen saver off.
   PreventScreenSaver1 = NewMenuItem(MainMenu1, "PreventScreenSaver1", QStringLiteral("Prevent Screen Saver"));
@@ -93,11 +95,14 @@ void ShellPart::BuildShellControls() {
   // narrow); the About page shows it once.
   Help19 = NewLabel(HelpTabSheet, "Help19", QRect(8, 8, 560, 18));
   Help15 = NewLabel(HelpTabSheet, "Help15", QRect(8, 30, 560, 18));
-  Help526 = NewLabel(HelpTabSheet, "Help526", QRect(8, 52, 560, 18));
-  QLabel* startCountCaption = NewLabel(HelpTabSheet, "StartCountCaption", QRect(8, 74, 200, 18));
+  // The backup line, or the firewall warning, which takes two lines.
+  Help526 = NewLabel(HelpTabSheet, "Help526", QRect(8, 52, 560, 34));
+  Help526->setWordWrap(true);
+  Help526->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QLabel* startCountCaption = NewLabel(HelpTabSheet, "StartCountCaption", QRect(8, 90, 200, 18));
   startCountCaption->setText(QStringLiteral("Times Orlenda has started:"));
   startCountCaption->resize(startCountCaption->sizeHint().width(), 18);
-  Label371 = NewLabel(HelpTabSheet, "Label371", QRect(startCountCaption->geometry().right() + 7, 74, 120, 18));
+  Label371 = NewLabel(HelpTabSheet, "Label371", QRect(startCountCaption->geometry().right() + 7, 90, 120, 18));
   BuildBackupControls();
   About83 = NewLabel(AboutTabSheet, "About83", QRect(300, 8, 265, 18));
   About651 = NewLabel(AboutTabSheet, "About651", QRect(8, 30, 560, 18));
@@ -107,11 +112,12 @@ void ShellPart::BuildShellControls() {
   productFont.setPointSizeF(productFont.pointSizeF() * 0.75);
   dxfLabel11->setFont(productFont);
 
-  // The new-version notice of the calendar page, shown only when a later release is out.
-  Shape31 = NewControl<QFrame>(CalendarTabSheet, "Shape31", QRect(4, 300, 552, 28));
+  // The new-version notice of the calendar page, shown only when a later release is out. It
+  // takes the quotation's place under the grid (every other line there is one the user reads).
+  Shape31 = NewControl<QFrame>(CalendarTabSheet, "Shape31", QRect(4, 333, 568, 28));
   Shape31->setFrameShape(QFrame::Box);
   Shape31->hide();
-  Label369 = NewLabel(CalendarTabSheet, "Label369", QRect(10, 305, 540, 18));
+  Label369 = NewLabel(CalendarTabSheet, "Label369", QRect(10, 338, 556, 18));
   Label369->hide();
 
   // The Preferences page's lists that start-up sets.

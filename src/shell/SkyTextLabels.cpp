@@ -16,11 +16,12 @@ constexpr int kLeft = 8;
 constexpr int kTop = 6;
 constexpr int kRow = 17;
 constexpr int kWidth = 560;
+constexpr int kMoonLinesWidth = 400;
 
 // A column of labels, one per row, from the top of a page.
 class LabelRows {
  public:
-  explicit LabelRows(QWidget* page, int top = kTop) : page_(page), top_(top) {}
+  explicit LabelRows(QWidget* page, int top = kTop, int width = kWidth) : page_(page), top_(top), width_(width) {}
   QLabel* Next(const char* name) {
     return NewControl<QLabel>(page_, name, QRect(left_, top_ + kRow * row_++, width_, kRow - 1));
   }
@@ -37,8 +38,8 @@ class LabelRows {
  private:
   QWidget* page_;
   int top_;
+  int width_;
   int left_ = kLeft;
-  int width_ = kWidth;
   int row_ = 0;
 };
 
@@ -78,7 +79,8 @@ void AstronomyPart::BuildSkyTextLabels() {
   LunarEclipseLabel = sun.Next("LunarEclipseLabel");
   AstroLabel20 = sun.Next("AstroLabel20");
 
-  LabelRows moon(form.MoonTabSheet);
+  // Left of the web link at the page's top right.
+  LabelRows moon(form.MoonTabSheet, kTop, kMoonLinesWidth);
   RXMoonLabel198 = moon.Next("RXMoonLabel198");
   MoonLabel197 = moon.Next("MoonLabel197");
 

@@ -17,8 +17,10 @@ namespace {
 using shell::NewControl;
 
 constexpr int kTextLeft = 8;
-constexpr int kTextWidth = 452;  // the texts; the page's picture stands in a strip at their right
-constexpr QRect kPictureStrip(464, 24, 104, 292);
+constexpr int kTextWidth = 452;      // the texts beside the page's picture, which stands at their right
+constexpr int kFullWidth = 560;  // the coming events under the picture, with their long distances
+constexpr QRect kPictureStrip(464, 24, 104, 226);
+constexpr int kJulianDayWidth = 200;
 constexpr int kLineStep = 14;
 constexpr int kGroupGap = 4;
 
@@ -42,8 +44,8 @@ void AstronomyPart::BuildSunAndMoonPage() {
 
   // The texts, a row each.
   int top = 6;
-  auto place = [&](std::initializer_list<QLabel*> row) {
-    const int width = kTextWidth / static_cast<int>(row.size());
+  auto place = [&](std::initializer_list<QLabel*> row, int across = kTextWidth) {
+    const int width = across / static_cast<int>(row.size());
     int left = kTextLeft;
     for (QLabel* label : row) {
       label->setFont(small);
@@ -52,7 +54,8 @@ void AstronomyPart::BuildSunAndMoonPage() {
     }
     top += kLineStep;
   };
-  place({AstroLabel5});  // AstroLabel4 (the moment) stands at its right
+  // The Julian day; the moment (AstroLabel4) stands at its right.
+  place({AstroLabel5}, kJulianDayWidth);
   top += kGroupGap;
   for (QLabel* line : {AstroLabel6, AstroLabel8, AstroLabel10, AstroLabel11, AstroLabel23}) place({line});
   place({SAzText, SaltText, MAzText, MAltText});
@@ -64,7 +67,7 @@ void AstronomyPart::BuildSunAndMoonPage() {
   top += kGroupGap;
   for (QLabel* line : {AstroLabel642, AstroLabel643, AstroLabel528, AstroLabel641, SolarEclipseLabel,
                        LunarEclipseLabel, AstroLabel20})
-    place({line});
+    place({line}, kFullWidth);
   top += kGroupGap + 2;
 
   // The choices, a row each, and the links at their right.

@@ -1,6 +1,8 @@
 #include "shell/TForm1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QWindow>
@@ -27,6 +29,7 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   shell::BuildPageControls(*this);
   shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);
+  StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
 }
 
 // Nothing is written here: only the tray icons leave with the window. The parts go before the
@@ -55,11 +58,28 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+  if (event->button() == Qt::LeftButton && windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    bodyPress_ = event->globalPosition().toPoint();
     event->accept();
     return;
   }
   QMainWindow::mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+  if (bodyPress_ && (event->buttons() & Qt::LeftButton) &&
+      (event->globalPosition().toPoint() - *bodyPress_).manhattanLength() >= QApplication::startDragDistance()) {
+    bodyPress_.reset();
+    if (StartSystemMove) StartSystemMove();
+    event->accept();
+    return;
+  }
+  QMainWindow::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  bodyPress_.reset();
+  QMainWindow::mouseReleaseEvent(event);
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -69,6 +89,15 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   QMainWindow::mouseDoubleClickEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    RunGuarded([this] { FormKeyDown(Qt::Key_Escape, false); });
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

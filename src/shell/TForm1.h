@@ -1,6 +1,9 @@
 #pragma once
 // The one main window, assembled from one part per subsystem.
 #include <QMainWindow>
+#include <QPoint>
+#include <functional>
+#include <optional>
 
 #include "calendarview/CalendarViewPart.h"
 #include "organiser/OrganiserPart.h"
@@ -34,6 +37,9 @@ class TForm1 : public QMainWindow,
   // date before 2000 or missing fonts end the program from inside it.
   void FormCreate();
 
+  // Hands the window to the window manager's move (tests count the calls instead).
+  std::function<bool()> StartSystemMove;
+
   // The full-size client area of the pages, and the compact view's width.
   static constexpr int kClientWidth = 576;
   static constexpr int kClientHeight = 454;
@@ -43,10 +49,16 @@ class TForm1 : public QMainWindow,
   void showEvent(QShowEvent* event) override;
   // The close button hides the window (FormClose).
   void closeEvent(QCloseEvent* event) override;
-  // The window is dragged by any point of its body that no control takes.
+  // Without its title bar the window is dragged by any point of its body that no control
+  // takes: once the left button, held, has moved past the drag distance (a click moves
+  // nothing).
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   // A double click on the body: FormDblClick.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Esc that no control took hides the window (FormKeyDown).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The steps of FormCreate, in their order; each ends at a run-log checkpoint.
@@ -74,6 +86,7 @@ class TForm1 : public QMainWindow,
   void ReportDamagedSettings();
 
   platform::PlatformServices& services_;
+  std::optional<QPoint> bodyPress_;  // where the left button went down on the body, while held
   bool upgradeDone_ = false;  // the upgrade steps ran on this start
   settings::ReadProblems settingsProblems_;  // what start-up's settings reads could not use
 };

@@ -206,6 +206,19 @@ QString ConversionResultText(double value, int precision) {
   return core::Str(value, 3, std::clamp(precision, 0, kMaxConversionPrecision));
 }
 
+QString FittedConversionResultText(double value, int precision, const std::function<bool(const QString&)>& fits) {
+  for (int decimals = std::clamp(precision, 0, kMaxConversionPrecision); decimals >= 0; --decimals) {
+    const QString text = ConversionResultText(value, decimals);
+    if (fits(text)) return text;
+  }
+  // "1.6e+17": the mantissa keeps what room is left.
+  for (int digits = kMaxConversionPrecision; digits > 0; --digits) {
+    const QString text = QString::number(value, 'e', digits);
+    if (fits(text)) return text;
+  }
+  return QString::number(value, 'e', 0);
+}
+
 void RegisterStandardFamilies(TConversionRegistry& registry) {
   for (const TConverterTable& table : kTables) {
     const TConvFamily family = registry.RegisterConversionFamily(QString::fromLatin1(table.Family));

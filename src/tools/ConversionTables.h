@@ -3,6 +3,7 @@
 // velocity, area): their units, the factor of every source and target unit, and the texts
 // the tab shows. The same tables give the conversion registry its standard families, so the
 // tab and the conversion window can never disagree on a factor.
+#include <functional>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -85,6 +86,10 @@ int ReadConversionPrecision(QStringView text);
 // A result as the result edits show it: fixed-point with `precision` decimals, right-aligned
 // in at least 3 characters (5 at precision 0 is "  5").
 QString ConversionResultText(double value, int precision);
+// The same for an edit that holds only the texts `fits` accepts: a large value gives up
+// decimals, one by one, until it fits (its whole digits are never cut), and one still too long
+// at no decimals is shown in exponent form.
+QString FittedConversionResultText(double value, int precision, const std::function<bool(const QString&)>& fits);
 
 // The unit taken from a group whose radio `selected` is selected (-1: none of them).
 inline int SourceUnitOf(const TConverterTable& table, int selected) {

@@ -67,11 +67,13 @@ void TFc_Form1::BuildControls() {
   setFixedSize(484, 324);
 
   // The work area: the three panels share one place, the later on top.
-  Panel1 = NewPanel(this, "Panel1", QRect(0, kWorkTop, 484, kWorkHeight));
+  // The entries' panel begins under the description line (Label1), which stands above it.
+  constexpr int kEntriesTop = 86;
+  Panel1 = NewPanel(this, "Panel1", QRect(0, kEntriesTop, 484, kWorkTop + kWorkHeight - kEntriesTop));
   static constexpr const char* kInputNames[] = {"Fc_Edit1", "Fc_Edit2", "Fc_Edit3", "Fc_Edit4"};
   static constexpr const char* kLabelNames[] = {"Label2", "Label3", "Label4", "Label5"};
   for (int k = 0; k < 4; ++k) {
-    const int top = 28 + 28 * k;
+    const int top = kWorkTop + 28 + 28 * k - kEntriesTop;
     InputLabels[k] = NewCaption(Panel1, kLabelNames[k], QRect(8, top, 292, 23));
     InputLabels[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Inputs[k] = NewNumberEdit(Panel1, kInputNames[k], QRect(308, top, 121, 23), 9);

@@ -9,7 +9,17 @@
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
 #include "tools/FinanceForm.h"
+#include "widgets/FittedText.h"
 #include "widgets/UpDown.h"
+
+namespace {
+
+// A result edit holds a text whole.
+bool FitsWhole(const QLineEdit& edit, const QString& text) {
+  return edit.fontMetrics().horizontalAdvance(text) <= widgets::FieldTextRoom(edit);
+}
+
+}  // namespace
 
 TForm1& ToolsPart::Form() { return static_cast<TForm1&>(*this); }
 
@@ -40,7 +50,9 @@ void ToolsPart::RunConverter(tools::TConverter kind) {
   const tools::TConversionResults results =
       tools::ConvertToAllUnits(table, tools::SourceUnitOf(table, selected), input);
   for (int unit = 0; unit < table.UnitCount(); ++unit) {
-    controls.Results[unit]->setText(tools::ConversionResultText(results[unit], ConversionPrecision));
+    QLineEdit* result = controls.Results[unit];
+    result->setText(tools::FittedConversionResultText(results[unit], ConversionPrecision,
+                                                      [result](const QString& text) { return FitsWhole(*result, text); }));
     controls.Labels[unit]->setText(QString::fromUtf16(table.Units[unit].Label));
   }
 }

@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
@@ -78,6 +81,22 @@ QString PlainToolTip(const QString& text) {
 void SetFittedTextWithTip(QLabel* label, const QString& text) {
   SetFittedText(label, text);
   label->setToolTip(label->text() == text ? QString() : PlainToolTip(text));
+}
+
+int FieldTextRoom(const QLineEdit& field) {
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+  const QRect room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+  const QMargins margins = field.textMargins();
+  return std::max(0, room.width() - margins.left() - margins.right() - 5);
+}
+
+void SetElidedFieldText(QLineEdit* field, const QString& text, const QString& tip) {
+  const QString shown = field->fontMetrics().elidedText(text, Qt::ElideRight, FieldTextRoom(*field));
+  field->setText(shown);
+  field->setCursorPosition(0);
+  field->setToolTip(PlainToolTip(shown == text ? tip : text));
 }
 
 }  // namespace widgets

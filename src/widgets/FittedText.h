@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 
 namespace widgets {
 
@@ -33,5 +34,13 @@ void SetLeftAlignedText(QLabel* label, const QString& text, int leftEdge, int mi
 QString PlainToolTip(const QString& text);
 // SetFittedText with the whole text as the label's tooltip when the label shows less of it.
 void SetFittedTextWithTip(QLabel* label, const QString& text);
+
+// The width a line edit shows its text in: inside its frame and text margins, less the two
+// pixels it keeps free at each side and one for the cursor.
+int FieldTextRoom(const QLineEdit& field);
+// A text of unknown length in a field that only shows it (read-only, never read back): ended
+// with "…" where the field holds no more, with the whole text as the field's tooltip then
+// (`tip` while it shows whole).
+void SetElidedFieldText(QLineEdit* field, const QString& text, const QString& tip);
 
 }  // namespace widgets

@@ -17,6 +17,7 @@
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
 #include "shell/TForm1.h"
+#include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/CityChoice.h"
 #include "worldclock/CityDialogs.h"
@@ -116,7 +117,7 @@ void WorldClockPart::ShowChosenRecord() {
   const int region = ContinentCombo->currentIndex();
   TLocationRec& chosen = loc.ChosenLocation;
   const bool dms = form.Settings.Lx2005.ShowDms;
-  CountryEdit->setText(chosen.Country);
+  widgets::SetElidedFieldText(CountryEdit, chosen.Country, QStringLiteral("Country"));
   LatitudeEdit->setText(AngleText(chosen.Latitude, dms));
   BearingNSEdit->setText(chosen.NorthSouth);
   LongitudeEdit->setText(AngleText(chosen.Longitude, dms));
@@ -125,11 +126,10 @@ void WorldClockPart::ShowChosenRecord() {
   const int zone = RecordInteger(chosen.ZoneNumber);
   chosen.ZoneNumber = QString::number(zone);
   TimeZoneCombo->setCurrentIndex(zone - 1);
-  TimeZoneEdit->clear();
-  TimeZoneEdit->setText(TimeZoneCombo->currentText());
-  TimeZoneEdit->setToolTip(TimeZoneEdit->text());
+  // The fields only show the record: a long country or zone ends with "…", whole in its tooltip.
+  widgets::SetElidedFieldText(TimeZoneEdit, TimeZoneCombo->currentText(), TimeZoneCombo->currentText());
   // Each text from its beginning.
-  for (QLineEdit* edit : {CountryEdit, LatitudeEdit, LongitudeEdit, TimeZoneEdit}) edit->setCursorPosition(0);
+  for (QLineEdit* edit : {LatitudeEdit, LongitudeEdit}) edit->setCursorPosition(0);
 
   const std::array<QComboBox*, 6> lists{DSTStartDayCombo, DSTStartWeekCombo, DSTStartMonthCombo,
                                         DSTEndDayCombo,   DSTEndWeekCombo,   DSTEndMonthCombo};

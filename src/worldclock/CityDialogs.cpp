@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/ElidingComboBox.h"
 #include "widgets/MousePress.h"
 #include "widgets/NamedControl.h"
 #include "worldclock/WidgetColours.h"
@@ -80,7 +81,7 @@ TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     shape->setFrameShape(QFrame::Box);
     shape->setAutoFillBackground(true);
     Shapes[std::size_t(row)] = shape;
-    QLabel* name = NewControl<QLabel>(shape, kLabels[2 * row], QRect(6, 1, kRowWidth - 12, 16));
+    QLabel* name = NewControl<QLabel>(shape, kLabels[2 * row], QRect(6, 0, kRowWidth - 12, 16));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
@@ -99,7 +100,7 @@ TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   Labels[18] = findChild<QLabel*>(QStringLiteral("Label19"));
   Shapes[8] = NewControl<QFrame>(this, kShapes[8], QRect(8, newTop + 20, kRowWidth, kCityRowHeight - 2));
   Shapes[8]->setFrameShape(QFrame::Box);
-  Labels[16] = NewControl<QLabel>(Shapes[8], kLabels[16], QRect(6, 1, kRowWidth - 12, 16));
+  Labels[16] = NewControl<QLabel>(Shapes[8], kLabels[16], QRect(6, 0, kRowWidth - 12, 16));
   QFont bold = Labels[16]->font();
   bold.setBold(true);
   Labels[16]->setFont(bold);
@@ -170,7 +171,8 @@ TNewCityForm::TNewCityForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   BearingWECombo = NewList(this, "BearingWECombo", QRect(390, 134, 136, 22));
   BearingWECombo->addItems({QStringLiteral("West"), QStringLiteral("East")});
   NewLabel(this, "Label6", QRect(14, 163, 76, 20), QStringLiteral("Time zone:"));
-  NewTimeZoneCombo = NewList(this, "NewTimeZoneCombo", QRect(92, 162, 434, 22));
+  // The longest zone names end with "…" in the box; the open list shows them whole.
+  NewTimeZoneCombo = NewControl<widgets::TElidingComboBox>(this, "NewTimeZoneCombo", QRect(92, 162, 434, 22));
 
   RadioGroup1 = NewControl<QGroupBox>(this, "RadioGroup1", QRect(6, 198, 528, 170));
   RadioGroup1->setTitle(QStringLiteral("Daylight saving time"));

@@ -70,8 +70,8 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
   TForm1& form = Form();
 
   // The options above the clocks.
-  NewLabel(page, "ClockFaceCaption", QRect(6, 4, 64, 22), Qt::AlignLeft)->setText(QStringLiteral("Clock face:"));
-  ComboBox8 = NewControl<QComboBox>(page, "ComboBox8", QRect(72, 4, 100, 22));
+  NewLabel(page, "ClockFaceCaption", QRect(4, 4, 70, 22), Qt::AlignLeft)->setText(QStringLiteral("Clock face:"));
+  ComboBox8 = NewControl<QComboBox>(page, "ComboBox8", QRect(74, 4, 100, 22));
   NewLabel(page, "ClockHandsCaption", QRect(178, 4, 42, 22), Qt::AlignLeft)->setText(QStringLiteral("Hands:"));
   ComboBox20 = NewControl<QComboBox>(page, "ComboBox20", QRect(220, 4, 100, 22));
   for (QComboBox* list : {ComboBox8, ComboBox20}) list->setIconSize(QSize(16, 11));
@@ -109,11 +109,13 @@ void WorldClockPart::BuildClockFacesPage(QWidget* page) {
     TFavouriteRow& r = FavouriteRows[slot];
     r.Shape = NewShape(page, kRowShapes[slot - 1], QRect(4, kRowsTop + (slot - 1) * kFaceRowHeight, 563, kFaceRowHeight));
     const int h = kFaceRowHeight;
-    r.City = NewLabel(r.Shape, Name("City", slot), QRect(3, 0, 112, h), Qt::AlignLeft, kSmallPointSize, true);
-    r.Location = NewLabel(r.Shape, Name("Location", slot), QRect(117, 0, 106, h), Qt::AlignLeft, kSmallPointSize);
-    r.Time = NewLabel(r.Shape, Name("Time", slot), QRect(225, 0, 120, h), Qt::AlignLeft, kSmallPointSize);
-    r.Difference = NewLabel(r.Shape, kDifferenceLabels[slot - 1], QRect(347, 0, 112, h), Qt::AlignLeft, kSmallPointSize);
-    r.DateTime = NewLabel(r.Shape, kDateTimeLabels[slot - 1], QRect(461, 0, 100, h), Qt::AlignRight, kSmallPointSize);
+    // The columns as wide as their longest texts: the zone with a distance in Earth radii,
+    // the date and time of a 12-hour clock; the name is shortened to its column.
+    r.City = NewLabel(r.Shape, Name("City", slot), QRect(3, 0, 104, h), Qt::AlignLeft, kSmallPointSize, true);
+    r.Location = NewLabel(r.Shape, Name("Location", slot), QRect(109, 0, 100, h), Qt::AlignLeft, kSmallPointSize);
+    r.Time = NewLabel(r.Shape, Name("Time", slot), QRect(211, 0, 134, h), Qt::AlignLeft, kSmallPointSize);
+    r.Difference = NewLabel(r.Shape, kDifferenceLabels[slot - 1], QRect(347, 0, 96, h), Qt::AlignLeft, kSmallPointSize);
+    r.DateTime = NewLabel(r.Shape, kDateTimeLabels[slot - 1], QRect(445, 0, 116, h), Qt::AlignRight, kSmallPointSize);
   }
 
   Image3 = NewControl<QPushButton>(page, "Image3", QRect(492, 3, 76, 24),

@@ -115,11 +115,13 @@ void TForm4::BuildGrid(int top) {
 }
 
 void TForm4::ShowLocations(const TCompareLocationTexts& t) {
-  const std::pair<int, const QString*> texts[] = {{1, &t.Label1},   {61, &t.Label61}, {7, &t.Label7},
-                                                  {8, &t.Label8},   {63, &t.Label63}, {4, &t.Label4},
-                                                  {62, &t.Label62}, {10, &t.Label10}, {11, &t.Label11},
-                                                  {64, &t.Label64}};
+  const std::pair<int, const QString*> texts[] = {{61, &t.Label61}, {7, &t.Label7},   {8, &t.Label8},
+                                                  {63, &t.Label63}, {62, &t.Label62}, {10, &t.Label10},
+                                                  {11, &t.Label11}, {64, &t.Label64}};
   for (const auto& [n, text] : texts) SetText(Label(n), *text);
+  // The two places' names, of any length: shortened to their lines, whole in the tooltip.
+  SetFittedName(Label(1), t.Label1);
+  SetFittedName(Label(4), t.Label4);
   const QColor face = OpaqueColour(t.ClockFace), hands = OpaqueColour(t.ClockHands);
   for (TVeltAnalogClock* c : {HomeAnalogClock, HolidayAnalogClock}) {
     c->SetColorBack(face);

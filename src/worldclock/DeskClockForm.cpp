@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@ using widgets::NewControl;
 constexpr int kSmallFontPoints = 7;
 constexpr int kPreviewHeight = 49;  // the clock's band at the top of the settings view
 constexpr int kImageSize = 10;
+constexpr int kLowDateLineWidth = 157;  // the date line of the low layout (3)
 constexpr int kPanelWidth = 77;
 constexpr int kLowestClockHeight = 26;
 
@@ -315,7 +317,9 @@ void TForm6::Image1Click() {
       setLeft(Image1, 211);
       setLeft(Label3, 27), setLeft(Label4, 27);
       Label1->setGeometry(-5, top - 1, 262, height + 2);
-      setLeft(Label22, FirstSettingsView ? Image1->x() + 6 : Label3->x() + DayLabelOffset + 179);
+      // The day name inside the clock's frame, clear of the button under it (also on the
+      // first view, where it once stood across the frame).
+      setLeft(Label22, Label3->x() + DayLabelOffset + 179);
       FirstSettingsView = false;
       break;
     case 1:
@@ -326,7 +330,7 @@ void TForm6::Image1Click() {
       setLeft(Label1, 13);
       setWidth(Label1, layout == 1 ? 234 : 233);
       setLeft(Label3, 14), setLeft(Label4, 14);
-      setLeft(Label22, FirstSettingsView ? Image1->x() + 6 : DayLabelOffset + 228);
+      setLeft(Label22, DayLabelOffset + 228);
       FirstSettingsView = false;
       break;
     case 3:
@@ -405,8 +409,9 @@ void TForm6::Button4Click() {
         Panel1->resize(173, h);
         Image1->move(Image1->x(), 16);
         setLeft(Label3, 7), setLeft(Label4, 7);
-        Label3->resize(157, Label3->height());
-        Label4->resize(157, Label4->height());
+        Label3->resize(kLowDateLineWidth, Label3->height());
+        // The time line stops short of the settings button at its right.
+        Label4->resize(Image1->x() - 7, Label4->height());
         break;
       case 4:
         setLeft(Image1, 158);
@@ -466,6 +471,14 @@ void TForm6::ShowTimeTexts(const QDateTime& now) {
   if (LayoutButtons[3]->isChecked()) {
     text_.clear();
     core::AppendFormatDateTime(text_, u"dddd, d mmmm yyyy", value, names_);
+    if (now.date() != dateLineDay_) {
+      dateLineDay_ = now.date();
+      dateLineWhole_ = QFontMetrics(Label3->font()).horizontalAdvance(text_) <= kLowDateLineWidth;
+    }
+    if (!dateLineWhole_) {
+      text_.clear();
+      core::AppendFormatDateTime(text_, u"ddd, d mmmm yyyy", value, names_);
+    }
     SetText(Label3, text_);
     SetText(Label4, Label1->text());  // the same time, in this layout's own place
     return;
@@ -516,7 +529,7 @@ void TForm6::UpdateMyClocks() {
   const auto show = [this](int panel, int slot) {
     if (slot < 1 || slot > kFavouriteSlots) return;
     const auto k = std::size_t(panel), s = std::size_t(slot);
-    SetText(WorldNameLabels[k], clocks_.Names[s]);
+    SetFittedName(WorldNameLabels[k], clocks_.Names[s]);  // a long name ends with "…"
     SetText(WorldTimeLabels[k], clocks_.Times[s]);
     SetBackground(WorldPanels[k], clocks_.Panels[s]);
     SetTextColour(WorldNameLabels[k], clocks_.Texts[s]);
@@ -570,8 +583,8 @@ void TForm6::LayoutClick(int layout) {
         break;
       default:
         Shape1->setGeometry(38, top, 170, h);
-        Label3->setGeometry(42, 0, 157, 13);
-        Label4->setGeometry(42, 0, 157, 13);
+        Label3->setGeometry(42, 0, kLowDateLineWidth, 13);
+        Label4->setGeometry(42, 0, 196 - 42, 13);  // clear of the settings button
         Image1->move(196, top + 16);
         break;
     }

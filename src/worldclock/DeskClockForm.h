@@ -176,6 +176,10 @@ class TForm6 : public QWidget {
   TDeskWorldClocks clocks_;
   QDate hintDate_;  // the day the hint names
   QString text_;  // the tick's work text, kept so that it allocates nothing
+  // The date line of the low layout has the weekday in full, or short where the whole date
+  // would not fit the line (measured once a day).
+  QDate dateLineDay_;
+  bool dateLineWhole_ = true;
   // A drag the window system does not take over: the window follows the pointer.
   bool manualDrag_ = false;
   QPoint dragOffset_;

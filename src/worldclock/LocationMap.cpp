@@ -67,14 +67,16 @@ TMapLayout NormalMapLayout(QSize screen, bool centre, int smallScreenOffset) {
   l.WorldmapImgTop = 88;
   l.WorldmapImgHeight = 253;
   l.Panel13Top = 64;
-  l.Panel13Width = 389;
-  l.Label488Width = 387;
+  // The readout and the right tool row leave the page's help button (at 550) its place.
+  l.Panel13Width = 373;
+  l.Label488Width = 371;
   l.ToolBarsTop = 63;
-  l.ToolBar14Left = 473;
+  l.ToolBar14Left = 457;
   l.UpDown13Top = 64;
-  l.UpDown13Left = 551;
-  // Right under the clock rows, so that the line stays inside the page under two rows of tabs.
-  l.Datetime77Top = 403;
+  l.UpDown13Left = 535;
+  // Right under the favourites' panels (the last row ends at 404), inside the page under two
+  // rows of tabs (which ends at 420).
+  l.Datetime77Top = 405;
   l.CompassTop = 323;
   l.SliderTop = 328;
   l.Panels22To29Visible = true;
@@ -103,6 +105,8 @@ TMapLayout FullScreenMapLayout(QSize screen, const TTaskbar& taskbar, int toolBa
   l.WorldmapImgHeight = 406;
   l.Panels22To29Visible = false;
   l.Panel13Top = 0;
+  // The date line takes the place of the hidden Panel13, right of the tool row.
+  l.Datetime77Left = toolBar13Width + 4;
   l.Datetime77Top = 6;
   l.CompassTop = 390;
   if (h < kNormalClientHeight) {

@@ -57,7 +57,7 @@ struct TMapLayout {
   int Panel13Top = 0, Panel13Width = 0, Label488Width = 0;
   int ToolBarsTop = 0, ToolBar14Left = 0;
   int UpDown13Top = 0, UpDown13Left = 0;
-  int Datetime77Top = 0, CompassTop = 0, SliderTop = 0;  // SliderTop: sbtime and sbdate
+  int Datetime77Left = 4, Datetime77Top = 0, CompassTop = 0, SliderTop = 0;  // SliderTop: sbtime and sbdate
   bool Panels22To29Visible = true;
 };
 

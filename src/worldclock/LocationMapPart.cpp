@@ -310,7 +310,7 @@ void WorldClockPart::ApplyMapLayout(const TMapLayout& layout, bool fullScreen) {
   ToolBar13->move(0, layout.ToolBarsTop);
   ToolBar14->move(layout.ToolBar14Left, layout.ToolBarsTop);
   UpDown13->move(layout.UpDown13Left, layout.UpDown13Top);
-  Datetime77->move(Datetime77->x(), layout.Datetime77Top);
+  Datetime77->move(layout.Datetime77Left, layout.Datetime77Top);
   Compass->move(Compass->x(), layout.CompassTop);
   sbtime->move(sbtime->x(), layout.SliderTop);
   sbdate->move(sbdate->x(), layout.SliderTop);
@@ -382,7 +382,7 @@ void WorldClockPart::ToolButton46Click() {
   CheckBox14->setChecked(false);
   WorldmapImg->setGeometry(0, normal.WorldmapImgTop, WorldmapImg->width(), normal.WorldmapImgHeight);
   Panel13->show();
-  Datetime77->move(Datetime77->x(), normal.Datetime77Top);
+  Datetime77->move(normal.Datetime77Left, normal.Datetime77Top);
   for (QFrame* panel : BPanels) panel->show();
   Compass->move(Compass->x(), normal.CompassTop);
   Globe41->setGeometry(Globe41->x(), normal.Globe41.top(), Globe41->width(), normal.Globe41.height());

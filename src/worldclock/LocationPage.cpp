@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "widgets/ElidingComboBox.h"
 #include "widgets/NamedControl.h"
 #include "widgets/PictureBox.h"
 #include "worldclock/GlobeView.h"
@@ -142,7 +143,7 @@ void WorldClockPart::BuildCityChoice() {
                             QStringLiteral("Asia"), QStringLiteral("Australasia"), QStringLiteral("Caribbean"),
                             QStringLiteral("User Defined"), QStringLiteral("Favourite Locations")});
   ContinentCombo->setToolTip(QStringLiteral("Region"));
-  CityCombo = NewControl<QComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
+  CityCombo = NewControl<widgets::TElidingComboBox>(p, "CityCombo", QRect(156, row1, 130, kRowHeight));
   CityCombo->setToolTip(QStringLiteral("City"));
   CountryEdit = NewRecordEdit(p, "CountryEdit", QRect(288, row1, 130, kRowHeight), QStringLiteral("Country"));
   MemoriseButton = NewButton(p, "MemoriseButton", QRect(420, row1, 48, kRowHeight), QStringLiteral("Store"),
@@ -260,7 +261,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
                                          "Panel26", "Panel27", "Panel28", "Panel29"};
   for (int i = 0; i < 8; ++i)
     BPanels[std::size_t(i)] = NewControl<QFrame>(Panel32, kPanels[i], QRect(2 + (i % 4) * 143, 343 + (i / 4) * 32, 141, 30));
-  Datetime77 = NewControl<QLabel>(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 16));
+  Datetime77 = NewControl<QLabel>(Panel32, "Datetime77", QRect(4, normal.Datetime77Top, 300, 15));
 
   // PopupMenu3: the home cities, the region views, the spin.
   PopupMenu3 = new QMenu(page);

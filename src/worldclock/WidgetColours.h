@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/FittedText.h"
+
 namespace worldclock {
 
 inline constexpr QRgb kNavy = 0x000080;
@@ -36,6 +38,14 @@ inline void SetTextColour(QWidget* w, QRgb rgb) {
 
 inline void SetText(QLabel* label, const QString& text) {
   if (label && label->text() != text) label->setText(text);
+}
+
+// A place's name of unknown length: shortened with "…" to what its label holds, the whole
+// name in the tooltip then.
+inline void SetFittedName(QLabel* label, const QString& name) {
+  if (!label || (label->property("fullName").toString() == name && !label->text().isEmpty())) return;
+  label->setProperty("fullName", name);
+  widgets::SetFittedTextWithTip(label, name);
 }
 
 // A name bold, and underlined while daylight saving is in force there.

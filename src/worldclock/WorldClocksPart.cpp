@@ -24,6 +24,7 @@ using worldclock::kFavouriteSlots;
 constexpr int kSunTextForm = 2;  // rise, transit and set, or "Above" / "Below"
 
 using worldclock::SetBackground;
+using worldclock::SetFittedName;
 using worldclock::SetText;
 using worldclock::SetTextColour;
 using worldclock::OpaqueColour;
@@ -100,7 +101,7 @@ void WorldClockPart::UpdateWorldLocations() {
     const TBPanel& b = BPanelsOfSlots[slot];
     SetText(row.Difference, WorldClocks.SunTexts[slot]);
     SetText(b.RiseSet, WorldClocks.SunTexts[slot]);
-    for (QLabel* city : {row.City, b.City, ClockPanels[slot].City}) SetText(city, name);
+    for (QLabel* city : {row.City, b.City, ClockPanels[slot].City}) SetFittedName(city, name);
     SetText(row.Location, showDms ? loc.FavouriteDegMinCoordinates[slot] : loc.FavouriteCoordinates[slot]);
     SetText(b.Location, WorldClocks.TwilightTexts[slot]);
     SetText(row.Time, WorldClocks.ZoneAndDistanceTexts[slot]);

@@ -70,12 +70,19 @@ TEST_F(ShowDateRoad, FillsBothGridsAndTheirHeaders) {
 }
 
 TEST_F(ShowDateRoad, MarksTodayInNavyAndAnotherDayInWhite) {
+  // The compact grid's markers as a calendar font of 10 points makes them, lower than a cell.
+  for (QFrame* marker : {form->Shape46, form->Shape44}) marker->resize(marker->width(), 15);
   Show(QDate(2012, 3, 14));  // today
   EXPECT_EQ(FontColour(form->MainGrid.Cells[16]), kNavy);
   EXPECT_EQ(form->Shape9->pos(), QPoint(361, 154));
-  EXPECT_EQ(form->Shape46->pos(), QPoint(62, 62));
+  // The compact grid's markers stand around the digits of the day's cell: centred on it.
+  const QRect cell = form->SecondGrid.Cells[16]->geometry();
+  for (const QFrame* marker : {form->Shape46, form->Shape44}) {
+    EXPECT_EQ(marker->x(), 62);
+    EXPECT_EQ(cell.x(), 62);
+    EXPECT_NEAR(marker->geometry().center().y(), cell.center().y(), 1) << marker->objectName().toStdString();
+  }
   EXPECT_EQ(form->Shape10->pos(), QPoint(361, 154));
-  EXPECT_EQ(form->Shape44->pos(), QPoint(62, 62));
   EXPECT_FALSE(form->Shape10->isHidden());
 
   // Another day of this month: white; the today markers stay on today's cell.

@@ -254,7 +254,8 @@ TEST_F(OldStyleView, ALeftClickMarksADayAndTheNextClickUnmarksIt) {
   Press(Cell(twentieth), Qt::LeftButton);
   EXPECT_EQ(FontColour(Cell(twentieth)), kWhite);
   const calendarview::TMarkerPlace place = calendarview::OldStyleMarker(twentieth);
-  EXPECT_EQ(form->Shape46->pos(), QPoint(place.Left, place.Top));
+  EXPECT_EQ(form->Shape46->x(), place.Left);
+  EXPECT_NEAR(form->Shape46->geometry().center().y(), Cell(twentieth)->geometry().center().y(), 1);
   EXPECT_EQ(form->JulianCell, twentieth);
   EXPECT_NE(form->Label448->text(), "Click on any date to view the rise/set times!");
   Press(Cell(twentyFirst), Qt::MiddleButton);

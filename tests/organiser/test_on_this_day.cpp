@@ -1,6 +1,9 @@
 // On This Day: the split into day files, the page's date road, saving an edit with its
 // backup, undo and restore.
+#include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -68,12 +71,9 @@ TEST_F(OnThisDayTest, SplitWithoutASourceWritesEmptyDaysSilently) {
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
-TEST_F(OnThisDayTest, PickerShowsTheDayFileSetsTheDateAndTheScrollBar) {
-  QByteArray nineteen;
-  for (int k = 1; k <= 19; ++k) nineteen += "line " + QByteArray::number(k) + "\r\n";
+TEST_F(OnThisDayTest, PickerShowsTheDayFileAndSetsTheDate) {
   WriteFile(Day("032 - 060 February/060FEB29.TXT"), "leap day\r\n");
-  WriteFile(Day("061 - 091 March/061MAR01.TXT"), nineteen);
-  WriteFile(Day("032 - 060 February/059FEB28.TXT"), QByteArray("a\r\n").repeated(18));
+  WriteFile(Day("061 - 091 March/061MAR01.TXT"), "first of March\r\n");
   NewForm();
   form->DateTimePicker1->setDate(QDate(2026, 3, 5));
 
@@ -87,21 +87,53 @@ TEST_F(OnThisDayTest, PickerShowsTheDayFileSetsTheDateAndTheScrollBar) {
   EXPECT_EQ(form->ChosenDay, 29);
   EXPECT_EQ(form->OnThisDayPicker->displayFormat(), "dd   MMMM   yyyy");
 
-  // 1 March is the same file in a common and a leap year; its nineteenth line asks for the bar.
+  // 1 March is the same file in a common and a leap year.
   for (const QDate& date : {QDate(2009, 3, 1), QDate(2008, 3, 1)}) {
     Pick(date);
     EXPECT_EQ(form->OnThisDayFileStem, Day("061 - 091 March/061MAR01"));
-    EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
-  Pick(QDate(2009, 2, 28));
-  EXPECT_EQ(form->OnThisDayFileStem, Day("032 - 060 February/059FEB28"));
-  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
   // A day without its file shows an empty memo and the program goes on.
   Pick(QDate(2009, 12, 31));
   EXPECT_EQ(form->Memo1->toPlainText(), "");
   EXPECT_EQ(form->OnThisDayFileStem, Day("336 - 366 December/366DEC31"));
   EXPECT_FALSE(fakes.exit.Called());
+}
+
+// The memo's scroll bar is there exactly when the text as laid out (long lines wrapped) runs
+// past the memo's foot, and the picker shows the whole date with its wide gaps.
+TEST_F(OnThisDayTest, TheScrollBarComesWhenTheTextDoesNotFitAndTheDateShowsWhole) {
+  const QByteArray longLine = QByteArray("In this year a long event was told in many words. ").repeated(3) + "\r\n";
+  const struct {
+    const char* file;
+    QByteArray text;
+    bool bar;
+  } days[] = {
+      {"059FEB28.TXT", QByteArray("a line\r\n").repeated(10), false},
+      {"058FEB27.TXT", QByteArray("a line\r\n").repeated(18), true},  // the 16th line half shown
+      {"057FEB26.TXT", longLine.repeated(10), true},                  // ten lines, each wrapped
+  };
+  for (const auto& day : days) WriteFile(Day("032 - 060 February/") + QLatin1String(day.file), day.text);
+  NewForm();
+  form->resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form->show();
+  form->PageControl1->SetActivePageIndex(TForm1::kOnThisDayPage);
+  for (const auto& day : days) {
+    Pick(QDate(2009, 2, QString::fromLatin1(day.file).mid(6, 2).toInt()));
+    QApplication::processEvents();
+    EXPECT_EQ(form->Memo1->verticalScrollBar()->isVisible(), day.bar) << day.file;
+    // With the bar, its end shows the last line; without, every line is on view.
+    const QScrollBar* bar = form->Memo1->verticalScrollBar();
+    EXPECT_EQ(bar->maximum() > bar->minimum(), day.bar) << day.file;
+  }
+
+  for (const QDate& date : {QDate(2026, 9, 30), QDate(2026, 12, 31)}) {
+    Pick(date);
+    QLineEdit* field = form->OnThisDayPicker->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    // The whole text fits the field beside its arrows (two pixels each side, one for the cursor).
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 5, field->width()) << field->text().toStdString();
+  }
 }
 
 TEST_F(OnThisDayTest, AnEditIsSavedWithItsBackupAndRestoredOnce) {

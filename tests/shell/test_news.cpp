@@ -16,6 +16,8 @@
 #include "FormFixture.h"
 #include "core/ProfileFile.h"
 #include "news/NewsCheck.h"
+#include "shell/ProgramIcon.h"
+#include "support/LayoutCheck.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
@@ -216,6 +218,9 @@ TEST_F(NewsTest, AFailedNewsDownloadLeavesEveryFileAndBlamesTheFirewall) {
     EXPECT_EQ(form->Help526->text(), QString::fromUtf16(news::kFirewallText));
     EXPECT_TRUE(form->Startup.NewsCheckedThisRun) << "tried again only at the synchronisation hours";
   }
+  // The warning shows whole on the Help page, over nothing else.
+  const QString faults = testsupport::DescribeLayoutFaults(QStringLiteral("Help"), testsupport::LayoutFaults(form->HelpTabSheet));
+  EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
   EXPECT_FALSE(server.Requests().contains("/euro.wml"));
   EXPECT_TRUE(fakes.tray.balloons.empty());
 }
@@ -279,11 +284,15 @@ TEST_F(NewsTest, ANewerNewsletterIsShownAndAnnounced) {
   ASSERT_EQ(fakes.tray.balloons.size(), 2u);
   EXPECT_EQ(fakes.tray.balloons[1].title, "Orlenda v1.10 (7/3/2026) ready for download!");
   EXPECT_EQ(fakes.tray.balloons[1].text, "Click the balloon for full details of the new features/changes.");
+  // While the news icon stands, the window wears it; afterwards its own icon again.
+  const auto iconImage = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  EXPECT_NE(iconImage(form->windowIcon()), iconImage(shell::ProgramIcon()));
   form->TrayIconClick(1, platform::TrayClick::Balloon);
   EXPECT_FALSE(fakes.tray.icons[1].shown);
   EXPECT_FALSE(form->NewsCheck.BalloonTimer->isActive());
   EXPECT_EQ(form->PageControl1->ActivePageIndex(), int(ShellPart::kNewsPage));
   EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(iconImage(form->windowIcon()), iconImage(shell::ProgramIcon()));
 }
 
 TEST_F(NewsTest, AHostileNewsFileOpensNothing) {

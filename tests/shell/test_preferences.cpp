@@ -325,25 +325,29 @@ TEST_F(PreferencesTest, TheCalendarTopLinesPickTheTopBarOrSwitchTheLiveLine) {
   }
 }
 
+// The frame comes and goes around the client area, which keeps its size: nothing of the
+// pages is cut off when the caption is hidden.
 TEST_F(PreferencesTest, TheCaptionSwitchFollowsTheBoxOnlyOnABorderedWindow) {
-  const int caption = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form.get());
-  const int height = form->height();
+  form->resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form->show();
+  const QSize client = form->size();
   form->CheckBox19->setChecked(true);
   form->CheckBox19Click();
   EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(form->height(), height - caption);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->size(), client);
   EXPECT_TRUE(form->Settings.Lx600.HideTitleBar);
   form->CheckBox19->setChecked(false);
   form->CheckBox19Click();
   EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(form->height(), height);
+  EXPECT_EQ(form->size(), client);
   EXPECT_FALSE(form->Settings.Lx600.HideTitleBar);
 
   form->WindowHasBorder = false;
   form->CheckBox19->setChecked(true);
   form->CheckBox19Click();
   EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(form->height(), height);
+  EXPECT_EQ(form->size(), client);
   EXPECT_FALSE(form->Settings.Lx600.HideTitleBar);
 }
 

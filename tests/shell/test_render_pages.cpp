@@ -129,14 +129,7 @@ TEST_F(RenderPages, DISABLED_EventEditor) {
   CopyFactoryFolder();
   const std::unique_ptr<testsupport::ShippedWindow> started = StartShipped();
   TForm1& form = *started->form;
-  form.PageControl1->SetActivePageIndex(TForm1::kEventEditorPage);
-  const auto& events = form.EventScheme.Store.Events();
-  for (size_t i = 0; i < events.size(); ++i)
-    if (!events[i].IsCalculated()) {
-      form.EventEditorListView->setCurrentIndex(form.EventEditorListBox.index(int(i)));
-      break;
-    }
-  form.EditEventButtonClick();
+  started->EditFirstOwnEvent();
   ASSERT_NE(form.Form2, nullptr);
   QWidget& dialog = *form.Form2;
   QApplication::processEvents();

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSlider>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "shell/Magnifier.h"
 #include "support/ReadOnlyFolder.h"
 #include "FormFixture.h"
+#include "widgets/TabSheets.h"
 
 namespace {
 
@@ -210,6 +213,31 @@ TEST_F(ScreenTools, WithoutTheScreenASnapshotShowsOurOwnWindowAndSaysSoOnce) {
   EXPECT_FALSE(fakes.exit.Called());
 }
 
+// Esc with a drop-down list open closes the list and nothing else, also on a desktop without
+// a notification area (where closing the window ends the program); an Esc that no control
+// takes then closes the window.
+TEST_F(ScreenTools, EscWithAListOpenClosesOnlyTheList) {
+  fakes.tray.available = false;
+  form->resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form->show();
+  QComboBox* list = form->DistanceBox;
+  form->PageControl1->SetActivePageIndex(TForm1::kPreferencesPage);
+  list->showPopup();
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  form->FormKeyDown(Qt::Key_Escape, false);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(fakes.exit.Called());
+
+  // A key the focused control ignores reaches the window.
+  form->Tray.Main.Added = true;
+  fakes.tray.available = true;
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(form->BitBtnApply, &esc);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(fakes.exit.Called());
+}
+
 // ---- The diagnostics report ----
 
 // Sets a file's or folder's modification time.
@@ -318,7 +346,7 @@ TEST_F(ScreenTools, ReportGoesToTheRegisteredFolderOrWithShiftToTheProgramsOwn) 
   EXPECT_EQ(fakes.dialogs.Messages()[0].text,
             QStringLiteral("Orlenda diagnostics successfully saved!\r\rData file DIAGNOSE.TXT can be found in the "
                            "following location: \r") +
-                ProgramFolder() + QStringLiteral("Diagnostics\r\rClick the OK button below to view the diagnostics file."));
+                ProgramFolder() + QStringLiteral("DIAGNOSTICS\r\rClick the OK button below to view the diagnostics file."));
   EXPECT_EQ(fakes.launcher.files, QStringList{report});
 
   // Shift: the running program's own folder.

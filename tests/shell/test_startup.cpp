@@ -37,9 +37,11 @@
 #include "support/Fakes.h"
 #include "StartupFixture.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "widgets/UpDown.h"
 #include "worldclock/GlobeView.h"
 #include "support/QStringPrinter.h"
 
@@ -262,6 +264,30 @@ TEST_F(StartupTest, CompactViewOpensWithTabsInOneRow) {
   EXPECT_EQ(form->width(), TForm1::kCompactClientWidth);
 }
 
+// Start-up ends with the full return to today: the spinners stand at today, the diary's
+// buttons and memos follow today's year.
+TEST_F(StartupTest, StartEndsOnTodayAsTheRightButtonLeavesIt) {
+  fakes->clock.Set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_EQ(form->UpDown10->Position(), 12);
+  EXPECT_EQ(form->UpDown7->Position(), 2026);
+  EXPECT_FALSE(form->ToolButton55->isEnabled());
+  EXPECT_FALSE(form->ToolButton58->isEnabled());
+  EXPECT_TRUE(form->Shown.TodayShownByReset);
+  // The month spinner's up arrow goes on to January of the next year.
+  form->UpDown10->Step(+1);
+  form->UpDown10Click();
+  EXPECT_EQ(std::tuple(form->ChosenYear, form->ChosenMonth, form->ChosenDay), std::tuple(2027, 1, 15));
+  EXPECT_EQ(form->DateTimePicker1->date(), QDate(2027, 1, 15));
+
+  // In a year of the diary the week page's memos take the user's notes.
+  NewForm();
+  fakes->clock.Set(QDateTime(QDate(2005, 5, 10), QTime(9, 30)));
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(form->ToolButton58->isEnabled());
+  for (const QPlainTextEdit* memo : form->DiaryControls.WeekMemos) EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
+}
+
 TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Show At Startup: "), 0);
   ASSERT_EQ(Start(), kNoExit);
@@ -330,6 +356,14 @@ TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
   EXPECT_TRUE(form->Label369->isVisible());
   EXPECT_TRUE(form->Shape31->isVisible());
   EXPECT_EQ(form->Label369->text(), "New version of Orlenda ready for download - v1.10 (Build 3), 1st March 2008");
+  // It stands in the quotation's place and covers no other line of the page.
+  EXPECT_FALSE(form->Label109->isVisible());
+  EXPECT_FALSE(form->Label102->isVisible());
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  for (const testsupport::LayoutFault& fault : testsupport::LayoutFaults(form->CalendarTabSheet))
+    for (const QString& part : {QStringLiteral("Shape31"), QStringLiteral("Label369")})
+      EXPECT_TRUE(fault.control != part && fault.text != part)
+          << testsupport::DescribeLayoutFaults(QStringLiteral("Calendar"), {fault}).toStdString();
 }
 
 // Texts read from files reach the window as the characters they are: markup is not drawn

@@ -3,11 +3,17 @@
 // a window whose start stopped half-way.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
+#include "shell/AutoRunForm.h"
+#include "shell/TForm5.h"
+#include "shell/TipForm.h"
 #include "platform/Dialogs.h"
 #include "widgets/TabSheets.h"
 
@@ -30,6 +36,81 @@ class WindowShellTest : public shelltest::FormTest {
     return -1;
   }
 };
+
+// The window goes with the pointer only when its title bar is hidden and the left button,
+// held on its body, has moved past the drag distance: a click on the body moves nothing.
+TEST_F(WindowShellTest, TheBodyMovesTheWindowOnlyByADragWithoutTheTitleBar) {
+  int moves = 0;
+  form->StartSystemMove = [&moves] {
+    ++moves;
+    return true;
+  };
+  form->resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form->show();
+  QWidget* body = form->PageControl1->currentWidget();
+  const auto send = [body](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, body->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(body, &event);
+  };
+  const QPoint at(300, 380);
+  const int far = QApplication::startDragDistance() + 1;
+  // (title bar hidden, pointer moves while held) -> moves started
+  const struct {
+    bool frameless;
+    QList<QPoint> path;
+    int moves;
+  } cases[] = {
+      {false, {at + QPoint(far, 0), at + QPoint(4 * far, far)}, 0},
+      {true, {}, 0},                                            // a click
+      {true, {at + QPoint(1, 0)}, 0},                           // a twitch of the hand
+      {true, {at + QPoint(far, 0), at + QPoint(4 * far, 0)}, 1},  // a drag: one move, handed over
+  };
+  for (const auto& c : cases) {
+    form->CheckBox19->setChecked(c.frameless);
+    form->CheckBox19Click();
+    moves = 0;
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    for (const QPoint& to : c.path) send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, c.path.isEmpty() ? at : c.path.back(), Qt::NoButton);
+    EXPECT_EQ(moves, c.moves) << c.frameless << " " << c.path.size();
+  }
+  // A move without the button held after the release moves nothing.
+  moves = 0;
+  send(QEvent::MouseMove, at + QPoint(5 * far, 0), Qt::NoButton);
+  EXPECT_EQ(moves, 0);
+}
+
+// The Autorun Manager opens anew each time in place of its last window, and only of that: the
+// tip window and the backup window beside it stay (a pointer to a deleted one would crash
+// the next opening of either).
+TEST_F(WindowShellTest, ReopeningTheAutorunManagerLeavesTheOtherWindowsAlone) {
+  form->Button23Click();
+  form->BackupRestore1Click();
+  const QPointer<QWidget> tip(form->NewTipForm);
+  const QPointer<QWidget> backup(form->Form5);
+  QAction* manager = form->MainMenuItem(QStringLiteral("AutoRunManager1"));
+  ASSERT_NE(manager, nullptr);
+  manager->trigger();
+  manager->trigger();
+  EXPECT_FALSE(tip.isNull());
+  EXPECT_FALSE(backup.isNull());
+  EXPECT_EQ(form->findChildren<TNewAutoRunForm*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// A separator of any menu is drawn as a line, never as a row with a text.
+TEST_F(WindowShellTest, MenuSeparatorsCarryNoText) {
+  int separators = 0;
+  for (const QMenu* menu : form->findChildren<QMenu*>())
+    for (const QAction* item : menu->actions())
+      if (item->isSeparator()) {
+        ++separators;
+        EXPECT_TRUE(item->text().isEmpty()) << menu->objectName().toStdString() << ": " << item->objectName().toStdString();
+      }
+  EXPECT_GT(separators, 0);
+  ASSERT_NE(form->MainMenuItem(QStringLiteral("N12")), nullptr);
+  EXPECT_TRUE(form->MainMenuItem(QStringLiteral("N12"))->isSeparator());
+}
 
 TEST_F(WindowShellTest, TrayClicksShowTheWindowByTheOneClickSetting) {
   AddTrayIcon();

@@ -4,12 +4,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QListView>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "core/ProfileFile.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
+#include "widgets/TabSheets.h"
 
 namespace testsupport {
 
@@ -25,6 +27,18 @@ struct ShippedWindow {
     (void)lx600.UpdateFile();
     form->FormCreate();
     QDir().mkpath(PngFolder);
+  }
+
+  // The event editor opened on the first event of the scheme that is no calculated one.
+  void EditFirstOwnEvent() {
+    form->PageControl1->SetActivePageIndex(TForm1::kEventEditorPage);
+    const auto& events = form->EventScheme.Store.Events();
+    for (size_t i = 0; i < events.size(); ++i)
+      if (!events[i].IsCalculated()) {
+        form->EventEditorListView->setCurrentIndex(form->EventEditorListBox.index(int(i)));
+        break;
+      }
+    form->EditEventButtonClick();
   }
 
   QTemporaryDir windows;

@@ -1,6 +1,8 @@
 // The Conversion tab as the user works it: typing, the unit radios, the spinners and the
 // precision.
 #include <QDir>
+#include <QFontMetrics>
+#include <cmath>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include "tools/MouseClick.h"
 #include "tools/ConversionTables.h"
 #include "widgets/TabSheets.h"
+#include "widgets/FittedText.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -25,6 +28,16 @@ class ConversionTabTest : public shelltest::FormTest {
     return control;
   }
   QString Shown(const char* resultEdit) const { return Control(resultEdit)->text(); }
+  // A result edit shows its whole text and the value it stands for, to the decimals shown.
+  void ExpectShownWhole(const char* resultEdit, double value) const {
+    QLineEdit* edit = Control(resultEdit);
+    const QString text = edit->text();
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(text), widgets::FieldTextRoom(*edit)) << resultEdit;
+    const qsizetype point = text.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    EXPECT_NEAR(text.toDouble(), value, 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::abs(value))
+        << resultEdit << " " << text.toStdString();
+  }
   // A press of a mouse button on a spinner's lower (down) arrow.
   static void Press(widgets::TUpDown* spinner, Qt::MouseButton button) {
     toolstest::MouseClick(spinner, button, QPoint(spinner->width() / 2, spinner->height() - 3));
@@ -57,9 +70,13 @@ TEST_F(ConversionTabTest, EveryUnitRadioRunsItsConverter) {
       EXPECT_TRUE(radio->isChecked()) << table.Units[unit].RadioName;
       EXPECT_EQ(Shown(table.Units[unit].ResultName), QStringLiteral("3.00000000")) << table.Units[unit].RadioName;
       const double expected = tools::ConvertToAllUnits(table, unit, 3)[(unit + 1) % table.UnitCount()];
-      EXPECT_EQ(Shown(table.Units[(unit + 1) % table.UnitCount()].ResultName),
-                tools::ConversionResultText(expected, 8))
-          << table.Units[unit].RadioName;
+      const char* other = table.Units[(unit + 1) % table.UnitCount()].ResultName;
+      // Eight decimals where the edit holds them, fewer for a large value.
+      if (QFontMetrics(Control(other)->font()).horizontalAdvance(tools::ConversionResultText(expected, 8)) <=
+          widgets::FieldTextRoom(*Control(other))) {
+        EXPECT_EQ(Shown(other), tools::ConversionResultText(expected, 8)) << table.Units[unit].RadioName;
+      }
+      ExpectShownWhole(other, expected);
     }
   }
   // The inch radio with 1 inch: a twelfth of a foot.
@@ -118,7 +135,9 @@ TEST_F(ConversionTabTest, PrecisionShowsWhenTheConvertersRunNext) {
   Control("PrecisionEdit")->setText(QStringLiteral("400"));
   EXPECT_EQ(form->ConversionPrecision, 15);
   Control("DistanceEdit")->setText(QStringLiteral("1"));
-  EXPECT_EQ(Shown("MEdit1"), QStringLiteral("1.000000000000000"));
+  // As many of the fifteen decimals as the edit holds.
+  EXPECT_TRUE(Shown("MEdit1").startsWith(QStringLiteral("1.0000000000"))) << Shown("MEdit1").toStdString();
+  ExpectShownWhole("MEdit1", 1);
 }
 
 TEST_F(ConversionTabTest, ShowingTheTabLaysOutTheWindowAndHighlightsItsTab) {

@@ -143,6 +143,30 @@ TEST(ConversionTables, ResultTextsAreAtLeastThreeCharactersWide) {
   EXPECT_EQ(tools::ConversionResultText(1, 40), QStringLiteral("1.000000000000000"));
 }
 
+// An edit of a given room shows a large result whole: decimals go first, then the digits
+// give way to the exponent form; a result that fits keeps the precision asked for.
+TEST(ConversionTables, FittedResultsGiveUpDecimalsBeforeDigits) {
+  const struct {
+    double value;
+    int precision, characters;
+    const char* shown;
+  } cases[] = {
+      {1609344, 8, 15, "1609344.0000000"},  // a mile in millimetres
+      {27878400, 8, 15, "27878400.000000"}, // a square mile in square feet
+      {27878400, 8, 8, "27878400"},
+      {1609.344, 8, 15, "1609.34400000"},
+      {0.08333333333, 8, 15, "0.08333333"},   // fits: the precision stands
+      {5, 0, 15, "  5"},
+      {2.58998811e17, 8, 10, "2.5900e+17"},   // no decimals left to give up
+      {-27878400, 8, 10, "-27878400"},
+  };
+  for (const auto& c : cases) {
+    const auto fits = [&c](const QString& text) { return text.size() <= c.characters; };
+    EXPECT_EQ(tools::FittedConversionResultText(c.value, c.precision, fits), QLatin1String(c.shown))
+        << c.value << " " << c.characters;
+  }
+}
+
 TEST(ConversionTables, ReadsInputsAndPrecisions) {
   const std::pair<const char*, double> inputs[] = {
       {"", 0}, {"  ", 0}, {"1.5", 1.5}, {" -40 ", -40}, {"2e3", 2000},

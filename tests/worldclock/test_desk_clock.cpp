@@ -246,6 +246,26 @@ TEST_F(CompareWindowTest, ItsButtonCentresTheMainWindowOnlyWhenAsked) {
   EXPECT_EQ(form->pos(), QPoint(37, 41));
 }
 
+// A left press on a favourite's panel of the Location tab opens the window and hands nothing
+// to the window manager's move, so the first click on Close closes it and the main window
+// stays where it was.
+TEST_F(CompareWindowTest, APanelsPressOpensItAndOneClickOnCloseClosesIt) {
+  int moves = 0;
+  form->StartSystemMove = [&moves] {
+    ++moves;
+    return true;
+  };
+  form->show();
+  form->move(37, 41);
+  Press(Label("CityB6B"));
+  ASSERT_TRUE(form->Form4->isVisible());
+  EXPECT_EQ(form->CompareSlot, 6);
+  form->Form4->Button1->click();
+  EXPECT_FALSE(form->Form4->isVisible());
+  EXPECT_EQ(form->pos(), QPoint(37, 41));
+  EXPECT_EQ(moves, 0);
+}
+
 // ---- The desk clock on a main window ----
 
 class DeskClockTest : public WorldClocksTest {

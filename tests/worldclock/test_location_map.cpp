@@ -69,8 +69,8 @@ TEST(LocationMap, TheFullScreenLayoutLeavesTheTaskBarFree) {
   EXPECT_TRUE(low.Centred);
   EXPECT_EQ(low.Window, QRect((640 - 576) / 2, (480 - 480 + 56) / 2, 576, 454));
   EXPECT_EQ(low.Globe41, QRect(0, 24, 567, 408));
-  EXPECT_EQ(low.Panel13Width, 389);
-  EXPECT_EQ(low.ToolBar14Left, 473);
+  EXPECT_EQ(low.Panel13Width, 373);
+  EXPECT_EQ(low.ToolBar14Left, 457);
 }
 
 TEST(LocationMap, TheNormalLayoutHasTheTabsSizes) {
@@ -78,8 +78,8 @@ TEST(LocationMap, TheNormalLayoutHasTheTabsSizes) {
   EXPECT_EQ(l.Window, QRect(352, 272, 576, 454));
   EXPECT_EQ(l.Globe41, QRect(0, 88, 567, 253));
   EXPECT_EQ(l.Panel32, QSize(669, 423));
-  EXPECT_EQ(l.ToolBar14Left, 473);
-  EXPECT_EQ(l.UpDown13Left, 551);
+  EXPECT_EQ(l.ToolBar14Left, 457);
+  EXPECT_EQ(l.UpDown13Left, 535);
   EXPECT_TRUE(l.Panels22To29Visible);
   // Centring divides towards zero, also on a screen narrower than the window.
   EXPECT_EQ(NormalMapLayout(QSize(575, 400), true, 0).Window.topLeft(), QPoint(0, -40));
