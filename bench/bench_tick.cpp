@@ -58,17 +58,20 @@ void SteadyTick(benchmark::State& state, bool shown) {
   for (int i = 0; i < 120; ++i) {
     window.clock.now = minute.addSecs(second = second % 59 + 1);
     window.form->Timer1Timer();
+    if (shown) QApplication::processEvents();
   }
-  long long ticks = 0;
-  const long long before = allocations.load();
+  long long ticks = 0, tickAllocations = 0;
   for (auto _ : state) {
     window.clock.now = minute.addSecs(second = second % 59 + 1);
+    const long long before = allocations.load();
     window.form->Timer1Timer();
+    tickAllocations += allocations.load() - before;
+    // Shown, the tick is done when its new texts are on the screen: the paints it asked for
+    // run in the event loop (the toolkit's, whose allocations are not the tick's).
+    if (shown) QApplication::processEvents();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] = double(allocations.load() - before) / double(ticks);
-  // Shown: the window's paints come after the tick, in the event loop.
-  if (shown) QApplication::processEvents();
+  state.counters["allocs_per_tick"] = double(tickAllocations) / double(ticks);
 }
 
 void BM_SteadyTickInTheTray(benchmark::State& state) { SteadyTick(state, false); }

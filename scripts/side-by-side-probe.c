@@ -1,0 +1,248 @@
+/* Times a desktop program as its user waits for it, under an X server with a window manager
+ * (scripts/side-by-side runs it under Xvfb and openbox). It starts the program, finds its main
+ * window (the first window the window manager lists whose _NET_WM_PID is the program's and
+ * which is larger than a tray icon), and follows every drawing into that window with the
+ * DAMAGE extension. It prints one line of figures:
+ *   mapped_ms     exec to the main window mapped
+ *   drawn_ms      exec to the last drawing of the first burst (drawings less than `quiet`
+ *                 apart belong to one burst)
+ *   rss_kb        resident memory once settled
+ *   cpu_pct       the share of one core used (utime + stime) over `idle` seconds after that
+ *   click_ms      with --click X,Y (in the window): press and release there, then the time to
+ *                 the last drawing of the burst it causes; repeated `clicks` times, median
+ * and leaves the program running for the caller to end (its pid comes first on the line).
+ * Build: cc -O2 -o side-by-side-probe scripts/side-by-side-probe.c -lX11 -lXdamage -lXtst
+ * Usage: side-by-side-probe [--quiet MS] [--idle S] [--click X,Y] [--clicks N] -- PROGRAM ARGS */
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static Display* dpy;
+static int damage_event, damage_error;
+
+static long window_pid(Window w) {
+  static Atom pid_atom;
+  if (!pid_atom) pid_atom = XInternAtom(dpy, "_NET_WM_PID", False);
+  Atom type;
+  int format;
+  unsigned long n, after;
+  unsigned char* data = NULL;
+  long pid = -1;
+  if (XGetWindowProperty(dpy, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+      data && n == 1)
+    pid = (long)*(unsigned long*)data;
+  if (data) XFree(data);
+  return pid;
+}
+
+static int ignore_errors(Display* d, XErrorEvent* e) {
+  (void)d;
+  (void)e;
+  return 0;
+}
+
+/* The program's main window among the window manager's clients, or 0. */
+static Window find_main_window(pid_t pid) {
+  static Atom list_atom;
+  if (!list_atom) list_atom = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
+  Atom type;
+  int format;
+  unsigned long n, after;
+  unsigned char* data = NULL;
+  Window found = 0;
+  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), list_atom, 0, 1024, False, XA_WINDOW, &type, &format, &n,
+                         &after, &data) == Success &&
+      data) {
+    Window* clients = (Window*)data;
+    for (unsigned long i = 0; i < n && !found; ++i) {
+      XWindowAttributes a;
+      if (window_pid(clients[i]) == pid && XGetWindowAttributes(dpy, clients[i], &a) && a.width > 100 &&
+          a.height > 100)
+        found = clients[i];
+    }
+  }
+  if (data) XFree(data);
+  return found;
+}
+
+/* Waits for X events until `until_ms`; returns the time of the last damage seen (or `last`). */
+static double pump(double until_ms, double last, int* mapped_flag, double* mapped_at, Window target) {
+  const int fd = ConnectionNumber(dpy);
+  for (;;) {
+    while (XPending(dpy)) {
+      XEvent e;
+      XNextEvent(dpy, &e);
+      if (e.type == damage_event + XDamageNotify) {
+        XDamageNotifyEvent* d = (XDamageNotifyEvent*)&e;
+        XDamageSubtract(dpy, d->damage, None, None);
+        last = now_ms();
+      } else if (e.type == MapNotify && e.xmap.window == target && mapped_flag && !*mapped_flag) {
+        *mapped_flag = 1;
+        *mapped_at = now_ms();
+      }
+    }
+    const double left = until_ms - now_ms();
+    if (left <= 0) return last;
+    struct pollfd p = {fd, POLLIN, 0};
+    poll(&p, 1, left > 1 ? (int)left : 1);
+  }
+}
+
+/* Follows the burst of drawings that began (or begins) after `start`: returns the time of
+ * its last drawing once `quiet` ms pass without one, or after `limit` ms. */
+static double burst_end(double start, double quiet, double limit) {
+  double last = start;
+  for (;;) {
+    const double seen = pump(now_ms() + 5, last, NULL, NULL, 0);
+    if (seen != last) last = seen;
+    const double t = now_ms();
+    if (last > start && t - last >= quiet) return last;
+    if (t - start >= limit) return last;
+  }
+}
+
+static long rss_kb(pid_t pid) {
+  char path[64], line[256];
+  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+  FILE* f = fopen(path, "r");
+  long kb = -1;
+  if (!f) return -1;
+  while (fgets(line, sizeof line, f))
+    if (sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+  fclose(f);
+  return kb;
+}
+
+static long cpu_ticks(pid_t pid) {
+  char path[64], buf[4096];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  FILE* f = fopen(path, "r");
+  if (!f) return -1;
+  size_t n = fread(buf, 1, sizeof buf - 1, f);
+  fclose(f);
+  buf[n] = 0;
+  char* p = strrchr(buf, ')'); /* the command name may hold blanks */
+  if (!p) return -1;
+  long utime = 0, stime = 0;
+  /* fields after the name: state(3) ... utime(14) stime(15) */
+  int field = 2;
+  for (char* tok = strtok(p + 1, " "); tok; tok = strtok(NULL, " ")) {
+    ++field;
+    if (field == 14) utime = atol(tok);
+    if (field == 15) {
+      stime = atol(tok);
+      break;
+    }
+  }
+  return utime + stime;
+}
+
+static int by_value(const void* a, const void* b) {
+  const double x = *(const double*)a, y = *(const double*)b;
+  return x < y ? -1 : x > y;
+}
+
+int main(int argc, char** argv) {
+  double quiet = 300, idle = 0;
+  int click_x = -1, click_y = -1, clicks = 5;
+  int i = 1;
+  for (; i < argc && strcmp(argv[i], "--"); ++i) {
+    if (!strcmp(argv[i], "--quiet") && i + 1 < argc) quiet = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--idle") && i + 1 < argc) idle = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--click") && i + 1 < argc) sscanf(argv[++i], "%d,%d", &click_x, &click_y);
+    else if (!strcmp(argv[i], "--clicks") && i + 1 < argc) clicks = atoi(argv[++i]);
+  }
+  if (i + 1 >= argc) {
+    fprintf(stderr, "usage: side-by-side-probe [--quiet MS] [--idle S] [--click X,Y] [--clicks N] -- PROGRAM ARGS\n");
+    return 2;
+  }
+  dpy = XOpenDisplay(NULL);
+  if (!dpy || !XDamageQueryExtension(dpy, &damage_event, &damage_error)) {
+    fprintf(stderr, "side-by-side-probe: no display or no DAMAGE extension\n");
+    return 1;
+  }
+  XSetErrorHandler(ignore_errors);
+  XSelectInput(dpy, DefaultRootWindow(dpy), PropertyChangeMask);
+  XSync(dpy, False);
+
+  const double t0 = now_ms();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(argv[i + 1], argv + i + 1);
+    _exit(127);
+  }
+  Window w = 0;
+  while (!w && now_ms() - t0 < 20000) {
+    pump(now_ms() + 2, 0, NULL, NULL, 0);
+    w = find_main_window(pid);
+  }
+  if (!w) {
+    printf("pid=%d error=no-window\n", (int)pid);
+    return 1;
+  }
+  XSelectInput(dpy, w, StructureNotifyMask);
+  Damage damage = XDamageCreate(dpy, w, XDamageReportNonEmpty);
+  XSync(dpy, False);
+  int mapped = 0;
+  double mapped_at = 0;
+  XWindowAttributes a;
+  if (XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
+    mapped = 1;
+    mapped_at = now_ms();
+  }
+  while (!mapped && now_ms() - t0 < 20000) pump(now_ms() + 2, 0, &mapped, &mapped_at, w);
+  const double drawn = burst_end(mapped_at, quiet, 10000);
+  /* Settle, then memory and the idle share of one core. */
+  pump(now_ms() + 2000, 0, NULL, NULL, 0);
+  const long rss = rss_kb(pid);
+  double cpu = -1;
+  if (idle > 0) {
+    const long before = cpu_ticks(pid);
+    const double from = now_ms();
+    pump(from + idle * 1000, 0, NULL, NULL, 0);
+    const long after = cpu_ticks(pid);
+    cpu = 100.0 * (after - before) / sysconf(_SC_CLK_TCK) / ((now_ms() - from) / 1000);
+  }
+  double click_median = -1;
+  if (click_x >= 0 && clicks > 0) {
+    double* times = calloc((size_t)clicks, sizeof(double));
+    int x, y;
+    Window child;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), click_x, click_y, &x, &y, &child);
+    for (int c = 0; c < clicks; ++c) {
+      /* Start between two ticks of a clock shown in the window: half a second after the
+       * drawings calm down. */
+      burst_end(now_ms(), 150, 1500);
+      XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+      XSync(dpy, False);
+      pump(now_ms() + 50, 0, NULL, NULL, 0);
+      const double start = now_ms();
+      XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+      XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+      XFlush(dpy);
+      times[c] = burst_end(start, 100, 3000) - start;
+    }
+    qsort(times, (size_t)clicks, sizeof(double), by_value);
+    click_median = times[clicks / 2];
+    free(times);
+  }
+  XDamageDestroy(dpy, damage);
+  printf("pid=%d mapped_ms=%.1f drawn_ms=%.1f rss_kb=%ld cpu_pct=%.3f click_ms=%.1f\n", (int)pid, mapped_at - t0,
+         drawn - t0, rss, cpu, click_median);
+  fflush(stdout);
+  XCloseDisplay(dpy);
+  return 0;
+}
