@@ -93,8 +93,10 @@ bool SavePages(const TPreviewPrinter& printer, const QString& chosen, PageFileFo
 
 bool CopyPageToClipboard(const PageRecord& page, PageFileFormat format, QString* error) {
   QByteArray data;
-  if (!EncodePage(page, format, data, error)) return false;
-  const QImage picture = PagePicture(page);
+  QImage sheet;
+  if (!EncodePage(page, format, data, error, sheet)) return false;
+  // The JPEG's sheet is the page's picture already.
+  const QImage picture = format == PageFileFormat::Jpeg ? sheet : PagePicture(page);
   auto mime = std::make_unique<QMimeData>();
   mime->setData(format == PageFileFormat::Emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/jpeg"), data);
   if (!picture.isNull()) mime->setImageData(picture);
