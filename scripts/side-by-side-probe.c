@@ -54,44 +54,56 @@ static int ignore_errors(Display* d, XErrorEvent* e) {
   return 0;
 }
 
-/* The program's main window among the window manager's clients, or 0. */
-static Window find_main_window(pid_t pid) {
-  static Atom list_atom;
-  if (!list_atom) list_atom = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
-  Atom type;
-  int format;
-  unsigned long n, after;
-  unsigned char* data = NULL;
-  Window found = 0;
-  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), list_atom, 0, 1024, False, XA_WINDOW, &type, &format, &n,
-                         &after, &data) == Success &&
-      data) {
-    Window* clients = (Window*)data;
-    for (unsigned long i = 0; i < n && !found; ++i) {
-      XWindowAttributes a;
-      if (window_pid(clients[i]) == pid && XGetWindowAttributes(dpy, clients[i], &a) && a.width > 100 &&
-          a.height > 100)
-        found = clients[i];
-    }
-  }
-  if (data) XFree(data);
-  return found;
+/* Every top-level window made after the start is followed from its creation, before it can
+ * draw: its mapping and its drawings. The main window is picked from them later. */
+#define MAX_WINDOWS 256
+static struct Followed {
+  Window window;
+  Damage damage;
+  double mapped_at; /* 0 until mapped */
+  double last_damage;
+} followed[MAX_WINDOWS];
+static int followed_count;
+
+static struct Followed* follow(Window w) {
+  for (int i = 0; i < followed_count; ++i)
+    if (followed[i].window == w) return &followed[i];
+  if (followed_count == MAX_WINDOWS) return NULL;
+  struct Followed* f = &followed[followed_count++];
+  f->window = w;
+  XSelectInput(dpy, w, StructureNotifyMask);
+  f->damage = XDamageCreate(dpy, w, XDamageReportNonEmpty);
+  f->mapped_at = 0;
+  f->last_damage = 0;
+  return f;
 }
 
-/* Waits for X events until `until_ms`; returns the time of the last damage seen (or `last`). */
-static double pump(double until_ms, double last, int* mapped_flag, double* mapped_at, Window target) {
+static struct Followed* find_followed(Window w) {
+  for (int i = 0; i < followed_count; ++i)
+    if (followed[i].window == w) return &followed[i];
+  return NULL;
+}
+
+/* Waits for X events until `until_ms`; returns the time of the last drawing into `target`
+ * seen meanwhile (or `last`). */
+static double pump(double until_ms, double last, Window target) {
   const int fd = ConnectionNumber(dpy);
   for (;;) {
     while (XPending(dpy)) {
       XEvent e;
       XNextEvent(dpy, &e);
+      const double t = now_ms();
       if (e.type == damage_event + XDamageNotify) {
         XDamageNotifyEvent* d = (XDamageNotifyEvent*)&e;
         XDamageSubtract(dpy, d->damage, None, None);
-        last = now_ms();
-      } else if (e.type == MapNotify && e.xmap.window == target && mapped_flag && !*mapped_flag) {
-        *mapped_flag = 1;
-        *mapped_at = now_ms();
+        struct Followed* f = find_followed(d->drawable);
+        if (f) f->last_damage = t;
+        if (d->drawable == target) last = t;
+      } else if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(dpy)) {
+        follow(e.xcreatewindow.window);
+      } else if (e.type == MapNotify) {
+        struct Followed* f = find_followed(e.xmap.window);
+        if (f && !f->mapped_at) f->mapped_at = t;
       }
     }
     const double left = until_ms - now_ms();
@@ -101,13 +113,22 @@ static double pump(double until_ms, double last, int* mapped_flag, double* mappe
   }
 }
 
-/* Follows the burst of drawings that began (or begins) after `start`: returns the time of
- * its last drawing once `quiet` ms pass without one, or after `limit` ms. */
-static double burst_end(double start, double quiet, double limit) {
-  double last = start;
+/* The program's main window: mapped, of its process, larger than a tray icon; or 0. */
+static struct Followed* main_window(pid_t pid) {
+  for (int i = 0; i < followed_count; ++i) {
+    XWindowAttributes a;
+    if (followed[i].mapped_at && window_pid(followed[i].window) == pid &&
+        XGetWindowAttributes(dpy, followed[i].window, &a) && a.width > 100 && a.height > 100)
+      return &followed[i];
+  }
+  return NULL;
+}
+
+/* Follows the burst of drawings into `target` that began (or begins) after `start`: returns
+ * the time of its last drawing once `quiet` ms pass without one, or after `limit` ms. */
+static double burst_end(Window target, double start, double last, double quiet, double limit) {
   for (;;) {
-    const double seen = pump(now_ms() + 5, last, NULL, NULL, 0);
-    if (seen != last) last = seen;
+    last = pump(now_ms() + 5, last, target);
     const double t = now_ms();
     if (last > start && t - last >= quiet) return last;
     if (t - start >= limit) return last;
@@ -175,7 +196,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   XSetErrorHandler(ignore_errors);
-  XSelectInput(dpy, DefaultRootWindow(dpy), PropertyChangeMask);
+  XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
   XSync(dpy, False);
 
   const double t0 = now_ms();
@@ -184,35 +205,26 @@ int main(int argc, char** argv) {
     execvp(argv[i + 1], argv + i + 1);
     _exit(127);
   }
-  Window w = 0;
-  while (!w && now_ms() - t0 < 20000) {
-    pump(now_ms() + 2, 0, NULL, NULL, 0);
-    w = find_main_window(pid);
+  struct Followed* f = NULL;
+  while (!f && now_ms() - t0 < 30000) {
+    pump(now_ms() + 2, 0, 0);
+    f = main_window(pid);
   }
-  if (!w) {
+  if (!f) {
     printf("pid=%d error=no-window\n", (int)pid);
     return 1;
   }
-  XSelectInput(dpy, w, StructureNotifyMask);
-  Damage damage = XDamageCreate(dpy, w, XDamageReportNonEmpty);
-  XSync(dpy, False);
-  int mapped = 0;
-  double mapped_at = 0;
-  XWindowAttributes a;
-  if (XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
-    mapped = 1;
-    mapped_at = now_ms();
-  }
-  while (!mapped && now_ms() - t0 < 20000) pump(now_ms() + 2, 0, &mapped, &mapped_at, w);
-  const double drawn = burst_end(mapped_at, quiet, 10000);
+  const Window w = f->window;
+  const double mapped_at = f->mapped_at;
+  const double drawn = burst_end(w, mapped_at, f->last_damage, quiet, 10000);
   /* Settle, then memory and the idle share of one core. */
-  pump(now_ms() + 2000, 0, NULL, NULL, 0);
+  pump(now_ms() + 2000, 0, w);
   const long rss = rss_kb(pid);
   double cpu = -1;
   if (idle > 0) {
     const long before = cpu_ticks(pid);
     const double from = now_ms();
-    pump(from + idle * 1000, 0, NULL, NULL, 0);
+    pump(from + idle * 1000, 0, w);
     const long after = cpu_ticks(pid);
     cpu = 100.0 * (after - before) / sysconf(_SC_CLK_TCK) / ((now_ms() - from) / 1000);
   }
@@ -225,21 +237,20 @@ int main(int argc, char** argv) {
     for (int c = 0; c < clicks; ++c) {
       /* Start between two ticks of a clock shown in the window: half a second after the
        * drawings calm down. */
-      burst_end(now_ms(), 150, 1500);
+      burst_end(w, now_ms(), 0, 150, 1500);
       XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
       XSync(dpy, False);
-      pump(now_ms() + 50, 0, NULL, NULL, 0);
+      pump(now_ms() + 50, 0, w);
       const double start = now_ms();
       XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
       XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
       XFlush(dpy);
-      times[c] = burst_end(start, 100, 3000) - start;
+      times[c] = burst_end(w, start, start, 100, 3000) - start;
     }
     qsort(times, (size_t)clicks, sizeof(double), by_value);
     click_median = times[clicks / 2];
     free(times);
   }
-  XDamageDestroy(dpy, damage);
   printf("pid=%d mapped_ms=%.1f drawn_ms=%.1f rss_kb=%ld cpu_pct=%.3f click_ms=%.1f\n", (int)pid, mapped_at - t0,
          drawn - t0, rss, cpu, click_median);
   fflush(stdout);
