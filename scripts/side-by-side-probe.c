@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -202,6 +203,12 @@ int main(int argc, char** argv) {
   const double t0 = now_ms();
   const pid_t pid = fork();
   if (pid == 0) {
+    /* The program's own output is not the probe's: the caller reads the probe's line to its end. */
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+    }
     execvp(argv[i + 1], argv + i + 1);
     _exit(127);
   }
