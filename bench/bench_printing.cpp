@@ -119,7 +119,7 @@ void BM_Jpeg300DpiPage(benchmark::State& state) {
       ReplayPage(painter, year.Page(), SheetPlacement(m, year.Page().Orientation, 300, 300));
     }
     const auto t2 = Clock::now();
-    core::EncodeJpeg(sheet, 100, jpeg);
+    benchmark::DoNotOptimize(core::EncodeJpeg(sheet, 100, jpeg));
     const auto t3 = Clock::now();
     fill += t1 - t0;
     replay += t2 - t1;
