@@ -167,8 +167,8 @@ int TPageControl::TabAreaHeight() const { return rows_ * RowHeight() + kActiveOv
 int TPageControl::TabRowCount() const { return rows_; }
 
 int TPageControl::NaturalTabWidth(int sheet) const {
-  // The captions are measured once per font (a change of size, of font or of a caption
-  // measures them again), not at every placing of the tabs.
+  // The captions (fixed when a sheet is made) are measured once per font and set of sheets,
+  // not at every placing of the tabs.
   if (captionWidthsFont_ != tabFont_ || captionWidths_.size() != sheets_.size()) {
     const QFontMetrics metrics(tabFont_);
     captionWidths_.resize(sheets_.size());
