@@ -17,6 +17,7 @@
 
 #include "platform/PlatformServices.h"
 #include "shell/NamedControl.h"
+#include "shell/LatePictures.h"
 #include "shell/PageBuilders.h"
 #include "shell/PageRules.h"
 #include "shell/ShellUtilities.h"
@@ -276,6 +277,10 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
+  // The time-zone map is read as the Location page first comes up, by its tab or by code.
+  QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
+    if (page == TForm1::kLocationPage) form.RunGuarded([&form] { shell::ShowZoneMapPicture(form); });
+  });
   struct ShowHandler {
     int page;
     void (ShellPart::*handler)();
