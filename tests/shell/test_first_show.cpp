@@ -41,9 +41,13 @@ class FirstShow : public testsupport::ProgramFolderTest {
     return renders;
   }
 
+  // Each start draws a quotation at random: both windows show the same one.
   std::unique_ptr<testsupport::ShippedWindow> Start() {
-    return std::make_unique<testsupport::ShippedWindow>(InProgramFolder(QStringLiteral("orlenda")),
-                                                        QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    auto started = std::make_unique<testsupport::ShippedWindow>(InProgramFolder(QStringLiteral("orlenda")),
+                                                                QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    started->form->Quotes.SeedRandom(7);
+    started->form->SpeedButton81Click();  // the Random button
+    return started;
   }
 };
 
