@@ -42,6 +42,9 @@ bool WriteTimeServers(const QString& folder, QString* error);
 // program copies into the Favorites folder.
 bool WriteInternetLinks(const QString& folder, QString* error);
 
+// README.TXT: what Orlenda is, where its help and files are; the read-me shortcuts open it.
+bool WriteReadMe(const QString& folder, QString* error);
+
 // NOTICES.TXT: where the data of the folder comes from, with the attributions its licences ask for.
 bool WriteNotices(const QString& folder, QString* error);
 

@@ -62,6 +62,10 @@ bool WriteInternetLinks(const QString& folder, QString* error) {
   return true;
 }
 
+bool WriteReadMe(const QString& folder, QString* error) {
+  return WriteLineList(folder, QStringLiteral("readme.txt"), QStringLiteral("README.TXT"), error, true);
+}
+
 bool WriteNotices(const QString& folder, QString* error) {
   return WriteLineList(folder, QStringLiteral("notices.txt"), QStringLiteral("NOTICES.TXT"), error, true);
 }

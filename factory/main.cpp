@@ -28,6 +28,7 @@ const Step kSteps[] = {
     {"saints of the days", factory::WriteSaintTexts},
     {"tips of the day", factory::WriteTips},
     {"time servers", factory::WriteTimeServers},
+    {"read-me", factory::WriteReadMe},
     {"data notices", factory::WriteNotices},
     {"Internet links", factory::WriteInternetLinks},
     {"moon pictures", factory::media::WriteMoonPictures},

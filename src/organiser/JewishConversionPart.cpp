@@ -2,7 +2,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "organiser/JewishConversion.h"
+#include "calendartexts/JewishConversionText.h"
 #include "shell/TForm1.h"
 
 void OrganiserPart::BuildJewishDateCommand() {
@@ -18,7 +18,7 @@ void OrganiserPart::JewishDateConversion() {
   // Without the mail program the link has nothing to open: the message then, rather than
   // a command that does nothing.
   if (!form.Settings.Lx2005.OutlookLink || form.ShiftKeyDown() || !form.Startup.OutlookInstalled) {
-    dialogs.MessageDlg(organiser::JewishConversionText(form.Calendar, form.ChosenYear, form.ChosenMonth, form.ChosenDay),
+    dialogs.MessageDlg(calendar::JewishConversionMessage(form.Calendar, form.ChosenYear, form.ChosenMonth, form.ChosenDay),
                        platform::MsgType::Information, platform::mbOK);
     return;
   }

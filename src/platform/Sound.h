@@ -3,6 +3,15 @@
 
 namespace platform {
 
+// The sound files the program plays, by their names: WAV files and MIDI files.
+inline bool IsMidiFileName(const QString& path) {
+  return path.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive) ||
+         path.endsWith(QLatin1String(".midi"), Qt::CaseInsensitive);
+}
+inline bool IsSoundFileName(const QString& path) {
+  return path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) || IsMidiFileName(path);
+}
+
 // Sounds play asynchronously; a looping sound stops when another sound plays or on Stop.
 class Sound {
  public:

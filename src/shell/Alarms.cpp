@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -13,6 +12,7 @@
 
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
+#include "platform/Sound.h"
 #include "shell/AlarmRules.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
@@ -175,8 +175,8 @@ void ShellPart::SoundButtonClick() {
       QString(), core::JoinPath(ProgramFolder, QStringLiteral("Sounds")),
       QStringLiteral("Wave Files (*.wav)|*.WAV|Midi Files (*.mid)|*.MID"));
   if (file.isEmpty()) return;
-  // Only wave files are played.
-  if (QFileInfo(file).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0) {
+  // Wave and MIDI files are played.
+  if (!platform::IsSoundFileName(file)) {
     Services().dialogs.MessageDlg(QStringLiteral("Not a recognized file type!"), platform::MsgType::Error,
                                   platform::mbOK);
     return;
@@ -283,7 +283,8 @@ void ShellPart::ComboBox9Change() {
 
 void ShellPart::SpeedButton86Click() {
   const QString file = Services().dialogs.OpenFileName(
-      QString(), core::JoinPath(ProgramFolder, QStringLiteral("Sounds")), QStringLiteral("Wave Files (*.wav)|*.WAV"));
+      QString(), core::JoinPath(ProgramFolder, QStringLiteral("Sounds")),
+      QStringLiteral("Wave Files (*.wav)|*.WAV|Midi Files (*.mid)|*.MID"));
   if (file.isEmpty()) return;
   Settings.Lx2003.AlarmSoundPath = file.left(kMaxSoundPath);
   if (settings::TAlarmTextRec* texts = EditedAlarmTexts()) texts->Path = Settings.Lx2003.AlarmSoundPath;

@@ -1,4 +1,5 @@
 // The backup window (TForm5) and how the main window opens and uses it.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -259,4 +260,25 @@ void ShellPart::BuildBackupControls() {
                    [this] { RunGuarded([this] { BackupRestore1Click(); }); });
   QObject::connect(CreateShortcut1, &QAbstractButton::clicked, HelpTabSheet,
                    [this] { RunGuarded([this] { CreateShortcut1Click(); }); });
+  AutoBackCheckBox = NewControl<QCheckBox>(HelpTabSheet, "AutoBackCheckBox", QRect(324, 268, 244, 16),
+                                           QStringLiteral("Automatic backups without asking"));
+  AutoBackCheckBox->setToolTip(QStringLiteral("Every 21st start backs up the data without asking first"));
+  SynchCheckBox = NewControl<QCheckBox>(HelpTabSheet, "SynchCheckBox", QRect(324, 285, 244, 16),
+                                        QStringLiteral("Set the PC clock from the internet"));
+  SynchCheckBox->setToolTip(
+      QStringLiteral("The internet check sets the PC clock from a time server, and checks again at 10:00, 15:00 and 20:00"));
+  QObject::connect(AutoBackCheckBox, &QAbstractButton::clicked, HelpTabSheet,
+                   [this] { RunGuarded([this] { AutoBackCheckBoxClick(); }); });
+  QObject::connect(SynchCheckBox, &QAbstractButton::clicked, HelpTabSheet,
+                   [this] { RunGuarded([this] { SynchCheckBoxClick(); }); });
+}
+
+// The options are the boxes' state: the backup window and the internet check read them
+// through the settings the boxes write.
+void ShellPart::AutoBackCheckBoxClick() { Settings.Lx2006.AutoBackups = AutoBackCheckBox->isChecked(); }
+void ShellPart::SynchCheckBoxClick() { Settings.Lx2006.AtomicClockSync = SynchCheckBox->isChecked(); }
+
+void ShellPart::ShowBackupAndSyncOptions() {
+  AutoBackCheckBox->setChecked(Settings.Lx2006.AutoBackups);
+  SynchCheckBox->setChecked(Settings.Lx2006.AtomicClockSync);
 }

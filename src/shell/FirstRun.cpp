@@ -35,23 +35,34 @@ QString ShortcutSetFolder(const ShortcutPlaces& places, bool ninetyFiveFamily) {
   return folder + QString::fromUtf16(kShortcutSetFolder);
 }
 
+namespace {
+
+// The three links of a set, in the menu's order: help, web site, read-me.
+struct Links {
+  platform::ShortcutEntry help, online, readMe;
+};
+Links LinksOf(const ShortcutPlaces& places, const QString& readMeName, const QString& description) {
+  const QString p = places.programFolder;
+  return {Document(QStringLiteral("Orlenda Help"), p + QString::fromUtf16(kManualContentsPage), description),
+          Document(QStringLiteral("Orlenda Online"), places.webSite, description),
+          Document(readMeName, p + QString::fromUtf16(kReadMeFile), description)};
+}
+
+}  // namespace
+
 std::vector<PlannedShortcut> XPShortcuts(const ShortcutPlaces& places, bool withReadMe) {
   const QString g = ShortcutSetFolder(places, false);
   const QString d = places.commonDesktop;
   const QString text = QString::fromUtf16(kShortcutDescription);
-  const QString p = places.programFolder;
-  const QString installer = places.windowsFolder.isEmpty() ? QString()
-                                                           : places.windowsFolder + QString::fromUtf16(kUninstallerFile);
+  const Links links = LinksOf(places, QStringLiteral("Orlenda Read Me"), text);
   std::vector<PlannedShortcut> set = {
       {g, Program(QStringLiteral("Orlenda 2007"), places, text)},
-      {g, Document(QStringLiteral("Orlenda Help"), p + QStringLiteral("LXMANUAL.HLP"), text)},
-      {g, Document(QStringLiteral("Orlenda Online"), p + QStringLiteral("Orlenda 2007.url"), text)},
-      {g, Document(QStringLiteral("Orlenda Read Me"), p + QStringLiteral("README.RTF"), text)},
-      {installer.isEmpty() ? QString() : g, Document(QStringLiteral("Uninstall Orlenda"), installer, text)},
-      {installer.isEmpty() ? QString() : d, Document(QStringLiteral("Orlenda Installer"), installer, text)},
+      {g, links.help},
+      {g, links.online},
+      {g, links.readMe},
       {d, Program(QStringLiteral("Orlenda 2007"), places, text)},
   };
-  if (withReadMe) set.push_back({d, Document(QStringLiteral("Orlenda Read Me"), p + QStringLiteral("README.RTF"), text)});
+  if (withReadMe) set.push_back({d, links.readMe});
   return set;
 }
 
@@ -59,25 +70,21 @@ std::vector<PlannedShortcut> Win98Shortcuts(const ShortcutPlaces& places, bool w
   const QString f = ShortcutSetFolder(places, true);
   const QString d = places.commonDesktop;
   const QString text = QString::fromUtf16(kShortcutDescription);
-  const QString p = places.programFolder;
-  const QString w = places.windowsFolder;
-  const QString installer = w + QString::fromUtf16(kUninstallerFile);
   auto plain = [](platform::ShortcutEntry entry) {
     entry.description.clear();  // the menu's shortcuts carry target and name only
     entry.workingFolder.clear();
     return entry;
   };
+  const Links links = LinksOf(places, QStringLiteral("Read Me"), {});
   std::vector<PlannedShortcut> set = {
       {f, plain(Program(QStringLiteral("Orlenda 2007"), places, {}))},
-      {f, plain(Document(QStringLiteral("Orlenda Help"), p + QStringLiteral("LXMANUAL.HLP"), {}))},
-      {f, plain(Document(QStringLiteral("Orlenda Online"), p + QStringLiteral("Orlenda 2007.url"), {}))},
-      {f, plain(Document(QStringLiteral("Read Me"), p + QStringLiteral("README.RTF"), {}))},
-      {f, plain(Document(QStringLiteral("Uninstall Orlenda"), installer, {}))},
-      {f, plain(Document(QStringLiteral("Orlenda Installer"), installer, {}))},
+      {f, links.help},
+      {f, links.online},
+      {f, links.readMe},
       {d, Program(QStringLiteral("Orlenda 2007"), places, text)},
-      {d, Document(QStringLiteral("Orlenda Installer"), installer, text)},
   };
-  if (withReadMe) set.push_back({d, Document(QStringLiteral("Orlenda Read Me"), p + QStringLiteral("README.RTF"), text)});
+  if (withReadMe)
+    set.push_back({d, Document(QStringLiteral("Orlenda Read Me"), places.programFolder + QString::fromUtf16(kReadMeFile), text)});
   return set;
 }
 

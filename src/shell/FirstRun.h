@@ -40,6 +40,11 @@ inline constexpr char16_t kLinksFolder[] = u"LX 2007 URLs";
 inline const QStringList kOlderLinksFolders = {QStringLiteral("LX 2003 URLs"), QStringLiteral("LX 2004 URLs"),
                                                QStringLiteral("LX 2005 URLs"), QStringLiteral("LX 2006 URLs")};
 
+// What the shortcuts other than the program's own lead to, inside the program folder: the
+// manual's contents page and the read-me.
+inline constexpr char16_t kManualContentsPage[] = u"Help/LXMANUAL/index.html";
+inline constexpr char16_t kReadMeFile[] = u"README.TXT";
+
 // The folders a shortcut set is made from; each with a trailing '/' or empty.
 struct ShortcutPlaces {
   QString programFolder;   // ProgramFolder
@@ -47,6 +52,7 @@ struct ShortcutPlaces {
   QString windowsFolder;   // the Windows folder stand-in
   QString commonPrograms;  // the menu folder (no trailing '/' needed)
   QString commonDesktop;   // the desktop folder
+  QString webSite;         // the program's web site, an http(s) address
 };
 
 // One shortcut to make: its folder (empty: none, the shortcut is skipped) and the entry.
@@ -55,13 +61,17 @@ struct PlannedShortcut {
   platform::ShortcutEntry entry;
 };
 
-// The shortcut set of the current family of systems: five in the menu folder
-// `commonPrograms`/"Orlenda 2007", then the installer, the program and (with the read-me
-// flag) the read-me on the desktop. The program is started by its shortcut; the manual,
-// the web link, the read-me and the installer are links to their files.
+// Every shortcut leads to something there: the program is started by its shortcut; the help
+// is a link to the manual's contents page, the read-me one to the program folder's read-me,
+// "Orlenda Online" one to the web site. There is no installer or uninstaller program on this
+// system, so their shortcuts are not made.
+//
+// The shortcut set of the current family of systems: four in the menu folder
+// `commonPrograms`/"Orlenda 2007", then the program and (with the read-me flag) the read-me
+// on the desktop.
 std::vector<PlannedShortcut> XPShortcuts(const ShortcutPlaces& places, bool withReadMe);
-// The set of the 95 family: six in `windowsFolder` "Start Menu/Programs/Orlenda 2007" (without
-// description), then the program, the installer and (with the flag) the read-me on the desktop.
+// The set of the 95 family: four in `windowsFolder` "Start Menu/Programs/Orlenda 2007"
+// (without description), then the program and (with the flag) the read-me on the desktop.
 std::vector<PlannedShortcut> Win98Shortcuts(const ShortcutPlaces& places, bool withReadMe);
 // The menu folder of a set (made before the shortcuts are written).
 QString ShortcutSetFolder(const ShortcutPlaces& places, bool ninetyFiveFamily);

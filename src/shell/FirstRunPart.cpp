@@ -224,6 +224,7 @@ void ShellPart::MakeShortcuts(bool ninetyFiveFamily, bool withReadMe) {
   WindowsFolderPath(places.windowsFolder);
   places.commonPrograms = CommonProgramsFolder();
   places.commonDesktop = CommonDesktopFolder();
+  places.webSite = QString::fromLatin1(kMakerWebSite);
   const QString set = shell::ShortcutSetFolder(places, ninetyFiveFamily);
   if (!set.isEmpty()) core::ForceDirectories(set);
   const auto plan = ninetyFiveFamily ? shell::Win98Shortcuts(places, withReadMe) : shell::XPShortcuts(places, withReadMe);

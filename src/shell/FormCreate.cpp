@@ -366,6 +366,7 @@ void TForm1::StartPicturesAndSounds() {
   WriteRunLog(350);
   settings::ReadPictureAndPrintSettings(ProgramFolder, Settings, &settingsProblems_);
   ShowCatalogStartSettings();
+  ShowBackupAndSyncOptions();
   DateTimePicker2->setDate(platform::FromDateTimeValue(Settings.Lx600.StatisticsDate).date());
   ShowStatisticsStart();
   WriteRunLog(355);

@@ -442,6 +442,14 @@ class ShellPart {
   QAbstractButton* BackupRestore1 = nullptr;
   QAbstractButton* CreateShortcut1 = nullptr;
   void BuildBackupControls();
+  // The two options beside them: the automatic backup of every 21st start goes on without
+  // asking ("Automatic:"), and the internet check sets the PC clock ("Synchro:"). A click
+  // takes effect at once; Apply keeps it. Start-up shows the stored options.
+  QCheckBox* AutoBackCheckBox = nullptr;
+  QCheckBox* SynchCheckBox = nullptr;
+  void AutoBackCheckBoxClick();
+  void SynchCheckBoxClick();
+  void ShowBackupAndSyncOptions();
 
   // ---- Error exits, the run log and shell utilities (ErrorExits.cpp, RunLog.cpp,
   // FormUtilities.cpp; the plain pieces are in ShellUtilities.h) ----

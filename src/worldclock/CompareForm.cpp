@@ -121,12 +121,6 @@ void TForm4::ShowLocations(const TCompareLocationTexts& t) {
                                                   {62, &t.Label62}, {10, &t.Label10}, {11, &t.Label11},
                                                   {64, &t.Label64}};
   for (const auto& [n, text] : texts) SetText(Label(n), *text);
-  for (int k = 0; k < kGridColumns; ++k) {
-    const auto i = std::size_t(k);
-    SetBackground(Home[i], t.Grid.Cell[i]);
-    SetBackground(Away[i], t.Grid.Cell[i]);
-    for (QLabel* label : {TextA[i], TextB[i], Label(37 + k), Label(13 + k)}) SetTextColour(label, t.Grid.Text[i]);
-  }
   const QColor face = OpaqueColour(t.ClockFace), hands = OpaqueColour(t.ClockHands);
   for (TVeltAnalogClock* c : {HomeAnalogClock, HolidayAnalogClock}) {
     c->SetColorBack(face);
@@ -141,6 +135,8 @@ void TForm4::ShowClocks(const TCompareClockTexts& t) {
   const std::pair<int, const QString*> texts[] = {{2, &t.Label2}, {3, &t.Label3}, {5, &t.Label5},
                                                   {6, &t.Label6}, {9, &t.Label9}, {12, &t.Label12}};
   for (const auto& [n, text] : texts) SetText(Label(n), *text);
+  HomeAnalogClock->SetDifHour(t.HomeDifHour);
+  HomeAnalogClock->SetDifMinute(t.HomeDifMinute);
   HolidayAnalogClock->SetDifHour(t.HolidayDifHour);
   HolidayAnalogClock->SetDifMinute(t.HolidayDifMinute);
   for (int k = 0; k < kGridColumns; ++k) {
@@ -148,6 +144,9 @@ void TForm4::ShowClocks(const TCompareClockTexts& t) {
     SetText(TextB[i], t.AwayHours[i]);
     SetText(Label(13 + k), t.AwayMinutes[i]);
     SetText(Label(37 + k), t.HomeMinutes[i]);
+    SetBackground(Home[i], t.Grid.Cell[i]);
+    SetBackground(Away[i], t.Grid.Cell[i]);
+    for (QLabel* label : {TextA[i], TextB[i], Label(37 + k), Label(13 + k)}) SetTextColour(label, t.Grid.Text[i]);
   }
   SetBoldUnderlined(Label(1), t.HomeUnderlined);
   SetBoldUnderlined(Label(4), t.AwayUnderlined);

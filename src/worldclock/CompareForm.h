@@ -2,7 +2,7 @@
 // The comparison window: the selected favourite (home) and another one (away) side by side,
 // each with its clock, name, coordinates, date and time, zone and distance, sun times and
 // twilight and its difference from home, and below them 24 hour columns that pair every home
-// hour with the away time at that moment, the PC's hour marked. The world refreshes write its
+// hour with the away time at that moment, the home side's present hour marked. The world refreshes write its
 // texts whether it is shown or not; it is made once and only shown and hidden.
 #include <QWidget>
 #include <array>
@@ -44,11 +44,11 @@ class TForm4 : public QWidget {
   std::array<QLabel*, kGridColumns> TextB{};  // the away hour
   QLabel* Label(int n) const { return Labels[std::size_t(n)]; }
 
-  // What the location refresh works out: names, zones and distances, sun and twilight, the
-  // hour grid's colours and the clocks' colours.
+  // What the location refresh works out: names, zones and distances, sun and twilight and the
+  // clocks' colours.
   void ShowLocations(const TCompareLocationTexts& texts);
-  // What the clock refresh works out: dates and times, coordinates, the away clock's offsets,
-  // the differences, the hour and minute rows and the day colours.
+  // What the clock refresh works out: dates and times, coordinates, both clocks' offsets, the
+  // differences, the hour and minute rows with the present hour marked, and the day colours.
   void ShowClocks(const TCompareClockTexts& texts);
 
   // Button1: hides the window; the main window then decides whether to centre itself.

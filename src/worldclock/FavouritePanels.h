@@ -61,7 +61,7 @@ QString ZoneAndDistanceText(const QString& zoneText, const QString& distanceText
 
 inline constexpr int kGridColumns = 24;
 
-// The hour grid marks the PC's hour: that column navy with white text, the others white with
+// The hour grid marks the home side's hour: that column navy with white text, the others white with
 // black text (the home and away cells and their hour and minute texts alike).
 struct THourGridColours {
   std::array<QRgb, kGridColumns> Cell{};
@@ -76,7 +76,6 @@ struct TCompareLocationTexts {
   QString Label63;          // its twilight text
   QString Label4, Label62;  // the away side's name
   QString Label10, Label11, Label64;
-  THourGridColours Grid;
   QRgb ClockFace = 0;   // both clocks' background, face and outline
   QRgb ClockHands = 0;  // both clocks' hour and minute hands
 };

@@ -116,29 +116,34 @@ QString SlotZoneLabel(const QString& zoneText, const QString& difference) {
   return QStringLiteral("TZ: ") + zoneText + QStringLiteral("; ") + difference;
 }
 
-TCompareClockTexts CompareClockTexts(const TCompareSide& home, const TCompareSide& away, const TClockReading& clock,
-                                     bool clock24Hour) {
+TCompareClockTexts CompareClockTexts(const TCompareSide& home, const TCompareSide& away, bool clock24Hour) {
   TCompareClockTexts c;
   c.Label3 = SlotRowText(home.Time, clock24Hour);
   c.Label2 = home.Coordinates;
   c.Label6 = SlotRowText(away.Time, clock24Hour);
   c.Label5 = away.Coordinates;
+  c.HomeDifHour = home.DifHour;
+  c.HomeDifMinute = home.DifMinute;
   c.HolidayDifHour = away.DifHour;
   c.HolidayDifMinute = away.DifMinute;
   c.Label9 = QStringLiteral("0 hours, 0 mins");
   c.Label12 = TimeDifferenceText(away.Time.Hour, away.Time.Minute, home.Time.Hour, home.Time.Minute, away.Time.Year,
                                  home.Time.Year, away.Time.DayNumber, home.Time.DayNumber, false);
-  const QString awayMinute = FromStd(calendar::TwoDigitText(away.DifMinute));
+  // The away side against the home side, not against the PC: the two differ when the PC's
+  // zone is not the home's.
+  const TTimeSpan ahead = ClockTimeSpan(home.Time.Hour, home.Time.Minute, away.Time.Hour, away.Time.Minute);
+  const QString awayMinute = FromStd(calendar::TwoDigitText(ahead.Minutes));
   for (int k = 0; k < kHourColumns; ++k) {
-    c.AwayHours[k] = FromStd(calendar::TwoDigitText((away.DifHour + 24 + k) % 24));
+    c.AwayHours[k] = FromStd(calendar::TwoDigitText((ahead.Hours + k) % 24));
     c.AwayMinutes[k] = awayMinute;
     c.HomeMinutes[k] = QStringLiteral("00");
   }
-  const int now = clock.LocalHour;
+  const int now = home.Time.Hour;
   if (now >= 0 && now < kHourColumns) {
-    c.HomeMinutes[now] = FromStd(calendar::TwoDigitText(clock.LocalMinute));
+    c.HomeMinutes[now] = FromStd(calendar::TwoDigitText(home.Time.Minute));
     c.AwayMinutes[now] = FromStd(calendar::TwoDigitText(away.Time.Minute));
   }
+  c.Grid = HourGridColours(now);
   c.HomeUnderlined = home.Time.DaylightSaving;
   c.AwayUnderlined = away.Time.DaylightSaving;
   c.AwayColours = PanelColours(away.DayState, false);

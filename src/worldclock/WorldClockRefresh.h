@@ -77,6 +77,8 @@ inline constexpr int kHourColumns = 24;
 struct TCompareClockTexts {
   QString Label3, Label2;  // home side: date and time, coordinates
   QString Label6, Label5;  // away side
+  int HomeDifHour = 0;     // the home clock's offsets from the PC clock
+  int HomeDifMinute = 0;
   int HolidayDifHour = 0;  // the away clock's offsets
   int HolidayDifMinute = 0;
   QString Label9;   // "0 hours, 0 mins"
@@ -84,6 +86,7 @@ struct TCompareClockTexts {
   std::array<QString, kHourColumns> AwayHours;    // TextB0 .. TextB23
   std::array<QString, kHourColumns> AwayMinutes;  // Label13 .. Label36
   std::array<QString, kHourColumns> HomeMinutes;  // Label37 .. Label60
+  THourGridColours Grid;                          // the home side's present hour marked
   bool HomeUnderlined = false;  // Label1: daylight saving in force on the home side
   bool AwayUnderlined = false;  // Label4
   // The away side's day colours (Shape2, Shape4 and its labels) and the home side's text
@@ -99,8 +102,10 @@ struct TCompareSide {
   int DifHour = 0;
   int DifMinute = 0;
 };
-// `home` is the selected slot, coloured as the selected slot is.
-TCompareClockTexts CompareClockTexts(const TCompareSide& home, const TCompareSide& away, const TClockReading& clock,
-                                     bool clock24Hour);
+// `home` is the selected slot, coloured as the selected slot is. Every home time of the
+// window (its clock, its date and time, the marked hour and its minute) is the home slot's
+// own time, so they agree whatever the PC's zone; the columns pair each home hour with the
+// away time at that moment.
+TCompareClockTexts CompareClockTexts(const TCompareSide& home, const TCompareSide& away, bool clock24Hour);
 
 }  // namespace worldclock

@@ -119,7 +119,6 @@ void WorldClockPart::UpdateWorldLocations() {
   compare.Label11 = WorldClocks.SunTexts[c];
   compare.Label10 = WorldClocks.ZoneAndDistanceTexts[c];
   compare.Label64 = WorldClocks.TwilightTexts[c];
-  compare.Grid = HourGridColours(form.Services().clock.Now().time().hour());
   compare.ClockFace = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockFace));
   compare.ClockHands = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockHands));
   if (Form4) Form4->ShowLocations(compare);
@@ -192,7 +191,7 @@ void WorldClockPart::UpdateWorldClocks() {
                         showDms ? loc.FavouriteDegMinCoordinates[slot] : loc.FavouriteCoordinates[slot],
                         WorldClocks.DifHours[slot], WorldClocks.DifMinutes[slot]};
   };
-  WorldClocks.CompareClocks = CompareClockTexts(side(s), side(c), clock, clock24);
+  WorldClocks.CompareClocks = CompareClockTexts(side(s), side(c), clock24);
   if (Form4) Form4->ShowClocks(WorldClocks.CompareClocks);
 }
 

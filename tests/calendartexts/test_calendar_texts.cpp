@@ -76,6 +76,16 @@ TEST_F(CalendarTexts, JewishConversionMessage) {
   const QString adar2 = JewishConversionMessage(kGregorianMode, 2008, 3, 19);
   EXPECT_TRUE(adar2.contains(QStringLiteral("\rDay: 12\rMonth: Adar 2\rYear: 5768\r"))) << adar2.toStdString();
   EXPECT_TRUE(adar2.contains(QStringLiteral("Days Gone: 79, Days Left: 287\rStar Sign: Pisces"))) << adar2.toStdString();
+  struct Case {
+    int year, month, day;
+    const char* jewish;
+  };
+  const Case cases[] = {{2000, 1, 1, "Day: 23\rMonth: Tevet\rYear: 5760"},
+                        {2008, 9, 29, "Day: 29\rMonth: Elul\rYear: 5768"},
+                        {2006, 3, 23, "Day: 23\rMonth: Adar\rYear: 5766"}};
+  for (const Case& c : cases)
+    EXPECT_TRUE(JewishConversionMessage(kGregorianMode, c.year, c.month, c.day).contains(QString::fromLatin1(c.jewish)))
+        << c.year << '-' << c.month << '-' << c.day;
 }
 
 TEST_F(CalendarTexts, DegreesAndTwoDigitMinutes) {

@@ -392,12 +392,14 @@ TEST(FactorySmallFiles, TipsAndTimeServersHaveOneEntryPerLine) {
   }
   // The city data's licence asks for its attribution to travel with it.
   EXPECT_TRUE(Lines("NOTICES.TXT").join(' ').contains("GeoNames"));
+  // The read-me the menu's and the desktop's read-me shortcuts open.
+  EXPECT_EQ(Lines("README.TXT").value(0), "Orlenda - Read Me");
   EXPECT_TRUE(core::DirectoryExists(InFolder("Diagnostics")));
   EXPECT_TRUE(core::DirectoryExists(InFolder("SNAPSHOTS")));
 }
 
 TEST(FactoryTextFormat, TextFilesEndEveryLineWithCrLf) {
-  QStringList files{"TIPS.TXT", "TIMESERVER.TXT", "NOTICES.TXT", "Data\\TimeZones.TXT", "Data\\Scheme601.TXT",
+  QStringList files{"TIPS.TXT", "TIMESERVER.TXT", "NOTICES.TXT", "README.TXT", "Data\\TimeZones.TXT", "Data\\Scheme601.TXT",
                     "Data\\v6 Extra Events.TXT", "Data\\CONTACTS.TXT", "Data\\OTHISDAY.TXT",
                     "Data\\SAINTS.TXT", "Data\\DIARY_2010.TXT", "Data\\User Defined.TXT",
                     "Data\\Memorised Locations.TXT"};

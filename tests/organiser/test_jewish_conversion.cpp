@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QLocale>
 #include <QShortcut>
 
-#include "organiser/JewishConversion.h"
+#include "calendartexts/JewishConversionText.h"
 #include "shell/TForm1.h"
 #include "support/FakeAutomation.h"
 #include "support/Fakes.h"
@@ -13,28 +14,6 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-TEST(JewishConversionText, GivesTheJewishDateRomanYearDaysAndSign) {
-  EXPECT_EQ(organiser::JewishConversionText(calendar::kGregorianMode, 2008, 3, 19),
-            "Christian to Jewish Calendar Conversion.\r\r"
-            "Wednesday, 19 March 2008\r\r"
-            "Day: 12\rMonth: Adar 2\rYear: 5768\r\r"
-            "Roman Year: MMVIII\r\r"
-            "Days Gone: 79, Days Left: 287\r"
-            "Star Sign: Pisces");
-  struct Case {
-    int year, month, day;
-    const char* jewish;
-  };
-  const Case cases[] = {{2000, 1, 1, "Day: 23\rMonth: Tevet\rYear: 5760"},
-                        {2008, 9, 30, "Day: 1\rMonth: Tishri\rYear: 5769"},
-                        {2008, 9, 29, "Day: 29\rMonth: Elul\rYear: 5768"},
-                        {2006, 3, 23, "Day: 23\rMonth: Adar\rYear: 5766"}};
-  for (const Case& c : cases)
-    EXPECT_TRUE(organiser::JewishConversionText(calendar::kGregorianMode, c.year, c.month, c.day)
-                    .contains(QString::fromLatin1(c.jewish)))
-        << c.year << '-' << c.month << '-' << c.day;
-}
 
 class JewishDateCommandTest : public ::testing::Test {
  protected:
@@ -62,7 +41,7 @@ class JewishDateCommandTest : public ::testing::Test {
 };
 
 TEST_F(JewishDateCommandTest, TheMessageWithoutTheLinkOrWithShiftHeld) {
-  const QString text = organiser::JewishConversionText(calendar::kGregorianMode, 2008, 3, 19);
+  const QString text = calendar::JewishConversionMessage(calendar::kGregorianMode, 2008, 3, 19);
   Open(&backend, false, true);
   PressCtrlJ();
   EXPECT_EQ(Messages(), QStringList{text});
@@ -87,7 +66,7 @@ TEST_F(JewishDateCommandTest, TheLinkOpensTheCalendarFolderAndSendsNoKeys) {
   Open(&backend, true, false);
   PressCtrlJ();
   EXPECT_TRUE(server.calls.isEmpty());
-  EXPECT_EQ(Messages(), QStringList{organiser::JewishConversionText(calendar::kGregorianMode, 2008, 3, 19)});
+  EXPECT_EQ(Messages(), QStringList{calendar::JewishConversionMessage(calendar::kGregorianMode, 2008, 3, 19)});
 }
 
 TEST_F(JewishDateCommandTest, AFailedLinkIsToldAndTheProgramGoesOn) {
@@ -102,6 +81,21 @@ TEST_F(JewishDateCommandTest, AFailedLinkIsToldAndTheProgramGoesOn) {
     EXPECT_TRUE(fakes.dialogs.Exceptions().isEmpty());
   }
   EXPECT_EQ(Messages()[0], "The Outlook calendar could not be opened.\r\rrefused");
+}
+
+// The date line speaks the user's language, as the rest of the window does.
+TEST_F(JewishDateCommandTest, TheDateInTheUsersLanguage) {
+  Open(&backend, false, true);
+  form->ChosenYear = 2026;
+  form->ChosenMonth = 12;
+  form->ChosenDay = 15;
+  const QLocale english;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  PressCtrlJ();
+  QLocale::setDefault(english);
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Christian to Jewish Calendar Conversion.\r\rDienstag, 15 Dezember 2026\r\r")))
+      << Messages()[0].toStdString();
 }
 
 }  // namespace

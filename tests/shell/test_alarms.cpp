@@ -250,18 +250,25 @@ TEST_F(AlarmTest, TheEditorChangesOnlyTheAlarmWhoseButtonIsDown) {
   EXPECT_FALSE(form->ToolButton54->isChecked());
 }
 
-TEST_F(AlarmTest, TheUsersChimeMustBeAWaveFile) {
-  fakes.dialogs.QueueFileName(QStringLiteral("/home/user/tune.MID"));
+TEST_F(AlarmTest, TheUsersChimeIsAWaveOrAMidiFile) {
+  fakes.dialogs.QueueFileName(QStringLiteral("/home/user/tune.mp3"));
   form->SoundButtonClick();
   ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
   EXPECT_EQ(fakes.dialogs.Messages()[0].text, u"Not a recognized file type!");
   EXPECT_NE(form->Settings.Lx600.ChimeChoice, shell::kChimeUserFile);
-  fakes.dialogs.QueueFileName(QStringLiteral("/home/user/bell.WAV"));
-  form->SoundButtonClick();
-  EXPECT_EQ(form->Settings.Lx600.ChimeChoice, shell::kChimeUserFile);
-  EXPECT_EQ(form->Settings.Lx600.ChimePath, u"/home/user/bell.WAV");
-  ASSERT_EQ(fakes.dialogs.FileRequests().size(), 2u);
+  for (const QString& file : {QStringLiteral("/home/user/bell.WAV"), QStringLiteral("/home/user/tune.MID")}) {
+    fakes.dialogs.QueueFileName(file);
+    form->SoundButtonClick();
+    EXPECT_EQ(form->Settings.Lx600.ChimeChoice, shell::kChimeUserFile);
+    EXPECT_EQ(form->Settings.Lx600.ChimePath, file);
+  }
+  EXPECT_EQ(fakes.dialogs.Messages().size(), 1u);
+  ASSERT_EQ(fakes.dialogs.FileRequests().size(), 3u);
   EXPECT_EQ(fakes.dialogs.FileRequests()[0].filter, u"Wave Files (*.wav)|*.WAV|Midi Files (*.mid)|*.MID");
+  // The chosen tune is what the hour chimes with.
+  form->HourlyChime({});
+  ASSERT_FALSE(fakes.sound.played.empty());
+  EXPECT_EQ(fakes.sound.played.back().path, u"/home/user/tune.MID");
 }
 
 }  // namespace

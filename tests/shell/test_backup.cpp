@@ -1,6 +1,7 @@
 // The backup window: the backups with their record and the earlier backup kept, the three
 // restores from the first-run snapshot, and a backup killed half-way.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
@@ -72,7 +73,8 @@ TEST_F(BackupTest, ASecondBackupKeepsTheFirstInPrevious) {
   WriteFile(InProgramFolder(QStringLiteral("Data/CONTACTS.TXT")), "contacts of the second");
   fakes.clock.Set(QDateTime(QDate(2026, 3, 6), QTime(9, 5, 7)));
   fakes.dialogs.Clear();
-  form->Settings.Lx2006.AutoBackups = true;  // no question
+  form->AutoBackCheckBox->click();  // the Help page's option: no question
+  ASSERT_TRUE(form->Settings.Lx2006.AutoBackups);
   Run(&TForm5::Restore6);
   EXPECT_EQ(fakes.dialogs.MessageTexts(),
             QStringList{"Data files successfully backed up to your Windows drive.\r" + Target() +

@@ -73,12 +73,12 @@ TEST_F(FirstRunTest, FirstStartInstallsAndSaysSo) {
   EXPECT_EQ(Machine(registry, uninstall, QStringLiteral("DisplayName")), "Orlenda 2005");
   EXPECT_EQ(Machine(registry, uninstall, QStringLiteral("UninstallString")), WindowsFolder() + "LXINSTALL.EXE");
 
-  // Five in the menu folder, three on the desktop (with the read-me).
+  // Four in the menu folder, two on the desktop (with the read-me); no installer, none to
+  // uninstall.
   QStringList made;
   for (const auto& s : fakes->shell.shortcuts) made << s.entryPath;
   EXPECT_EQ(made, (QStringList{Menus() + "Orlenda 2007.desktop", Menus() + "Orlenda Help.desktop",
                                Menus() + "Orlenda Online.desktop", Menus() + "Orlenda Read Me.desktop",
-                               Menus() + "Uninstall Orlenda.desktop", Desktop() + "Orlenda Installer.desktop",
                                Desktop() + "Orlenda 2007.desktop", Desktop() + "Orlenda Read Me.desktop"}));
   const platform::ShortcutEntry& start = fakes->shell.shortcuts.front().entry;
   EXPECT_EQ(start.kind, platform::ShortcutEntry::Kind::Application);
@@ -86,7 +86,7 @@ TEST_F(FirstRunTest, FirstStartInstallsAndSaysSo) {
   EXPECT_EQ(start.workingFolder, ProgramFolder());
   EXPECT_EQ(start.description, "v1.03 Build 1 - 1st October 2007");
   EXPECT_EQ(fakes->shell.shortcuts[3].entry.kind, platform::ShortcutEntry::Kind::Link);
-  EXPECT_EQ(fakes->shell.shortcuts[3].entry.target, InProgramFolder(QStringLiteral("README.RTF")));
+  EXPECT_EQ(fakes->shell.shortcuts[3].entry.target, InProgramFolder(QStringLiteral("README.TXT")));
   EXPECT_TRUE(QFileInfo(Menus()).isDir());
 
   // The snapshot holds the settings and data files as they were before the start counted.
@@ -213,14 +213,15 @@ TEST_F(FirstRunShortcuts, CreateShortcutsWritesReadsBackAndRegenerates) {
   const QString set = menus.path() + QStringLiteral("/Orlenda 2007/");
   EXPECT_EQ(QDir(set).entryList(QDir::Files, QDir::Name),
             (QStringList{"Orlenda 2007.desktop", "Orlenda Help.desktop", "Orlenda Online.desktop",
-                         "Orlenda Read Me.desktop", "Uninstall Orlenda.desktop"}));
-  EXPECT_EQ(QDir(desktop.path()).entryList(QDir::Files, QDir::Name),
-            (QStringList{"Orlenda 2007.desktop", "Orlenda Installer.desktop"}));
+                         "Orlenda Read Me.desktop"}));
+  EXPECT_EQ(QDir(desktop.path()).entryList(QDir::Files, QDir::Name), QStringList{"Orlenda 2007.desktop"});
   QString target;
   platform::ResolveShortcutTarget(set + QStringLiteral("Orlenda 2007.desktop"), target);
   EXPECT_EQ(target, form->ProgramFile);
   platform::ResolveShortcutTarget(set + QStringLiteral("Orlenda Help.desktop"), target);
-  EXPECT_EQ(target, InProgramFolder(QStringLiteral("LXMANUAL.HLP")));
+  EXPECT_EQ(target, InProgramFolder(QStringLiteral("Help/LXMANUAL/index.html")));
+  platform::ResolveShortcutTarget(set + QStringLiteral("Orlenda Online.desktop"), target);
+  EXPECT_EQ(target, "https://www.orlenda.example/");
   EXPECT_FALSE(QFileInfo::exists(favorites + QStringLiteral("/LX 2005 URLs")));
   platform::ResolveShortcutTarget(favorites + QStringLiteral("/LX 2007 URLs/Orlenda Home Page.desktop"), target);
   EXPECT_EQ(target, "https://www.orlenda.example/");
@@ -243,6 +244,35 @@ TEST_F(FirstRunShortcuts, CreateShortcutsWritesReadsBackAndRegenerates) {
   fakes.Services().shell = &fakes.shell;
   form->CreateShortcut1Click();
   EXPECT_EQ(fakes.dialogs.MessageTexts().last(), "Orlenda Internet links not copied as Favorites folder not found!");
+}
+
+// Every shortcut made, in the menu and on the desktop, with the read-me of the first start
+// too, leads to a file the shipped program folder holds or to a web page.
+TEST_F(FirstRunShortcuts, EveryShortcutLeadsToAnExistingFileOrAWebPage) {
+  CopyFactoryFolder();
+  QTemporaryDir menus, desktop, windows;
+  platform::XdgShell xdg(windows.path());
+  fakes.Services().shell = &xdg;
+  const QString key = QString::fromUtf16(shell::kShellFoldersKey);
+  fakes.registry.WriteString(RegistryRoot::LocalMachine, key, QStringLiteral("Common Programs"), menus.path());
+  fakes.registry.WriteString(RegistryRoot::LocalMachine, key, QStringLiteral("Common Desktop"), desktop.path());
+  form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
+  WriteFile(form->ProgramFile, "the program");
+  form->GenerateXPShortcuts(true);
+  form->CreateShortcut1Click();
+
+  QStringList entries;
+  for (const QString& folder : {menus.path() + QStringLiteral("/Orlenda 2007"), desktop.path()})
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files))
+      entries << folder + u'/' + name;
+  ASSERT_EQ(entries.size(), 6) << entries.join(u' ').toStdString();
+  for (const QString& entry : entries) {
+    SCOPED_TRACE(entry.toStdString());
+    QString target;
+    platform::ResolveShortcutTarget(entry, target);
+    const bool webPage = target.startsWith(u"https://") || target.startsWith(u"http://");
+    EXPECT_TRUE(webPage || QFileInfo(target).isFile()) << target.toStdString();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -128,7 +129,7 @@ TEST_F(NewsTest, TheTickChecksFromItsSecondSecond45OncePerRun) {
   fakes.Services().systemClock = nullptr;
   NewForm();
   Prepare();
-  form->Settings.Lx2006.AtomicClockSync = true;
+  form->SynchCheckBox->click();  // the Help page's option
   form->Startup.NewsCheckedThisRun = true;
   RunCheck(QDateTime(QDate(2026, 3, 5), QTime(15, 1, 45)));
   EXPECT_EQ(server.Requests().size(), 2);

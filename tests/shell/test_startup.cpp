@@ -407,6 +407,30 @@ TEST_F(StartupTest, ApplyWritesTheOptionsBackAndFollowsRunAtStartup) {
   EXPECT_TRUE(fakes->dialogs.Messages().empty());
 }
 
+
+// The Help page's two options show what LX2006.INI holds, a click changes the option at
+// once, and Apply writes "Automatic:" and "Synchro:" back.
+TEST_F(StartupTest, TheBackupAndClockOptionsShowTheirKeysAndApplyWritesThem) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 6);
+  SetIni(QStringLiteral("LX2006.INI"), QStringLiteral("Auto Backups"), QStringLiteral("Automatic:"), 1);
+  SetIni(QStringLiteral("LX2006.INI"), QStringLiteral("Atomic Clock"), QStringLiteral("Synchro:"), 0);
+  ASSERT_EQ(Start(), kNoExit);
+  ASSERT_NE(form->AutoBackCheckBox, nullptr);
+  ASSERT_NE(form->SynchCheckBox, nullptr);
+  EXPECT_EQ(form->AutoBackCheckBox->parentWidget(), form->HelpTabSheet);
+  EXPECT_TRUE(form->AutoBackCheckBox->isChecked());
+  EXPECT_FALSE(form->SynchCheckBox->isChecked());
+
+  form->AutoBackCheckBox->click();
+  form->SynchCheckBox->click();
+  EXPECT_FALSE(form->Settings.Lx2006.AutoBackups);
+  EXPECT_TRUE(form->Settings.Lx2006.AtomicClockSync);
+  form->BitBtnApplyClick();
+  EXPECT_EQ(IniValue(QStringLiteral("LX2006.INI"), QStringLiteral("Auto Backups"), QStringLiteral("Automatic:")), 0);
+  EXPECT_EQ(IniValue(QStringLiteral("LX2006.INI"), QStringLiteral("Atomic Clock"), QStringLiteral("Synchro:")), 1);
+  EXPECT_TRUE(fakes->dialogs.Messages().empty());
+}
+
 }  // namespace
 
 // ---- What a new user meets first: damaged settings, a read-only folder, the quotation ----

@@ -211,6 +211,30 @@ TEST_F(CompareWindowTest, TheHourGridMarksThePcsHourAndShowsHalfHours) {
   EXPECT_EQ(TextColourOf(window.Label(1)), TextColourOf(Label("CityC3")));
 }
 
+// The PC on UTC and the home an hour ahead of it (Longyearbyen in winter): the home's date and
+// time, its clock's hands and the marked column all tell the home's own time.
+TEST_F(CompareWindowTest, EveryHomeTimeIsTheHomesWhateverThePcsZone) {
+  fakes.clock.Set(QDateTime(QDate(2026, 12, 15), QTime(7, 25, 30), QTimeZone::utc()));
+  form->Settings.Lx600.Clock24Hour = false;
+  form->Locations.SelectedClockSlot = 6;
+  Press(Label("City2"));  // Delhi, five and a half hours ahead of UTC: 12:55
+  const TForm4& window = *form->Form4;
+  EXPECT_TRUE(window.Label(1)->text().startsWith(QStringLiteral("Longyearbyen")));
+  EXPECT_EQ(window.Label(3)->text(), QStringLiteral("Tue 15 Dec, 8:25 am"));
+  EXPECT_EQ(window.HomeAnalogClock->ShownTime(), (TShownTime{8, 25, 30}));
+  EXPECT_EQ(window.HolidayAnalogClock->ShownTime(), (TShownTime{12, 55, 30}));
+  EXPECT_EQ(window.Label(12)->text(), QStringLiteral("+4 hours, 30 mins"));
+  for (int k = 0; k < kGridColumns; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(BackgroundOf(window.Home[k]), k == 8 ? 0x000080u : 0xFFFFFFu);
+    EXPECT_EQ(BackgroundOf(window.Away[k]), k == 8 ? 0x000080u : 0xFFFFFFu);
+    EXPECT_EQ(window.TextA[k]->text(), QString::number(k).rightJustified(2, u'0'));
+    EXPECT_EQ(window.TextB[k]->text(), QString::number((k + 4) % 24).rightJustified(2, u'0'));
+    EXPECT_EQ(window.Label(37 + k)->text(), k == 8 ? QStringLiteral("25") : QStringLiteral("00"));
+    EXPECT_EQ(window.Label(13 + k)->text(), k == 8 ? QStringLiteral("55") : QStringLiteral("30"));
+  }
+}
+
 TEST_F(CompareWindowTest, ItsButtonCentresTheMainWindowOnlyWhenAsked) {
   // The test screen is narrower than 1024 pixels: nothing moves, "Auto Centre" or not.
   form->Settings.Lx600.AutoCentre = true;

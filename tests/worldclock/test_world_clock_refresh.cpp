@@ -134,7 +134,7 @@ TEST(CompareWindow, HourGridWithAHalfHourZone) {
   const TTimeSpan span = ClockTimeSpan(clock.LocalHour, clock.LocalMinute, away.Time.Hour, away.Time.Minute);
   away.DifHour = span.Hours, away.DifMinute = span.Minutes;
   EXPECT_EQ(away.DifMinute, 30);
-  const TCompareClockTexts c = CompareClockTexts(home, away, clock, true);
+  const TCompareClockTexts c = CompareClockTexts(home, away, true);
   EXPECT_EQ(c.Label3, QStringLiteral("Mon 15 Jun, 13:07"));
   EXPECT_EQ(c.Label6, QStringLiteral("Mon 15 Jun, 17:37"));
   EXPECT_EQ(c.Label5, away.Coordinates);
