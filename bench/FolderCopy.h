@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/ProfileFile.h"
+
 // `to` ends with '/'. False when anything could not be copied.
 inline bool CopyFolder(const QString& from, const QString& to) {
   std::error_code failed;
@@ -14,4 +16,13 @@ inline bool CopyFolder(const QString& from, const QString& to) {
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
                         failed);
   return !failed;
+}
+
+// Makes a copy of the program folder one that has been started a few times: the first starts
+// greet, remind and make shortcuts, which no later start does and no benchmark measures.
+// `folder` ends with '/'. False when the count could not be written.
+inline bool PastFirstStarts(const QString& folder) {
+  core::ProfileFile lx600(folder + QStringLiteral("LX600.INI"));
+  lx600.WriteInteger(u"Settings", u"Times LX Used: ", 6);
+  return lx600.UpdateFile();
 }

@@ -42,7 +42,7 @@ struct StartedWindow {
       : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
     folder = temp.path() + QStringLiteral("/Orlenda/");
     services.shell = &shell;
-    if (!CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder)) return;
+    if (!CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder) || !PastFirstStarts(folder)) return;
     form = std::make_unique<TForm1>(services);
     form->ProgramFile = folder + QStringLiteral("orlenda");
     try {

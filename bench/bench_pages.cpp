@@ -1,8 +1,10 @@
 // Switching pages by their tabs in a main window started on a copy of the program folder:
 // between two pages that have been shown before (their controls exist), as the user does it,
 // with the window shown. Each change runs the change handlers and the new page's show handler.
+// And the first show of each page after the start.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "OffscreenMain.h"
 #include "StartedWindow.h"
@@ -40,8 +42,37 @@ void BM_SwitchEventsAndOnThisDay(benchmark::State& state) { SwitchPages(state, 4
 void BM_SwitchCalendarAndCompact(benchmark::State& state) { SwitchPages(state, 0, 12); }
 void BM_SwitchPreferencesAndHelp(benchmark::State& state) { SwitchPages(state, 14, 15); }
 
+// The first show of a page in a window just started on the Calendar page, by its tab, up to
+// the page painted: the page's controls may be made only now. Each run starts a new window
+// (not timed).
+void BM_FirstShowOfPage(benchmark::State& state) {
+  const int page = int(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<StartedWindow>(true);
+    if (!window->form) {
+      state.SkipWithError("the window did not start");
+      break;
+    }
+    widgets::TPageControl* tabs = window->form->PageControl1;
+    tabs->SelectByTab(TForm1::kCalendarPage);
+    tabs->Sheet(page)->SetTabVisible(true);  // the News tab shows only with news
+    window->form->Timer1->stop();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    tabs->SelectByTab(page);
+    window->form->repaint();
+    state.PauseTiming();
+    state.SetLabel(tabs->Sheet(page)->objectName().toStdString());
+    window->form->hide();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FirstShowOfPage)->DenseRange(1, TForm1::kPageCount - 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchCalendarAndMoon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchEventsAndOnThisDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchCalendarAndCompact)->Unit(benchmark::kMillisecond);

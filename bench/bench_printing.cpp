@@ -4,12 +4,14 @@
 // planner with their pattern brush) and replayed; and the moon-phase and astronomy pages drawn
 // with the astronomy library the build made.
 #include <QImage>
+#include <chrono>
 #include <QLibrary>
 #include <memory>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "OffscreenMain.h"
+#include "core/Jpeg.h"
 #include "printing/AstronomyMonthCalendar.h"
 #include "printing/EmfWriter.h"
 #include "printing/MonthGazette.h"
@@ -91,16 +93,42 @@ void BM_EmfPage(benchmark::State& state) {
 }
 BENCHMARK(BM_EmfPage)->Unit(benchmark::kMillisecond);
 
+// A page of a JPEG save, on the sheet the save keeps from page to page; the counters say where
+// the time goes: painting the white sheet, replaying the page on it, encoding the JPEG.
 void BM_Jpeg300DpiPage(benchmark::State& state) {
   const YearPage year;
   QByteArray jpeg;
+  QImage sheet;
   for (auto _ : state) {
-    EncodePageJpeg(year.Page(), jpeg);
+    EncodePageJpeg(year.Page(), jpeg, nullptr, &sheet);
     benchmark::DoNotOptimize(jpeg.data());
   }
   state.counters["bytes"] = static_cast<double>(jpeg.size());
+  // The parts, timed apart once the loop is done.
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  constexpr int kRounds = 5;
+  Clock::duration fill{}, replay{}, encode{};
+  for (int i = 0; i < kRounds; ++i) {
+    const auto t0 = Clock::now();
+    sheet.fill(Qt::white);
+    const auto t1 = Clock::now();
+    {
+      QPainter painter(&sheet);
+      const PageMetrics& m = year.Page().Metrics;
+      ReplayPage(painter, year.Page(), SheetPlacement(m, year.Page().Orientation, 300, 300));
+    }
+    const auto t2 = Clock::now();
+    benchmark::DoNotOptimize(core::EncodeJpeg(sheet, 100, jpeg));
+    const auto t3 = Clock::now();
+    fill += t1 - t0;
+    replay += t2 - t1;
+    encode += t3 - t2;
+  }
+  state.counters["fill_ms"] = ms(fill) / kRounds;
+  state.counters["replay_ms"] = ms(replay) / kRounds;
+  state.counters["encode_ms"] = ms(encode) / kRounds;
 }
-// The first page also pays for the sheet's fresh memory (26 MB); the figure is the page after.
 BENCHMARK(BM_Jpeg300DpiPage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // ---- The catalog's pages ----

@@ -1,6 +1,7 @@
 // Start-up as the user waits for it: the main window made and its start-up run on a copy of
-// the program folder the build makes, up to the first date shown (and the few steps after
-// it). Nothing is shown on screen and no message may come up: a message fails the run.
+// the program folder the build makes (started a few times before, as a user's is), up to the
+// first date shown (and the few steps after it), then the window shown and painted once.
+// Nothing may come up: a message fails the run.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -52,7 +53,7 @@ class ThrowingExit final : public platform::ProcessExit {
 struct Machine {
   Machine() : registry(temp.path() + QStringLiteral("/registry.ini")), shell(temp.path() + QStringLiteral("/Windows")) {
     folder = temp.path() + QStringLiteral("/Orlenda/");
-    ok = CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder);
+    ok = CopyFolder(QStringLiteral(ORLENDA_FACTORY_DIR), folder) && PastFirstStarts(folder);
     services.shell = &shell;
   }
   QTemporaryDir temp;
@@ -73,12 +74,16 @@ struct Machine {
 void RunStartup(benchmark::State& state, Machine& machine, const QString& expected = {},
                 const std::function<void()>& prepare = {}) {
   for (auto _ : state) {
-    if (prepare) {
-      state.PauseTiming();
-      prepare();
-      machine.dialogs.count = 0;
-      state.ResumeTiming();
+    // Every start is a start after the first few: the count goes back each time, so no run
+    // reaches the automatic backup of every 21st start.
+    state.PauseTiming();
+    if (!PastFirstStarts(machine.folder)) {
+      state.SkipWithError("the start count could not be written");
+      break;
     }
+    if (prepare) prepare();
+    machine.dialogs.count = 0;
+    state.ResumeTiming();
     auto form = std::make_unique<TForm1>(machine.services);
     form->ProgramFile = machine.folder + QStringLiteral("orlenda");
     try {
@@ -91,6 +96,9 @@ void RunStartup(benchmark::State& state, Machine& machine, const QString& expect
       state.SkipWithError(("start-up showed a message: " + machine.dialogs.last).toStdString().c_str());
       break;
     }
+    // The window on the screen, painted: what the user waits for.
+    form->show();
+    form->repaint();
     benchmark::DoNotOptimize(form->ChosenDay);
     state.PauseTiming();
     form.reset();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -52,23 +53,30 @@ void SteadyTick(benchmark::State& state, bool shown) {
     state.SkipWithError("the main window did not start on the factory folder");
     return;
   }
+  // The moments are made before: working out a local time asks the zone (and its file), a
+  // cost of the benchmark, not of the tick, whose clock gives the time ready made.
   const QDateTime minute(QDate(2026, 3, 5), QTime(14, 2, 0));
+  std::array<QDateTime, 60> moments;
+  for (int s = 0; s < 60; ++s) moments[std::size_t(s)] = minute.addSecs(s);
   int second = 1;
   // Warm up: the first ticks find the menu items and fill the text buffers.
   for (int i = 0; i < 120; ++i) {
-    window.clock.now = minute.addSecs(second = second % 59 + 1);
+    window.clock.now = moments[std::size_t(second = second % 59 + 1)];
     window.form->Timer1Timer();
+    if (shown) QApplication::processEvents();
   }
-  long long ticks = 0;
-  const long long before = allocations.load();
+  long long ticks = 0, tickAllocations = 0;
   for (auto _ : state) {
-    window.clock.now = minute.addSecs(second = second % 59 + 1);
+    window.clock.now = moments[std::size_t(second = second % 59 + 1)];
+    const long long before = allocations.load();
     window.form->Timer1Timer();
+    tickAllocations += allocations.load() - before;
+    // Shown, the tick is done when its new texts are on the screen: the paints it asked for
+    // run in the event loop (the toolkit's, whose allocations are not the tick's).
+    if (shown) QApplication::processEvents();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] = double(allocations.load() - before) / double(ticks);
-  // Shown: the window's paints come after the tick, in the event loop.
-  if (shown) QApplication::processEvents();
+  state.counters["allocs_per_tick"] = double(tickAllocations) / double(ticks);
 }
 
 void BM_SteadyTickInTheTray(benchmark::State& state) { SteadyTick(state, false); }

@@ -25,7 +25,20 @@ QDateTime FromDateTimeValue(double value) {
   return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-QDateTime SystemClockTime::Now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClockTime::Now() const {
+  const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+  std::lock_guard<std::mutex> lock(mutex_);
+  // The local zone's offset is asked once a minute: asking makes the C library look at the
+  // zone's file again, every second of the tick otherwise. Zones change their offset on whole
+  // minutes, so the offset is right to the second; a zone the user chooses anew is taken up
+  // within the minute.
+  if (utc < offsetFrom_ || utc >= offsetUntil_) {
+    offsetSeconds_ = QDateTime::fromMSecsSinceEpoch(utc).offsetFromUtc();
+    offsetFrom_ = utc - utc % kMinute;
+    offsetUntil_ = offsetFrom_ + kMinute;
+  }
+  return QDateTime::fromMSecsSinceEpoch(utc, Qt::OffsetFromUTC, offsetSeconds_);
+}
 
 double SystemClockTime::StandardOffsetHours(const QDateTime& at) const {
   return QTimeZone::systemTimeZone().standardTimeOffset(at) / 3600.0;

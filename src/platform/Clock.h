@@ -2,6 +2,7 @@
 // "Now" for the whole program: the tick, the alarms and every "today" read it here, so
 // tests can set the time.
 #include <QDateTime>
+#include <mutex>
 
 namespace platform {
 
@@ -23,9 +24,17 @@ QDateTime FromDateTimeValue(double value);
 
 class SystemClockTime final : public Clock {
  public:
+  // The local time as a fixed offset from UTC (the local zone's offset at that moment).
   QDateTime Now() const override;
   double StandardOffsetHours(const QDateTime& at) const override;
   bool IsDaylightTime(const QDateTime& at) const override;
+
+ private:
+  static constexpr qint64 kMinute = 60000;
+  // The zone's offset, known for the UTC minute [offsetFrom_, offsetUntil_).
+  mutable std::mutex mutex_;
+  mutable qint64 offsetFrom_ = 0, offsetUntil_ = 0;
+  mutable int offsetSeconds_ = 0;
 };
 
 }  // namespace platform

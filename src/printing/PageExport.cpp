@@ -30,14 +30,18 @@ QString PageFileName(const QString& chosen, int pageNumber, const QString& exten
   return QDir(info.path()).filePath(stem + QString::number(pageNumber) + extension);
 }
 
-QImage PagePicture(const PageRecord& page) {
-  const int dpi = std::clamp(page.Metrics.PixelsPerInchX, 1, kMaxPictureDpi);
-  return RenderSheet(page, dpi);
-}
+namespace {
 
-bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error) {
-  const QImage picture = PagePicture(page);
-  if (picture.isNull()) {
+int PictureDpi(const PageRecord& page) { return std::clamp(page.Metrics.PixelsPerInchX, 1, kMaxPictureDpi); }
+
+}  // namespace
+
+QImage PagePicture(const PageRecord& page) { return RenderSheet(page, PictureDpi(page)); }
+
+bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error, QImage* sheet) {
+  QImage own;
+  QImage& picture = sheet ? *sheet : own;
+  if (!RenderSheetInto(page, PictureDpi(page), picture)) {
     if (error) *error = QStringLiteral("There is not enough memory for the picture of the page.");
     return false;
   }
@@ -46,8 +50,8 @@ bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error) {
 
 namespace {
 
-bool EncodePage(const PageRecord& page, PageFileFormat format, QByteArray& data, QString* error) {
-  return format == PageFileFormat::Emf ? EncodeEmf(page, data, error) : EncodePageJpeg(page, data, error);
+bool EncodePage(const PageRecord& page, PageFileFormat format, QByteArray& data, QString* error, QImage& sheet) {
+  return format == PageFileFormat::Emf ? EncodeEmf(page, data, error) : EncodePageJpeg(page, data, error, &sheet);
 }
 
 }  // namespace
@@ -58,12 +62,13 @@ bool SavePages(const TPreviewPrinter& printer, const QString& chosen, PageFileFo
   // Every file is written beside its target first; only when all are complete do they replace
   // the targets, so a failure leaves every old file as it was.
   std::vector<std::unique_ptr<QSaveFile>> files;
+  QImage sheet;  // one picture for every page
   for (int i = 0; i < printer.PageCount(); ++i) {
     const QString title = i < printer.PageTitles.size() ? printer.PageTitles[i] : QString();
     const QString name = PageFileName(chosen, i + 1, extension, title);
     QByteArray data;
     QString reason;
-    if (!EncodePage(printer.GetPage(i), format, data, &reason)) {
+    if (!EncodePage(printer.GetPage(i), format, data, &reason, sheet)) {
       if (error) *error = QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(name), reason);
       return false;
     }
@@ -88,8 +93,10 @@ bool SavePages(const TPreviewPrinter& printer, const QString& chosen, PageFileFo
 
 bool CopyPageToClipboard(const PageRecord& page, PageFileFormat format, QString* error) {
   QByteArray data;
-  if (!EncodePage(page, format, data, error)) return false;
-  const QImage picture = PagePicture(page);
+  QImage sheet;
+  if (!EncodePage(page, format, data, error, sheet)) return false;
+  // The JPEG's sheet is the page's picture already.
+  const QImage picture = format == PageFileFormat::Jpeg ? sheet : PagePicture(page);
   auto mime = std::make_unique<QMimeData>();
   mime->setData(format == PageFileFormat::Emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/jpeg"), data);
   if (!picture.isNull()) mime->setImageData(picture);

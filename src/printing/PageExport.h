@@ -27,8 +27,9 @@ inline constexpr int kMaxPictureDpi = 300;
 // The page as a white picture of its whole sheet, painted as it prints; null when there is not
 // memory for it.
 QImage PagePicture(const PageRecord& page);
-// The page as a JPEG of quality 100. False (with a reason) when it cannot be made.
-bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error = nullptr);
+// The page as a JPEG of quality 100. False (with a reason) when it cannot be made. `sheet`,
+// when given, is the picture the page is painted on, kept by the caller from page to page.
+bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error = nullptr, QImage* sheet = nullptr);
 
 enum class PageFileFormat { Emf, Jpeg };
 // Saves every page of the document in `format`, named by PageFileName. All files are written

@@ -122,18 +122,26 @@ void ReplayPage(QPainter& painter, const PageRecord& page, const PagePlacement& 
 }
 
 QImage RenderSheet(const PageRecord& page, double dotsPerInch, QImage::Format format) {
+  QImage sheet;
+  RenderSheetInto(page, dotsPerInch, sheet, format);
+  return sheet;
+}
+
+bool RenderSheetInto(const PageRecord& page, double dotsPerInch, QImage& sheet, QImage::Format format) {
   const PageMetrics& m = page.Metrics;
   const int width = std::max(1, static_cast<int>(std::lround(m.PageWidth * dotsPerInch / std::max(1, m.PixelsPerInchX))));
   const int height = std::max(1, static_cast<int>(std::lround(m.PageHeight * dotsPerInch / std::max(1, m.PixelsPerInchY))));
-  QImage sheet(width, height, format);
-  if (sheet.isNull()) return sheet;  // too large for memory: the caller reports it
+  // A sheet shared with a copy is not painted over: the copy keeps its page.
+  if (sheet.size() != QSize(width, height) || sheet.format() != format || !sheet.isDetached())
+    sheet = QImage(width, height, format);
+  if (sheet.isNull()) return false;  // too large for memory: the caller reports it
   sheet.fill(Qt::white);
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   sheet.setDotsPerMeterX(dotsPerMetre);
   sheet.setDotsPerMeterY(dotsPerMetre);
   QPainter painter(&sheet);
   ReplayPage(painter, page, SheetPlacement(m, page.Orientation, dotsPerInch, dotsPerInch));
-  return sheet;
+  return true;
 }
 
 }  // namespace printing

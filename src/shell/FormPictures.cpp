@@ -1,22 +1,34 @@
 // Start-up's pictures and fonts, and the brightness of the three page pictures.
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
 #include "shell/Brightness.h"
 #include "shell/DisplayRoutines.h"
+#include "shell/LatePictures.h"
 #include "shell/ShellPart.h"
 #include "shell/ShellUtilities.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "widgets/PictureBox.h"
+#include "widgets/TabSheets.h"
 
 namespace {
 
 constexpr int kMoonSpriteSize = 103;
 
 QImage To24Bit(const QImage& picture) { return shell::BrightnessSource(picture); }
+
+// A required picture: a missing file stops the program through FileError, one that cannot be
+// read through DamagedFileError.
+QImage ReadRequiredPicture(ShellPart& part, const QString& path) {
+  part.FileError(path);
+  QImage picture;
+  if (!shell::LoadPictureFile(path, picture)) part.DamagedFileError(path);
+  return picture;
+}
 
 }  // namespace
 
@@ -26,11 +38,7 @@ void ShellPart::DamagedFileError(const QString& fileName) {
 }
 
 QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
-  const QString path = core::JoinPath(ProgramFolder, relativePath);
-  FileError(path);
-  QImage picture;
-  if (!shell::LoadPictureFile(path, picture)) DamagedFileError(path);
-  return picture;
+  return ReadRequiredPicture(*this, core::JoinPath(ProgramFolder, relativePath));
 }
 
 void ShellPart::CreateBrightnessSources(QSize size) {
@@ -56,10 +64,33 @@ void ShellPart::LoadCategoryAndMoonPictures() {
 }
 
 void ShellPart::LoadZoneMapPicture() {
-  Views.Image7 = LoadRequiredPicture(shell::ZoneMapFile());
-  Pictures.ZoneMapWidth = Views.Image7.width();
-  Pictures.ZoneMapHeight = Views.Image7.height();
+  // Only the size, from the file's head: the picture waits for its page (LatePictures.h).
+  const QString path = core::JoinPath(ProgramFolder, shell::ZoneMapFile());
+  FileError(path);
+  const QSize size = QImageReader(core::ResolvePath(path)).size();
+  if (!size.isValid()) DamagedFileError(path);
+  Views.Image7 = QImage();
+  Pictures.ZoneMapWidth = size.width();
+  Pictures.ZoneMapHeight = size.height();
+  if (PageControl1 && PageControl1->ActivePageIndex() == kLocationPage) shell::ShowZoneMapPicture(Form());
 }
+
+namespace shell {
+
+void ShowZoneMapPicture(TForm1& form) {
+  // Start-up has kept the size of a map it has not read.
+  if (!form.Views.Image7.isNull() || form.Pictures.ZoneMapWidth <= 0) return;
+  const QImage map = ReadRequiredPicture(form, core::JoinPath(form.ProgramFolder, ZoneMapFile()));
+  form.Views.Image7 = map;
+  form.Pictures.ZoneMapWidth = map.width();
+  form.Pictures.ZoneMapHeight = map.height();
+  if (form.Image7) {
+    form.Image7->SetPicture(map);
+    form.Image7->resize(map.size());
+  }
+}
+
+}  // namespace shell
 
 void ShellPart::CheckRequiredFiles(shell::StartupCheck group) {
   for (const QString& file : shell::RequiredFiles(group)) FileError(core::JoinPath(ProgramFolder, file));

@@ -30,6 +30,9 @@ int CompactBoxTop(bool topPanelShown);
 // hidden (the box 4 pixels above the page) none is cut at the top.
 inline constexpr int kCompactBoxShift = 4;
 
+// The time between two steps of the About picture's fade: about half a second in all.
+inline constexpr int kFadeStepMilliseconds = 8;
+
 // One step of the About picture's fade: every colour byte of `source` times step / 64
 // (step 0 to 64) within `size`, into a 24-bit picture of that size. The size is cut to the
 // source's, so a small source never reads past its rows.

@@ -17,6 +17,7 @@
 
 #include "platform/PlatformServices.h"
 #include "shell/NamedControl.h"
+#include "shell/LatePictures.h"
 #include "shell/PageBuilders.h"
 #include "shell/PageRules.h"
 #include "shell/ShellUtilities.h"
@@ -151,6 +152,8 @@ void ShellPart::PageControl1Change() {
   // map menu of the location page follows every change of page from the location part.
   Form().HideBrightnessSliders();
   PageControl1->SetMultiLine(page != kCompactPage);
+  // Leaving the About page while its picture fades in shows the page whole for the next visit.
+  if (page != kAboutPage) EndAboutFade();
   if (page == kAboutPage) {
     const int depth = Services().system ? Services().system->ColourDepth() : 24;
     if (depth >= 8) FadeOut();
@@ -166,25 +169,47 @@ void ShellPart::PageControl1Change() {
 
 void ShellPart::FadeOut() {
   if (!AboutImage) return;
-  QLabel* const hidden[] = {Label645, About651, About273, About83, About348, About209};
-  for (QLabel* label : hidden)
+  // A fade still running from an earlier visit ends first.
+  EndAboutFade();
+  for (QLabel* label : AboutFadeLabels())
     if (label) label->hide();
   if (About274) About274->clear();
-  // The labels come back whatever happens on the way.
-  struct ShowAgain {
-    QLabel* const (&labels)[6];
-    ~ShowAgain() {
-      for (QLabel* label : labels)
-        if (label) label->show();
-    }
-  } showAgain{hidden};
-  const QSize size = AboutImage->size();
-  for (int step = 0; step <= shell::kFadeSteps; ++step) {
-    AboutImage->SetPicture(shell::FadeStep(Pictures.AboutFadeBitmap, size, step));
-    AboutImage->repaint();
+  // The steps follow each other on a timer, so the change of page returns at once and the
+  // window stays live while the picture comes up.
+  aboutFade_.Step = 0;
+  AboutImage->SetPicture(shell::FadeStep(Pictures.AboutFadeBitmap, AboutImage->size(), 0));
+  if (!aboutFade_.Timer) {
+    aboutFade_.Timer = new QTimer(&Form());
+    aboutFade_.Timer->setInterval(shell::kFadeStepMilliseconds);
+    QObject::connect(aboutFade_.Timer, &QTimer::timeout, &Form(), [this] {
+      Form().RunGuarded([this] { AboutFadeStep(); });
+    });
   }
-  // The last step is the picture itself.
-  AboutImage->SetPicture(Views.AboutImg);
+  aboutFade_.Running = true;
+  aboutFade_.Timer->start();
+}
+
+void ShellPart::AboutFadeStep() {
+  if (!aboutFade_.Running || !AboutImage) return;
+  if (++aboutFade_.Step >= shell::kFadeSteps) {
+    EndAboutFade();
+    return;
+  }
+  AboutImage->SetPicture(shell::FadeStep(Pictures.AboutFadeBitmap, AboutImage->size(), aboutFade_.Step));
+}
+
+void ShellPart::EndAboutFade() {
+  if (!aboutFade_.Running) return;
+  aboutFade_.Running = false;
+  if (aboutFade_.Timer) aboutFade_.Timer->stop();
+  // The last step is the picture itself; the labels come back over it.
+  if (AboutImage) AboutImage->SetPicture(Views.AboutImg);
+  for (QLabel* label : AboutFadeLabels())
+    if (label) label->show();
+}
+
+std::array<QLabel*, 6> ShellPart::AboutFadeLabels() const {
+  return {Label645, About651, About273, About83, About348, About209};
 }
 
 // ---- Page jumps ----
@@ -252,6 +277,10 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
+  // The time-zone map is read as the Location page first comes up, by its tab or by code.
+  QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
+    if (page == TForm1::kLocationPage) form.RunGuarded([&form] { shell::ShowZoneMapPicture(form); });
+  });
   struct ShowHandler {
     int page;
     void (ShellPart::*handler)();

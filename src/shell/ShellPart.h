@@ -606,8 +606,13 @@ class ShellPart {
   // event editor's first row, the About picture's fade, and the Shift warning of the
   // Planets page.
   void PageControl1Change();
-  // Fades the About picture in from black in 65 steps.
+  // Fades the About picture in from black in 65 steps, one step per tick of a short timer:
+  // the labels over the picture are hidden until the last step.
   void FadeOut();
+  // The About picture's fade, ended at once where it is (the picture whole, the labels shown);
+  // nothing when no fade runs.
+  void EndAboutFade();
+  bool AboutFadeRunning() const { return aboutFade_.Running; }
   // The second timer's handler: nothing to do.
   void Timer2Timer() {}
   // The page jumps: each selects its page (all but the last two in several tab rows). The
@@ -971,4 +976,14 @@ class ShellPart {
   // DIARY.TXT and DIARY_2010.TXT were there at start-up but could not be read.
   std::array<bool, 2> diaryUnreadable_{false, false};
   AstroLibEntryPoints astroLibEntries_{};
+  // The About picture's fade in progress: its step and the timer that moves it on.
+  struct TAboutFade {
+    QTimer* Timer = nullptr;
+    int Step = 0;
+    bool Running = false;
+  };
+  TAboutFade aboutFade_;
+  void AboutFadeStep();
+  // The labels hidden while the About picture fades in.
+  std::array<QLabel*, 6> AboutFadeLabels() const;
 };

@@ -106,7 +106,7 @@ void TPageControl::EnsureActiveTabShown() {
   if (n < firstTab_) firstTab_ = n;
   PlaceTabs();
   // The whole tab, not a part of it cut by the arrows.
-  const int natural = NaturalTabWidth(sheets_[tabs_[n].sheet]->Caption());
+  const int natural = NaturalTabWidth(tabs_[n].sheet);
   while (firstTab_ < n && tabs_[n].rect.width() < natural) {
     ++firstTab_;
     PlaceTabs();
@@ -166,15 +166,23 @@ int TPageControl::TabAreaHeight() const { return rows_ * RowHeight() + kActiveOv
 
 int TPageControl::TabRowCount() const { return rows_; }
 
-int TPageControl::NaturalTabWidth(const QString& caption) const {
-  return QFontMetrics(tabFont_).horizontalAdvance(caption) + 2 * kTabPadding;
+int TPageControl::NaturalTabWidth(int sheet) const {
+  // The captions (fixed when a sheet is made) are measured once per font and set of sheets,
+  // not at every placing of the tabs.
+  if (captionWidthsFont_ != tabFont_ || captionWidths_.size() != sheets_.size()) {
+    const QFontMetrics metrics(tabFont_);
+    captionWidths_.resize(sheets_.size());
+    for (int i = 0; i < sheets_.size(); ++i) captionWidths_[i] = metrics.horizontalAdvance(sheets_[i]->Caption());
+    captionWidthsFont_ = tabFont_;
+  }
+  return captionWidths_[sheet] + 2 * kTabPadding;
 }
 
 QList<QList<int>> TPageControl::FillRows(int available) const {
   QList<QList<int>> rows(1);
   int used = 0;
   for (int t = 0; t < tabs_.size(); ++t) {
-    const int w = NaturalTabWidth(sheets_[tabs_[t].sheet]->Caption());
+    const int w = NaturalTabWidth(tabs_[t].sheet);
     if (!rows.last().isEmpty() && used + w > available) {
       rows.append(QList<int>());
       used = 0;
@@ -250,13 +258,13 @@ void TPageControl::PlaceTabs() {
       const int top = areaBottom - (fromBottom + 1) * rowHeight;
       // Several rows: each row is stretched to the full width, the extra shared out.
       int natural = 0;
-      for (int t : rows[r]) natural += NaturalTabWidth(sheets_[tabs_[t].sheet]->Caption());
+      for (int t : rows[r]) natural += NaturalTabWidth(tabs_[t].sheet);
       const int extra = rows_ > 1 ? std::max(0, available - natural) : 0;
       int x = kActiveOverhang;
       const int n = int(rows[r].size());
       for (int k = 0; k < n; ++k) {
         const int t = rows[r][k];
-        const int w = NaturalTabWidth(sheets_[tabs_[t].sheet]->Caption()) + extra / n + (k < extra % n ? 1 : 0);
+        const int w = NaturalTabWidth(tabs_[t].sheet) + extra / n + (k < extra % n ? 1 : 0);
         tabs_[t].rect = QRect(x, top, w, rowHeight);
         x += w;
       }
@@ -264,7 +272,7 @@ void TPageControl::PlaceTabs() {
   } else {
     rows_ = 1;
     int total = 0;
-    for (const TabPlace& tab : tabs_) total += NaturalTabWidth(sheets_[tab.sheet]->Caption());
+    for (const TabPlace& tab : tabs_) total += NaturalTabWidth(tab.sheet);
     overflow_ = total > available;
     const int right = overflow_ ? ScrollLeftRect().left() : width() - kActiveOverhang - cornerWidth;
     int x = kActiveOverhang;
@@ -273,7 +281,7 @@ void TPageControl::PlaceTabs() {
         tabs_[t].rect = QRect();
         continue;
       }
-      const int w = NaturalTabWidth(sheets_[tabs_[t].sheet]->Caption());
+      const int w = NaturalTabWidth(tabs_[t].sheet);
       tabs_[t].rect = QRect(x, kActiveOverhang, std::min(w, right - x), rowHeight);
       x += w;
     }
@@ -303,13 +311,21 @@ void TPageControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
 }
 
-void TPageControl::paintEvent(QPaintEvent*) {
+void TPageControl::paintEvent(QPaintEvent* event) {
+  // Only what the event asks for is drawn: a blinking text cursor or a clock label on a page
+  // repaints a few pixels there, which touch neither the tabs nor the frame.
+  const QRegion& dirty = event->region();
+  const int top = TabAreaHeight();
+  const QRect frame(0, top, width() - 1, height() - top - 1);
+  // The frame's one-pixel outline (drawRect covers the rectangle's far edges too).
+  const QRegion outline = QRegion(frame.adjusted(0, 0, 1, 1)).subtracted(QRegion(frame.adjusted(1, 1, 0, 0)));
+  const bool frameDirty = !outline.intersected(dirty).isEmpty();
+  if (!frameDirty && !dirty.intersects(QRect(0, 0, width(), top + 1))) return;
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Button);
-  const int top = TabAreaHeight();
   // The frame of the pages.
   painter.setPen(kFrameColour);
-  painter.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+  if (frameDirty) painter.drawRect(frame);
 
   const int active = ActivePageIndex();
   const int clipRight = overflow_ ? ScrollLeftRect().left() : width();
@@ -317,7 +333,7 @@ void TPageControl::paintEvent(QPaintEvent*) {
     for (int t = 0; t < tabs_.size(); ++t) {
       const QRect rect = tabs_[t].rect;
       const bool isActive = tabs_[t].sheet == active;
-      if (rect.isEmpty() || isActive != (pass == 1)) continue;
+      if (rect.isEmpty() || isActive != (pass == 1) || !dirty.intersects(rect)) continue;
       painter.save();
       painter.setClipRect(QRect(0, 0, clipRight, top + 1));
       painter.setPen(kFrameColour);

@@ -133,7 +133,8 @@ class TPageControl : public QWidget {
   // Places the tabs (Tabs_) and the page stack for the present width.
   void PlaceTabs();
   int RowHeight() const;
-  int NaturalTabWidth(const QString& caption) const;
+  // A tab's width at the tab font: its sheet's caption and the padding.
+  int NaturalTabWidth(int sheet) const;
   // The visible tabs in rows, filled in order, each tab at its natural width.
   QList<QList<int>> FillRows(int available) const;
   // The scroll arrows of the one-row strip, when the tabs do not fit.
@@ -154,6 +155,8 @@ class TPageControl : public QWidget {
   bool overflow_ = false;
   QWidget* corner_ = nullptr;
   QFont tabFont_;
+  mutable QList<int> captionWidths_;  // each sheet's caption at captionWidthsFont_
+  mutable QFont captionWidthsFont_;
 };
 
 }  // namespace widgets

@@ -234,6 +234,32 @@ TEST(PageExport, JpegPicturesAreTheSheetAtItsOwnResolutionButNeverAbove300Dpi) {
   }
 }
 
+// The pages of one save are painted on one sheet: each page comes out as on a sheet of its
+// own (nothing of the page before shows through), and a sheet a copy still shares is left to it.
+TEST(PageExport, PagesPaintedOnOneSheetAreThePagesOnSheetsOfTheirOwn) {
+  PrinterRig rig;
+  rig.jobs.metrics = PageMetrics{40, 40, 340, 470, 0, 0, 340, 470};
+  rig.printer.BeginDoc();
+  rig.printer.Canvas().SetBrushColor(kBlack);
+  rig.printer.Canvas().FillRect(0, 0, 254, -254);
+  rig.printer.NewPage();
+  rig.printer.Canvas().TextOut(75, -75, QStringLiteral("2008"));
+  rig.printer.EndDoc();
+  ASSERT_EQ(rig.printer.PageCount(), 2);
+  QImage sheet;
+  QByteArray first, second, alone;
+  ASSERT_TRUE(EncodePageJpeg(rig.printer.GetPage(0), first, nullptr, &sheet));
+  const uchar* memory = sheet.constBits();
+  ASSERT_TRUE(EncodePageJpeg(rig.printer.GetPage(1), second, nullptr, &sheet));
+  EXPECT_EQ(sheet.constBits(), memory);
+  ASSERT_TRUE(EncodePageJpeg(rig.printer.GetPage(1), alone));
+  EXPECT_EQ(second, alone);
+  const QImage kept = sheet;
+  ASSERT_TRUE(EncodePageJpeg(rig.printer.GetPage(0), first, nullptr, &sheet));
+  EXPECT_NE(kept, sheet);
+  EXPECT_EQ(kept, PagePicture(rig.printer.GetPage(1)));
+}
+
 TEST(PageExport, APageGoesToTheClipboardAsMetafileOrJpegWithItsPicture) {
   PrinterRig rig;
   rig.jobs.metrics = PageMetrics{40, 40, 340, 470, 0, 0, 340, 470};

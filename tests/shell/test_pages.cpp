@@ -2,6 +2,7 @@
 // page, the compact view's sizes, the tab highlight, the old-style view left on a change of
 // page, the About picture's fade, the link labels and the small handlers.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -213,11 +214,27 @@ TEST_F(PagesTest, TheAboutPictureFadesInAndItsLabelsComeBack) {
   // A source smaller than the control is never read past.
   EXPECT_EQ(shell::FadeStep(source.copy(0, 0, 10, 10), size, 64).size(), QSize(10, 10));
 
+  // The change of page returns at once with the fade begun: black, the labels away.
   form->About274->setText(QStringLiteral("x"));
   tabs->SelectByTab(TForm1::kAboutPage);
   EXPECT_TRUE(form->About274->text().isEmpty());
+  ASSERT_TRUE(form->AboutFadeRunning());
+  EXPECT_TRUE(form->Label645->isHidden());
+  EXPECT_EQ(form->AboutImage->Picture().pixelColor(5, 5), QColor(Qt::black));
+  // The steps go on by themselves and end with the picture whole and the labels back.
+  QDeadlineTimer deadline(5000);
+  while (form->AboutFadeRunning() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_FALSE(form->AboutFadeRunning());
   EXPECT_FALSE(form->Label645->isHidden());
   EXPECT_FALSE(form->About83->isHidden());
+  EXPECT_EQ(form->AboutImage->Picture().cacheKey(), form->Views.AboutImg.cacheKey());
+  // Leaving the page half-way ends the fade there and then.
+  tabs->SelectByTab(TForm1::kCalendarPage);
+  tabs->SelectByTab(TForm1::kAboutPage);
+  ASSERT_TRUE(form->AboutFadeRunning());
+  tabs->SelectByTab(TForm1::kCalendarPage);
+  EXPECT_FALSE(form->AboutFadeRunning());
+  EXPECT_FALSE(form->About209->isHidden());
   EXPECT_EQ(form->AboutImage->Picture().cacheKey(), form->Views.AboutImg.cacheKey());
   // A display of fewer than 8 bits shows the picture without the fade.
   form->About274->setText(QStringLiteral("x"));

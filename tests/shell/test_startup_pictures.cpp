@@ -5,7 +5,9 @@
 #include "core/ProgramPaths.h"
 #include "shell/Brightness.h"
 #include "shell/DisplayRoutines.h"
+#include "shell/LatePictures.h"
 #include "shell/StartupFiles.h"
+#include "widgets/PictureBox.h"
 
 using shell::StartupCheck;
 
@@ -36,8 +38,9 @@ class StartupPicturesTest : public shelltest::FormTest {
       case StartupCheck::CategoryAndMoonPictures:
         form->LoadCategoryAndMoonPictures();
         break;
-      case StartupCheck::ZoneMap:
+      case StartupCheck::ZoneMap:  // and its picture, read when first seen
         form->LoadZoneMapPicture();
+        shell::ShowZoneMapPicture(*form);
         break;
       case StartupCheck::SecondPictures:
         form->LoadSecondPictures();
@@ -123,9 +126,14 @@ TEST_F(StartupPicturesTest, PicturesAreKeptWithTheirSizesAndTheMoonSpritesAs24Bi
     EXPECT_EQ(work.size(), QSize(103, 103));
     EXPECT_EQ(work.format(), QImage::Format_RGB888);
   }
+  // The map's size comes with the start, its picture when it is first seen.
   EXPECT_EQ(form->Pictures.ZoneMapWidth, 60);
   EXPECT_EQ(form->Pictures.ZoneMapHeight, 30);
+  EXPECT_TRUE(form->Views.Image7.isNull());
+  shell::ShowZoneMapPicture(*form);
   EXPECT_EQ(form->Views.Image7.size(), QSize(60, 30));
+  ExpectColour(form->Views.Image7, qRgb(0, 0, 255), 0);
+  EXPECT_EQ(form->Image7->Picture().cacheKey(), form->Views.Image7.cacheKey());
   EXPECT_TRUE(form->Pictures.ZoneMapBitmap.isNull());
   EXPECT_FALSE(form->Pictures.MoonBackBitmaps[8].isNull());
   EXPECT_FALSE(form->Pictures.PhaseIconBitmaps[4].isNull());
@@ -146,6 +154,8 @@ TEST_F(StartupPicturesTest, DamagedRequiredPictureStopsNamingIt) {
     QByteArray bytes;
   } cases[] = {
       {StartupCheck::CategoryAndMoonPictures, QStringLiteral("Backgrounds/02 - Birthday.bmp"), "BM not really"},
+      // The map's head is read at the start: a damaged one stops the start there.
+      {StartupCheck::ZoneMap, QStringLiteral("Backgrounds/NewWorldZone5.bmp"), "BM not really"},
       {StartupCheck::SecondPictures, QStringLiteral("Backgrounds/Clouds.jpg"), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00garbage")},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,94 @@
+// Start-up leaves some work until a page first comes up (the time-zone map's picture): every
+// page, first shown after the start, looks as it does in a window whose start did all of it,
+// on the same program folder at the same moment.
+#include <QApplication>
+#include <QImage>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "shell/LatePictures.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ShippedWindow.h"
+#include "widgets/PictureBox.h"
+#include "widgets/TabSheets.h"
+
+namespace {
+
+class FirstShow : public testsupport::ProgramFolderTest {
+ protected:
+  struct Render {
+    QString name;
+    QImage picture;
+  };
+
+  // Every page by its tab, as the user opens them (the News tab shown), then the Location
+  // page's city view with the time-zone map.
+  static std::vector<Render> RenderPages(TForm1& form) {
+    std::vector<Render> renders;
+    form.RSSTabSheet->SetTabVisible(true);
+    for (int page = 0; page < TForm1::kPageCount; ++page) {
+      form.PageControl1->SelectByTab(page);
+      form.EndAboutFade();  // the picture whole, whenever the fade's timer came
+      QApplication::processEvents();
+      renders.push_back({form.PageControl1->Sheet(page)->objectName(), form.grab().toImage()});
+    }
+    form.PageControl1->SelectByTab(TForm1::kLocationPage);
+    form.CityMapButton->setChecked(true);
+    form.CityMapButtonClick();
+    QApplication::processEvents();
+    renders.push_back({QStringLiteral("city view"), form.grab().toImage()});
+    return renders;
+  }
+
+  // Each start draws a quotation at random: both windows show the same one.
+  std::unique_ptr<testsupport::ShippedWindow> Start() {
+    auto started = std::make_unique<testsupport::ShippedWindow>(InProgramFolder(QStringLiteral("orlenda")),
+                                                                QDateTime(QDate(2026, 3, 5), QTime(14, 2, 11)));
+    started->form->Quotes.SeedRandom(7);
+    started->form->SpeedButton81Click();  // the Random button
+    return started;
+  }
+};
+
+TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
+  CopyFactoryFolder();
+  std::vector<Render> late, early;
+  {
+    const auto started = Start();
+    EXPECT_TRUE(started->form->Views.Image7.isNull());  // left for the Location page
+    late = RenderPages(*started->form);
+  }
+  {
+    const auto started = Start();
+    shell::ShowZoneMapPicture(*started->form);  // read with the start, before any page comes up
+    early = RenderPages(*started->form);
+  }
+  ASSERT_EQ(late.size(), early.size());
+  for (std::size_t i = 0; i < late.size(); ++i) {
+    SCOPED_TRACE(late[i].name.toStdString());
+    ASSERT_FALSE(late[i].picture.isNull());
+    EXPECT_EQ(late[i].picture.size(), early[i].picture.size());
+    EXPECT_TRUE(late[i].picture == early[i].picture);
+  }
+}
+
+// The map is read once, whichever way the Location page comes up first, and not before.
+TEST_F(FirstShow, TheTimeZoneMapIsReadWhenTheLocationPageFirstComesUp) {
+  CopyFactoryFolder();
+  const auto started = Start();
+  TForm1& form = *started->form;
+  form.PageControl1->SelectByTab(TForm1::kCalendarPage);
+  EXPECT_TRUE(form.Image7->Picture().isNull());
+  EXPECT_GT(form.Pictures.ZoneMapWidth, 0);  // the page is laid out by the map's size already
+  EXPECT_EQ(form.Image7->size(), QSize(form.Pictures.ZoneMapWidth, form.Pictures.ZoneMapHeight));
+  form.PageControl1->setCurrentIndex(TForm1::kLocationPage);  // by code, as a page jump does
+  ASSERT_FALSE(form.Image7->Picture().isNull());
+  EXPECT_EQ(form.Image7->Picture().size(), QSize(form.Pictures.ZoneMapWidth, form.Pictures.ZoneMapHeight));
+  const qint64 key = form.Image7->Picture().cacheKey();
+  form.PageControl1->SelectByTab(TForm1::kCalendarPage);
+  form.PageControl1->SelectByTab(TForm1::kLocationPage);
+  EXPECT_EQ(form.Image7->Picture().cacheKey(), key);
+}
+
+}  // namespace
