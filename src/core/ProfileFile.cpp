@@ -93,6 +93,11 @@ ProfileFile::ProfileFile(const QString& path) : path_(ResolvePath(path)) {
     unreadable_ = tooLarge_ || FileExists(path_);
 }
 
+ProfileFile::ProfileFile(const QString& path, const QByteArray& text)
+    : path_(path.isEmpty() ? QString() : ResolvePath(path)), exists_(true), data_(text) {
+  Parse();
+}
+
 void ProfileFile::Parse() {
   const char* const bytes = data_.constData();
   const qsizetype n = data_.size();

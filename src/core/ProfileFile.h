@@ -32,6 +32,9 @@ class ProfileFile {
   static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
 
   explicit ProfileFile(const QString& path);
+  // A file's text held in memory, read as if it came from `path` (which UpdateFile would
+  // write): a download to be checked, a text to be made, a parser's test.
+  ProfileFile(const QString& path, const QByteArray& text);
 
   const QString& Path() const { return path_; }
   // True when the file existed and could be read.

@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include <QDate>
+#include <QUrl>
 #include <algorithm>
 
 #include "core/PlainText.h"
@@ -224,6 +226,38 @@ void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCo
   unitsPerEuro[0] = file.ReadFloat(u"EURORATES", u"USD: ", unitsPerEuro[0]);
   unitsPerEuro[1] = file.ReadFloat(u"EURORATES", u"GBP: ", unitsPerEuro[1]);
   unitsPerEuro[2] = file.ReadFloat(u"EURORATES", u"JPY: ", unitsPerEuro[2]);
+}
+
+QString NewsFileProblem(const core::ProfileFile& file) {
+  ReadProblems problems;
+  Reader reader(file, QStringView(kNewsFile).toString(), &problems);
+  TNewsFileSettings read;
+  detail::VisitNewsFile(reader, read);
+  const auto names = [](QStringList keys) {
+    for (QString& key : keys) key = key.section(u' ', 1);  // without the file's name
+    if (keys.size() > 3) keys = keys.mid(0, 3) << QStringLiteral("...");
+    return keys.join(QStringLiteral(", "));
+  };
+  if (!problems.missing.isEmpty()) return QStringLiteral("it lacks %1").arg(names(problems.missing));
+  if (!problems.unusable.isEmpty()) return QStringLiteral("%1 holds no value of its kind").arg(names(problems.unusable));
+  for (const QString& key : WebLinkKeys()) {
+    const QString link = file.ReadUncutString(u"Web", key, {});
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+      return QStringLiteral("[Web] %1 is no web address").arg(key);
+  }
+  for (QStringView key : {u"Version", u"Build", u"Date"})
+    if (file.ReadUncutString(u"Latest", key, {}).size() > core::ProfileFile::kMaxValueLength)
+      return QStringLiteral("[Latest] %1 is longer than a value can be").arg(key);
+  int date[3] = {};
+  const QStringView dateKeys[3] = {u"Day: ", u"Month: ", u"Year: "};
+  for (int i = 0; i < 3; ++i) {
+    const QString text = file.ReadString(u"News", dateKeys[i], {});
+    if (!file.ValueExists(u"News", dateKeys[i]) || !core::ParseProfileInteger(text, date[i]))
+      return QStringLiteral("[News] %1 is no number").arg(dateKeys[i].trimmed());
+  }
+  if (!QDate(date[2], date[1], date[0]).isValid()) return QStringLiteral("[News] gives no date");
+  return {};
 }
 
 void ReadCurrencyRates(const QString& folder, std::array<double, kCurrencyRateCount>& eurosPerUnit,

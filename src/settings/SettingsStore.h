@@ -17,6 +17,9 @@
 
 #include "settings/Settings.h"
 
+namespace core {
+class ProfileFile;
+}
 namespace platform {
 class Dialogs;
 }
@@ -41,13 +44,15 @@ inline constexpr char16_t kEuroRateFile[] = u"EURORATE.INI";
 
 // What reads could not use: "FILE [Section] key" for each key that is not in its file, and
 // for each key whose text is no value of its type or range. `files` names each file with a
-// problem once, in the order they were met.
+// problem once, in the order they were met; `absent` those of them that are not there at all.
 struct ReadProblems {
   QStringList missing;
   QStringList unusable;
   QStringList files;
+  QStringList absent;
   bool Empty() const { return files.isEmpty(); }
   void Note(const QString& file, QStringView section, QStringView key, bool isUnusable);
+  void NoteAbsent(const QString& file);
 };
 
 // Start-up's batches, in the order start-up reads them.
@@ -142,6 +147,14 @@ QString LastBackupText(const QString& windowsFolder);
 // present value as default. The file's lines are written "USD:=1.41": the key matches
 // because blanks around key names do not count.
 void ReadEuroRatesFile(const QString& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
+
+// Why a news file (a download, with this program's rates put in) may not replace
+// ruve2007.ini; empty when it reads as a whole news file: every key start-up and the pages
+// read is there and reads back as written (numbers as numbers, a text no longer than a
+// read returns), each link is a web address (http: or https:), and [News] "Day: ",
+// "Month: ", "Year: " give a date. A file that falls short would make the next start call
+// ruve2007.ini damaged and lose its links.
+QString NewsFileProblem(const core::ProfileFile& file);
 
 // ruve2007.ini [Currencies] "USDToEUR", "GBPToEUR", "JPYToEUR" (euros per unit) and "Date",
 // each with the present value as default: a missing key, and a rate that is not a finite

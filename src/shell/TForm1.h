@@ -33,6 +33,9 @@ class TForm1 : public QMainWindow,
   // date shown and the window shown or left in the tray. A missing required file, a system
   // date before 2000 or missing fonts end the program from inside it.
   void FormCreate();
+  // The program folder a start of `programFile` works on: the registry's "Path", else the
+  // program's own folder (main asks before the window is made, for the one running copy).
+  static QString ProgramFolderFor(platform::Registry& registry, const QString& programFile);
 
   // The full-size client area of the pages, and the compact view's width.
   static constexpr int kClientWidth = 576;

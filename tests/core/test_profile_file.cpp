@@ -395,6 +395,6 @@ TEST_F(RegistryStoreTest, KeyAndValueNamesThatCannotBeStoredAreRefused) {
 // A file that opens but fails part of the way through its reading is not taken as read.
 TEST(WholeFileReads, AReadErrorIsNoRead) {
   QByteArray data = "left over";
-  EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/mem"), data));
+  EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/mem"), data, core::kNoReadLimit));
   EXPECT_TRUE(data.isEmpty());
 }

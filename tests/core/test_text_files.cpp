@@ -73,19 +73,19 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndWritesCrLf) {
   const QString path = InProgramFolder("t.txt");
   WriteFile(path, QByteArray("one\r\ntwo\nthree\rfour\r\n\r\nsix\xe9"));
   QStringList lines;
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines, (QStringList{"one", "two", "three", "four", "", QStringLiteral("six\u00e9")}));
 
   ASSERT_TRUE(WriteTextLines(path, {"a", "", QStringLiteral("\u20ac")}));
   EXPECT_EQ(ReadFile(path), QByteArray("a\r\n\r\n\x80\r\n"));
   // A file ending in its line end adds no empty line.
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 3);
 }
 
 TEST_F(TextFileTest, MissingFileReadsAsNothingAndTheReaderGivesEmptyTextsPastTheEnd) {
   QStringList lines{"stale"};
-  EXPECT_FALSE(ReadTextLines(InProgramFolder("none.txt"), lines));
+  EXPECT_FALSE(ReadTextLines(InProgramFolder("none.txt"), lines, core::kNoReadLimit));
   EXPECT_TRUE(lines.isEmpty());
 
   TextLineReader reader(QStringList{"first", QString(300, u'x')});
@@ -159,7 +159,7 @@ TEST_F(TextFileTest, EachLineStaysOneLineInItsFile) {
   ASSERT_TRUE(WriteTextLines(path, {"first\r\nsecond", "a\x01" "b", "last"}));
   EXPECT_EQ(ReadFile(path), QByteArray("first\xB6second\r\nab\r\nlast\r\n"));
   QStringList lines;
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 3);
 }
 
