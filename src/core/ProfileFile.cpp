@@ -86,11 +86,13 @@ constexpr char kEolText[4][3] = {"", "\r\n", "\n", "\r"};
 }  // namespace
 
 ProfileFile::ProfileFile(const QString& path) : path_(ResolvePath(path)) {
-  exists_ = ReadWholeFile(path_, data_, kMaxFileBytes, &tooLarge_);
+  fault_ = ReadFileBytes(path_, data_, kMaxFileBytes);
+  exists_ = fault_ == ReadFault::None;
+  tooLarge_ = fault_ == ReadFault::TooLarge;
   if (exists_)
     Parse();
   else
-    unreadable_ = tooLarge_ || FileExists(path_);
+    unreadable_ = fault_ != ReadFault::Missing;
 }
 
 ProfileFile::ProfileFile(const QString& path, const QByteArray& text)
@@ -478,7 +480,8 @@ bool ProfileFile::UpdateFile(QString* error, const QString& insideFolder) {
     if (error)
       *error = tooLarge_ ? QStringLiteral("%1 is damaged (larger than any settings file), so it is not rewritten")
                                .arg(path_)
-                         : QStringLiteral("Cannot read %1, so it is not rewritten").arg(path_);
+                         : QStringLiteral("Cannot read %1 (%2), so it is not rewritten")
+                               .arg(path_, ReadFaultText(fault_, kMaxFileBytes));
     return false;
   }
   if (!WriteFileAtomically(path_, Contents(), error, insideFolder)) return false;

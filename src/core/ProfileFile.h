@@ -22,6 +22,8 @@
 #include <QStringView>
 #include <vector>
 
+#include "core/AtomicFile.h"
+
 namespace core {
 
 class ProfileFile {
@@ -129,6 +131,7 @@ class ProfileFile {
   bool exists_ = false;
   bool unreadable_ = false;
   bool tooLarge_ = false;
+  ReadFault fault_ = ReadFault::None;  // why the file could not be read
   bool dirty_ = false;
   QString refused_;  // why a write was refused, for UpdateFile's report
   QByteArray data_;   // the bytes read

@@ -242,6 +242,8 @@ QString NewsFileProblem(const core::ProfileFile& file) {
   if (!problems.unusable.isEmpty()) return QStringLiteral("%1 holds no value of its kind").arg(names(problems.unusable));
   for (const QString& key : WebLinkKeys()) {
     const QString link = file.ReadUncutString(u"Web", key, {});
+    if (link.size() > core::ProfileFile::kMaxValueLength)
+      return QStringLiteral("[Web] %1 is longer than a value can be").arg(key);
     const QUrl url(link, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
       return QStringLiteral("[Web] %1 is no web address").arg(key);

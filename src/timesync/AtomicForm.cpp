@@ -224,30 +224,29 @@ void TAtomicForm::UnattendedSync(std::function<void()> then) {
   // One at a time: a setting still under way is not started twice.
   if (unattended_ && unattended_->Busy()) return;
   if (!unattended_) unattended_ = std::make_unique<TSNTPSend>(*env_.systemClock);
-  TSNTPSend& client = *unattended_;
-  client.ServerHost = ComboBox1->currentText();
-  client.ServerPort = SntpClient->ServerPort;
-  client.ReplyTimeout = SntpClient->ReplyTimeout;
-  Log(ServerLine(client.ServerHost));
-  client.QueryServerTime([this, then = std::move(then)](bool valid) {
-    TSNTPSend& client = *unattended_;
-    if (!valid) {
+  unattended_->ServerHost = ComboBox1->currentText();
+  unattended_->ServerPort = SntpClient->ServerPort;
+  unattended_->ReplyTimeout = SntpClient->ReplyTimeout;
+  Log(ServerLine(unattended_->ServerHost));
+  unattended_->QueryServerTime([this, then = std::move(then)](bool firstValid) {
+    if (!firstValid) {
       Log(ConnectionErrorLine(UtcNow()));
       return then();
     }
-    const double first = client.ClockOffset;
-    client.QueryServerTime([this, then, first](bool valid) {
-      TSNTPSend& client = *unattended_;
-      if (!valid) {
+    const double first = unattended_->ClockOffset;
+    unattended_->QueryServerTime([this, then, first](bool secondValid) {
+      if (!secondValid) {
         Log(ConnectionErrorLine(UtcNow()));
         return then();
       }
       // One reply alone could come from anyone on the way: two that agree are believed, and
       // even they correct no more than the user allows.
+      TSNTPSend& client = *unattended_;
+      const double spread = std::fabs(client.ClockOffset - first);
       const double difference = std::fabs(client.ServerTime - client.RequestTime) * kSecondsPerDay;
       QString refused;
-      if (std::fabs(client.ClockOffset - first) > kUnattendedAgreement)
-        refused = QStringLiteral("two replies differ by %1 s").arg(std::fabs(client.ClockOffset - first), 0, 'f', 2);
+      if (spread > kUnattendedAgreement)
+        refused = QStringLiteral("two replies differ by %1 s").arg(spread, 0, 'f', 2);
       else if (difference > Rates.MaxSync)
         refused = QStringLiteral("more than MaxSync (%1 s); set the clock in this window").arg(Rates.MaxSync);
       if (!refused.isEmpty()) {

@@ -41,9 +41,9 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
   form.FileError(favourites);
   const QDateTime now = form.Services().clock.Now();
-  const TSlotFile slots = ReadSlotFile(favourites, &fault);
+  const TSlotFile stored = ReadSlotFile(favourites, &fault);
   tell(favourites, fault, kMaxSlotFileBytes);
-  LoadFavourites(Locations, slots, options.MemLocation, options.DaylightType, now);
+  LoadFavourites(Locations, stored, options.MemLocation, options.DaylightType, now);
   Locations.ChosenLocation = Locations.HomeLocation;
   const TCoordinates chosen = LocationCoordinates(Locations.ChosenLocation);
   Locations.ChosenLatitude = chosen.Latitude;

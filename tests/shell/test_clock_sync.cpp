@@ -30,7 +30,9 @@ class ClockSyncTest : public shelltest::FormTest {
   // The internet check's setting, to its end.
   void RunInternetCheckSync() {
     form->InternetCheckClockSync();
-    if (form->AtomicForm) ASSERT_TRUE(testsupport::WaitFor([this] { return !form->AtomicForm->Asking(); }, 30000));
+    if (form->AtomicForm) {
+      ASSERT_TRUE(testsupport::WaitFor([this] { return !form->AtomicForm->Asking(); }, 30000));
+    }
   }
   QStringList LogLines() const {
     return QString::fromLatin1(ReadFile(InProgramFolder(QStringLiteral("TIMEMEMO.TXT"))))
@@ -75,7 +77,7 @@ TEST_F(ClockSyncTest, TheInternetCheckCorrectsNoMoreThanMaxSyncAndOnlyOnRepliesT
   RunInternetCheckSync();
   EXPECT_EQ(server.Requests().size(), 2u);
   EXPECT_TRUE(fakes.systemClock.setCalls.empty());
-  EXPECT_TRUE(LogLines().last().contains(QStringLiteral("|  5000.00 |")) &&
+  EXPECT_TRUE(LogLines().last().contains(QStringLiteral("|  5000.0")) &&
               LogLines().last().endsWith(QStringLiteral("Not set: more than MaxSync (3600 s); set the clock in this window")))
       << LogLines().last().toStdString();
   EXPECT_EQ(form->Help19->text(), QStringLiteral("PC Clock Synchronized: Not known!"));

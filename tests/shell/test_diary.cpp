@@ -228,8 +228,11 @@ TEST_F(DiaryTest, AFileThatCouldNotBeReadIsNotOverwrittenBySaving) {
 
   EXPECT_FALSE(form->SaveDiaryFiles());
   EXPECT_EQ(ReadFile(DiaryPath()), DiaryFile());
-  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(DiaryPath()));
+  // Told when it was read, and again when the save leaves it alone.
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.startsWith(QStringLiteral("Orlenda cannot read ")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[1].text.startsWith(QStringLiteral("Orlenda could not save the diary.")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[1].text.contains(DiaryPath()));
   QStringList lines;
   ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines, core::kNoReadLimit));
   EXPECT_EQ(lines.value(4), QStringLiteral("kept"));

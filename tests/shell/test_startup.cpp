@@ -474,7 +474,7 @@ TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
 // place is never read (nor waited for): each gives its message, the program starts, and the
 // file stays as it is.
 TEST_F(StartupTest, HugeFilesDevicesAndPipesGiveAMessageAndTheProgramRuns) {
-  const QString diary = InProgramFolder(QStringLiteral("DATA/DIARY.TXT"));
+  const QString diary = core::JoinPath(ProgramFolder(), u"DATA\\DIARY.TXT");
   const QString favourites = InProgramFolder(QStringLiteral("Data/Memorised Locations.TXT"));
   const QString lx600 = InProgramFolder(QStringLiteral("LX600.INI"));
   const QByteArray shipped600 = ReadFile(lx600);
@@ -511,7 +511,9 @@ TEST_F(StartupTest, HugeFilesDevicesAndPipesGiveAMessageAndTheProgramRuns) {
     EXPECT_TRUE(Messages().join(u' ').contains(kind == Huge ? u"it is larger than 4 MB" : u"it is not a file"));
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(QFileInfo(diary).isSymLink(), kind == DeviceLink);
-    if (kind == Huge) EXPECT_EQ(QFileInfo(diary).size(), qint64(100) << 20);
+    if (kind == Huge) {
+      EXPECT_EQ(QFileInfo(diary).size(), qint64(100) << 20);
+    }
 
     // Nothing is saved over them: not the diary, not the favourites.
     fakes->dialogs.Clear();

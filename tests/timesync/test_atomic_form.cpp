@@ -223,9 +223,9 @@ TEST_F(AtomicFormTest, TheWindowRepaintsWhileASilentServerIsAsked) {
   form->show();
   QCoreApplication::processEvents();
   form->installEventFilter(&counter);
-  for (const char* server : {"127.0.0.1", "no-such-host.invalid"}) {
-    SCOPED_TRACE(server);
-    form->ComboBox1->setCurrentText(QString::fromLatin1(server));
+  for (const char* host : {"127.0.0.1", "no-such-host.invalid"}) {
+    SCOPED_TRACE(host);
+    form->ComboBox1->setCurrentText(QString::fromLatin1(host));
     counter.paints = 0;
     QElapsedTimer waited;
     waited.start();
@@ -237,7 +237,9 @@ TEST_F(AtomicFormTest, TheWindowRepaintsWhileASilentServerIsAsked) {
     form->Timer1Timer();  // a tick of the timed mode meanwhile asks nothing more
     form->update();
     EXPECT_TRUE(testsupport::WaitFor([&] { return counter.paints > 0; }, 1000));
-    if (QLatin1String(server) == "127.0.0.1") EXPECT_TRUE(form->Asking()) << "still waiting for the server";
+    if (QLatin1String(host) == "127.0.0.1") {
+      EXPECT_TRUE(form->Asking()) << "still waiting for the server";
+    }
     Settle(*form);
     EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral(" Server or connection error!")));
     EXPECT_TRUE(form->BitBtn1->isEnabled());
