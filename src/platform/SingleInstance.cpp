@@ -40,28 +40,37 @@ QString FolderKey(const QString& folder) {
       QCryptographicHash::hash(CanonicalFolder(folder).toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
 
-QByteArray Message(const QStringList& arguments) {
-  QByteArray message = kHeader.toByteArray();
-  for (const QString& argument : arguments) message += QUrl::toPercentEncoding(argument) + '\n';
-  return message + kEnd.toByteArray();
-}
-
-// The arguments of a whole message; false for anything else.
-bool ParseMessage(const QByteArray& message, QStringList& arguments) {
-  if (!message.startsWith(kHeader) || !message.endsWith(kEnd)) return false;
-  const QByteArray body = message.mid(kHeader.size(), message.size() - kHeader.size() - kEnd.size());
-  arguments.clear();
-  for (const QByteArray& line : body.split('\n'))
-    if (!line.isEmpty()) arguments << QUrl::fromPercentEncoding(line);
-  return true;
-}
-
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& programFolder, QObject* parent)
     : QObject(parent), folder_(programFolder) {}
 
 SingleInstance::~SingleInstance() = default;
+
+QByteArray SingleInstance::LaterStartMessage(const QStringList& arguments) {
+  QByteArray message = kHeader.toByteArray();
+  // Each argument is a line of its own that starts with '+', so no argument (not even "END")
+  // can pass for the end of the message, and an empty one is kept.
+  for (const QString& argument : arguments) message += '+' + QUrl::toPercentEncoding(argument) + '\n';
+  return message + kEnd.toByteArray();
+}
+
+bool SingleInstance::ReadLaterStartMessage(const QByteArray& message, QStringList& arguments) {
+  arguments.clear();
+  // The end is a line of its own: the header's line break comes before it.
+  if (message.size() > kMaxMessageBytes || message.size() < kHeader.size() + kEnd.size() ||
+      !message.startsWith(kHeader) || !message.endsWith(kEnd) || message[message.size() - kEnd.size() - 1] != '\n')
+    return false;
+  const QByteArray body = message.mid(kHeader.size(), message.size() - kHeader.size() - kEnd.size());
+  QStringList read;
+  for (const QByteArray& line : body.split('\n')) {
+    if (line.isEmpty()) continue;  // after the last line break
+    if (!line.startsWith('+')) return false;
+    read << QUrl::fromPercentEncoding(line.sliced(1));
+  }
+  arguments = std::move(read);
+  return true;
+}
 
 QString SingleInstance::LockFilePath(const QString& programFolder) {
   return QDir(CanonicalFolder(programFolder)).filePath(QStringLiteral("Orlenda.lock"));
@@ -113,7 +122,7 @@ bool SingleInstance::Listen(QString* error) {
         QStringList arguments;
         if (buffer->size() > kMaxMessageBytes) {
           socket->abort();
-        } else if (ParseMessage(*buffer, arguments)) {
+        } else if (ReadLaterStartMessage(*buffer, arguments)) {
           buffer->clear();
           socket->disconnectFromServer();
           Deliver(arguments);
@@ -132,7 +141,7 @@ bool SingleInstance::HandOver(const QStringList& arguments, QString* error) {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (socket.waitForConnected(500)) {
-      socket.write(Message(arguments));
+      socket.write(LaterStartMessage(arguments));
       if (socket.waitForBytesWritten(2000)) {
         socket.disconnectFromServer();
         if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(2000);

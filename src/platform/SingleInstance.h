@@ -44,6 +44,10 @@ class SingleInstance : public QObject {
 
   // The largest message a later start sends: its arguments, one a line.
   static constexpr qsizetype kMaxMessageBytes = 64 * 1024;
+  // What a later start sends, and its reading by the running copy: false for anything that is
+  // not one whole message (the arguments are then left empty).
+  static QByteArray LaterStartMessage(const QStringList& arguments);
+  static bool ReadLaterStartMessage(const QByteArray& message, QStringList& arguments);
 
  private:
   bool Listen(QString* error);

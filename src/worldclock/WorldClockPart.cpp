@@ -42,7 +42,8 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
   form.FileError(favourites);
   const QDateTime now = form.Services().clock.Now();
   const TSlotFile stored = ReadSlotFile(favourites, &fault);
-  tell(favourites, fault, kMaxSlotFileBytes);
+  // A start on the favourites' own city list tells of them when that list is filled: once.
+  if (options.ContinentIndex != kFavouritesRegion) tell(favourites, fault, kMaxSlotFileBytes);
   LoadFavourites(Locations, stored, options.MemLocation, options.DaylightType, now);
   Locations.ChosenLocation = Locations.HomeLocation;
   const TCoordinates chosen = LocationCoordinates(Locations.ChosenLocation);

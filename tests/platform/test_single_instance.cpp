@@ -34,7 +34,9 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheRunningCopy) {
   EXPECT_TRUE(QFile::exists(SingleInstance::LockFilePath(ProgramFolder())));
   Record(running);
 
-  const QStringList sent = {QStringLiteral("-s"), QStringLiteral("a b\nc%d"), QStringLiteral("é")};
+  // An argument that reads like the message's end, and an empty one, arrive as they were given.
+  const QStringList sent = {QStringLiteral("-s"), QStringLiteral("a b\nc%d"), QStringLiteral("é"), QStringLiteral("END"),
+                            QString(), QStringLiteral("+")};
   // The same folder spelt another way is the same folder.
   SingleInstance later(ProgramFolder() + QStringLiteral("./"));
   QString error;
@@ -109,7 +111,7 @@ TEST_F(SingleInstanceTest, OtherTalkOnTheSocketIsDropped) {
   SingleInstance running(ProgramFolder());
   ASSERT_EQ(running.ClaimFolder({}), Claim::Running);
   Record(running);
-  for (const QByteArray& talk : {QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray("ORLENDA-START 1\n-s\n"),
+  for (const QByteArray& talk : {QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray("ORLENDA-START 1\n-s\n"), QByteArray("ORLENDA-START 1\n-s\nEND\n"),
                                  QByteArray("ORLENDA-START 1\n") + QByteArray(SingleInstance::kMaxMessageBytes, 'x') +
                                      "\nEND\n"}) {
     QLocalSocket socket;

@@ -526,6 +526,7 @@ TEST_F(StartupTest, HugeFilesDevicesAndPipesGiveAMessageAndTheProgramRuns) {
     EXPECT_EQ(QFileInfo(favourites).isFile(), kind == Huge);
   }
   // A region's city list of 100 MB is told when its list is chosen.
+  QFile::remove(lx600);
   WriteFile(lx600, shipped600);
   QFile::remove(diary);
   QFile::remove(favourites);
