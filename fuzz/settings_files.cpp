@@ -1,21 +1,22 @@
 // The settings files as start-up reads them (settings::ReadAllStartupSettings and the two
-// rate files) and the repair of damaged ones (settings::RewriteDamagedSettingsFiles).
+// rate files) and what the repair of damaged ones writes (settings::SettingsFileText for each
+// file start-up calls damaged; settings::RewriteDamagedSettingsFiles writes those texts).
 //
 // Input: the text of LX600.INI, then optionally NUL and the text of each further file of
 // kFiles in turn. A file whose part is missing or empty holds its first-run text.
 // Holds for any input: reading ends; rates stay finite where the files held no finite
 // number; the desk clock's settings (LXCLOCK.INI, read whole by start-up and by the desk
 // clock) give a font size the clock can show, a font name and texts that differ in colour
-// from their background; the files start-up calls damaged can be written again, and the folder then reads
-// without problems and gives the settings that were in use.
-#include <QDir>
+// from their background; once the files start-up calls damaged hold their repaired texts,
+// the files read without problems and give the settings that were in use.
+//
+// The files are read from memory: a folder written and read per input would make a run of
+// a few minutes reach only a few hundred inputs.
+#include <QHash>
 #include <cmath>
 #include <iterator>
 
 #include "FuzzSupport.h"
-#include "core/AtomicFile.h"
-#include "core/ProgramPaths.h"
-#include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -35,7 +36,7 @@ QByteArray AllTexts(const TSettings& s) {
 }
 
 // Start-up's reads, from the first-run values.
-TSettings ReadFolder(const QString& folder, ReadProblems& problems) {
+TSettings ReadFolder(const SettingsSource& folder, ReadProblems& problems) {
   TSettings s = FirstRunSettings();
   ReadAllStartupSettings(folder, s, &problems);
   return s;
@@ -45,16 +46,13 @@ TSettings ReadFolder(const QString& folder, ReadProblems& problems) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<QByteArray> parts = fuzz::SplitInput(data, size, int(std::size(kFiles)));
-  const QString folder = fuzz::ScratchPath(QStringLiteral("settings"));
-  QDir(folder).removeRecursively();
-  fuzz::Check(QDir().mkpath(folder + QStringLiteral("/Data")), "a scratch folder can be made");
-  const TSettings firstRun = FirstRunSettings();
+  static const TSettings firstRun = FirstRunSettings();
+  QHash<QString, QByteArray> texts;
   for (std::size_t i = 0; i < std::size(kFiles); ++i) {
     const bool given = i < parts.size() && !parts[i].isEmpty();
-    const QString path = core::JoinPath(folder, kFiles[i]);
-    fuzz::Check(core::WriteFileAtomically(path, given ? parts[i] : SettingsFileText(kFiles[i], firstRun), nullptr),
-                "a scratch file is written", path);
+    texts.insert(QString::fromUtf16(kFiles[i]), given ? parts[i] : SettingsFileText(kFiles[i], firstRun));
   }
+  const SettingsSource folder(texts);
 
   ReadProblems problems;
   const TSettings read = ReadFolder(folder, problems);
@@ -70,9 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(clock.Foreground != clock.Background, "the desk clock's texts differ from their background");
   fuzz::Check(!clock.FontName.trimmed().isEmpty(), "the desk clock names a font");
 
-  QString error;
-  fuzz::Check(RewriteDamagedSettingsFiles(folder, problems.files, read, &error), "damaged files are written again",
-              error);
+  for (const QString& file : problems.files) {
+    fuzz::Check(texts.contains(file), "a damaged file is one of the settings files", file);
+    texts[file] = SettingsFileText(file, read);
+  }
   ReadProblems again;
   const TSettings reread = ReadFolder(folder, again);
   fuzz::Check(again.Empty(), "a repaired folder reads without problems",
