@@ -13,6 +13,7 @@
 // The files are read from memory: a folder written and read per input would make a run of
 // a few minutes reach only a few hundred inputs.
 #include <QHash>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -35,9 +36,24 @@ QByteArray AllTexts(const TSettings& s) {
   return all;
 }
 
+const TSettings& FirstRun() {
+  static const TSettings firstRun = FirstRunSettings();
+  return firstRun;
+}
+
+// Each file's first-run text, made once: it stands in for every part an input leaves out.
+const QByteArray& FirstRunText(std::size_t file) {
+  static const auto texts = [] {
+    std::array<QByteArray, std::size(kFiles)> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = SettingsFileText(kFiles[i], FirstRun());
+    return all;
+  }();
+  return texts[file];
+}
+
 // Start-up's reads, from the first-run values.
 TSettings ReadFolder(const SettingsSource& folder, ReadProblems& problems) {
-  TSettings s = FirstRunSettings();
+  TSettings s = FirstRun();
   ReadAllStartupSettings(folder, s, &problems);
   return s;
 }
@@ -46,11 +62,10 @@ TSettings ReadFolder(const SettingsSource& folder, ReadProblems& problems) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<QByteArray> parts = fuzz::SplitInput(data, size, int(std::size(kFiles)));
-  static const TSettings firstRun = FirstRunSettings();
   QHash<QString, QByteArray> texts;
   for (std::size_t i = 0; i < std::size(kFiles); ++i) {
     const bool given = i < parts.size() && !parts[i].isEmpty();
-    texts.insert(QString::fromUtf16(kFiles[i]), given ? parts[i] : SettingsFileText(kFiles[i], firstRun));
+    texts.insert(QString::fromUtf16(kFiles[i]), given ? parts[i] : FirstRunText(i));
   }
   const SettingsSource folder(texts);
 
@@ -68,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(clock.Foreground != clock.Background, "the desk clock's texts differ from their background");
   fuzz::Check(!clock.FontName.trimmed().isEmpty(), "the desk clock names a font");
 
+  // Files read without problems are not written again: only a repair can change what is read.
+  if (problems.Empty()) return 0;
   for (const QString& file : problems.files) {
     fuzz::Check(texts.contains(file), "a damaged file is one of the settings files", file);
     texts[file] = SettingsFileText(file, read);

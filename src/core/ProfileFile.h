@@ -107,6 +107,7 @@ class ProfileFile {
     };
     std::vector<Slot> sections;
     std::vector<Slot> keys;
+    std::size_t sectionsUsed = 0, keysUsed = 0;
     bool built = false;
   };
 
@@ -117,6 +118,7 @@ class ProfileFile {
   QString Name(const Line& line) const;
   void SetText(Line& line, QByteArrayView text);
   void LinesChanged() { index_.built = false; }
+  void IndexAppendedLine(qsizetype line, qsizetype owner);  // a line added at the end
   const NameIndex& Index() const;
   bool SameRawName(qsizetype a, qsizetype b) const;
   qsizetype Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const;
