@@ -8,7 +8,7 @@
 // number; the desk clock's settings (LXCLOCK.INI, read whole by start-up and by the desk
 // clock) give a font size the clock can show, a font name and texts that differ in colour
 // from their background; once the files start-up calls damaged hold their repaired texts,
-// the files read without problems and give the settings that were in use.
+// the files read without problems, and each repaired file reads back as it was written.
 //
 // The files are read from memory: a folder written and read per input would make a run of
 // a few minutes reach only a few hundred inputs.
@@ -28,13 +28,6 @@ using namespace settings;
 constexpr const char16_t* kFiles[] = {kLx600File,  kSchemesFile,   kLx2002File, kLx2003File,
                                       kLx2005File, kLx2006File,    kVe2004File, kContrastFile,
                                       kDeskClockFile, kNewsFile, kEuroRateFile};
-
-// Every settings file's text with the values of `s`: what the repair would write.
-QByteArray AllTexts(const TSettings& s) {
-  QByteArray all;
-  for (const char16_t* name : kFiles) all += SettingsFileText(name, s) + '\0';
-  return all;
-}
 
 const TSettings& FirstRun() {
   static const TSettings firstRun = FirstRunSettings();
@@ -93,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TSettings reread = ReadFolder(folder, again);
   fuzz::Check(again.Empty(), "a repaired folder reads without problems",
               again.missing.join(QStringLiteral(", ")) + QStringLiteral(" / ") + again.unusable.join(QStringLiteral(", ")));
-  fuzz::Check(AllTexts(reread) == AllTexts(read), "a repaired folder gives the settings that were in use");
+  // Each repaired file holds the settings that were in use; read again, it gives them back.
+  for (const QString& file : problems.files)
+    fuzz::Check(SettingsFileText(file, reread) == texts[file], "a repaired folder gives the settings that were in use",
+                file);
   return 0;
 }

@@ -160,13 +160,17 @@ ReadFault ReadFileBytes(const QString& path, QByteArray& data, qint64 maxBytes) 
   QFile file;
   if (const ReadFault fault = OpenForReading(file, path, maxBytes); fault != ReadFault::None) return fault;
   // In pieces up to one byte past the limit: the file may grow after it was opened, and one
-  // read of maxBytes + 1 would take a buffer of that size for every file, however small.
-  constexpr qint64 kPiece = 64 * 1024;
+  // read of maxBytes + 1 would take a buffer of that size for every file, however small. The
+  // bytes go straight into room for the size the file has now, without a piece buffer per read.
+  const qint64 now = file.size();
+  data.reserve(qsizetype(maxBytes < 0 ? now + 1 : std::min(now, maxBytes) + 1));
+  constexpr qint64 kPiece = 16 * 1024;
+  char piece[kPiece];
   while (maxBytes < 0 || data.size() <= maxBytes) {
     const qint64 want = maxBytes < 0 ? kPiece : std::min(kPiece, maxBytes + 1 - data.size());
-    const QByteArray piece = file.read(want);
-    if (piece.isEmpty()) break;
-    data += piece;
+    const qint64 got = file.read(piece, want);
+    if (got <= 0) break;
+    data.append(piece, qsizetype(got));
   }
   // A read that fails part of the way gives only part of the file: that is no reading.
   if (file.error() != QFileDevice::NoError) {
