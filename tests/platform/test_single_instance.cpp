@@ -1,6 +1,7 @@
 // One running copy per program folder: a later start hands its command line over, a lock left
 // by a killed copy is taken over, a lock held for long by a live copy is not, and a folder that
 // cannot be written still has one copy.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocalSocket>
