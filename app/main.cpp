@@ -1,5 +1,6 @@
 // Orlenda: the application object, the platform services, the main window and the event loop.
 #include <QDir>
+#include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/HtmlHelp.h"
@@ -13,6 +14,7 @@
 #include "platform/QtSound.h"
 #include "platform/QtTray.h"
 #include "platform/Registry.h"
+#include "platform/SingleInstance.h"
 #include "platform/XdgShell.h"
 #include "shell/OrlendaApplication.h"
 #include "shell/TForm1.h"
@@ -28,6 +30,19 @@ int main(int argc, char* argv[]) {
   platform::QtDialogs dialogs(QStringLiteral("Orlenda"));
   platform::LinuxProcessExit exit;
   platform::StoreRegistry registry(platform::StoreRegistry::DefaultFilePath());
+  // One running copy per program folder: a later start hands its command line to the copy
+  // that runs (which comes to the front) and ends, before it makes a window or a tray icon.
+  const QString programFile = QCoreApplication::applicationFilePath();
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  platform::SingleInstance instance(TForm1::ProgramFolderFor(registry, programFile));
+  QString claimError;
+  switch (instance.ClaimFolder(arguments, &claimError)) {
+    case platform::SingleInstance::Claim::HandedOver: return 0;
+    case platform::SingleInstance::Claim::Failed:
+      std::fprintf(stderr, "%s\n", qUtf8Printable(claimError));
+      return 1;
+    case platform::SingleInstance::Claim::Running: break;
+  }
   platform::DesktopLauncher launcher;
   platform::LinuxSystem system;
   platform::LinuxSystemClock systemClock;
@@ -54,8 +69,8 @@ int main(int argc, char* argv[]) {
   TForm1 form(services);
   mainForm = &form;
   // The program folder is this program's folder unless the registry's "Path" names another.
-  form.ProgramFile = QCoreApplication::applicationFilePath();
-  form.CommandLineArguments = QCoreApplication::arguments().mid(1);
+  form.ProgramFile = programFile;
+  form.CommandLineArguments = arguments;
   dialogs.SetOwner(&form);
   exit.SetShutdownHook([&form] {
     form.hide();
@@ -66,5 +81,8 @@ int main(int argc, char* argv[]) {
   app.SetMainForm(&form);
   // Start-up shows the window or leaves the program in the tray, as the settings say.
   form.RunGuarded([&form] { form.FormCreate(); });
+  // Later starts that came during start-up are taken from here on.
+  instance.SetLaterStartHandler(
+      [&form](const QStringList& later) { form.RunGuarded([&form, &later] { form.LaterStart(later); }); });
   return app.exec();
 }

@@ -25,7 +25,7 @@ namespace {
 
 QByteArray Read(const QString& path) {
   QByteArray data;
-  if (!core::ReadWholeFile(path, data)) Die(QStringLiteral("cannot read %1").arg(path));
+  if (!core::ReadWholeFile(path, data, core::kNoReadLimit)) Die(QStringLiteral("cannot read %1").arg(path));
   return data;
 }
 

@@ -107,7 +107,7 @@ void CheckChanges(const QString& path, const QByteArray& bytes) {
   if (RewriteSlotFile(copy, read, added, &error, &keptAs, fuzz::ScratchFolder())) {
     if (read.Damaged) {
       QByteArray kept;
-      fuzz::Check(core::ReadWholeFile(keptAs, kept) && kept == bytes, "a damaged file's bytes are kept aside");
+      fuzz::Check(core::ReadWholeFile(keptAs, kept, core::kNoReadLimit) && kept == bytes, "a damaged file's bytes are kept aside");
     }
     const TSlotFileRead again = ReadSlotFileChecked(copy);
     fuzz::Check(SameSlots(again.File, added), "the rewrite reads back");
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString path = fuzz::ScratchFile(QStringLiteral("cities.txt"), bytes);
   QStringList lines;
-  fuzz::Check(core::ReadTextLines(path, lines), "a scratch file reads");
+  fuzz::Check(core::ReadTextLines(path, lines, core::kNoReadLimit), "a scratch file reads");
 
   for (int fields : {kRegionFileFields, kSlotFileFields}) {
     QList<TLocationRec> all;

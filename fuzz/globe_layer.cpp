@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -20,13 +21,32 @@ namespace {
 using namespace worldclock;
 
 // The map is a widget: it needs an application, made once for the whole run.
-QApplication& Application() {
+QApplication* application = nullptr;
+
+// Qt keeps a font cache per thread, released when the application ends; the object that holds
+// it is itself torn down at exit before a static application would end, and the cache would
+// then be reported as leaked at exit. So the application is ended at exit first: registered
+// once a first drawing has made the cache (and what else drawing keeps for the run), its end
+// runs before they go.
+void EndApplication() {
+  delete application;
+  application = nullptr;
+}
+
+void MakeApplication() {
   static int argc = 1;
   static char name[] = "fuzz_globe_layer";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  application = new QApplication(argc, argv);
+  GlobeView view;
+  view.resize(96, 64);
+  QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  view.Paint(painter);
+  painter.drawText(0, 12, QStringLiteral("x"));
+  painter.end();
+  fuzz::Check(std::atexit(EndApplication) == 0, "the application can be ended at exit");
 }
 
 std::size_t MinimumPoints(TLayerKind kind) {
@@ -36,7 +56,7 @@ std::size_t MinimumPoints(TLayerKind kind) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Application();
+  if (!application) MakeApplication();
   TLayerRead read = ReadGlobeLayer(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
   fuzz::Check(read.Complete || !read.Problems.isEmpty(), "a layer read with problems says what they are");
   for (const TGlobeObject& o : read.Layer.Objects) {

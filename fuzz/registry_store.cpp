@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = ReadEverything(store);
   }
   QByteArray after;
-  fuzz::Check(core::ReadWholeFile(path, after) && after == parts[0], "reading never rewrites the file");
+  fuzz::Check(core::ReadWholeFile(path, after, core::kNoReadLimit) && after == parts[0], "reading never rewrites the file");
   if (parts.size() < 4) return 0;
 
   const QString key = core::DecodeCp1252(parts[1]);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A key or value name the file cannot hold is refused, with a reason, and changes nothing.
     if (store.WriteString(RegistryRoot::LocalMachine, key, name, text) != core::kRegDone) {
       fuzz::Check(!store.LastError().isEmpty(), "a refused text gives a reason");
-      fuzz::Check(core::ReadWholeFile(path, after) && after == parts[0], "a refused text changes nothing");
+      fuzz::Check(core::ReadWholeFile(path, after, core::kNoReadLimit) && after == parts[0], "a refused text changes nothing");
       return 0;
     }
     fuzz::Check(store.WriteInteger(RegistryRoot::CurrentUser, key, numberName, number) == core::kRegDone,

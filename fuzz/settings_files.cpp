@@ -1,21 +1,23 @@
 // The settings files as start-up reads them (settings::ReadAllStartupSettings and the two
-// rate files) and the repair of damaged ones (settings::RewriteDamagedSettingsFiles).
+// rate files) and what the repair of damaged ones writes (settings::SettingsFileText for each
+// file start-up calls damaged; settings::RewriteDamagedSettingsFiles writes those texts).
 //
 // Input: the text of LX600.INI, then optionally NUL and the text of each further file of
 // kFiles in turn. A file whose part is missing or empty holds its first-run text.
 // Holds for any input: reading ends; rates stay finite where the files held no finite
 // number; the desk clock's settings (LXCLOCK.INI, read whole by start-up and by the desk
 // clock) give a font size the clock can show, a font name and texts that differ in colour
-// from their background; the files start-up calls damaged can be written again, and the folder then reads
-// without problems and gives the settings that were in use.
-#include <QDir>
+// from their background; once the files start-up calls damaged hold their repaired texts,
+// the files read without problems, and each repaired file reads back as it was written.
+//
+// The files are read from memory: a folder written and read per input would make a run of
+// a few minutes reach only a few hundred inputs.
+#include <QHash>
+#include <array>
 #include <cmath>
 #include <iterator>
 
 #include "FuzzSupport.h"
-#include "core/AtomicFile.h"
-#include "core/ProgramPaths.h"
-#include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -27,16 +29,24 @@ constexpr const char16_t* kFiles[] = {kLx600File,  kSchemesFile,   kLx2002File, 
                                       kLx2005File, kLx2006File,    kVe2004File, kContrastFile,
                                       kDeskClockFile, kNewsFile, kEuroRateFile};
 
-// Every settings file's text with the values of `s`: what the repair would write.
-QByteArray AllTexts(const TSettings& s) {
-  QByteArray all;
-  for (const char16_t* name : kFiles) all += SettingsFileText(name, s) + '\0';
-  return all;
+const TSettings& FirstRun() {
+  static const TSettings firstRun = FirstRunSettings();
+  return firstRun;
+}
+
+// Each file's first-run text, made once: it stands in for every part an input leaves out.
+const QByteArray& FirstRunText(std::size_t file) {
+  static const auto texts = [] {
+    std::array<QByteArray, std::size(kFiles)> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = SettingsFileText(kFiles[i], FirstRun());
+    return all;
+  }();
+  return texts[file];
 }
 
 // Start-up's reads, from the first-run values.
-TSettings ReadFolder(const QString& folder, ReadProblems& problems) {
-  TSettings s = FirstRunSettings();
+TSettings ReadFolder(const SettingsSource& folder, ReadProblems& problems) {
+  TSettings s = FirstRun();
   ReadAllStartupSettings(folder, s, &problems);
   return s;
 }
@@ -45,16 +55,12 @@ TSettings ReadFolder(const QString& folder, ReadProblems& problems) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<QByteArray> parts = fuzz::SplitInput(data, size, int(std::size(kFiles)));
-  const QString folder = fuzz::ScratchPath(QStringLiteral("settings"));
-  QDir(folder).removeRecursively();
-  fuzz::Check(QDir().mkpath(folder + QStringLiteral("/Data")), "a scratch folder can be made");
-  const TSettings firstRun = FirstRunSettings();
+  QHash<QString, QByteArray> texts;
   for (std::size_t i = 0; i < std::size(kFiles); ++i) {
     const bool given = i < parts.size() && !parts[i].isEmpty();
-    const QString path = core::JoinPath(folder, kFiles[i]);
-    fuzz::Check(core::WriteFileAtomically(path, given ? parts[i] : SettingsFileText(kFiles[i], firstRun), nullptr),
-                "a scratch file is written", path);
+    texts.insert(QString::fromUtf16(kFiles[i]), given ? parts[i] : FirstRunText(i));
   }
+  const SettingsSource folder(texts);
 
   ReadProblems problems;
   const TSettings read = ReadFolder(folder, problems);
@@ -70,13 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(clock.Foreground != clock.Background, "the desk clock's texts differ from their background");
   fuzz::Check(!clock.FontName.trimmed().isEmpty(), "the desk clock names a font");
 
-  QString error;
-  fuzz::Check(RewriteDamagedSettingsFiles(folder, problems.files, read, &error), "damaged files are written again",
-              error);
+  // Files read without problems are not written again: only a repair can change what is read.
+  if (problems.Empty()) return 0;
+  for (const QString& file : problems.files) {
+    fuzz::Check(texts.contains(file), "a damaged file is one of the settings files", file);
+    texts[file] = SettingsFileText(file, read);
+  }
   ReadProblems again;
   const TSettings reread = ReadFolder(folder, again);
   fuzz::Check(again.Empty(), "a repaired folder reads without problems",
               again.missing.join(QStringLiteral(", ")) + QStringLiteral(" / ") + again.unusable.join(QStringLiteral(", ")));
-  fuzz::Check(AllTexts(reread) == AllTexts(read), "a repaired folder gives the settings that were in use");
+  // Each repaired file holds the settings that were in use; read again, it gives them back.
+  for (const QString& file : problems.files)
+    fuzz::Check(SettingsFileText(file, reread) == texts[file], "a repaired folder gives the settings that were in use",
+                file);
   return 0;
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(text.size() == bytes.size() && core::EncodeCp1252(text) == bytes, "every byte survives a decode and encode");
 
   QStringList lines;
-  fuzz::Check(core::ReadTextLines(fuzz::ScratchFile(QStringLiteral("lines.txt"), bytes), lines), "a scratch file reads");
+  fuzz::Check(core::ReadTextLines(fuzz::ScratchFile(QStringLiteral("lines.txt"), bytes), lines, core::kNoReadLimit), "a scratch file reads");
   fuzz::Check(lines == core::SplitTextLines(text), "a file reads as its text splits");
   for (const QString& line : lines)
     fuzz::Check(!line.contains(u'\r') && !line.contains(u'\n'), "no line holds a line break", line);
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // blank): what reads back is each line in that form.
   QStringList oneLine;
   for (const QString& line : lines) oneLine.append(core::OneLineText(line));
-  fuzz::Check(core::ReadTextLines(copy, reread) && reread == oneLine, "written lines read back in their one-line form");
+  fuzz::Check(core::ReadTextLines(copy, reread, core::kNoReadLimit) && reread == oneLine, "written lines read back in their one-line form");
 
   core::TextLineReader reader(lines);
   for (const QString& line : lines) {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the settings read back as written", error);
   } else {
     QByteArray now;
-    fuzz::Check(core::ReadWholeFile(ini, now) && now == parts[0], "a file that was not written is unchanged", error);
+    fuzz::Check(core::ReadWholeFile(ini, now, core::kNoReadLimit) && now == parts[0], "a file that was not written is unchanged", error);
   }
 
   const QStringList servers = TimeServersFromBytes(parts.size() > 1 ? parts[1] : QByteArray());

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/ProgramPaths.h"
@@ -132,34 +134,84 @@ bool KeepAside(const QString& path, const QString& copy, QString* error, const Q
   return CopyFileAtomically(source, target, error);
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool* tooLarge) {
-  if (tooLarge) *tooLarge = false;
+ReadFault OpenForReading(QFile& file, const QString& path, qint64 maxBytes) {
+  const QByteArray name = QFile::encodeName(ResolvePath(path));
+  // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadFault::Missing : ReadFault::Unreadable;
+  struct stat info {};
+  ReadFault fault = ReadFault::None;
+  if (::fstat(fd, &info) != 0)
+    fault = ReadFault::Unreadable;
+  else if (!S_ISREG(info.st_mode))
+    fault = ReadFault::NotRegular;
+  else if (maxBytes >= 0 && info.st_size > maxBytes)
+    fault = ReadFault::TooLarge;
+  else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    fault = ReadFault::Unreadable;
+  else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    fault = ReadFault::Unreadable;
+  if (fault != ReadFault::None) ::close(fd);
+  return fault;
+}
+
+ReadFault ReadFileBytes(const QString& path, QByteArray& data, qint64 maxBytes) {
   data.clear();
-  QFile file(ResolvePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  if (maxBytes < 0) {
-    data = file.readAll();
-  } else {
-    // In pieces: one read of maxBytes + 1 would take a buffer of that size for every file,
-    // however small (a megabyte for each settings file).
-    constexpr qint64 kPiece = 64 * 1024;
-    while (data.size() <= maxBytes) {
-      const QByteArray piece = file.read(std::min(kPiece, maxBytes + 1 - data.size()));
-      if (piece.isEmpty()) break;
-      data += piece;
-    }
+  QFile file;
+  if (const ReadFault fault = OpenForReading(file, path, maxBytes); fault != ReadFault::None) return fault;
+  // In pieces up to one byte past the limit: the file may grow after it was opened, and one
+  // read of maxBytes + 1 would take a buffer of that size for every file, however small. The
+  // bytes go straight into room for the size the file has now, without a piece buffer per read.
+  const qint64 now = file.size();
+  data.reserve(qsizetype(maxBytes < 0 ? now + 1 : std::min(now, maxBytes) + 1));
+  constexpr qint64 kPiece = 16 * 1024;
+  char piece[kPiece];
+  while (maxBytes < 0 || data.size() <= maxBytes) {
+    const qint64 want = maxBytes < 0 ? kPiece : std::min(kPiece, maxBytes + 1 - data.size());
+    const qint64 got = file.read(piece, want);
+    if (got <= 0) break;
+    data.append(piece, qsizetype(got));
   }
   // A read that fails part of the way gives only part of the file: that is no reading.
   if (file.error() != QFileDevice::NoError) {
     data.clear();
-    return false;
+    return ReadFault::Unreadable;
   }
   if (maxBytes >= 0 && data.size() > maxBytes) {
     data.clear();
-    if (tooLarge) *tooLarge = true;
-    return false;
+    return ReadFault::TooLarge;
   }
-  return true;
+  return ReadFault::None;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool* tooLarge) {
+  const ReadFault fault = ReadFileBytes(path, data, maxBytes);
+  if (tooLarge) *tooLarge = fault == ReadFault::TooLarge;
+  return fault == ReadFault::None;
+}
+
+QString ByteSizeText(qint64 bytes) {
+  if (bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0) return QStringLiteral("%1 MB").arg(bytes >> 20);
+  if (bytes >= 1024 && bytes % 1024 == 0) return QStringLiteral("%1 KB").arg(bytes >> 10);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString UnreadableFileMessage(const QString& path, ReadFault fault, qint64 maxBytes) {
+  return QStringLiteral("Orlenda cannot read %1: %2.\r\rThe file is kept as it is, and Orlenda will not write over it.")
+      .arg(QDir::toNativeSeparators(path), ReadFaultText(fault, maxBytes));
+}
+
+QString ReadFaultText(ReadFault fault, qint64 maxBytes) {
+  switch (fault) {
+    case ReadFault::None: return {};
+    case ReadFault::Missing: return QStringLiteral("the file does not exist");
+    case ReadFault::NotRegular:
+      return QStringLiteral("it is not a file but a device, a pipe or a folder");
+    case ReadFault::TooLarge:
+      return QStringLiteral("it is larger than %1, more than such a file holds").arg(ByteSizeText(maxBytes));
+    case ReadFault::Unreadable: return QStringLiteral("the system does not let Orlenda read it");
+  }
+  return {};
 }
 
 }  // namespace core

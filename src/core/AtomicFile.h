@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 
+class QFile;
 class QFileDevice;
 
 namespace core {
@@ -49,11 +50,41 @@ inline constexpr QStringView kPartialCopySuffix = u".part~";
 [[nodiscard]] bool KeepAside(const QString& path, const QString& copy, QString* error = nullptr,
                              const QString& insideFolder = {});
 
-// Reads a whole file (resolved case-blind). False (and `data` empty) when it cannot be
-// opened or read to its end, or (with `maxBytes` not negative) when it holds more than
-// `maxBytes` bytes, which `tooLarge` then tells; such a file is not read further (a link to
-// a device that never ends is such a file).
-[[nodiscard]] bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes = -1, bool* tooLarge = nullptr);
+// Why a file could not be read.
+enum class ReadFault {
+  None,
+  Missing,     // nothing of that name
+  NotRegular,  // a pipe, a device, a socket or a folder stands in the file's place
+  TooLarge,    // larger than the reader's limit: more than a file of its kind ever holds
+  Unreadable,  // there, but the system refuses to read it (rights, an input/output error)
+};
+
+// No limit: for tools and tests that read files they made themselves. The program's readers
+// each name the largest file of their kind.
+inline constexpr qint64 kNoReadLimit = -1;
+
+// Opens `path` (resolved case-blind) for reading without ever waiting: the name is opened
+// without blocking and anything but a regular file is refused at once, so a pipe that no
+// one writes to cannot stop the program and a device cannot feed it without end. With
+// `maxBytes` not negative a file larger than that is refused (TooLarge) before a byte is
+// read. `file` is open on success only.
+[[nodiscard]] ReadFault OpenForReading(QFile& file, const QString& path, qint64 maxBytes = -1);
+
+// Reads a whole file (resolved case-blind) of at most `maxBytes` bytes: every reader names
+// the largest file its format can hold. On failure `data` is empty and the fault says why;
+// a file that is too large is not read further.
+[[nodiscard]] ReadFault ReadFileBytes(const QString& path, QByteArray& data, qint64 maxBytes);
+// The same as a yes or no, with `tooLarge` telling that fault apart.
+[[nodiscard]] bool ReadWholeFile(const QString& path, QByteArray& data, qint64 maxBytes, bool* tooLarge = nullptr);
+
+// Why a file was not read, as a clause for a message ("it is larger than 4 MB, more than
+// such a file holds"); `maxBytes` is the reader's limit.
+QString ReadFaultText(ReadFault fault, qint64 maxBytes);
+// The message for a data file that is there but cannot be used (any fault but Missing): its
+// path, why, and that it is kept as it is and not written over.
+QString UnreadableFileMessage(const QString& path, ReadFault fault, qint64 maxBytes);
+// A size for a message: "512 bytes", "64 KB", "4 MB".
+QString ByteSizeText(qint64 bytes);
 
 // Writes all of `data` to an open file. A short write is tried again, so that a failure
 // gives the system's reason (a full disk says so) instead of none. False on failure.

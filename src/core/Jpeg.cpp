@@ -186,11 +186,19 @@ bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error) {
   return false;
 }
 
+bool ReadPictureFile(const QString& path, QByteArray& data, QString* error) {
+  const ReadFault fault = ReadFileBytes(path, data, kMaxPictureFileBytes);
+  if (fault == ReadFault::None) return true;
+  SetError(error, fault == ReadFault::Missing || fault == ReadFault::Unreadable
+                      ? QStringLiteral("The file cannot be opened.")
+                      : QStringLiteral("The file cannot be used: %1.").arg(ReadFaultText(fault, kMaxPictureFileBytes)));
+  return false;
+}
+
 bool LoadJpeg(const QString& path, QImage& image, QString* error) {
   QByteArray data;
-  if (!ReadWholeFile(path, data)) {
+  if (!ReadPictureFile(path, data, error)) {
     image = QImage();
-    SetError(error, QStringLiteral("The file cannot be opened."));
     return false;
   }
   return DecodeJpeg(data, image, error);

@@ -14,6 +14,12 @@ inline constexpr qint64 kMaxJpegPixels = qint64(7680) * 4320;
 // thousand of them took minutes).
 inline constexpr int kMaxJpegScans = 100;
 
+// The largest picture file read (a photograph of many million pixels, with room).
+inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
+// Reads a picture file's bytes (at most kMaxPictureFileBytes). False with a readable reason
+// in `error` (when given) when the file cannot be opened or used.
+[[nodiscard]] bool ReadPictureFile(const QString& path, QByteArray& data, QString* error = nullptr);
+
 // Reads the JPEG file at `path` (resolved case-blind) into `image` as Format_RGB888.
 // Grey and CMYK pictures are converted to RGB. On failure `image` is null and `error` (when
 // given) holds a readable reason.

@@ -86,11 +86,18 @@ constexpr char kEolText[4][3] = {"", "\r\n", "\n", "\r"};
 }  // namespace
 
 ProfileFile::ProfileFile(const QString& path) : path_(ResolvePath(path)) {
-  exists_ = ReadWholeFile(path_, data_, kMaxFileBytes, &tooLarge_);
+  fault_ = ReadFileBytes(path_, data_, kMaxFileBytes);
+  exists_ = fault_ == ReadFault::None;
+  tooLarge_ = fault_ == ReadFault::TooLarge;
   if (exists_)
     Parse();
   else
-    unreadable_ = tooLarge_ || FileExists(path_);
+    unreadable_ = fault_ != ReadFault::Missing;
+}
+
+ProfileFile::ProfileFile(const QString& path, const QByteArray& text)
+    : path_(path.isEmpty() ? QString() : ResolvePath(path)), exists_(true), data_(text) {
+  Parse();
 }
 
 void ProfileFile::Parse() {
@@ -174,14 +181,17 @@ const ProfileFile::NameIndex& ProfileFile::Index() const {
   if (index_.built) return index_;
   std::size_t sectionCount = 0, keyCount = 0;
   for (const Line& l : lines_) (l.kind == Line::Section ? sectionCount : keyCount) += l.kind != Line::Other;
-  // Open addressing with linear probing; at most half of the slots are used.
+  // Open addressing with linear probing; at most half of the slots are used. A third of them
+  // at most to begin with: lines added at the end go in without a new build for a while.
   auto sized = [](std::size_t count) {
     std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
+    while (size < 3 * count) size *= 2;
     return std::vector<NameIndex::Slot>(size);
   };
   index_.sections = sized(sectionCount);
   index_.keys = sized(keyCount);
+  index_.sectionsUsed = sectionCount;
+  index_.keysUsed = keyCount;
   // Only the first line of each name goes in, so the first section and the first key win.
   auto insert = [this](std::vector<NameIndex::Slot>& table, size_t hash, qsizetype line, qsizetype owner) {
     const std::size_t mask = table.size() - 1;
@@ -206,6 +216,26 @@ const ProfileFile::NameIndex& ProfileFile::Index() const {
   }
   index_.built = true;
   return index_;
+}
+
+// A file written key by key (a new settings file) adds its lines at the end: each goes into the
+// index as it comes, instead of the index being built again for the next look-up.
+void ProfileFile::IndexAppendedLine(qsizetype line, qsizetype owner) {
+  if (!index_.built) return;
+  const Line& l = lines_[std::size_t(line)];
+  const bool section = l.kind == Line::Section;
+  std::vector<NameIndex::Slot>& table = section ? index_.sections : index_.keys;
+  std::size_t& used = section ? index_.sectionsUsed : index_.keysUsed;
+  if ((!section && (l.kind != Line::Entry || owner < 0)) || 2 * (used + 1) > table.size()) {
+    LinesChanged();
+    return;
+  }
+  const size_t hash = section ? HashName(RawName(l)) : KeySlotHash(HashName(RawName(l)), owner);
+  const std::size_t mask = table.size() - 1;
+  std::size_t at = hash & mask;
+  while (table[at].line >= 0) at = (at + 1) & mask;  // a name met before stays first in its chain
+  table[at] = {hash, line, section ? -1 : owner};
+  ++used;
 }
 
 qsizetype ProfileFile::Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const {
@@ -392,7 +422,6 @@ bool ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
     if (!lines_.empty() && lines_.back().eol == Line::NoEnd) lines_.back().eol = Line::CrLf;
   };
   const qsizetype s = FindSection(section);
-  LinesChanged();
   if (s < 0) {
     closeLast();
     Line head;
@@ -400,16 +429,23 @@ bool ProfileFile::WriteString(QStringView section, QStringView key, const QStrin
     SetText(head, '[' + EncodeCp1252(section) + ']');
     lines_.push_back(head);
     lines_.push_back(entry);
+    const qsizetype headLine = qsizetype(lines_.size()) - 2;
+    IndexAppendedLine(headLine, -1);
+    IndexAppendedLine(headLine + 1, headLine);
     return true;
   }
   // After the section's last non-blank line.
   qsizetype at = SectionEnd(s);
   while (at - 1 > s && TrimBlanks(Text(lines_[std::size_t(at - 1)])).isEmpty()) --at;
-  if (at == qsizetype(lines_.size()))
+  if (at == qsizetype(lines_.size())) {
     closeLast();
-  else if (lines_[std::size_t(at - 1)].eol == Line::NoEnd)
-    lines_[std::size_t(at - 1)].eol = Line::CrLf;
+    lines_.push_back(entry);
+    IndexAppendedLine(at, s);
+    return true;
+  }
+  if (lines_[std::size_t(at - 1)].eol == Line::NoEnd) lines_[std::size_t(at - 1)].eol = Line::CrLf;
   lines_.insert(lines_.begin() + at, entry);
+  LinesChanged();  // the lines after it moved
   return true;
 }
 
@@ -473,7 +509,8 @@ bool ProfileFile::UpdateFile(QString* error, const QString& insideFolder) {
     if (error)
       *error = tooLarge_ ? QStringLiteral("%1 is damaged (larger than any settings file), so it is not rewritten")
                                .arg(path_)
-                         : QStringLiteral("Cannot read %1, so it is not rewritten").arg(path_);
+                         : QStringLiteral("Cannot read %1 (%2), so it is not rewritten")
+                               .arg(path_, ReadFaultText(fault_, kMaxFileBytes));
     return false;
   }
   if (!WriteFileAtomically(path_, Contents(), error, insideFolder)) return false;

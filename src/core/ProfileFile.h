@@ -22,6 +22,8 @@
 #include <QStringView>
 #include <vector>
 
+#include "core/AtomicFile.h"
+
 namespace core {
 
 class ProfileFile {
@@ -32,6 +34,9 @@ class ProfileFile {
   static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
 
   explicit ProfileFile(const QString& path);
+  // A file's text held in memory, read as if it came from `path` (which UpdateFile would
+  // write): a download to be checked, a text to be made, a parser's test.
+  ProfileFile(const QString& path, const QByteArray& text);
 
   const QString& Path() const { return path_; }
   // True when the file existed and could be read.
@@ -102,6 +107,7 @@ class ProfileFile {
     };
     std::vector<Slot> sections;
     std::vector<Slot> keys;
+    std::size_t sectionsUsed = 0, keysUsed = 0;
     bool built = false;
   };
 
@@ -112,6 +118,7 @@ class ProfileFile {
   QString Name(const Line& line) const;
   void SetText(Line& line, QByteArrayView text);
   void LinesChanged() { index_.built = false; }
+  void IndexAppendedLine(qsizetype line, qsizetype owner);  // a line added at the end
   const NameIndex& Index() const;
   bool SameRawName(qsizetype a, qsizetype b) const;
   qsizetype Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const;
@@ -126,6 +133,7 @@ class ProfileFile {
   bool exists_ = false;
   bool unreadable_ = false;
   bool tooLarge_ = false;
+  ReadFault fault_ = ReadFault::None;  // why the file could not be read
   bool dirty_ = false;
   QString refused_;  // why a write was refused, for UpdateFile's report
   QByteArray data_;   // the bytes read

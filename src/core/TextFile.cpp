@@ -27,10 +27,12 @@ QStringList SplitTextLines(const QString& text) {
   return lines;
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines) {
+bool ReadTextLines(const QString& path, QStringList& lines, qint64 maxBytes, ReadFault* fault) {
   lines.clear();
   QByteArray data;
-  if (!ReadWholeFile(path, data)) return false;
+  const ReadFault read = ReadFileBytes(path, data, maxBytes);
+  if (fault) *fault = read;
+  if (read != ReadFault::None) return false;
   lines = SplitTextLines(DecodeCp1252(data));
   return true;
 }

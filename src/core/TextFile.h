@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/AtomicFile.h"
+
 namespace core {
 
 // The capacity of a text slot: a fixed field of at most 255 characters.
@@ -15,8 +17,9 @@ QString CutToSlot(const QString& text, int capacity = kTextSlotCapacity);
 // Splits decoded text into lines; a line end at the very end adds no empty line.
 QStringList SplitTextLines(const QString& text);
 
-// Reads a text file into lines. False (and `lines` empty) when the file cannot be opened.
-[[nodiscard]] bool ReadTextLines(const QString& path, QStringList& lines);
+// Reads a text file of at most `maxBytes` bytes (the largest file of its kind) into lines.
+// False (and `lines` empty) when it cannot be read; `fault` says why (core::ReadFileBytes).
+[[nodiscard]] bool ReadTextLines(const QString& path, QStringList& lines, qint64 maxBytes, ReadFault* fault = nullptr);
 
 // Writes the lines, each followed by CR LF, atomically. Each line stays one line: a line
 // break in it is written as "¶" and other control characters are left out (OneLineText).
@@ -31,8 +34,12 @@ class TextLineReader {
  public:
   TextLineReader() = default;
   explicit TextLineReader(QStringList lines) : lines_(std::move(lines)) {}
-  // Opens a file; false when it cannot be read (the reader is then empty and at its end).
-  [[nodiscard]] bool Open(const QString& path) { pos_ = 0; return ReadTextLines(path, lines_); }
+  // Opens a file of at most `maxBytes` bytes; false when it cannot be read (the reader is
+  // then empty and at its end, and `fault` says why).
+  [[nodiscard]] bool Open(const QString& path, qint64 maxBytes, ReadFault* fault = nullptr) {
+    pos_ = 0;
+    return ReadTextLines(path, lines_, maxBytes, fault);
+  }
 
   bool Eof() const { return pos_ >= lines_.size(); }
   qsizetype LineNumber() const { return pos_; }

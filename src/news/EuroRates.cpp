@@ -1,9 +1,11 @@
 #include "news/EuroRates.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
-#include "core/ProgramPaths.h"
+#include "core/AtomicFile.h"
+#include "news/NewsCheck.h"
 #include "news/FindInFile.h"
 
 namespace news {
@@ -11,9 +13,9 @@ namespace {
 
 // The page, read up to the size the download allows.
 QByteArray ReadPage(const QString& pageFile) {
-  QFile file(core::ResolvePath(pageFile));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.read(qint64(4) << 20);
+  QByteArray page;
+  if (!core::ReadWholeFile(pageFile, page, kMaxDownloadBytes)) return {};
+  return page;
 }
 
 // The value of "CODE:=value" in the old file's lines (blanks around the key allowed, as the
@@ -41,6 +43,18 @@ std::optional<QByteArray> OldRate(QByteArrayView oldFile, QByteArrayView code) {
   return std::nullopt;
 }
 
+// What the page gives for a code it holds, as the log tells it: up to the next '<', control
+// characters and all but the first 40 characters left out.
+QString RefusedRateText(QByteArrayView page, qsizetype codeOffset) {
+  QByteArrayView rest = page.sliced(codeOffset);
+  const qsizetype tag = rest.indexOf('<');
+  if (tag >= 0) rest = rest.first(tag);
+  QString text;
+  for (char c : rest.first(std::min<qsizetype>(rest.size(), 40)))
+    text += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F ? u'?' : QChar::fromLatin1(c);
+  return text.trimmed();
+}
+
 }  // namespace
 
 const std::array<const char*, kEuroRateCodeCount>& EuroRateCodes() {
@@ -66,6 +80,9 @@ std::optional<QByteArray> CheckedRateText(QByteArrayView text) {
     }
   }
   if (!nonZeroDigit) return std::nullopt;
+  bool ok = false;
+  const double rate = text.toByteArray().toDouble(&ok);
+  if (!ok || !(rate >= kLowestRate && rate <= kHighestRate)) return std::nullopt;
   return text.toByteArray();
 }
 
@@ -88,7 +105,10 @@ TEuroRateFile BuildEuroRateFile(const QString& pageFile, QByteArrayView oldFile)
     const QByteArrayView name(code);
     std::optional<QByteArray> rate;
     const qint64 offset = FindInFile(pageFile, name, true);
-    if (offset >= 0 && offset < page.size()) rate = RateTextAt(page, qsizetype(offset), name);
+    if (offset >= 0 && offset < page.size()) {
+      rate = RateTextAt(page, qsizetype(offset), name);
+      if (!rate) result.Refused << RefusedRateText(page, qsizetype(offset));
+    }
     if (rate) {
       ++result.FromPage;
     } else {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ProgramPaths.h"
+#include "core/AtomicFile.h"
 
 namespace news {
 namespace {
@@ -15,8 +15,8 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 qint64 FindInFile(const QString& fileName, QByteArrayView text, bool caseSensitive) {
   if (fileName.isEmpty() || text.isEmpty() || text.size() >= kFindBlockBytes) return -1;
-  QFile file(core::ResolvePath(fileName));
-  if (!file.open(QIODevice::ReadOnly)) return -1;
+  QFile file;
+  if (core::OpenForReading(file, fileName) != core::ReadFault::None) return -1;
   std::vector<char> wanted(text.begin(), text.end());
   if (!caseSensitive) std::transform(wanted.begin(), wanted.end(), wanted.begin(), Upper);
   std::vector<char> block(static_cast<size_t>(kFindBlockBytes));

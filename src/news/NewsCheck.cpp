@@ -67,7 +67,11 @@ bool IsLaterNews(const TNewsDate& a, const TNewsDate& b) {
 }
 
 bool IsNewsFileText(QByteArrayView data) {
-  if (data.isEmpty() || data.contains('\0')) return false;
+  if (data.isEmpty() || data.size() > kMaxDownloadBytes) return false;
+  for (const char c : data) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F) return false;
+  }
   qsizetype start = 0;
   while (start < data.size()) {
     qsizetype end = data.indexOf('\n', start);

@@ -38,9 +38,10 @@ bool IsLaterNews(const TNewsDate& a, const TNewsDate& b);
 inline constexpr qint64 kMaxDownloadBytes = qint64(1) << 20;
 inline constexpr int kDownloadTimeoutMs = 20000;
 
-// A downloaded news file may replace ruve2007.ini: text without NUL bytes that has a [News]
-// section. (An error page, an empty answer or binary data would lose the file's links and
-// rates.)
+// A downloaded news file may be read as one: text (no control character but the tab and the
+// line ends) of at most kMaxDownloadBytes that has a [News] section. (An error page, an
+// empty answer or binary data would lose the file's links and rates.) Whether it holds all
+// that a news file holds is settings::NewsFileProblem's question.
 bool IsNewsFileText(QByteArrayView data);
 
 // ---- Texts ----

@@ -42,7 +42,7 @@ void SortEventRowsByDate(TMonthEventList& rows) {
 
 QStringList ReadSaintTexts(const QString& path) {
   QStringList lines;
-  if (!core::ReadTextLines(path, lines)) return {};
+  if (!core::ReadTextLines(path, lines, kMaxSaintFileBytes)) return {};
   return lines;
 }
 

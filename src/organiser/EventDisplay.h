@@ -16,8 +16,10 @@ namespace organiser {
 // (day 32) come last.
 void SortEventRowsByDate(TMonthEventList& rows);
 
+// The largest saints' file read: 366 lines of a few words, with room.
+inline constexpr qint64 kMaxSaintFileBytes = qint64(1) << 20;
 // The saint texts, one per day of a common year: id 1 = 1 January .. 365 = 31 December.
-// A missing or short file leaves the days it lacks without a saint.
+// A missing, short or unreadable file leaves the days it lacks without a saint.
 QStringList ReadSaintTexts(const QString& path);
 // The saint's id of a date: 29 February takes 28 February's (59) and a leap year's later days
 // the common year's.

@@ -29,9 +29,20 @@ QString OnThisDayStem(const QString& programFolder, int year, int month, int day
   return DayPath(programFolder, shell::OnThisDayFileName(year, month, day));
 }
 
+QStringList OnThisDayDayLines(const QStringList& source, int dayIndex) {
+  QStringList lines;
+  for (int k = 0; k < kLinesPerDay; ++k) lines.append(source.value(qsizetype(dayIndex) * kLinesPerDay + k));
+  return lines;
+}
+
+QString OnThisDayMemoText(QStringList lines) {
+  for (QString& line : lines) line = core::WithoutControlCharacters(line);
+  return lines.join(u'\n');
+}
+
 void SplitOnThisDay(const QString& programFolder) {
   QStringList source;
-  (void)core::ReadTextLines(core::JoinPath(programFolder, u"Data\\OTHISDAY.TXT"), source);
+  (void)core::ReadTextLines(core::JoinPath(programFolder, u"Data\\OTHISDAY.TXT"), source, kMaxOnThisDaySourceBytes);
   // The source's blocks follow the days of a leap year.
   const QDate first(2000, 1, 1);
   for (int d = 0; d < 366; ++d) {
@@ -40,22 +51,26 @@ void SplitOnThisDay(const QString& programFolder) {
     if (date.day() == 1) (void)core::ForceDirectories(DayPath(programFolder, name.section(u'\\', 0, 0)));
     const QString path = DayPath(programFolder, name + kTxt);
     if (core::FileExists(path)) continue;
-    QStringList lines;
-    for (int k = 0; k < kLinesPerDay; ++k) lines.append(source.value(d * kLinesPerDay + k));
-    (void)core::WriteTextLines(path, lines, nullptr, programFolder);
+    (void)core::WriteTextLines(path, OnThisDayDayLines(source, d), nullptr, programFolder);
   }
 }
 
-bool ReadOnThisDayText(const QString& stem, QString& text) {
+bool ReadOnThisDayText(const QString& stem, QString& text, core::ReadFault* fault) {
   QStringList lines;
-  const bool read = core::ReadTextLines(stem + kTxt, lines);
-  for (QString& line : lines) line = core::WithoutControlCharacters(line);
-  text = lines.join(u'\n');
+  const bool read = core::ReadTextLines(stem + kTxt, lines, kMaxOnThisDayFileBytes, fault);
+  text = OnThisDayMemoText(std::move(lines));
   return read;
 }
 
 bool SaveOnThisDayText(const QString& stem, const QString& text, const QString& programFolder, QString* error) {
   const QString path = stem + kTxt;
+  QFile present;
+  if (const core::ReadFault fault = core::OpenForReading(present, path, kMaxOnThisDayFileBytes);
+      fault != core::ReadFault::None && fault != core::ReadFault::Missing) {
+    if (error) *error = core::UnreadableFileMessage(path, fault, kMaxOnThisDayFileBytes);
+    return false;
+  }
+  present.close();
   if (core::FileExists(path) && !core::KeepAside(path, stem + kBak, error, programFolder)) return false;
   return core::WriteTextLines(path, text.split(u'\n'), error, programFolder);
 }

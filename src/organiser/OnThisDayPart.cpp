@@ -12,8 +12,16 @@ void OrganiserPart::SplitOnThisDay() { organiser::SplitOnThisDay(Form().ProgramF
 
 void OrganiserPart::LoadOnThisDay(const QString& stem) {
   QString text;
-  // A day without its file shows an empty memo; saving an edit makes the file.
-  (void)organiser::ReadOnThisDayText(stem, text);
+  // A day without its file shows an empty memo; saving an edit makes the file. A file that
+  // cannot be read is told once a run and never saved over.
+  core::ReadFault fault = core::ReadFault::None;
+  if (!organiser::ReadOnThisDayText(stem, text, &fault) && fault != core::ReadFault::Missing &&
+      !UnreadableOnThisDayTold.contains(stem)) {
+    UnreadableOnThisDayTold.insert(stem);
+    Form().Services().dialogs.MessageDlg(
+        core::UnreadableFileMessage(stem + QStringLiteral(".TXT"), fault, organiser::kMaxOnThisDayFileBytes),
+        platform::MsgType::Warning, platform::mbOK);
+  }
   const auto unsaved = UnsavedOnThisDay.constFind(stem);
   const bool pending = unsaved != UnsavedOnThisDay.cend();
   Memo1->setPlainText(pending ? *unsaved : text);

@@ -2,6 +2,7 @@
 // Events and schemes, On This Day, the diary, quotations and the address book.
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -47,6 +48,8 @@ class OrganiserPart {
   // Edited texts that could not be saved, by day file: shown again when their day is, so
   // nothing typed is lost while the disk refuses it.
   QHash<QString, QString> UnsavedOnThisDay;
+  // Day files that could not be read and have been told in this run.
+  QSet<QString> UnreadableOnThisDayTold;
 
   // The date road of every page but the Calendar page and the old-style view: the picker's
   // date becomes the chosen date and the pickers' date (without running their roads), and

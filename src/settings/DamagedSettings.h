@@ -1,9 +1,9 @@
 #pragma once
 // Settings files that start-up could not read as written: emptied, cut short, overwritten
-// with other bytes, or holding values of the wrong type. Start-up falls back to the
-// first-run value of every key it could not use (so such a file behaves like a fresh one),
-// tells the user once, and writes the file again whole with the values in use, keeping the
-// damaged text beside it.
+// with other bytes, holding values of the wrong type, or not there at all. Start-up falls
+// back to the first-run value of every key it could not use (so such a file behaves like a
+// fresh one), tells the user once, and writes the file again whole with the values in use,
+// keeping the damaged text beside it (a missing file is simply made).
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +15,15 @@ namespace settings {
 QString DamagedCopyName(const QString& file);
 
 // The one message of a start that met damaged settings files (`files`, as SettingsStore.h
-// names them). `rewritten` says whether they were written again (their damaged texts
-// then kept under DamagedCopyName).
-QString DamagedSettingsMessage(const QStringList& files, bool rewritten);
+// names them; those of `absent` were not there at all). `rewritten` says whether they were
+// written again (the damaged texts then kept under DamagedCopyName).
+QString DamagedSettingsMessage(const QStringList& files, bool rewritten, const QStringList& absent = {});
 
 // Writes each of `files` again whole with the values of `s` (SettingsFileText), after
 // keeping its present text under DamagedCopyName (core::KeepAside: nothing of a huge file is
-// read). A file that cannot be opened is left as it is (what it holds is not known), and so
-// is one that links out of the program folder. False with `error` naming every file not
-// rewritten.
+// read); a file that is not there is made. A file that cannot be opened (or is no file but a
+// device or a pipe) is left as it is (what it holds is not known), and so is one that links
+// out of the program folder. False with `error` naming every file not rewritten.
 [[nodiscard]] bool RewriteDamagedSettingsFiles(const QString& programFolder, const QStringList& files,
                                                const TSettings& s, QString* error);
 

@@ -141,7 +141,7 @@ TSettings FirstRunSettings() {
 
 QByteArray SettingsFileText(QStringView name, const TSettings& s) {
   using namespace detail;
-  core::ProfileFile file{QStringLiteral("/dev/null")};  // starts empty; only its text is used
+  core::ProfileFile file{QString(), QByteArray()};  // starts empty; only its text is used
   Writer w(file);
   if (name == kLx600File) {
     VisitLx600Settings(w, s.Lx600);

@@ -9,6 +9,11 @@ void ReadProblems::Note(const QString& file, QStringView section, QStringView ke
   if (!files.contains(file)) files.append(file);
 }
 
+void ReadProblems::NoteAbsent(const QString& file) {
+  if (!absent.contains(file)) absent.append(file);
+  if (!files.contains(file)) files.append(file);
+}
+
 const QStringList& WebLinkKeys() {
   static const QStringList keys = {
       QStringLiteral("Updates"),   QStringLiteral("Bugs"),       QStringLiteral("Revisions"),

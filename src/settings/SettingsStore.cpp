@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include <QDate>
+#include <QUrl>
 #include <algorithm>
 
 #include "core/PlainText.h"
@@ -18,15 +20,20 @@ using detail::Reader;
 
 // One batch of reads from one file: the file object lives only for the batch.
 template <class Fill>
-void ReadFile(const QString& folder, QStringView name, ReadProblems* problems, Fill&& fill) {
-  const core::ProfileFile file(core::JoinPath(folder, name));
+void ReadFile(const SettingsSource& folder, QStringView name, ReadProblems* problems, Fill&& fill) {
+  const core::ProfileFile file = folder.Open(name);
   Reader reader(file, name.toString(), problems);
   fill(reader);
 }
 
 }  // namespace
 
-void ReadNewsMapAndWorldSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+core::ProfileFile SettingsSource::Open(QStringView name) const {
+  if (!texts_) return core::ProfileFile(core::JoinPath(folder_, name));
+  return core::ProfileFile(QString(), texts_->value(name.toString()));
+}
+
+void ReadNewsMapAndWorldSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadFile(folder, kNewsFile, problems, [&](Reader& r) { detail::VisitNewsFile(r, s.News); });
   ReadFile(folder, kLx2005File, problems, [&](Reader& r) { detail::VisitLx2005(r, s.Lx2005); });
   s.Lx2005.ZoneMapSavedX = s.Lx2005.ZoneMapX;
@@ -34,7 +41,7 @@ void ReadNewsMapAndWorldSettings(const QString& folder, TSettings& s, ReadProble
   ReadFile(folder, kVe2004File, problems, [&](Reader& r) { detail::VisitVe2004(r, s.Ve2004); });
 }
 
-void ReadAppearanceRing(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadAppearanceRing(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   TAppearanceSettings& a = s.Appearance;
   ReadFile(folder, kLx600File, problems, [&](Reader& r) {
     r.Int(u"Fonts", detail::NumberedKey(u"Font Size: ", kAppearanceSlotCount), a.AppearancePosition, 1,
@@ -49,7 +56,7 @@ void ReadAppearanceRing(const QString& folder, TSettings& s, ReadProblems* probl
   }
 }
 
-void ReadOptionSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadOptionSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   TLx600Settings& o = s.Lx600;
   ReadFile(folder, kLx600File, problems, [&](Reader& r) { detail::VisitLx600Settings(r, o); });
   ReadFile(folder, kLx2002File, problems, [&](Reader& r) {
@@ -65,10 +72,10 @@ void ReadOptionSettings(const QString& folder, TSettings& s, ReadProblems* probl
   if (o.StartPageIndex == 9) o.StartPageIndex = 0;
 }
 
-void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
-  const core::ProfileFile lx600(core::JoinPath(folder, kLx600File));
-  const core::ProfileFile lx2003(core::JoinPath(folder, kLx2003File));
-  const core::ProfileFile lx2006(core::JoinPath(folder, kLx2006File));
+void ReadPictureAndPrintSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
+  const core::ProfileFile lx600 = folder.Open(kLx600File);
+  const core::ProfileFile lx2003 = folder.Open(kLx2003File);
+  const core::ProfileFile lx2006 = folder.Open(kLx2006File);
   Reader r600(lx600, QStringView(kLx600File).toString(), problems);
   Reader r2003(lx2003, QStringView(kLx2003File).toString(), problems);
   Reader r2006(lx2006, QStringView(kLx2006File).toString(), problems);
@@ -82,15 +89,15 @@ void ReadPictureAndPrintSettings(const QString& folder, TSettings& s, ReadProble
   detail::VisitLx600Statistics(r600, s.Lx600);
 }
 
-void ReadChimeSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadChimeSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadFile(folder, kLx600File, problems, [&](Reader& r) { detail::VisitLx600Chimes(r, s.Lx600); });
 }
 
-void ReadContrastSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadContrastSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadFile(folder, kContrastFile, problems, [&](Reader& r) { detail::VisitContrast(r, s.Contrast); });
 }
 
-void ReadPrefs2003Settings(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadPrefs2003Settings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadFile(folder, kLx2003File, problems, [&](Reader& r) {
     detail::VisitPrefs2003(r, s.Lx2003);
     detail::VisitSingleAlarm(r, s.Lx2003);
@@ -98,12 +105,12 @@ void ReadPrefs2003Settings(const QString& folder, TSettings& s, ReadProblems* pr
   s.Lx2003.AutoDetectNews = true;
 }
 
-void ReadSchemeNamesAgain(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadSchemeNamesAgain(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadFile(folder, kLx600File, problems,
            [&](Reader& r) { detail::VisitSchemeNames(r, s.Lx600, s.Lx600.SchemeCount); });
 }
 
-void ReadDeskClockSettings(const QString& folder, TDeskClockSettings& d, ReadProblems* problems) {
+void ReadDeskClockSettings(const SettingsSource& folder, TDeskClockSettings& d, ReadProblems* problems) {
   ReadFile(folder, kDeskClockFile, problems, [&](Reader& r) { detail::VisitDeskClock(r, d); });
   // Text the colour of its background would not be seen, and an empty name is no font.
   const TDeskClockSettings shipped = ShippedDeskClockSettings();
@@ -124,7 +131,7 @@ bool SaveDeskClockSettings(const QString& folder, const TDeskClockSettings& d, i
   return batch.Report(dialogs);
 }
 
-void ReadAllStartupSettings(const QString& folder, TSettings& s, ReadProblems* problems) {
+void ReadAllStartupSettings(const SettingsSource& folder, TSettings& s, ReadProblems* problems) {
   ReadNewsMapAndWorldSettings(folder, s, problems);
   ReadAppearanceRing(folder, s, problems);
   ReadOptionSettings(folder, s, problems);
@@ -219,14 +226,48 @@ QString LastBackupText(const QString& windowsFolder) {
                                        record.ReadString(u"Data Backup", u"Time: ", QString()));
 }
 
-void ReadEuroRatesFile(const QString& folder, std::array<double, kCurrencyRateCount>& unitsPerEuro) {
-  const core::ProfileFile file(core::JoinPath(folder, kEuroRateFile));
+void ReadEuroRatesFile(const SettingsSource& folder, std::array<double, kCurrencyRateCount>& unitsPerEuro) {
+  const core::ProfileFile file = folder.Open(kEuroRateFile);
   unitsPerEuro[0] = file.ReadFloat(u"EURORATES", u"USD: ", unitsPerEuro[0]);
   unitsPerEuro[1] = file.ReadFloat(u"EURORATES", u"GBP: ", unitsPerEuro[1]);
   unitsPerEuro[2] = file.ReadFloat(u"EURORATES", u"JPY: ", unitsPerEuro[2]);
 }
 
-void ReadCurrencyRates(const QString& folder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+QString NewsFileProblem(const core::ProfileFile& file) {
+  ReadProblems problems;
+  Reader reader(file, QStringView(kNewsFile).toString(), &problems);
+  TNewsFileSettings read;
+  detail::VisitNewsFile(reader, read);
+  const auto names = [](QStringList keys) {
+    for (QString& key : keys) key = key.section(u' ', 1);  // without the file's name
+    if (keys.size() > 3) keys = keys.mid(0, 3) << QStringLiteral("...");
+    return keys.join(QStringLiteral(", "));
+  };
+  if (!problems.missing.isEmpty()) return QStringLiteral("it lacks %1").arg(names(problems.missing));
+  if (!problems.unusable.isEmpty()) return QStringLiteral("%1 holds no value of its kind").arg(names(problems.unusable));
+  for (const QString& key : WebLinkKeys()) {
+    const QString link = file.ReadUncutString(u"Web", key, {});
+    if (link.size() > core::ProfileFile::kMaxValueLength)
+      return QStringLiteral("[Web] %1 is longer than a value can be").arg(key);
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+      return QStringLiteral("[Web] %1 is no web address").arg(key);
+  }
+  for (QStringView key : {u"Version", u"Build", u"Date"})
+    if (file.ReadUncutString(u"Latest", key, {}).size() > core::ProfileFile::kMaxValueLength)
+      return QStringLiteral("[Latest] %1 is longer than a value can be").arg(key);
+  int date[3] = {};
+  const QStringView dateKeys[3] = {u"Day: ", u"Month: ", u"Year: "};
+  for (int i = 0; i < 3; ++i) {
+    const QString text = file.ReadString(u"News", dateKeys[i], {});
+    if (!file.ValueExists(u"News", dateKeys[i]) || !core::ParseProfileInteger(text, date[i]))
+      return QStringLiteral("[News] %1 is no number").arg(dateKeys[i].trimmed());
+  }
+  if (!QDate(date[2], date[1], date[0]).isValid()) return QStringLiteral("[News] gives no date");
+  return {};
+}
+
+void ReadCurrencyRates(const SettingsSource& folder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
                        QString& ratesDate) {
   ReadFile(folder, kNewsFile, nullptr, [&](Reader& r) { detail::VisitCurrencyRates(r, eurosPerUnit, ratesDate); });
 }

@@ -10,6 +10,8 @@
 // Apply (the Preferences page's Apply button) writes every option back; each file is
 // rewritten atomically, a file that cannot be written keeps its old contents, the other
 // files are still written, and one message names what failed. The program goes on.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,6 +19,9 @@
 
 #include "settings/Settings.h"
 
+namespace core {
+class ProfileFile;
+}
 namespace platform {
 class Dialogs;
 }
@@ -41,53 +46,69 @@ inline constexpr char16_t kEuroRateFile[] = u"EURORATE.INI";
 
 // What reads could not use: "FILE [Section] key" for each key that is not in its file, and
 // for each key whose text is no value of its type or range. `files` names each file with a
-// problem once, in the order they were met.
+// problem once, in the order they were met; `absent` those of them that are not there at all.
 struct ReadProblems {
   QStringList missing;
   QStringList unusable;
   QStringList files;
+  QStringList absent;
   bool Empty() const { return files.isEmpty(); }
   void Note(const QString& file, QStringView section, QStringView key, bool isUnusable);
+  void NoteAbsent(const QString& file);
+};
+
+// Where the reads below find the settings files: the program folder (what every caller gives),
+// or the files' texts held in memory, named as above (for checking the readers alone, without
+// a folder; a file not held reads as an empty one).
+class SettingsSource {
+ public:
+  SettingsSource(const QString& programFolder) : folder_(programFolder) {}  // NOLINT: a folder is the usual source
+  explicit SettingsSource(const QHash<QString, QByteArray>& texts) : texts_(&texts) {}
+  core::ProfileFile Open(QStringView name) const;
+
+ private:
+  QString folder_;
+  const QHash<QString, QByteArray>* texts_ = nullptr;
 };
 
 // Start-up's batches, in the order start-up reads them.
 
 // The first batch (after the required files are checked): ruve2007.ini, LX2005.INI (the
 // time-zone map position is also kept as the saved position), VE2004.INI.
-void ReadNewsMapAndWorldSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadNewsMapAndWorldSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Fonts] and [Colours]: the ring position ("Font Size: 12"), then slots 1 to 11.
 // A position outside 1 to 10 keeps the present one, and 0 becomes 1. A colour outside the
 // colour values (0 to $FFFFFF) is held to the nearer end.
-void ReadAppearanceRing(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadAppearanceRing(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Settings], LX2002.INI, then Data\SCHEMES.INI [Location] (its values win) and
 // its [Events] scheme names 1 to SchemeCount. A stored DaylightType of 1 becomes 0 and a
 // stored StartPageIndex of 9 becomes 0.
-void ReadOptionSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadOptionSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Pictures] and [MSINFO], the catalog print settings of LX2003.INI and
 // LX2006.INI, LX2006.INI's other values, "DPI:", and LX600.INI [Statistics].
-void ReadPictureAndPrintSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadPictureAndPrintSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Chimes].
-void ReadChimeSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadChimeSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // CONTRAST.INI.
-void ReadContrastSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadContrastSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX2003.INI [Prefs 2003] and [Alarm Clock]; AutoDetectNews is then true whatever the
 // file said.
-void ReadPrefs2003Settings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadPrefs2003Settings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LX600.INI [Events] scheme names 1 to SchemeCount, read again: a name there wins over the
 // one of Data\SCHEMES.INI.
-void ReadSchemeNamesAgain(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadSchemeNamesAgain(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // LXCLOCK.INI [Settings], every key with the present value as its default. Equal text and
 // background colours, and an empty font name, take the shipped values
 // (ShippedDeskClockSettings).
-void ReadDeskClockSettings(const QString& programFolder, TDeskClockSettings& d, ReadProblems* problems = nullptr);
+void ReadDeskClockSettings(const SettingsSource& programFolder, TDeskClockSettings& d, ReadProblems* problems = nullptr);
 
 // The desk clock's Save: LXCLOCK.INI written anew with its ten keys in their order, then the
 // holiday city into VE2004.INI [Location] "Holiday: " with the file's other values kept; each
@@ -97,7 +118,7 @@ void ReadDeskClockSettings(const QString& programFolder, TDeskClockSettings& d, 
                                          int holidayLocation, platform::Dialogs& dialogs);
 
 // All of the above, in order.
-void ReadAllStartupSettings(const QString& programFolder, TSettings& s, ReadProblems* problems = nullptr);
+void ReadAllStartupSettings(const SettingsSource& programFolder, TSettings& s, ReadProblems* problems = nullptr);
 
 // Start-up's own write of the start count (LX600.INI [Settings] "Times LX Used: "). False
 // with `error` when the file could not be written; the program goes on (the count is the
@@ -141,13 +162,21 @@ QString LastBackupText(const QString& windowsFolder);
 // EURORATE.INI [EURORATES] "USD: ", "GBP: ", "JPY: " (units per euro), each with the
 // present value as default. The file's lines are written "USD:=1.41": the key matches
 // because blanks around key names do not count.
-void ReadEuroRatesFile(const QString& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
+void ReadEuroRatesFile(const SettingsSource& programFolder, std::array<double, kCurrencyRateCount>& unitsPerEuro);
+
+// Why a news file (a download, with this program's rates put in) may not replace
+// ruve2007.ini; empty when it reads as a whole news file: every key start-up and the pages
+// read is there and reads back as written (numbers as numbers, a text no longer than a
+// read returns), each link is a web address (http: or https:), and [News] "Day: ",
+// "Month: ", "Year: " give a date. A file that falls short would make the next start call
+// ruve2007.ini damaged and lose its links.
+QString NewsFileProblem(const core::ProfileFile& file);
 
 // ruve2007.ini [Currencies] "USDToEUR", "GBPToEUR", "JPYToEUR" (euros per unit) and "Date",
 // each with the present value as default: a missing key, and a rate that is not a finite
 // number ("abc", "inf"), keep what was there. A rate of 0 or below is read as it stands;
 // whoever divides by it checks it. Nothing happens when the file cannot be read.
-void ReadCurrencyRates(const QString& programFolder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
+void ReadCurrencyRates(const SettingsSource& programFolder, std::array<double, kCurrencyRateCount>& eurosPerUnit,
                        QString& ratesDate);
 
 }  // namespace settings

@@ -9,6 +9,7 @@
 
 #include "platform/PlatformServices.h"
 #include "shell/NamedControl.h"
+#include "widgets/FittedText.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ void TNewAutoRunForm::FormCreate() {
     }
     for (int column = 0; column < 3; ++column) {
       item->setBackground(column, row % 2 == 0 ? kInfoBackground : QColor(Qt::white));
-      item->setToolTip(column, item->text(column));
+      // The entries' names and commands come from other programs' files: shown as typed.
+      item->setToolTip(column, widgets::PlainToolTip(item->text(column)));
     }
     ++row;
   }

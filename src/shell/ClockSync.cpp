@@ -1,9 +1,11 @@
 // The PC clock synchronisation as the main window uses it: the tray menu's item that opens
 // the window, the start with "-s" or "-d", and the internet check's setting of the clock,
-// which happens only when the user's "Synchro:" option asks for it.
+// which happens only when the user's "Synchro:" option asks for it, and then more carefully
+// than the window's own (TAtomicForm::UnattendedSync).
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include "shell/TForm1.h"
 #include "timesync/AtomicForm.h"
@@ -51,10 +53,24 @@ void ShellPart::ClockSync1Click() {
 
 void ShellPart::InternetCheckClockSync() {
   if (!Settings.Lx2006.AtomicClockSync || !Services().systemClock) return;
+  // Nobody watches this setting: it takes two replies that agree and corrects no more than
+  // the window's MaxSync; a larger difference is logged and left to the user.
   timesync::TAtomicForm& window = AtomicFormWindow();
-  window.BitBtn2Click();
-  window.CloseWindow();
-  if (Help19) Help19->setText(QStringLiteral("PC Clock Synchronized: ") + timesync::ReadLastSyncText(ProgramFolder));
+  window.UnattendedSync([this, &window] {
+    window.CloseWindow();
+    if (Help19) Help19->setText(QStringLiteral("PC Clock Synchronized: ") + timesync::ReadLastSyncText(ProgramFolder));
+  });
+}
+
+void ShellPart::LaterStart(const QStringList& arguments) {
+  if (Exit.ClosingDown) return;
+  const timesync::TSyncSwitches switches = timesync::SyncSwitchesOf(arguments);
+  if (switches.SyncAtStart && Services().systemClock) {
+    timesync::TAtomicForm& window = AtomicFormWindow();
+    if (!window.Timer1->isActive()) window.BitBtn3Click();
+    if (!switches.StartHidden) window.ShowFromMenu();
+  }
+  if (!switches.StartHidden) Details1Click();
 }
 
 void ShellPart::StartClockSync() {

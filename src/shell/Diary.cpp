@@ -28,18 +28,18 @@ void ClearDiary2010(TDiary2010& diary) {
   for (QString& text : diary) text.clear();
 }
 
-bool ReadDiaryTableFile(const QString& path, TDiaryTable& table) {
+bool ReadDiaryTableFile(const QString& path, TDiaryTable& table, core::ReadFault* fault) {
   core::TextLineReader reader;
-  const bool read = reader.Open(path);
+  const bool read = reader.Open(path, kMaxDiaryFileBytes, fault);
   // A failed open leaves the reader empty, so every text below reads as empty.
   for (int d = 1; d <= kDiaryFileBlocks; ++d)
     for (QString& text : table[d].texts) text = DayText(reader);
   return read;
 }
 
-bool ReadDiary2010File(const QString& path, TDiary2010& diary) {
+bool ReadDiary2010File(const QString& path, TDiary2010& diary, core::ReadFault* fault) {
   core::TextLineReader reader;
-  const bool read = reader.Open(path);
+  const bool read = reader.Open(path, kMaxDiary2010FileBytes, fault);
   for (QString& text : diary) text = DayText(reader);
   return read;
 }

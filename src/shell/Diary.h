@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/AtomicFile.h"
 #include "shell/OneBasedArray.h"
 
 namespace shell {
@@ -39,12 +40,17 @@ using TDiary2010 = OneBasedArray<QString, kDiaryFileBlocks>;
 void ClearDiaryTable(TDiaryTable& table);
 void ClearDiary2010(TDiary2010& diary);
 
+// The largest diary files read: 3660 and 366 lines of at most 255 characters, with room for
+// longer lines (they are cut on reading). A larger file is no diary and is not read.
+inline constexpr qint64 kMaxDiaryFileBytes = qint64(4) << 20;
+inline constexpr qint64 kMaxDiary2010FileBytes = qint64(1) << 20;
+
 // Fills records 1 to 366 from DIARY.TXT. A missing or unreadable file, or one with fewer
 // lines, leaves the texts it does not hold empty; extra lines are ignored. False when the
-// file could not be read.
-[[nodiscard]] bool ReadDiaryTableFile(const QString& path, TDiaryTable& table);
+// file could not be read (`fault` says why).
+[[nodiscard]] bool ReadDiaryTableFile(const QString& path, TDiaryTable& table, core::ReadFault* fault = nullptr);
 // Fills Diary2010 from DIARY_2010.TXT with the same rules.
-[[nodiscard]] bool ReadDiary2010File(const QString& path, TDiary2010& diary);
+[[nodiscard]] bool ReadDiary2010File(const QString& path, TDiary2010& diary, core::ReadFault* fault = nullptr);
 // Makes the records after each year's last day: the slots of 2000 to 2008 receive 1 to 7 January
 // of the next year, slot 2009's are emptied (2010 is not in the table).
 void AddContinuationRecords(TDiaryTable& table);

@@ -2,6 +2,7 @@
 // diary is saved.
 #include <iterator>
 
+#include "core/AtomicFile.h"
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
 #include "shell/Diary.h"
@@ -16,11 +17,22 @@ const char16_t kDiary2010File[] = u"DATA\\DIARY_2010.TXT";
 void ShellPart::ReadDiaryFiles() {
   shell::ClearDiaryTable(DiaryTable);
   // 2000 to 2009 are optional: without the file the diary of those years starts empty.
+  // A file that is there but cannot be read (too large for a diary, or no file at all but a
+  // pipe or a device) is told and kept: the diary of its years starts empty and is not saved
+  // over it.
+  const auto tell = [this](const QString& path, core::ReadFault fault, qint64 maxBytes) {
+    Services().dialogs.MessageDlg(core::UnreadableFileMessage(path, fault, maxBytes) +
+                                      QStringLiteral("\r\rThe diary of its years starts empty."),
+                                  platform::MsgType::Warning, platform::mbOK);
+  };
   const QString file = core::JoinPath(ProgramFolder, kDiaryFile);
-  diaryUnreadable_[0] = !shell::ReadDiaryTableFile(file, DiaryTable) && core::FileExists(file);
+  core::ReadFault fault = core::ReadFault::None;
+  diaryUnreadable_[0] = !shell::ReadDiaryTableFile(file, DiaryTable, &fault) && fault != core::ReadFault::Missing;
+  if (diaryUnreadable_[0]) tell(file, fault, shell::kMaxDiaryFileBytes);
   const QString file2010 = core::JoinPath(ProgramFolder, kDiary2010File);
   FileError(file2010);
-  diaryUnreadable_[1] = !shell::ReadDiary2010File(file2010, Diary2010);
+  diaryUnreadable_[1] = !shell::ReadDiary2010File(file2010, Diary2010, &fault);
+  if (diaryUnreadable_[1]) tell(file2010, fault, shell::kMaxDiary2010FileBytes);
   shell::AddContinuationRecords(DiaryTable);
 }
 

@@ -82,6 +82,8 @@ inline constexpr char16_t kOldSchemeVersion[] = u"3.00";
 inline constexpr char16_t kConvertedSchemeVersion[] = u"6.00";
 inline constexpr int kOldSchemeSlots = 9;
 inline constexpr char16_t kExtraEventsFile[] = u"Data\\v6 Extra Events.TXT";
+// The largest old scheme or extra-events file read (200 events of 12 short lines, with room).
+inline constexpr qint64 kMaxOldSchemeBytes = qint64(4) << 20;
 // "Data\Scheme30" n ".txt" and "Data\Scheme60" n ".txt", n = 1 to 9.
 QString OldSchemeFile(int n);
 QString ConvertedSchemeFile(int n);

@@ -127,11 +127,11 @@ void ShellPart::ConvertOldSchemes() {
   // Without the file of the added events a scheme is converted with its own events only, so
   // its count still matches what it holds.
   QStringList extra;
-  (void)core::ReadTextLines(core::JoinPath(ProgramFolder, shell::kExtraEventsFile), extra);
+  (void)core::ReadTextLines(core::JoinPath(ProgramFolder, shell::kExtraEventsFile), extra, shell::kMaxOldSchemeBytes);
   for (int n = 1; n <= shell::kOldSchemeSlots; ++n) {
     const QString old = core::JoinPath(ProgramFolder, shell::OldSchemeFile(n));
     QStringList oldLines, converted;
-    if (!core::FileExists(old) || !core::ReadTextLines(old, oldLines)) continue;
+    if (!core::FileExists(old) || !core::ReadTextLines(old, oldLines, shell::kMaxOldSchemeBytes)) continue;
     if (!shell::ConvertOldScheme(oldLines, extra, converted)) continue;
     const QString target = core::JoinPath(ProgramFolder, shell::ConvertedSchemeFile(n));
     QString error;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QFrame>
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ QStringList WithNotApplicable(QStringList items) {
 }  // namespace
 
 void TForm1::FormCreate() {
+  Startup.TicksHeld = true;  // until the first tick (step 49)
   StartPickersAndLists();
   StartDiagnosticsAndFolder();
   StartFirstUseState();
@@ -80,9 +82,11 @@ void TForm1::FormCreate() {
   StartClockSync();
 }
 
-QString TForm1::WorkOutProgramFolder() {
-  return settings::ProgramFolderFromRegistry(services_.registry, RunningProgramFile());
+QString TForm1::ProgramFolderFor(platform::Registry& registry, const QString& programFile) {
+  return settings::ProgramFolderFromRegistry(registry, programFile);
 }
+
+QString TForm1::WorkOutProgramFolder() { return ProgramFolderFor(services_.registry, RunningProgramFile()); }
 
 void TForm1::ReportDamagedSettings() {
   if (settingsProblems_.Empty()) return;
@@ -90,7 +94,7 @@ void TForm1::ReportDamagedSettings() {
   const bool rewritten =
       settings::RewriteDamagedSettingsFiles(ProgramFolder, settingsProblems_.files, Settings, &error);
   if (!rewritten) LogError(QStringLiteral("Damaged Settings Not Rewritten"), error);
-  services_.dialogs.MessageDlg(settings::DamagedSettingsMessage(settingsProblems_.files, rewritten),
+  services_.dialogs.MessageDlg(settings::DamagedSettingsMessage(settingsProblems_.files, rewritten, settingsProblems_.absent),
                                platform::MsgType::Warning, platform::mbOK);
 }
 
@@ -295,11 +299,14 @@ void TForm1::StartToday() {
 // Steps 27 to 30: the settings files and the first two batches of settings.
 void TForm1::StartSettings() {
   // 27. A key that is missing or unusable keeps its first-run value, so a damaged settings
-  //     file behaves like a fresh one; the damage is told once all files are read (step 51).
-  CheckRequiredFiles(shell::StartupCheck::SettingsAndSounds);
-  WriteRunLog(270);
+  //     file behaves like a fresh one, and a missing one like a fresh one too; both are told
+  //     and written once all files are read (step 51).
   Settings = settings::FirstRunSettings();
   settingsProblems_ = {};
+  for (const QString& file : shell::StartupSettingsFiles())
+    if (!QFileInfo::exists(core::JoinPath(ProgramFolder, file))) settingsProblems_.NoteAbsent(file);
+  CheckRequiredFiles(shell::StartupCheck::ServersAndSounds);
+  WriteRunLog(270);
   settings::ReadNewsMapAndWorldSettings(ProgramFolder, Settings, &settingsProblems_);
   Calendar.Reform1752 = Settings.Ve2004.Reform1752;
   WriteRunLog(275);
@@ -463,6 +470,7 @@ void TForm1::StartQuotationsAndScheme() {
 // Steps 49 to 51: the first tick, the window, the start count, the world clocks.
 void TForm1::StartFirstTick() {
   // 49. Without a notification area the window is the only way in, so it is shown.
+  Startup.TicksHeld = false;
   Timer1Timer();
   const bool trayThere = services_.tray && services_.tray->Available();
   if (Settings.Lx600.ShowAtStartup || !trayThere) Details1Click();

@@ -170,15 +170,31 @@ void ShellPart::TellDownloadNotStored(const QString& name, const QString& error)
 }
 
 bool ShellPart::TakeNewsFile(const QString& staged) {
-  if (!news::IsNewsFileText(ReadStaged(staged))) return false;
-  // The rates in the file are the ones the rates download wrote last: a news file never
-  // replaces them.
-  core::ProfileFile incoming(staged);
+  const QString name = QString::fromUtf16(settings::kNewsFile);
+  const auto refuse = [&](const QString& why) {
+    LogError(QStringLiteral("Download refused"), name + QStringLiteral(": ") + why);
+    return false;
+  };
+  const QByteArray data = ReadStaged(staged);
+  if (!news::IsNewsFileText(data)) return refuse(QStringLiteral("it is no news file (no text, or no [News])"));
+  // The rates in the file are the ones the rates download wrote last (those in use, where
+  // the file lacks one): a news file never replaces them.
+  core::ProfileFile incoming(staged, data);
   const core::ProfileFile current(core::JoinPath(ProgramFolder, settings::kNewsFile));
-  for (QStringView key : kCurrencyKeys)
+  const settings::TNewsFileSettings& inUse = Settings.News;
+  for (size_t i = 0; i < kCurrencyKeys.size(); ++i) {
+    const QStringView key = kCurrencyKeys[i];
     if (current.ValueExists(u"Currencies", key))
       (void)incoming.WriteString(u"Currencies", key, current.ReadString(u"Currencies", key, {}));
-  return PutDownloadedFile(QString::fromUtf16(settings::kNewsFile), incoming.Contents());
+    else if (i < inUse.CurrencyRates.size())
+      (void)incoming.WriteFloat(u"Currencies", key, inUse.CurrencyRates[i]);
+    else
+      (void)incoming.WriteString(u"Currencies", key, inUse.RatesDate);
+  }
+  // Taken only whole: one that falls short would cost the links and the rates at the next
+  // start, so the old file stays and the download counts as failed.
+  if (const QString problem = settings::NewsFileProblem(incoming); !problem.isEmpty()) return refuse(problem);
+  return PutDownloadedFile(name, incoming.Contents());
 }
 
 // ---- The euro rates ----
@@ -194,6 +210,8 @@ bool ShellPart::TakeRatesPage(const QString& staged) {
   const QString rateFile = core::JoinPath(ProgramFolder, settings::kEuroRateFile);
   if (core::FileExists(rateFile) && !core::ReadWholeFile(rateFile, old, core::ProfileFile::kMaxFileBytes)) return false;
   const news::TEuroRateFile made = news::BuildEuroRateFile(staged, old);
+  // A rate that is no plausible rate keeps the last one; the log keeps what the page said.
+  for (const QString& refused : made.Refused) LogError(QStringLiteral("Exchange rate refused"), refused);
   // A page without a single rate (an error page, another page) is no rates page.
   if (made.FromPage == 0) return false;
   if (!PutDownloadedFile(kRatesPage, ReadStaged(staged)) ||

@@ -141,6 +141,9 @@ class ShellPart {
     bool NewVersionShown = false;     // the new-version notice is up
     bool TitleClock = false;          // the caption shows the date and time
     bool ScreenSaverAllowed = false;  // false while the program keeps the screen saver off
+    // Set while start-up has not yet read what the tick uses: a box start-up opens before its
+    // first tick (a damaged map or picture) lets the timer fire, and such ticks do nothing.
+    bool TicksHeld = false;
     QString LastBackupText;           // "Last Backup: ..." of the backup record
     QString OnThisDayFileName;        // today's On This Day file, relative to "On This Day\"
     // Windows made on first use.
@@ -372,6 +375,10 @@ class ShellPart {
   // The end of start-up: with "-s" or "-d" on the command line the window is made, which
   // starts its timed mode; "-s" shows it.
   void StartClockSync();
+  // A later start of the program on this folder handed over its command line: the main
+  // window comes to the front, "-s" and "-d" start the timed mode if it is not running ("-s"
+  // shows its window; "-d" leaves every window as it is).
+  void LaterStart(const QStringList& arguments);
 
   // ---- The window shell (WindowShell.cpp) ----
 

@@ -25,7 +25,7 @@ QStringList InFolder(const char16_t* folder, std::initializer_list<const char16_
 
 constexpr std::array<StartupCheck, 11> kStartupChecks = {
     StartupCheck::GlobeLayers,      StartupCheck::Quotations,        StartupCheck::CategoryAndMoonPictures,
-    StartupCheck::ZoneMap,          StartupCheck::AstronomyLibrary,  StartupCheck::SettingsAndSounds,
+    StartupCheck::ZoneMap,          StartupCheck::AstronomyLibrary,  StartupCheck::ServersAndSounds,
     StartupCheck::SecondPictures,   StartupCheck::AboutPicture,      StartupCheck::TimeZones,
     StartupCheck::MemorisedLocations, StartupCheck::Diary2010};
 
@@ -79,10 +79,8 @@ QStringList RequiredFiles(StartupCheck group) {
       return {ZoneMapFile()};
     case StartupCheck::AstronomyLibrary:
       return ListOf({u"KELMIRA_32B.DLL"});
-    case StartupCheck::SettingsAndSounds:
-      return ListOf({u"LX600.INI", u"LX2002.INI", u"LX2003.INI", u"VE2004.INI", u"LX2005.INI", u"LX2006.INI",
-                     u"LX2003UP.INI", u"Data\\SCHEMES.INI", u"CONTRAST.INI", u"LXCLOCK.INI", u"ruve2007.ini",
-                     u"OLDNEWS7.INI", u"TIMEMEMO.INI", u"TIMESERVER.TXT"}) +
+    case StartupCheck::ServersAndSounds:
+      return ListOf({u"TIMESERVER.TXT"}) +
              InFolder(u"Sounds\\", {u"CHIME.WAV", u"CUCKOO.WAV", u"DRUM.WAV", u"NOTIFY.WAV", u"SNAP.WAV"});
     case StartupCheck::SecondPictures:
       return MoonBackgroundFiles() + PhaseIconFiles() +
@@ -103,6 +101,12 @@ QStringList RequiredFileManifest() {
   QStringList all;
   for (StartupCheck group : kStartupChecks) all += RequiredFiles(group);
   return all;
+}
+
+QStringList StartupSettingsFiles() {
+  return ListOf({u"LX600.INI", u"LX2002.INI", u"LX2003.INI", u"VE2004.INI", u"LX2005.INI", u"LX2006.INI",
+                 u"LX2003UP.INI", u"Data\\SCHEMES.INI", u"CONTRAST.INI", u"LXCLOCK.INI", u"ruve2007.ini",
+                 u"OLDNEWS7.INI", u"TIMEMEMO.INI"});
 }
 
 QStringList ThemeFiles(int wallpaperTheme) {
@@ -153,10 +157,7 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode) {
 bool LoadPictureFile(const QString& path, QImage& image, QString* error) {
   image = QImage();
   QByteArray data;
-  if (!core::ReadWholeFile(path, data)) {
-    if (error) *error = QStringLiteral("The file cannot be opened.");
-    return false;
-  }
+  if (!core::ReadPictureFile(path, data, error)) return false;
   if (data.startsWith("\xFF\xD8")) return core::DecodeJpeg(data, image, error);
   if (!image.loadFromData(data) || image.isNull()) {
     image = QImage();

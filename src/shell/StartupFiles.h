@@ -21,7 +21,7 @@ enum class StartupCheck {
   CategoryAndMoonPictures,  // the 20 event-category pictures, then the four moon sprites
   ZoneMap,              // the time-zone map
   AstronomyLibrary,
-  SettingsAndSounds,    // the settings files, the time-server list, the five base sounds
+  ServersAndSounds,     // the time-server list, the five base sounds
   SecondPictures,       // moon backgrounds, phase icons, catalog sample, three JPEGs
   AboutPicture,
   TimeZones,
@@ -35,6 +35,10 @@ std::span<const StartupCheck> StartupChecks();
 QStringList RequiredFiles(StartupCheck group);
 // Every file of every group, in start-up order.
 QStringList RequiredFileManifest();
+
+// The settings files start-up checks before the time-server list: one that is missing is
+// made from the first-run values, as a damaged one is written again.
+QStringList StartupSettingsFiles();
 
 // The lists of some groups, by what start-up keeps them as.
 inline constexpr int kEventCategoryCount = 20;

@@ -36,6 +36,9 @@ class TForm1 : public QMainWindow,
   // date shown and the window shown or left in the tray. A missing required file, a system
   // date before 2000 or missing fonts end the program from inside it.
   void FormCreate();
+  // The program folder a start of `programFile` works on: the registry's "Path", else the
+  // program's own folder (main asks before the window is made, for the one running copy).
+  static QString ProgramFolderFor(platform::Registry& registry, const QString& programFile);
 
   // Hands the window to the window manager's move (tests count the calls instead).
   std::function<bool()> StartSystemMove;

@@ -64,6 +64,7 @@ const QString& ShellPart::TLiveText::Text() const { return buffers_[next_ ^ 1]; 
 // ---- The tick ----
 
 void ShellPart::Timer1Timer() {
+  if (Startup.TicksHeld) return;
   TForm1& form = Form();
   // A box opened by a step of this tick may let further ticks run inside it: they keep the
   // clocks going but leave the steps that could open another box to the first tick after it.

@@ -9,7 +9,7 @@
 namespace shell {
 
 bool ReadTipLines(const QString& path, QStringList& lines) {
-  if (!core::ReadTextLines(path, lines)) return false;
+  if (!core::ReadTextLines(path, lines, kMaxTipFileBytes)) return false;
   // Read first, test for the end afterwards: an empty file still gives one (empty) line.
   if (lines.isEmpty()) lines.append(QString());
   return true;

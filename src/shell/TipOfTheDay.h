@@ -1,6 +1,6 @@
 #pragma once
 // The tips of the day: TIPS.TXT beside the running program, one tip per line, any number of
-// lines of any length.
+// lines of any length up to a megabyte in all.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -8,9 +8,11 @@
 namespace shell {
 
 inline constexpr char16_t kTipFileName[] = u"TIPS.TXT";
+inline constexpr qint64 kMaxTipFileBytes = qint64(1) << 20;
 
 // The tip file's lines as the tip window counts them: an empty file is one empty tip. False
-// (with `lines` empty) when the file is missing or cannot be read.
+// (with `lines` empty) when the file is missing, cannot be read or is larger than
+// kMaxTipFileBytes.
 [[nodiscard]] bool ReadTipLines(const QString& path, QStringList& lines);
 
 // Tip `n` (0-based) as a label shows it: without control characters; empty for an `n`

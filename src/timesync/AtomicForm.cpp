@@ -113,15 +113,36 @@ void TAtomicForm::FormClose() {
   Label4->clear();
 }
 
-void TAtomicForm::Timer1Timer() { CheckServerTime(true); }
+void TAtomicForm::Timer1Timer() {
+  // A check still waiting for its answer is not asked again.
+  if (!SntpClient->Busy()) CheckServerTime(true);
+}
+
+bool TAtomicForm::Asking() const { return SntpClient->Busy() || (unattended_ && unattended_->Busy()); }
+
+void TAtomicForm::Ask(bool setClock, std::function<void(bool, bool)> then) {
+  BitBtn1->setEnabled(false);
+  BitBtn2->setEnabled(false);
+  auto finish = [this, then = std::move(then)](bool valid, bool set) {
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(true);
+    then(valid, set);
+  };
+  if (setClock)
+    SntpClient->QueryAndSetClock(std::move(finish));
+  else
+    SntpClient->QueryServerTime([finish = std::move(finish)](bool valid) { finish(valid, false); });
+}
 
 void TAtomicForm::BitBtn1Click() {
+  if (SntpClient->Busy()) return;
   SntpClient->ServerHost = ComboBox1->currentText();
   Log(ServerLine(SntpClient->ServerHost));
   CheckServerTime(false);
 }
 
 void TAtomicForm::BitBtn2Click() {
+  if (SntpClient->Busy()) return;
   SntpClient->ServerHost = ComboBox1->currentText();
   Log(ServerLine(SntpClient->ServerHost));
   SyncClockNow();
@@ -136,7 +157,7 @@ void TAtomicForm::BitBtn3Click() {
     BitBtn3->setText(QStringLiteral("Stop"));
     for (const QString& line : TimedModeStartLines(SntpClient->ServerHost, Label8->text()))
       (void)AppendTimeLog(env_.programFolder, line);
-    CheckServerTime(true);
+    Timer1Timer();
   } else {
     Timer1->stop();
     BitBtn3->setText(QStringLiteral("Start"));
@@ -144,46 +165,98 @@ void TAtomicForm::BitBtn3Click() {
   }
 }
 
-void TAtomicForm::CheckServerTime(bool timedMode) {
-  if (!SntpClient->QueryServerTime()) {
-    Log(ConnectionErrorLine(UtcNow()));
-  } else {
-    const QString line = CheckLine(UtcNow(), SntpClient->ServerTime, SntpClient->ClockOffset,
-                                   SntpClient->RoundTripDelay);
+void TAtomicForm::CheckServerTime(bool timedMode, std::function<void()> then) {
+  Ask(false, [this, timedMode, then = std::move(then)](bool valid, bool) {
+    const auto end = [this, then] {
+      TrimTimeLogMemo();
+      if (then) then();
+    };
+    if (!valid) {
+      Log(ConnectionErrorLine(UtcNow()));
+      return end();
+    }
+    const QString line =
+        CheckLine(UtcNow(), SntpClient->ServerTime, SntpClient->ClockOffset, SntpClient->RoundTripDelay);
     const core::TDateTime now = LocalNow();
     Label3->setText(PcTimeText(now));
     Label4->setText(ServerTimeWithDifferenceText(now, SntpClient->ClockOffset, QStringLiteral("s")));
     Log(line);
     if (timedMode && std::fabs(SntpClient->ClockOffset) > Rates.MinSync &&
         (UtcNow() - LastClockSetTime) * kSecondsPerDay > Rates.SyncEvery) {
-      SyncClockNow();
-      LastClockSetTime = UtcNow();
+      // Also when the setting fails: the next try waits SyncEvery seconds.
+      return SyncClockNow([this, end] {
+        LastClockSetTime = UtcNow();
+        end();
+      });
     }
-  }
-  TrimTimeLogMemo();
+    end();
+  });
 }
 
-void TAtomicForm::SyncClockNow() {
-  bool set = false;
-  if (!SntpClient->QueryAndSetClock(set)) {
-    Log(ConnectionErrorLine(UtcNow()));
-    return;
-  }
-  const QString line = ClockSetLine(UtcNow(), SntpClient->ServerTime, SntpClient->ClockOffset,
-                                    SntpClient->RoundTripDelay, set);
+void TAtomicForm::SyncClockNow(std::function<void()> then) {
+  Ask(true, [this, then = std::move(then)](bool valid, bool set) {
+    if (!valid)
+      Log(ConnectionErrorLine(UtcNow()));
+    else
+      ShowSetting(*SntpClient, set);
+    if (then) then();
+  });
+}
+
+void TAtomicForm::ShowSetting(const TSNTPSend& client, bool set) {
+  const QString line = ClockSetLine(UtcNow(), client.ServerTime, client.ClockOffset, client.RoundTripDelay, set);
   const core::TDateTime now = LocalNow();
   Label3->setText(PcTimeText(now));
   if (set) {
-    Label4->setText(ServerTimeText(now, SntpClient->ClockOffset));
+    Label4->setText(ServerTimeText(now, client.ClockOffset));
     const QString stamp = LastSyncStamp(now);
     // A record that cannot be written only leaves the older one; the log still tells.
     (void)WriteLastSyncText(env_.programFolder, stamp);
     Label1->setText(QStringLiteral("Synchronized: ") + stamp);
     if (env_.showLastSync) env_.showLastSync(QStringLiteral("PC Clock ") + Label1->text());
   } else {
-    Label4->setText(ServerTimeWithDifferenceText(now, SntpClient->ClockOffset, QString()));
+    Label4->setText(ServerTimeWithDifferenceText(now, client.ClockOffset, QString()));
   }
   Log(line);
+}
+
+void TAtomicForm::UnattendedSync(std::function<void()> then) {
+  // One at a time: a setting still under way is not started twice.
+  if (unattended_ && unattended_->Busy()) return;
+  if (!unattended_) unattended_ = std::make_unique<TSNTPSend>(*env_.systemClock);
+  unattended_->ServerHost = ComboBox1->currentText();
+  unattended_->ServerPort = SntpClient->ServerPort;
+  unattended_->ReplyTimeout = SntpClient->ReplyTimeout;
+  Log(ServerLine(unattended_->ServerHost));
+  unattended_->QueryServerTime([this, then = std::move(then)](bool firstValid) {
+    if (!firstValid) {
+      Log(ConnectionErrorLine(UtcNow()));
+      return then();
+    }
+    const double first = unattended_->ClockOffset;
+    unattended_->QueryServerTime([this, then, first](bool secondValid) {
+      if (!secondValid) {
+        Log(ConnectionErrorLine(UtcNow()));
+        return then();
+      }
+      // One reply alone could come from anyone on the way: two that agree are believed, and
+      // even they correct no more than the user allows.
+      TSNTPSend& client = *unattended_;
+      const double spread = std::fabs(client.ClockOffset - first);
+      const double difference = std::fabs(client.ServerTime - client.RequestTime) * kSecondsPerDay;
+      QString refused;
+      if (spread > kUnattendedAgreement)
+        refused = QStringLiteral("two replies differ by %1 s").arg(spread, 0, 'f', 2);
+      else if (difference > Rates.MaxSync)
+        refused = QStringLiteral("more than MaxSync (%1 s); set the clock in this window").arg(Rates.MaxSync);
+      if (!refused.isEmpty()) {
+        Log(ClockNotSetLine(UtcNow(), client.ServerTime, client.ClockOffset, client.RoundTripDelay, refused));
+        return then();
+      }
+      ShowSetting(client, client.SetUtcClock(client.ServerTime));
+      then();
+    });
+  });
 }
 
 int TAtomicForm::MemoLineCount() const {

@@ -5,7 +5,8 @@
 // seconds). It keeps a log (TIMEMEMO.TXT and the on-screen Memo1), the record of the last
 // setting (TIMESTAMP.TXT) and its settings (TIMEMEMO.INI); TimeSyncFiles.h has the files.
 //
-// Queries block the GUI thread for up to the client's ReplyTimeout.
+// Queries never block: the window goes on while the server is asked, and the buttons that
+// ask wait (greyed) until the answer or the time-out.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -77,8 +78,18 @@ class TAtomicForm : public QWidget {
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
-  void CheckServerTime(bool timedMode);
-  void SyncClockNow();
+  // Each asks the server and finishes when the answer or the time-out comes; `then` runs
+  // after that.
+  void CheckServerTime(bool timedMode, std::function<void()> then = {});
+  void SyncClockNow(std::function<void()> then = {});
+  // The setting nobody watches (the internet check's): the server is asked twice, and the
+  // clock is set only when both replies agree within kUnattendedAgreement seconds and the
+  // difference is MaxSync at most; otherwise the log says why and the setting is left to the
+  // user in this window. `then` runs when it is over.
+  void UnattendedSync(std::function<void()> then);
+  static constexpr double kUnattendedAgreement = 1.0;
+  // A question to the server is under way.
+  bool Asking() const;
   // When Memo1 holds 100 lines or more, only its last 50 stay.
   void TrimTimeLogMemo();
   // Visual themes of the platform: none here, so the window keeps its plain height.
@@ -97,6 +108,10 @@ class TAtomicForm : public QWidget {
  private:
   void FormCreate();
   void BuildControls();  // AtomicFormPage.cpp
+  // Asks with the window's client: the buttons that ask are greyed until it is over.
+  void Ask(bool setClock, std::function<void(bool valid, bool set)> then);
+  // The labels, the record and the log line after a setting was tried.
+  void ShowSetting(const TSNTPSend& client, bool set);
   void AddMemoLine(const QString& line);
   void Log(const QString& line);
   core::TDateTime LocalNow() const;
@@ -104,6 +119,8 @@ class TAtomicForm : public QWidget {
 
   TAtomicEnvironment env_;
   bool settingsFailureTold_ = false;
+  // The unattended setting's own client, so it never meets a question of the window's.
+  std::unique_ptr<TSNTPSend> unattended_;
 };
 
 }  // namespace timesync

@@ -1,9 +1,9 @@
 #include "timesync/SntpSend.h"
 
-#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 #include <cmath>
 
@@ -17,17 +17,6 @@ namespace {
 QDateTime UtcOfDayCount(core::TDateTime value) {
   QDateTime local = platform::FromDateTimeValue(value);
   return QDateTime(local.date(), local.time(), Qt::UTC);
-}
-
-// The server's address: a dotted address as it stands, a name through the resolver (IPv4
-// first, as most time servers answer there). Null when the name does not resolve.
-QHostAddress ServerAddress(const QString& host) {
-  QHostAddress address;
-  if (address.setAddress(host)) return address;
-  const QList<QHostAddress> found = QHostInfo::fromName(host).addresses();
-  for (const QHostAddress& a : found)
-    if (a.protocol() == QAbstractSocket::IPv4Protocol) return a;
-  return found.isEmpty() ? QHostAddress() : found.first();
 }
 
 QString FaultText(ReplyFault fault) {
@@ -46,9 +35,16 @@ QString FaultText(ReplyFault fault) {
 
 }  // namespace
 
-TSNTPSend::TSNTPSend(platform::SystemClock& clock) : Socket(std::make_unique<QUdpSocket>()), clock_(clock) {}
+TSNTPSend::TSNTPSend(platform::SystemClock& clock, QObject* parent)
+    : QObject(parent), Socket(std::make_unique<QUdpSocket>()), clock_(clock), replyTimer_(new QTimer(this)) {
+  replyTimer_->setSingleShot(true);
+  connect(replyTimer_, &QTimer::timeout, this, [this] { Finish(false, QStringLiteral("No reply from the server in time.")); });
+  connect(Socket.get(), &QUdpSocket::readyRead, this, [this] { ReadReply(); });
+}
 
-TSNTPSend::~TSNTPSend() = default;
+TSNTPSend::~TSNTPSend() {
+  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+}
 
 core::TDateTime TSNTPSend::GetUtcNow() const { return platform::ToDateTimeValue(clock_.ReadUtc().toUTC()); }
 
@@ -59,73 +55,102 @@ bool TSNTPSend::SetUtcClock(core::TDateTime utc) {
   return false;
 }
 
-bool TSNTPSend::Exchange(core::TDateTime& t1) {
+void TSNTPSend::QueryServerTime(std::function<void(bool)> done) { Start(std::move(done)); }
+
+void TSNTPSend::QueryAndSetClock(std::function<void(bool, bool)> done) {
+  Start([this, done = std::move(done)](bool valid) {
+    bool set = false;
+    if (valid) {
+      if (std::fabs(ServerTime - RequestTime) * 86400 <= MaxSetDifference)
+        set = SetUtcClock(ServerTime);
+      else
+        LastError = QStringLiteral("The difference is larger than the largest correction allowed.");
+    }
+    done(valid, set);
+  });
+}
+
+void TSNTPSend::Start(std::function<void(bool)> done) {
+  // A query under way ends without its answer.
+  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+  lookupId_ = -1;
+  replyTimer_->stop();
+  Socket->abort();
   LastError.clear();
   LastFault = ReplyFault::None;
-  Socket->abort();
-  const QHostAddress address = ServerAddress(ServerHost);
-  if (address.isNull()) {
-    LastError = QStringLiteral("The server's name does not resolve.");
-    return false;
+  done_ = std::move(done);
+  const quint64 query = ++query_;
+  QHostAddress address;
+  if (address.setAddress(ServerHost)) {
+    // The answer always comes from the event loop, also when nothing had to be looked up.
+    QMetaObject::invokeMethod(
+        this, [this, address, query] { if (query == query_ && Busy()) Connect(address); }, Qt::QueuedConnection);
+    return;
   }
-  // Connected: the system drops datagrams from any other address or port.
-  Socket->connectToHost(address, ServerPort);
-  if (!Socket->waitForConnected(ReplyTimeout)) {
-    LastError = Socket->errorString();
-    return false;
-  }
+  // The system's resolver runs on a thread of its own; its time-out is the system's.
+  lookupId_ = QHostInfo::lookupHost(ServerHost, this, &TSNTPSend::HostFound);
+}
 
-  t1 = GetUtcNow();
-  const TSntpTimestamp sent = EncodeTimestamp(t1);
-  if (Socket->write(BuildRequest(sent)) != kSntpPacketSize) {
-    LastError = Socket->errorString();
-    return false;
-  }
-
-  const QDeadlineTimer deadline(ReplyTimeout);
-  while (!Socket->hasPendingDatagrams()) {
-    if (deadline.hasExpired() || !Socket->waitForReadyRead(int(deadline.remainingTime()))) {
-      LastError = QStringLiteral("No reply from the server in time.");
-      return false;
+void TSNTPSend::HostFound(const QHostInfo& info) {
+  if (info.lookupId() != lookupId_) return;
+  lookupId_ = -1;
+  // IPv4 first, as most time servers answer there.
+  const QList<QHostAddress> found = info.addresses();
+  QHostAddress address = found.isEmpty() ? QHostAddress() : found.first();
+  for (const QHostAddress& a : found)
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+      address = a;
+      break;
     }
-  }
+  if (info.error() != QHostInfo::NoError || address.isNull())
+    return Finish(false, QStringLiteral("The server's name does not resolve."));
+  Connect(address);
+}
+
+void TSNTPSend::Connect(const QHostAddress& address) {
+  // Connected: the system drops datagrams from any other address or port. A datagram socket
+  // connects at once (no packet goes out).
+  Socket->connectToHost(address, ServerPort);
+  if (Socket->state() != QAbstractSocket::ConnectedState) return Finish(false, Socket->errorString());
+  SendRequest();
+}
+
+void TSNTPSend::SendRequest() {
+  RequestTime = GetUtcNow();
+  sent_ = EncodeTimestamp(RequestTime);
+  if (Socket->write(BuildRequest(sent_)) != kSntpPacketSize) return Finish(false, Socket->errorString());
+  replyTimer_->start(ReplyTimeout);
+}
+
+void TSNTPSend::ReadReply() {
+  if (!Busy() || !replyTimer_->isActive() || !Socket->hasPendingDatagrams()) return;
   const core::TDateTime t4 = GetUtcNow();
   ReplyBuffer = Socket->receiveDatagram().data();
 
   TSntpReply reply;
-  LastFault = CheckReply(ReplyBuffer, sent, reply);
+  LastFault = CheckReply(ReplyBuffer, sent_, reply);
   if (ReplyBuffer.size() >= kSntpPacketSize) {
     Reply = ReplyBuffer.left(kSntpPacketSize);
     LeapIndicator = reply.LeapIndicator;
     VersionNumber = reply.VersionNumber;
     ReplyMode = reply.ReplyMode;
   }
-  if (LastFault != ReplyFault::None) {
-    LastError = FaultText(LastFault);
-    return false;
-  }
-  const TSntpExchange exchange = ComputeExchange(t1, reply.ReceiveTime, reply.TransmitTime, t4);
+  if (LastFault != ReplyFault::None) return Finish(false, FaultText(LastFault));
+  const TSntpExchange exchange = ComputeExchange(RequestTime, reply.ReceiveTime, reply.TransmitTime, t4);
   ServerTime = exchange.ServerTime;
   ClockOffset = exchange.ClockOffset;
   RoundTripDelay = exchange.RoundTripDelay;
-  return true;
+  Finish(true);
 }
 
-bool TSNTPSend::QueryServerTime() {
-  core::TDateTime t1 = 0;
-  return Exchange(t1);
-}
-
-bool TSNTPSend::QueryAndSetClock(bool& clockWasSet) {
-  clockWasSet = false;
-  core::TDateTime t1 = 0;
-  if (!Exchange(t1)) return false;
-  if (std::fabs(ServerTime - t1) * 86400 <= MaxSetDifference) {
-    clockWasSet = SetUtcClock(ServerTime);
-  } else {
-    LastError = QStringLiteral("The difference is larger than the largest correction allowed.");
-  }
-  return true;
+void TSNTPSend::Finish(bool valid, const QString& error) {
+  replyTimer_->stop();
+  if (!valid && LastError.isEmpty()) LastError = error;
+  // Nothing more is heard from this server: a late datagram is not taken for the next request.
+  Socket->abort();
+  std::function<void(bool)> done = std::move(done_);
+  done_ = nullptr;
+  if (done) done(valid);
 }
 
 }  // namespace timesync

@@ -4,14 +4,21 @@
 //
 // The socket is connected to the server's address and port, so the system passes on only
 // that peer's datagrams; a reply must echo our request's transmit time (SntpPacket.h has the
-// other checks). The wait for the reply blocks the calling thread for up to ReplyTimeout.
+// other checks). Nothing waits: the name is looked up and the reply awaited while the event
+// loop goes on (a silent server or name server never freezes a window), and the answer comes
+// to a callback on the event loop.
 #include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/DateTimeBase.h"
 #include "timesync/SntpPacket.h"
 
+class QHostInfo;
+class QTimer;
 class QUdpSocket;
 
 namespace platform {
@@ -20,10 +27,11 @@ class SystemClock;
 
 namespace timesync {
 
-class TSNTPSend {
+class TSNTPSend : public QObject {
+  Q_OBJECT
  public:
-  explicit TSNTPSend(platform::SystemClock& clock);
-  ~TSNTPSend();
+  explicit TSNTPSend(platform::SystemClock& clock, QObject* parent = nullptr);
+  ~TSNTPSend() override;
   TSNTPSend(const TSNTPSend&) = delete;
   TSNTPSend& operator=(const TSNTPSend&) = delete;
 
@@ -33,13 +41,15 @@ class TSNTPSend {
   double RoundTripDelay = 0;        // seconds
   double MaxSetDifference = 7200;   // the largest difference, in seconds, QueryAndSetClock corrects
   QString ServerHost = QStringLiteral("127.0.0.1");
-  int ReplyTimeout = 5000;          // milliseconds
+  int ReplyTimeout = 5000;          // milliseconds from the request to the reply
   quint16 ServerPort = kNtpPort;
   std::unique_ptr<QUdpSocket> Socket;
   QByteArray ReplyBuffer;           // the datagram last received, whole
   quint8 LeapIndicator = 0;
   quint8 VersionNumber = 0;
   quint8 ReplyMode = 0;
+  // The PC's UTC time when the last request was sent (t1).
+  core::TDateTime RequestTime = 0;
 
   // Why the last exchange gave no valid reply, or why the clock was not set; empty after
   // success.
@@ -52,17 +62,31 @@ class TSNTPSend {
   // refused (LastError says why).
   [[nodiscard]] bool SetUtcClock(core::TDateTime utc);
 
-  // One exchange; true when a valid reply came. Fills the reply fields, ServerTime,
-  // ClockOffset and RoundTripDelay. Never touches the clock.
-  [[nodiscard]] bool QueryServerTime();
-  // The same exchange, then sets the clock to ServerTime when it differs from the time the
-  // request was sent by MaxSetDifference seconds at most. `clockWasSet` tells whether it was
-  // set; the result whether a valid reply came.
-  [[nodiscard]] bool QueryAndSetClock(bool& clockWasSet);
+  // Starts one exchange; `done` runs on the event loop with true when a valid reply came,
+  // after the reply fields, ServerTime, ClockOffset and RoundTripDelay are filled. Never
+  // touches the clock. A query started while another is under way ends the earlier one
+  // (its `done` never runs).
+  void QueryServerTime(std::function<void(bool valid)> done);
+  // The same exchange, then the clock set to ServerTime when it differs from the time the
+  // request was sent by MaxSetDifference seconds at most; `clockWasSet` tells whether it was.
+  void QueryAndSetClock(std::function<void(bool valid, bool clockWasSet)> done);
+  // An exchange is under way.
+  bool Busy() const { return static_cast<bool>(done_); }
 
  private:
-  bool Exchange(core::TDateTime& t1);
+  void Start(std::function<void(bool)> done);
+  void HostFound(const QHostInfo& info);
+  void Connect(const QHostAddress& address);
+  void SendRequest();
+  void ReadReply();
+  void Finish(bool valid, const QString& error = {});
+
   platform::SystemClock& clock_;
+  QTimer* replyTimer_ = nullptr;
+  std::function<void(bool)> done_;
+  TSntpTimestamp sent_{};
+  int lookupId_ = -1;
+  quint64 query_ = 0;  // counts the queries started: a step of an ended one does nothing
 };
 
 }  // namespace timesync

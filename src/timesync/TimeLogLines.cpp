@@ -31,6 +31,11 @@ QString ClockSetLine(core::TDateTime utcNow, core::TDateTime serverTime, double 
   return ResultLine(utcNow, serverTime, offset, delay) + (set ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
 }
 
+QString ClockNotSetLine(core::TDateTime utcNow, core::TDateTime serverTime, double offset, double delay,
+                        const QString& reason) {
+  return ResultLine(utcNow, serverTime, offset, delay) + QStringLiteral("Not set: ") + reason;
+}
+
 QString ConnectionErrorLine(core::TDateTime utcNow) {
   return TimeLogStamp(utcNow) + QStringLiteral(" Server or connection error!");
 }

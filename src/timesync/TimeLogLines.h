@@ -17,6 +17,9 @@ QString LastSyncStamp(core::TDateTime local);
 QString CheckLine(core::TDateTime utcNow, core::TDateTime serverTime, double offset, double delay);
 // A setting: the check's line with "OK!" when the clock was set, else "Failed!".
 QString ClockSetLine(core::TDateTime utcNow, core::TDateTime serverTime, double offset, double delay, bool set);
+// A setting nobody watched that was not made: the check's line with "Not set: " + `reason`.
+QString ClockNotSetLine(core::TDateTime utcNow, core::TDateTime serverTime, double offset, double delay,
+                        const QString& reason);
 QString ConnectionErrorLine(core::TDateTime utcNow);  // "... Server or connection error!"
 QString StopLine(core::TDateTime utcNow);             // "... Stop"
 QString ServerLine(const QString& host);              // "NTP Server : host"

@@ -90,7 +90,12 @@ void WorldClockPart::FillCityList() {
   Button16->setEnabled(storable);
   const QString file = ContinentFileName(form.ProgramFolder, region);
   if (!file.isEmpty()) form.FileError(file);
-  CityCombo->addItems(ReadCityNames(form.ProgramFolder, region));
+  core::ReadFault fault = core::ReadFault::None;
+  CityCombo->addItems(ReadCityNames(form.ProgramFolder, region, &fault));
+  // A file too large for a city list (or a device in its place) leaves the list empty, told.
+  if (fault != core::ReadFault::None && fault != core::ReadFault::Missing)
+    form.Services().dialogs.MessageDlg(core::UnreadableFileMessage(file, fault, MaxCityFileBytes(FieldsPerRecord(region))),
+                                       platform::MsgType::Warning, platform::mbOK);
 }
 
 void WorldClockPart::ContinentComboChange() {

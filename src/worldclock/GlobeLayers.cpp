@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/AtomicFile.h"
 #include "core/PlainText.h"
 
 namespace worldclock {
@@ -239,11 +240,12 @@ TLayerRead ReadGlobeLayer(QByteArrayView bytes) {
 }
 
 TLayerRead ReadGlobeLayerFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QFile file;
+  if (const core::ReadFault fault = core::OpenForReading(file, path); fault != core::ReadFault::None) {
     TLayerRead read;
     read.Complete = false;
-    read.Problems.append(QStringLiteral("the file cannot be read"));
+    read.Problems.append(fault == core::ReadFault::NotRegular ? core::ReadFaultText(fault, kMaxLayerFileBytes)
+                                                             : QStringLiteral("the file cannot be read"));
     return read;
   }
   const QByteArray bytes = file.read(kMaxLayerFileBytes);
@@ -428,8 +430,10 @@ TEnvironmentRead ReadGlobeEnvironment(QByteArrayView bytes) {
 }
 
 TEnvironmentRead ReadGlobeEnvironmentFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {DefaultGlobeEnvironment(), QStringLiteral("the file cannot be read")};
+  QFile file;
+  if (const core::ReadFault fault = core::OpenForReading(file, path); fault != core::ReadFault::None)
+    return {DefaultGlobeEnvironment(), fault == core::ReadFault::NotRegular ? core::ReadFaultText(fault, kMaxEnvironmentBytes)
+                                                                          : QStringLiteral("the file cannot be read")};
   return ReadGlobeEnvironment(file.read(kMaxEnvironmentBytes + 1));
 }
 

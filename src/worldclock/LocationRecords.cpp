@@ -123,9 +123,14 @@ QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord
   return records;
 }
 
-bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit) {
+qint64 MaxCityFileBytes(int fieldsPerRecord) {
+  return fieldsPerRecord == kSlotFileFields ? kMaxSlotFileBytes : kMaxCityFileBytes;
+}
+
+bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit,
+                  core::ReadFault* fault) {
   QStringList lines;
-  if (!core::ReadTextLines(path, lines)) {
+  if (!core::ReadTextLines(path, lines, MaxCityFileBytes(fieldsPerRecord), fault)) {
     records.clear();
     return false;
   }
@@ -141,21 +146,21 @@ TLocationRec ReadCityRecord(const QString& programFolder, int region, int n) {
   return records[n];
 }
 
-QStringList ReadCityNames(const QString& programFolder, int region) {
+QStringList ReadCityNames(const QString& programFolder, int region, core::ReadFault* fault) {
   QList<TLocationRec> records;
   const QString path = ContinentFileName(programFolder, region);
   // A file that cannot be read gives no names.
-  if (!path.isEmpty()) (void)ReadCityFile(path, FieldsPerRecord(region), records);
+  if (!path.isEmpty()) (void)ReadCityFile(path, FieldsPerRecord(region), records, -1, fault);
   QStringList names;
   names.reserve(records.size());
   for (const TLocationRec& r : records) names.append(r.City);
   return names;
 }
 
-TSlotFile ReadSlotFile(const QString& path) {
+TSlotFile ReadSlotFile(const QString& path, core::ReadFault* fault) {
   TSlotFile file;
   QList<TLocationRec> records;
-  (void)ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots);  // unreadable: no favourites
+  (void)ReadCityFile(path, kSlotFileFields, records, kFavouriteSlots, fault);  // unreadable: no favourites
   file.Count = static_cast<int>(records.size());
   for (int i = 0; i < file.Count; ++i) file.Slots[i + 1] = std::move(records[i]);
   return file;
@@ -200,9 +205,15 @@ bool WriteSlotFile(const QString& path, const TSlotFile& file, QString* error, c
 
 TSlotFileRead ReadSlotFileChecked(const QString& path) {
   TSlotFileRead read;
-  read.File = ReadSlotFile(path);
+  core::ReadFault fault = core::ReadFault::None;
+  read.File = ReadSlotFile(path, &fault);
+  if (fault != core::ReadFault::None) {
+    // No file: nothing to keep. A file that cannot be read is kept as it is.
+    if (fault != core::ReadFault::Missing) read.Unreadable = fault;
+    return read;
+  }
   QStringList onDisk, sound;
-  if (!core::ReadTextLines(path, onDisk)) return read;  // no file: nothing to keep
+  if (!core::ReadTextLines(path, onDisk, kMaxSlotFileBytes)) return read;
   read.Damaged = !SlotFileLines(read.File, sound, nullptr) || onDisk != sound;
   // Ages that are not each of 1 to 8 once.
   std::array<bool, kFavouriteSlots + 1> seen{};
@@ -217,6 +228,10 @@ TSlotFileRead ReadSlotFileChecked(const QString& path) {
 
 bool RewriteSlotFile(const QString& path, const TSlotFileRead& read, const TSlotFile& file, QString* error,
                      QString* keptAs, const QString& insideFolder) {
+  if (read.Unreadable != core::ReadFault::None) {
+    if (error) *error = core::UnreadableFileMessage(path, read.Unreadable, kMaxSlotFileBytes);
+    return false;
+  }
   QStringList lines;
   if (!SlotFileLines(file, lines, error)) return false;
   if (read.Damaged) {

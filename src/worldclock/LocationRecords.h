@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <array>
 
+#include "core/AtomicFile.h"
+
 namespace worldclock {
 
 inline constexpr int kFavouriteSlots = 8;
@@ -80,14 +82,24 @@ bool IsUsableRecord(const TLocationRec& record);
 // a block whose lines are out of step (a line missing or added) is left out too: reading
 // goes on after its next blank line. No record is taken twice and the reading always ends.
 QList<TLocationRec> ParseCityLines(const QStringList& lines, int fieldsPerRecord, int limit = -1);
-// The same from a file; false (and no records) when the file cannot be read.
-[[nodiscard]] bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1);
+// The largest city files read: a region's list of up to 100,000 cities (16 lines of a few
+// dozen characters each), and an eight-slot file. A larger file is no city file.
+inline constexpr qint64 kMaxCityFileBytes = qint64(16) << 20;
+inline constexpr qint64 kMaxSlotFileBytes = qint64(1) << 20;
+// The limit for a file of `fieldsPerRecord` fields a record.
+qint64 MaxCityFileBytes(int fieldsPerRecord);
+
+// The same from a file; false (and no records) when the file cannot be read (`fault` says
+// why).
+[[nodiscard]] bool ReadCityFile(const QString& path, int fieldsPerRecord, QList<TLocationRec>& records, int limit = -1,
+                                core::ReadFault* fault = nullptr);
 
 // Record n (from 0) of a region's city file, as the region's city list numbers them; an empty
 // record when there is no such record or no such file. Region records have an empty Age.
 TLocationRec ReadCityRecord(const QString& programFolder, int region, int n);
-// The City fields of a region's records, in file order (the region's city list).
-QStringList ReadCityNames(const QString& programFolder, int region);
+// The City fields of a region's records, in file order (the region's city list); none when
+// the file cannot be read (`fault` says why).
+QStringList ReadCityNames(const QString& programFolder, int region, core::ReadFault* fault = nullptr);
 
 // An eight-slot file in memory: slots 1 to Count hold the records read (element 0 is unused,
 // slots after Count are empty). A sound file has Count 8; a damaged one gives what it holds.
@@ -95,7 +107,8 @@ struct TSlotFile {
   int Count = 0;
   std::array<TLocationRec, kFavouriteSlots + 1> Slots;
 };
-TSlotFile ReadSlotFile(const QString& path);
+// A file that cannot be read gives no slots (`fault` says why).
+TSlotFile ReadSlotFile(const QString& path, core::ReadFault* fault = nullptr);
 
 // Sorts slots 1 to Count by City in the byte order of the files' code page (a text is smaller
 // than any longer text it begins); records move whole, equal names keep their order.
@@ -116,17 +129,20 @@ void SortSlotsByCity(TSlotFile& file);
 // An eight-slot file read for a change: Damaged when what was read would not be written back
 // as the same lines (a record left out, a count that does not match, lines out of step) or
 // the ages are not each of 1 to 8 once. A missing file is not damaged, and neither is a
-// short file written by the program (rewriting it loses nothing).
+// short file written by the program (rewriting it loses nothing). A file that is there but
+// cannot be read (too large, a device or a pipe in its place) is Unreadable: it is never
+// written over.
 struct TSlotFileRead {
   TSlotFile File;
   bool Damaged = false;
+  core::ReadFault Unreadable = core::ReadFault::None;
 };
 TSlotFileRead ReadSlotFileChecked(const QString& path);
 
 // Rewrites a file read with ReadSlotFileChecked as `file`, atomically. When the file was
 // damaged, its old bytes are first kept beside it as path + ".damaged" (named in `keptAs`),
-// so what could not be read is never lost. False (with `error`) when a record is not usable
-// or a file cannot be written; the old file then stays.
+// so what could not be read is never lost. False (with `error`) when a record is not usable,
+// the file could not be read or cannot be written; the old file then stays.
 [[nodiscard]] bool RewriteSlotFile(const QString& path, const TSlotFileRead& read, const TSlotFile& file,
                                    QString* error, QString* keptAs, const QString& insideFolder);
 

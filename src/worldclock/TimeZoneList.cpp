@@ -5,7 +5,9 @@
 
 namespace worldclock {
 
-bool ReadTimeZoneList(const QString& path, QStringList& zones) { return core::ReadTextLines(path, zones); }
+bool ReadTimeZoneList(const QString& path, QStringList& zones, core::ReadFault* fault) {
+  return core::ReadTextLines(path, zones, kMaxTimeZoneFileBytes, fault);
+}
 
 TZoneOffset ZoneOffsetOfLine(const QString& line) {
   TZoneOffset z;

@@ -6,10 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/AtomicFile.h"
+
 namespace worldclock {
 
-// Every line of the file, in order. False (and an empty list) when it cannot be read.
-[[nodiscard]] bool ReadTimeZoneList(const QString& path, QStringList& zones);
+// The largest zone list read: a few hundred lines of a few dozen characters, with room.
+inline constexpr qint64 kMaxTimeZoneFileBytes = qint64(1) << 20;
+
+// Every line of the file, in order. False (and an empty list) when it cannot be read
+// (`fault` says why).
+[[nodiscard]] bool ReadTimeZoneList(const QString& path, QStringList& zones, core::ReadFault* fault = nullptr);
 
 struct TZoneOffset {
   QString Line;   // the whole line of the zone

@@ -26,14 +26,25 @@ void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {
 
   const QString zones = core::JoinPath(form.ProgramFolder, kTimeZonesFile);
   form.FileError(zones);
-  (void)ReadTimeZoneList(zones, Locations.TimeZones);  // there, but unreadable: an empty list
+  // There but unreadable: an empty list, and the user is told.
+  const auto tell = [&form](const QString& path, core::ReadFault fault, qint64 maxBytes) {
+    if (fault != core::ReadFault::None)
+      form.Services().dialogs.MessageDlg(core::UnreadableFileMessage(path, fault, maxBytes), platform::MsgType::Warning,
+                                         platform::mbOK);
+  };
+  core::ReadFault fault = core::ReadFault::None;
+  (void)ReadTimeZoneList(zones, Locations.TimeZones, &fault);
+  tell(zones, fault, kMaxTimeZoneFileBytes);
   TimeZoneCombo->clear();
   TimeZoneCombo->addItems(Locations.TimeZones);
 
   const QString favourites = core::JoinPath(form.ProgramFolder, kFavouritesFile);
   form.FileError(favourites);
   const QDateTime now = form.Services().clock.Now();
-  LoadFavourites(Locations, ReadSlotFile(favourites), options.MemLocation, options.DaylightType, now);
+  const TSlotFile stored = ReadSlotFile(favourites, &fault);
+  // A start on the favourites' own city list tells of them when that list is filled: once.
+  if (options.ContinentIndex != kFavouritesRegion) tell(favourites, fault, kMaxSlotFileBytes);
+  LoadFavourites(Locations, stored, options.MemLocation, options.DaylightType, now);
   Locations.ChosenLocation = Locations.HomeLocation;
   const TCoordinates chosen = LocationCoordinates(Locations.ChosenLocation);
   Locations.ChosenLatitude = chosen.Latitude;

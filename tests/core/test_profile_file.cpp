@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/DateTimeBase.h"
 #include "core/ProfileFile.h"
@@ -196,20 +198,24 @@ TEST_F(ProfileFileTest, DamagedFilesReadWhatIsValid) {
   EXPECT_FALSE(large.TooLarge());
 
   // Larger is damaged: nothing is read (so no time and memory go into it), the defaults
-  // stand, and the file is never rewritten. A link to a device without end is such a file.
+  // stand, and the file is never rewritten. A link to a device without end, and a pipe, are
+  // no files: not read (nor waited for), never rewritten either.
   const QString path = Make(big + QByteArray(200, ';'), "huge.ini");
   ASSERT_TRUE(QFile::link("/dev/zero", InProgramFolder("endless.ini")));
-  for (const QString& file : {path, InProgramFolder("endless.ini")}) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(InProgramFolder("pipe.ini")).constData(), 0600), 0);
+  for (const QString& file : {path, InProgramFolder("endless.ini"), InProgramFolder("pipe.ini")}) {
     SCOPED_TRACE(file.toStdString());
     ProfileFile huge(file);
-    EXPECT_TRUE(huge.TooLarge());
+    EXPECT_EQ(huge.TooLarge(), file == path);
     EXPECT_TRUE(huge.Unreadable());
     EXPECT_EQ(huge.ReadInteger(u"end", u"last", 5), 5);
     huge.WriteInteger(u"end", u"last", 6);
     QString error;
     EXPECT_FALSE(huge.UpdateFile(&error));
-    EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
+    EXPECT_TRUE(error.contains(file == path ? "damaged" : "it is not a file")) << error.toStdString();
   }
+  EXPECT_TRUE(QFileInfo(InProgramFolder("pipe.ini")).isSymLink() == false &&
+              !QFileInfo(InProgramFolder("pipe.ini")).isFile());
   EXPECT_EQ(ReadFile(path).size(), big.size() + 200);
 }
 
@@ -395,6 +401,6 @@ TEST_F(RegistryStoreTest, KeyAndValueNamesThatCannotBeStoredAreRefused) {
 // A file that opens but fails part of the way through its reading is not taken as read.
 TEST(WholeFileReads, AReadErrorIsNoRead) {
   QByteArray data = "left over";
-  EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/mem"), data));
+  EXPECT_FALSE(ReadWholeFile(QStringLiteral("/proc/self/mem"), data, core::kNoReadLimit));
   EXPECT_TRUE(data.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "core/AtomicFile.h"
@@ -73,19 +74,19 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndWritesCrLf) {
   const QString path = InProgramFolder("t.txt");
   WriteFile(path, QByteArray("one\r\ntwo\nthree\rfour\r\n\r\nsix\xe9"));
   QStringList lines;
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines, (QStringList{"one", "two", "three", "four", "", QStringLiteral("six\u00e9")}));
 
   ASSERT_TRUE(WriteTextLines(path, {"a", "", QStringLiteral("\u20ac")}));
   EXPECT_EQ(ReadFile(path), QByteArray("a\r\n\r\n\x80\r\n"));
   // A file ending in its line end adds no empty line.
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 3);
 }
 
 TEST_F(TextFileTest, MissingFileReadsAsNothingAndTheReaderGivesEmptyTextsPastTheEnd) {
   QStringList lines{"stale"};
-  EXPECT_FALSE(ReadTextLines(InProgramFolder("none.txt"), lines));
+  EXPECT_FALSE(ReadTextLines(InProgramFolder("none.txt"), lines, core::kNoReadLimit));
   EXPECT_TRUE(lines.isEmpty());
 
   TextLineReader reader(QStringList{"first", QString(300, u'x')});
@@ -95,6 +96,48 @@ TEST_F(TextFileTest, MissingFileReadsAsNothingAndTheReaderGivesEmptyTextsPastThe
   EXPECT_EQ(reader.ReadLine(), QString());
   EXPECT_EQ(CutToSlot(QString(256, u'a')).size(), 255);
   EXPECT_EQ(CutToSlot("abc", 2), "ab");
+}
+
+// Each reader names the largest file of its kind: a larger file is refused before a byte is
+// read, and anything that is no file (a pipe no one writes to, a device without end, a folder)
+// is refused at once instead of being waited for or read without end.
+TEST_F(TextFileTest, ReadersRefuseWhatIsTooLargeOrNoFileWithoutWaiting) {
+  struct Case {
+    const char* name;
+    ReadFault fault;
+  };
+  const QString big = InProgramFolder("big.txt");
+  {
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(100) << 20));  // sparse
+  }
+  ASSERT_EQ(::mkfifo(QFile::encodeName(InProgramFolder("pipe.txt")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), InProgramFolder("zero.txt")));
+  ASSERT_TRUE(QDir().mkpath(InProgramFolder("folder.txt")));
+  WriteFile(InProgramFolder("small.txt"), "one\r\ntwo\r\n");
+  const Case cases[] = {{"big.txt", ReadFault::TooLarge},   {"pipe.txt", ReadFault::NotRegular},
+                        {"zero.txt", ReadFault::NotRegular}, {"folder.txt", ReadFault::NotRegular},
+                        {"none.txt", ReadFault::Missing},    {"small.txt", ReadFault::None}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList lines;
+    ReadFault fault = ReadFault::Unreadable;
+    EXPECT_EQ(ReadTextLines(InProgramFolder(c.name), lines, qint64(4) << 20, &fault), c.fault == ReadFault::None);
+    EXPECT_EQ(fault, c.fault);
+    EXPECT_EQ(lines.size(), c.fault == ReadFault::None ? 2 : 0);
+    TextLineReader reader;
+    EXPECT_EQ(reader.Open(InProgramFolder(c.name), qint64(4) << 20), c.fault == ReadFault::None);
+  }
+  // The limit is the reader's: at it a file reads, a byte more does not.
+  QByteArray data;
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("small.txt"), data, 10), ReadFault::None);
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("small.txt"), data, 9), ReadFault::TooLarge);
+  EXPECT_TRUE(data.isEmpty());
+  EXPECT_EQ(UnreadableFileMessage(big, ReadFault::TooLarge, qint64(4) << 20),
+            QStringLiteral("Orlenda cannot read %1: it is larger than 4 MB, more than such a file holds.\r\r"
+                           "The file is kept as it is, and Orlenda will not write over it.")
+                .arg(big));
+  EXPECT_EQ(QFileInfo(big).size(), qint64(100) << 20);
 }
 
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
@@ -159,7 +202,7 @@ TEST_F(TextFileTest, EachLineStaysOneLineInItsFile) {
   ASSERT_TRUE(WriteTextLines(path, {"first\r\nsecond", "a\x01" "b", "last"}));
   EXPECT_EQ(ReadFile(path), QByteArray("first\xB6second\r\nab\r\nlast\r\n"));
   QStringList lines;
-  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_TRUE(ReadTextLines(path, lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 3);
 }
 

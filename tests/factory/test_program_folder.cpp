@@ -22,7 +22,7 @@ QString InFolder(const QString& name) { return core::JoinPath(QStringLiteral(ORL
 
 QStringList Lines(const QString& name) {
   QStringList lines;
-  EXPECT_TRUE(core::ReadTextLines(InFolder(name), lines)) << name.toStdString();
+  EXPECT_TRUE(core::ReadTextLines(InFolder(name), lines, core::kNoReadLimit)) << name.toStdString();
   return lines;
 }
 
@@ -45,7 +45,7 @@ const QStringList kRegionFiles = {"UK.TXT",          "Europe.TXT", "North Americ
 // fields and an empty line. Fails the test when the layout is off.
 QList<CityRecord> ReadCityFile(const QString& name, int fields) {
   core::TextLineReader r;
-  EXPECT_TRUE(r.Open(InFolder("Data\\" + name))) << name.toStdString();
+  EXPECT_TRUE(r.Open(InFolder("Data\\" + name), core::kNoReadLimit)) << name.toStdString();
   bool ok = false;
   const int count = ToInt(r.ReadLine(), &ok);
   EXPECT_TRUE(ok && count > 0) << name.toStdString();
@@ -306,7 +306,7 @@ TEST(FactoryContacts, ContactFileHasTwentyOneFieldsPerContactSortedBySurname) {
 
 TEST(FactoryQuotations, QuotationFileHoldsWholeRecordsOfThreeSlots) {
   QByteArray data;
-  ASSERT_TRUE(core::ReadWholeFile(InFolder("Data\\QUOTES.DAT"), data));
+  ASSERT_TRUE(core::ReadWholeFile(InFolder("Data\\QUOTES.DAT"), data, core::kNoReadLimit));
   ASSERT_EQ(data.size() % 768, 0);
   const int count = int(data.size() / 768);
   EXPECT_GE(count, 2);  // Delete needs two
@@ -406,14 +406,14 @@ TEST(FactoryTextFormat, TextFilesEndEveryLineWithCrLf) {
   for (const QString& region : kRegionFiles) files << "Data\\" + region;
   for (const QString& file : files) {
     QByteArray data;
-    ASSERT_TRUE(core::ReadWholeFile(InFolder(file), data)) << file.toStdString();
+    ASSERT_TRUE(core::ReadWholeFile(InFolder(file), data, core::kNoReadLimit)) << file.toStdString();
     EXPECT_TRUE(data.endsWith("\r\n")) << file.toStdString();
     EXPECT_EQ(data.count('\n'), data.count("\r\n")) << file.toStdString();
     EXPECT_EQ(data.count('\r'), data.count("\r\n")) << file.toStdString();
   }
   // Windows-1252 bytes, not UTF-8: a name with an accent is one byte per character.
   QByteArray contacts;
-  ASSERT_TRUE(core::ReadWholeFile(InFolder("Data\\CONTACTS.TXT"), contacts));
+  ASSERT_TRUE(core::ReadWholeFile(InFolder("Data\\CONTACTS.TXT"), contacts, core::kNoReadLimit));
   EXPECT_TRUE(contacts.contains("Am\xE9lie"));
 }
 

@@ -10,8 +10,7 @@
 
 #include "midi/MidiFile.h"
 #include "midi/MidiRender.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -98,7 +98,7 @@ TEST(EuroRates, PageTextNeverReachesTheFileUnchecked) {
             "[EURORATES]\r\nZAR:=19.8450\r\n");
 }
 
-TEST(EuroRates, OnlyPlainNumbersAboveZeroAreRates) {
+TEST(EuroRates, OnlyPlainNumbersWithinTheBoundsOfACurrencyAreRates) {
   struct Case {
     const char* text;
     const char* rate;  // nullptr: refused
@@ -106,7 +106,10 @@ TEST(EuroRates, OnlyPlainNumbersAboveZeroAreRates) {
   const Case cases[] = {{"1.0850", "1.0850"}, {" 162.50 ", "162.50"}, {"17654", "17654"}, {".5", ".5"},
                         {"0", nullptr},       {"0.000", nullptr},     {"-1.2", nullptr},  {"1e3", nullptr},
                         {"inf", nullptr},     {"nan", nullptr},       {"1.2.3", nullptr}, {"", nullptr},
-                        {"1,5", nullptr},     {"1.5\r\n[X]", nullptr}, {"1234567890123456789012345", nullptr}};
+                        {"1,5", nullptr},     {"1.5\r\n[X]", nullptr}, {"1234567890123456789012345", nullptr},
+                        // From a ten-thousandth to a million units a euro.
+                        {"0.0001", "0.0001"}, {"1000000", "1000000"}, {"0.00009", nullptr}, {"1000000.5", nullptr},
+                        {"0.0000000000000000001", nullptr}, {"99999999999999999999", nullptr}};
   for (const Case& c : cases) {
     const std::optional<QByteArray> rate = news::CheckedRateText(c.text);
     if (c.rate)
@@ -216,6 +219,14 @@ TEST(NewsTexts, BalloonAndStatusLines) {
   EXPECT_EQ(news::LastBackupStatusText(u"Last Backup: Not Known"), ">> Last Backup: Not Known <<");
   EXPECT_EQ(news::RatesDownloadedText(core::EncodeDate(2026, 3, 5) + (14 * 60 + 2) / 1440.0),
             ">> European Exchange Rates Downloaded: 5/3/2026 at 2:02 pm <<");
+}
+
+TEST(NewsFile, OnlyTextWithItsNewsSectionMayBeANewsFile) {
+  // Control bytes around a [News] line are no text.
+  EXPECT_FALSE(news::IsNewsFileText("[News]\r\n\x01\x02\x1b\x7f"));
+  EXPECT_FALSE(news::IsNewsFileText(QByteArray(1000, '\x05') + "\r\n[News]\r\n"));
+  EXPECT_TRUE(news::IsNewsFileText("[News]\r\n\tDay: =5\r\nDate=5 M\xe4rz\r\n"));
+  EXPECT_FALSE(news::IsNewsFileText("[News]\r\n" + QByteArray(news::kMaxDownloadBytes, ' ')));
 }
 
 TEST(NewsFile, OnlyAFileWithItsNewsSectionMayReplaceTheOld) {

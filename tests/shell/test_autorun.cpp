@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -138,6 +139,30 @@ TEST_F(AutoRunTest, ListsTheStoreTheSystemAndTheUserInOrder) {
   EXPECT_EQ(window->Label1->text(), userFolder + QStringLiteral("/notes.desktop"));
   window->ListView1DblClick();
   EXPECT_EQ(fakes.dialogs.Messages().back().text, QStringLiteral("/bin/sh"));
+}
+
+// Names and commands come from other programs' files: a tooltip shows them as typed, so
+// markup in them never loads a picture (a file, or a device without end).
+TEST_F(AutoRunTest, TooltipsShowTheEntriesAsPlainText) {
+  const QString name = QStringLiteral("<img src=\"/dev/zero\"><b>Bold</b> & more");
+  Write(userFolder + QStringLiteral("/markup.desktop"),
+        "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=/usr/bin/<i>tool</i>\n");
+  const auto window = Window();
+  const QTreeWidgetItem* row = Row(window->ListView1, name.toUtf8().constData());
+  ASSERT_NE(row, nullptr);
+  for (int column = 0; column < 3; ++column) {
+    SCOPED_TRACE(column);
+    // What the tooltip window shows: rich text when the text looks like it, else plain.
+    const QString tip = row->toolTip(column);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+      shown.setHtml(tip);
+    else
+      shown.setPlainText(tip);
+    EXPECT_EQ(shown.toPlainText(), row->text(column));
+    EXPECT_FALSE(shown.toHtml().contains(QStringLiteral("<img"))) << shown.toHtml().toStdString();
+  }
+  EXPECT_EQ(row->text(1), QStringLiteral("/usr/bin/<i>tool</i>"));
 }
 
 TEST_F(AutoRunTest, RemoveTakesTheTicksOfTheMoment) {

@@ -176,10 +176,10 @@ TEST_F(DiaryTest, ALineBreakInATextNeverMovesTheDaysAfterIt) {
   ASSERT_TRUE(form->SaveDiaryFiles());
 
   QStringList lines;
-  ASSERT_TRUE(core::ReadTextLines(DiaryPath(), lines));
+  ASSERT_TRUE(core::ReadTextLines(DiaryPath(), lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 3660);
   EXPECT_EQ(lines[9 * 10 + 3], QStringLiteral("Dentist\u00B69:30\u00B6bring card"));
-  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines));
+  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines, core::kNoReadLimit));
   EXPECT_EQ(lines.size(), 366);
 
   NewForm();
@@ -242,10 +242,13 @@ TEST_F(DiaryTest, AFileThatCouldNotBeReadIsNotOverwrittenBySaving) {
 
   EXPECT_FALSE(form->SaveDiaryFiles());
   EXPECT_EQ(ReadFile(DiaryPath()), DiaryFile());
-  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.contains(DiaryPath()));
+  // Told when it was read, and again when the save leaves it alone.
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
+  EXPECT_TRUE(fakes.dialogs.Messages()[0].text.startsWith(QStringLiteral("Orlenda cannot read ")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[1].text.startsWith(QStringLiteral("Orlenda could not save the diary.")));
+  EXPECT_TRUE(fakes.dialogs.Messages()[1].text.contains(DiaryPath()));
   QStringList lines;
-  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines));
+  ASSERT_TRUE(core::ReadTextLines(Diary2010Path(), lines, core::kNoReadLimit));
   EXPECT_EQ(lines.value(4), QStringLiteral("kept"));
 }
 

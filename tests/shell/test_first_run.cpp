@@ -149,12 +149,12 @@ TEST_F(FirstRunTest, EarlyStartsRemindAndTheTwentyFirstBacksUp) {
 // another version is left alone, and the upgrade runs once.
 TEST_F(FirstRunTest, UpgradeConvertsTheOldSchemesOnce) {
   QStringList factory;
-  ASSERT_TRUE(core::ReadTextLines(InProgramFolder(QStringLiteral("Data/Scheme601.TXT")), factory));
+  ASSERT_TRUE(core::ReadTextLines(InProgramFolder(QStringLiteral("Data/Scheme601.TXT")), factory, core::kNoReadLimit));
   QStringList old{QStringLiteral("3.00"), QStringLiteral("40")};
   old << factory.mid(2, 1 + 40 * organiser::kEventLines);
   ASSERT_TRUE(core::WriteTextLines(InProgramFolder(QStringLiteral("Data/Scheme302.txt")), old));
   QStringList extra;
-  ASSERT_TRUE(core::ReadTextLines(InProgramFolder(QStringLiteral("Data/v6 Extra Events.TXT")), extra));
+  ASSERT_TRUE(core::ReadTextLines(InProgramFolder(QStringLiteral("Data/v6 Extra Events.TXT")), extra, core::kNoReadLimit));
   QStringList converted;
   ASSERT_TRUE(shell::ConvertOldScheme(old, extra, converted));
   EXPECT_EQ(converted.mid(0, 2), (QStringList{"6.00", "61"}));

@@ -16,6 +16,8 @@
 #include "FormFixture.h"
 #include "core/ProfileFile.h"
 #include "news/NewsCheck.h"
+#include "settings/FirstRunSettings.h"
+#include "settings/SettingsStore.h"
 #include "shell/ProgramIcon.h"
 #include "support/LayoutCheck.h"
 #include "support/LoopbackHttpServer.h"
@@ -32,11 +34,28 @@ QByteArray NewsData(const char* name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray NewsFile(int day, int month, int year, const QByteArray& version = "1.03", const QByteArray& extra = {}) {
-  return "[Web]\r\nCIA=https://orlenda.example/cia\r\n" + extra + "[Latest]\r\nVersion=" + version +
-         "\r\nBuild=1\r\nDate=6th March 2026\r\n[Currencies]\r\nUSDToEUR=0.5\r\n[News]\r\nDay: =" +
-         QByteArray::number(day) + "\r\nMonth: =" + QByteArray::number(month) + "\r\nYear: =" + QByteArray::number(year) +
-         "\r\n";
+// A whole news file as the server sends it: every link, the release, rates of its own (never
+// taken) and the news date.
+QByteArray NewsFile(int day, int month, int year, const QByteArray& version = "1.03") {
+  core::ProfileFile file(QString(), settings::SettingsFileText(settings::kNewsFile, settings::FirstRunSettings()));
+  file.WriteString(u"Latest", u"Version", QString::fromLatin1(version));
+  file.WriteString(u"Latest", u"Build", QStringLiteral("1"));
+  file.WriteString(u"Latest", u"Date", QStringLiteral("6th March 2026"));
+  file.WriteFloat(u"Currencies", u"USDToEUR", 0.5);
+  file.WriteInteger(u"News", u"Day: ", day);
+  file.WriteInteger(u"News", u"Month: ", month);
+  file.WriteInteger(u"News", u"Year: ", year);
+  return file.Contents();
+}
+
+// The same with one value written as the server gives it (`value` null: the key left out).
+QByteArray NewsFileWith(QStringView section, QStringView key, const char* value) {
+  core::ProfileFile file(QString(), NewsFile(6, 3, 2026));
+  if (value)
+    file.WriteString(section, key, QString::fromLatin1(value));
+  else
+    file.DeleteKey(section, key);
+  return file.Contents();
 }
 
 const QByteArray kNewsletter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Orlenda Newsletter\\par New: faster clocks.\\par}";
@@ -295,31 +314,83 @@ TEST_F(NewsTest, ANewerNewsletterIsShownAndAnnounced) {
   EXPECT_EQ(iconImage(form->windowIcon()), iconImage(shell::ProgramIcon()));
 }
 
-TEST_F(NewsTest, AHostileNewsFileOpensNothing) {
-  const QByteArray hostile =
-      "Sky=file:///bin/sh\r\nUpdates=/usr/bin/xterm -e sh\r\nBugs=javascript:alert(1)\r\nRevisions=" +
-      QByteArray(10000, 'A') + "\r\n";
-  QByteArray file = NewsFile(6, 3, 2026, "9.\x01\x1b" + QByteArray(10000, '9'), hostile);
-  server.Serve(QStringLiteral("/ruve2007.ini"), file);
-  // A damaged newsletter shows what can be read of it.
+// A news file is taken only whole: what falls short of one (hostile links, control bytes, a
+// key missing, no date) would cost the links and the rates at the next start. The old file
+// stays, the download counts as failed, and the log says why.
+TEST_F(NewsTest, ANewsFileIsTakenOnlyWhole) {
+  const std::map<QString, QByteArray> before = Files();
+  QByteArray controlBytes(765 * 1024, '\x01');
+  controlBytes.replace(1000, 8, "\r\n[News]\r\n");
+  const QByteArray refused[] = {
+      NewsFileWith(u"Web", u"Sky", "file:///bin/sh"),
+      NewsFileWith(u"Web", u"Updates", "/usr/bin/xterm -e sh"),
+      NewsFileWith(u"Web", u"Bugs", "javascript:alert(1)"),
+      NewsFileWith(u"Web", u"Revisions", QByteArray("https://orlenda.example/" + QByteArray(3000, 'A')).constData()),
+      NewsFileWith(u"Latest", u"Version", "9.\x01\x1b"),
+      NewsFileWith(u"Web", u"Weather12", nullptr),
+      NewsFileWith(u"Latest", u"Build", nullptr),
+      NewsFileWith(u"News", u"Month: ", "13"),
+      NewsFileWith(u"News", u"Year: ", "soon"),
+      controlBytes,
+  };
+  int n = 0;
+  for (const QByteArray& file : refused) {
+    SCOPED_TRACE(n++);
+    server.Serve(QStringLiteral("/ruve2007.ini"), file);
+    form->Startup.NewsCheckedThisRun = false;
+    form->Help526->setText(QStringLiteral("help line"));
+    RunCheck();
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(form->Help526->text(), QString::fromUtf16(news::kFirewallText));
+    const QList<QByteArray> log = ReadFile(ErrorLog()).split('\n');
+    ASSERT_EQ(log.size(), n + 1) << "one line each";
+    EXPECT_TRUE(log[n - 1].startsWith("Download refused: ") && log[n - 1].contains(", ruve2007.ini: "))
+        << log[n - 1].toStdString();
+  }
+  EXPECT_TRUE(fakes.tray.balloons.empty());
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+
+  // A whole one is taken, with this program's rates, and reads at the next start without a
+  // problem.
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(6, 3, 2026));
+  form->Startup.NewsCheckedThisRun = false;
+  RunCheck();
+  EXPECT_NE(ReadFile(InProgramFolder(QStringLiteral("ruve2007.ini"))), before.at(QStringLiteral("ruve2007.ini")));
+  settings::TSettings s;
+  settings::ReadProblems problems;
+  settings::ReadNewsMapAndWorldSettings(ProgramFolder(), s, &problems);
+  EXPECT_FALSE(problems.files.contains(QStringLiteral("ruve2007.ini"))) << problems.missing.join(u", ").toStdString();
+  EXPECT_NEAR(Currency("USDToEUR"), 1 / 1.085, 1e-14) << "its rates are not taken";
+}
+
+// Rates outside the bounds of any currency are refused one by one: each keeps its last rate,
+// and the log keeps what the page said.
+TEST_F(NewsTest, ImplausibleRatesKeepTheirLastRateAndAreLogged) {
+  QByteArray page = NewsData("euro.wml");
+  page.replace("USD: 1.0850<br/>", "USD: 0.0000000000000000001<br/>").replace("GBP: 0.8450<br/>", "GBP: 99999999999999999999<br/>");
+  server.Serve(QStringLiteral("/euro.wml"), page);
+  RunCheck();
+  const QByteArray rates = ReadFile(InProgramFolder(QStringLiteral("EURORATE.INI")));
+  EXPECT_TRUE(rates.contains("\r\nUSD:=1.2000\r\n") && rates.contains("\r\nGBP:=0.9000\r\n")) << rates.toStdString();
+  EXPECT_TRUE(rates.contains("\r\nJPY:=162.50\r\n"));
+  EXPECT_NEAR(Currency("USDToEUR"), 1 / 1.2, 1e-14);
+  EXPECT_NEAR(Currency("GBPToEUR"), 1 / 0.9, 1e-14);
+  EXPECT_NEAR(Currency("JPYToEUR"), 1 / 162.5, 1e-16);
+  const QByteArray log = ReadFile(ErrorLog());
+  EXPECT_TRUE(log.startsWith("Exchange rate refused: ")) << log.toStdString();
+  EXPECT_TRUE(log.contains(", USD: 0.0000000000000000001\r\n")) << log.toStdString();
+  EXPECT_TRUE(log.contains(", GBP: 99999999999999999999\r\n")) << log.toStdString();
+}
+
+// A damaged newsletter shows what can be read of it; one that is not RTF shows nothing and is
+// not stored, while its date is still taken.
+TEST_F(NewsTest, ADamagedNewsletterShowsWhatCanBeRead) {
+  server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(6, 3, 2026, "9.99"));
   server.Serve(QStringLiteral("/ruve2007.rtf"), "{\\rtf1 Cut short {\\b bold \\'e9\\u");
   RunCheck();
-  const core::ProfileFile stored(InProgramFolder(QStringLiteral("ruve2007.ini")));
-  EXPECT_NEAR(stored.ReadFloat(u"Currencies", u"USDToEUR", 0), 1 / 1.085, 1e-14) << "its rates are not taken";
   ASSERT_EQ(fakes.tray.balloons.size(), 1u);
-  const QString title = fakes.tray.balloons[0].title;
-  EXPECT_EQ(title.size(), news::kMaxBalloonTitle) << title.toStdString();
-  for (QChar ch : title) EXPECT_GE(ch.unicode(), 0x20);
   EXPECT_EQ(form->RichEdit1->toPlainText(), "Cut short bold é");
 
-  // Every link of the file, opened as the pages open them, is refused.
-  for (const char* key : {"Sky", "Updates", "Bugs", "Revisions"})
-    form->OpenWebSite(stored.ReadString(u"Web", QString::fromLatin1(key), {}));
-  EXPECT_TRUE(fakes.launcher.urls.empty());
-  EXPECT_TRUE(fakes.launcher.files.isEmpty());
-  EXPECT_TRUE(fakes.launcher.programs.empty());
-
-  // A newsletter that is not RTF shows nothing and is not stored; its date is still taken.
   server.Serve(QStringLiteral("/ruve2007.ini"), NewsFile(8, 3, 2026));
   server.Serve(QStringLiteral("/ruve2007.rtf"), "<html>not a newsletter</html>");
   form->Startup.NewsCheckedThisRun = false;

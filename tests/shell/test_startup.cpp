@@ -20,9 +20,12 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 #include "calendar/CalendarRules.h"
+#include "core/AtomicFile.h"
 #include "core/ProfileFile.h"
+#include "shell/Diary.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
 #include "organiser/QuoteFile.h"
@@ -43,6 +46,7 @@
 #include "widgets/TabSheets.h"
 #include "widgets/UpDown.h"
 #include "worldclock/GlobeView.h"
+#include "worldclock/LocationRecords.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -159,7 +163,7 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
     EXPECT_TRUE(form->Exit.ClosingDown);
     EXPECT_FALSE(form->Timer1->isActive());
     QStringList log;
-    ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
+    ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log, core::kNoReadLimit));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(", ") + expected)) << log.last().toStdString();
     ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
@@ -197,7 +201,7 @@ TEST_F(StartupTest, RunLogCheckpointsIncreaseAndTheSwitchCoversOneStart) {
   fakes->registry.WriteString(core::RegistryRoot::LocalMachine, key, value, QStringLiteral("1"));
   ASSERT_EQ(Start(), kNoExit);
   QStringList log;
-  ASSERT_TRUE(core::ReadTextLines(runLog, log));
+  ASSERT_TRUE(core::ReadTextLines(runLog, log, core::kNoReadLimit));
   ASSERT_GE(log.size(), 4);
   EXPECT_EQ(log[0], "05/03/2026 14:02:11");
   EXPECT_EQ(log[1], "");
@@ -219,7 +223,7 @@ TEST_F(StartupTest, RunLogCheckpointsIncreaseAndTheSwitchCoversOneStart) {
   NewForm();
   fakes->registry.WriteString(core::RegistryRoot::LocalMachine, key, value, QStringLiteral("1"));
   ASSERT_EQ(Start(), 1);
-  ASSERT_TRUE(core::ReadTextLines(runLog, log));
+  ASSERT_TRUE(core::ReadTextLines(runLog, log, core::kNoReadLimit));
   EXPECT_EQ(Checkpoints(log).back(), 370);
 }
 
@@ -523,6 +527,130 @@ TEST_F(StartupTest, DamagedSettingsFileStartsAsAFreshOneWithOneMessage) {
   }
 }
 
+// A data file that is far too large, a link to a device without end or a pipe in a file's
+// place is never read (nor waited for): each gives its message, the program starts, and the
+// file stays as it is.
+TEST_F(StartupTest, HugeFilesDevicesAndPipesGiveAMessageAndTheProgramRuns) {
+  const QString diary = core::JoinPath(ProgramFolder(), u"DATA\\DIARY.TXT");
+  const QString favourites = InProgramFolder(QStringLiteral("Data/Memorised Locations.TXT"));
+  const QString lx600 = InProgramFolder(QStringLiteral("LX600.INI"));
+  const QByteArray shipped600 = ReadFile(lx600);
+  const QByteArray shippedFavourites = ReadFile(favourites);
+  const QString installed = QString::fromUtf16(shell::kInstalledMessage);
+  enum Kind { Huge, DeviceLink, Pipe };
+  for (const Kind kind : {Huge, DeviceLink, Pipe}) {
+    SCOPED_TRACE(int(kind));
+    WriteFile(lx600, shipped600);
+    for (const QString& path : {diary, favourites}) {
+      QFile::remove(path);
+      if (kind == Huge) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(100) << 20));  // 100 MB, sparse
+      } else if (kind == DeviceLink) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+      } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      }
+    }
+    if (kind == Pipe) {
+      QFile::remove(lx600);
+      ASSERT_EQ(::mkfifo(QFile::encodeName(lx600).constData(), 0600), 0);
+    }
+    const core::ReadFault fault = kind == Huge ? core::ReadFault::TooLarge : core::ReadFault::NotRegular;
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+    QStringList expected = {core::UnreadableFileMessage(favourites, fault, worldclock::kMaxSlotFileBytes)};
+    if (kind == Pipe) expected << settings::DamagedSettingsMessage({"LX600.INI"}, false);
+    expected << core::UnreadableFileMessage(diary, fault, shell::kMaxDiaryFileBytes) +
+                    QStringLiteral("\r\rThe diary of its years starts empty.")
+             << installed;
+    EXPECT_EQ(Messages(), expected);
+    EXPECT_TRUE(Messages().join(u' ').contains(kind == Huge ? u"it is larger than 4 MB" : u"it is not a file"));
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(QFileInfo(diary).isSymLink(), kind == DeviceLink);
+    if (kind == Huge) {
+      EXPECT_EQ(QFileInfo(diary).size(), qint64(100) << 20);
+    }
+
+    // Nothing is saved over them: not the diary, not the favourites.
+    fakes->dialogs.Clear();
+    shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2003, 5, QStringLiteral("A day"));
+    EXPECT_FALSE(form->SaveDiaryFiles());
+    const worldclock::TSlotFileRead read = worldclock::ReadSlotFileChecked(favourites);
+    QString error;
+    EXPECT_FALSE(worldclock::RewriteSlotFile(favourites, read, worldclock::TSlotFile{}, &error, nullptr, ProgramFolder()));
+    EXPECT_EQ(QFileInfo(diary).isSymLink(), kind == DeviceLink);
+    EXPECT_EQ(QFileInfo(favourites).isFile(), kind == Huge);
+  }
+  // A region's city list of 100 MB is told when its list is chosen.
+  QFile::remove(lx600);
+  WriteFile(lx600, shipped600);
+  QFile::remove(diary);
+  QFile::remove(favourites);
+  WriteFile(favourites, shippedFavourites);
+  NewForm();
+  ASSERT_EQ(Start(), kNoExit);
+  const QString europe = worldclock::ContinentFileName(ProgramFolder(), 0);
+  {
+    QFile file(europe);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(qint64(100) << 20));
+  }
+  fakes->dialogs.Clear();
+  form->ContinentCombo->setCurrentIndex(0);
+  form->ContinentComboChange();
+  EXPECT_EQ(Messages(), QStringList{core::UnreadableFileMessage(europe, core::ReadFault::TooLarge,
+                                                                worldclock::kMaxCityFileBytes)});
+  EXPECT_EQ(form->CityCombo->count(), 0);
+}
+
+// A damaged map costs the map only. Its warnings come before start-up has read the settings
+// and pictures, and the timer may fire while they are open: such ticks wait for start-up.
+TEST_F(StartupTest, DamagedMapFilesAreToldAndTheProgramStarts) {
+  WriteFile(InProgramFolder(QStringLiteral("tglobe.env")), "<TGlobe><Not closed");
+  WriteFile(InProgramFolder(QStringLiteral("Data/TGStates_Green.lyr")), QByteArray(4000, '\x07'));
+  int ticksInBoxes = 0;
+  fakes->dialogs.onMessage = [&](const testsupport::ShownMessage&) {
+    ++ticksInBoxes;
+    form->Timer1Timer();
+  };
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_GE(ticksInBoxes, 3);
+  ASSERT_EQ(Messages().size(), 3) << Messages().join(u" | ").toStdString();
+  EXPECT_TRUE(Messages()[0].startsWith(u"The map's look cannot be read from tglobe.env")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[1].startsWith(u"The map layer ")) << Messages()[1].toStdString();
+  EXPECT_EQ(Messages()[2], QString::fromUtf16(shell::kInstalledMessage));
+  EXPECT_FALSE(form->Exit.ClosingDown);
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Globe41->LayerCount(), 9);
+  EXPECT_FALSE(QFileInfo::exists(ErrorLog()));
+}
+
+// A settings file that is not there starts the program as a damaged one does: the first-run
+// values, one message, and the file made for the next start, which then goes without it.
+TEST_F(StartupTest, MissingSettingsFileIsMadeFromTheFirstRunValuesWithOneMessage) {
+  std::map<QString, QByteArray> shipped;
+  for (const QString& file : shell::StartupSettingsFiles()) shipped[file] = ReadFile(InProgramFolder(file));
+  ASSERT_EQ(Start(), kNoExit);
+  const QByteArray fresh = SettingsInUse(form->Settings);
+  const QString installed = QString::fromUtf16(shell::kInstalledMessage);
+  for (const QString& file : shell::StartupSettingsFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    for (const auto& [name, text] : shipped) WriteFile(InProgramFolder(name), text);
+    ASSERT_TRUE(QFile::remove(core::JoinPath(ProgramFolder(), file)));
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+    EXPECT_EQ(SettingsInUse(form->Settings), fresh);
+    EXPECT_EQ(Messages(), (QStringList{settings::DamagedSettingsMessage({file}, true, {file}), installed}));
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Orlenda's settings file %1 is missing.").arg(file)));
+    EXPECT_FALSE(QFileInfo::exists(InProgramFolder(settings::DamagedCopyName(file))));
+    EXPECT_EQ(ReadFile(core::JoinPath(ProgramFolder(), file)), settings::SettingsFileText(file, form->Settings));
+    NewForm();
+    ASSERT_EQ(Start(), kNoExit);
+    ASSERT_EQ(Messages().size(), 1) << Messages().join(u" | ").toStdString();
+    EXPECT_TRUE(Messages()[0].endsWith(u"Do you wish to check your home location?"));
+  }
+}
+
 // A settings file larger than any settings file is damaged without being read through: the
 // start goes on with the first-run values and the file is put aside without copying it. One
 // that links out of the program folder (to another of the user's files, or to a device without
@@ -576,7 +704,7 @@ TEST_F(StartupTest, ReadOnlyProgramFolderStartsWithoutAMessageAndTellsALostApply
   EXPECT_TRUE(Messages()[0].startsWith(u"Orlenda could not save all of its settings.")) << Messages()[0].toStdString();
   EXPECT_EQ(ReadFile(InProgramFolder(QStringLiteral("LX600.INI"))), before);
   QStringList log;
-  ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log));
+  ASSERT_TRUE(core::ReadTextLines(ErrorLog(), log, core::kNoReadLimit));
   EXPECT_TRUE(log.last().startsWith(u"Start Count Not Saved: 05/03/2026 14:02:11, ")) << log.last().toStdString();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Replies of the loopback time server, made from the request they answer.
 #include <QByteArray>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "support/LoopbackSntpServer.h"
 #include "timesync/SntpPacket.h"
+#include "timesync/SntpSend.h"
 
 namespace timesynctest {
 
@@ -34,6 +37,43 @@ inline testsupport::LoopbackSntpServer::Script ServerAhead(double aheadSeconds) 
   return [aheadSeconds](const QByteArray& request) {
     return std::vector<testsupport::LoopbackSntpServer::Answer>{{GoodReply(request, aheadSeconds)}};
   };
+}
+
+// The client's answers, waited for on the event loop as the program's window does (the client
+// itself never waits). A minute is the most a test waits.
+template <class Start>
+void WaitForAnswer(Start&& start) {
+  QEventLoop loop;
+  bool answered = false;
+  start([&] {
+    answered = true;
+    loop.quit();
+  });
+  if (!answered) {
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+inline bool Ask(timesync::TSNTPSend& client) {
+  bool valid = false;
+  WaitForAnswer([&](auto answered) {
+    client.QueryServerTime([&valid, answered](bool v) {
+      valid = v;
+      answered();
+    });
+  });
+  return valid;
+}
+inline bool AskAndSet(timesync::TSNTPSend& client, bool& clockWasSet) {
+  bool valid = false;
+  WaitForAnswer([&](auto answered) {
+    client.QueryAndSetClock([&valid, &clockWasSet, answered](bool v, bool set) {
+      valid = v;
+      clockWasSet = set;
+      answered();
+    });
+  });
+  return valid;
 }
 
 }  // namespace timesynctest

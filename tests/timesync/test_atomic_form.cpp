@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "SntpScript.h"
 #include "TextPrint.h"
 #include "support/Fakes.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/LoopbackSntpServer.h"
 #include "support/ProgramFolderFixture.h"
 #include "timesync/AtomicForm.h"
@@ -50,6 +53,11 @@ class AtomicFormTest : public testsupport::ProgramFolderTest {
     return std::make_unique<TAtomicForm>(env);
   }
 
+  // The form's question to its end: the window never waits for the server itself.
+  static void Settle(const TAtomicForm& form) {
+    ASSERT_TRUE(testsupport::WaitFor([&form] { return !form.Asking(); }, 30000));
+  }
+
   QStringList LogLines() const {
     return QString::fromLatin1(ReadFile(InProgramFolder("TIMEMEMO.TXT"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
@@ -81,6 +89,7 @@ TEST_F(AtomicFormTest, SettingNowCorrectsTenSecondsAndRecordsIt) {
   EXPECT_EQ(form->Label1->text(), QStringLiteral("Synchronized: Not known!"));
 
   form->BitBtn2Click();
+  Settle(*form);
   ASSERT_EQ(systemClock.setCalls.size(), 1u);
   EXPECT_EQ(systemClock.setCalls[0], QDateTime(QDate(2026, 12, 13), QTime(8, 15, 52, 100), Qt::UTC));
   const QStringList log = LogLines();
@@ -100,6 +109,7 @@ TEST_F(AtomicFormTest, ThreeHoursAreTooMuchOutsideTheTimedMode) {
   server.SetScript(ServerAhead(3 * 3600));
   auto form = MakeForm();
   form->BitBtn2Click();
+  Settle(*form);
   EXPECT_TRUE(systemClock.setCalls.empty());
   ASSERT_EQ(LogLines().size(), 2);
   EXPECT_TRUE(ResultLine(QStringLiteral("13-12-2026 08:15:42"), QStringLiteral("13-12-2026 11:15:42"), QStringLiteral("10800.00"), QStringLiteral("Failed!"))
@@ -123,6 +133,7 @@ TEST_F(AtomicFormTest, TheTimedModeCorrectsUpToMaxSync) {
     auto form = MakeForm();
     EXPECT_DOUBLE_EQ(form->SntpClient->MaxSetDifference, 7200);
     form->BitBtn3Click();
+    Settle(*form);
     EXPECT_EQ(systemClock.setCalls.size(), c.set ? 1u : 0u);
     EXPECT_TRUE(LogLines().last().endsWith(c.set ? QStringLiteral("OK!") : QStringLiteral("Failed!")));
     form->BitBtn3Click();
@@ -133,6 +144,7 @@ TEST_F(AtomicFormTest, TheTimedModeChecksAndSetsAtMostOncePerSyncEvery) {
   server.SetScript(ServerAhead(0.5));
   auto form = MakeForm();
   form->BitBtn3Click();
+  Settle(*form);
   EXPECT_TRUE(form->Timer1->isActive());
   EXPECT_EQ(form->Timer1->interval(), 15000);
   EXPECT_EQ(form->BitBtn3->text(), QStringLiteral("Stop"));
@@ -145,9 +157,11 @@ TEST_F(AtomicFormTest, TheTimedModeChecksAndSetsAtMostOncePerSyncEvery) {
   EXPECT_EQ(systemClock.setCalls.size(), 1u);
 
   form->Timer1Timer();  // soon after: a check only
+  Settle(*form);
   EXPECT_EQ(systemClock.setCalls.size(), 1u);
   systemClock.utc = systemClock.utc.addSecs(61);
   form->Timer1Timer();
+  Settle(*form);
   EXPECT_EQ(systemClock.setCalls.size(), 2u);
 
   form->BitBtn3Click();
@@ -163,8 +177,10 @@ TEST_F(AtomicFormTest, ASmallOffsetIsOnlyChecked) {
   server.SetScript(ServerAhead(0.05));
   auto form = MakeForm();
   form->BitBtn3Click();
+  Settle(*form);
   systemClock.utc = systemClock.utc.addSecs(120);
   form->Timer1Timer();
+  Settle(*form);
   EXPECT_TRUE(systemClock.setCalls.empty());
   EXPECT_EQ(LogLines().size(), 7);
 }
@@ -173,10 +189,12 @@ TEST_F(AtomicFormTest, NoAnswerIsAConnectionErrorAndTheWindowStaysUsable) {
   auto form = MakeForm();
   form->SntpClient->ReplyTimeout = 200;
   form->BitBtn1Click();  // the server is silent; the request was sent at 08:15:42.000
+  Settle(*form);
   EXPECT_EQ(LogLines().last(), QStringLiteral("13-12-2026 08:15:42.100 Server or connection error!"));
   EXPECT_EQ(MemoLines(*form).last(), LogLines().last());
   form->ComboBox1->setCurrentText(QStringLiteral("no-such-host.invalid"));
   form->BitBtn2Click();
+  Settle(*form);
   EXPECT_EQ(LogLines().at(LogLines().size() - 2), QStringLiteral("NTP Server : no-such-host.invalid"));
   EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral(" Server or connection error!")));
   EXPECT_TRUE(form->Label3->text().isEmpty());
@@ -185,8 +203,48 @@ TEST_F(AtomicFormTest, NoAnswerIsAConnectionErrorAndTheWindowStaysUsable) {
   form->ComboBox1->setCurrentText(QStringLiteral("127.0.0.1"));
   server.SetScript(ServerAhead(1));
   form->BitBtn1Click();
+  Settle(*form);
   EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral("|     1.00 |  0.06 | ")));
   EXPECT_TRUE(form->Label4->text().endsWith(QStringLiteral(", Difference: 1.000s")));
+}
+
+// A silent server (or name server) never freezes the window: the click returns at once, the
+// window repaints while the question waits, and the answer comes at the time-out.
+TEST_F(AtomicFormTest, TheWindowRepaintsWhileASilentServerIsAsked) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  auto form = MakeForm();
+  form->SntpClient->ReplyTimeout = 3000;
+  form->show();
+  QCoreApplication::processEvents();
+  form->installEventFilter(&counter);
+  for (const char* host : {"127.0.0.1", "no-such-host.invalid"}) {
+    SCOPED_TRACE(host);
+    form->ComboBox1->setCurrentText(QString::fromLatin1(host));
+    counter.paints = 0;
+    QElapsedTimer waited;
+    waited.start();
+    form->BitBtn1Click();
+    EXPECT_LT(waited.elapsed(), 100) << "the click returns at once";
+    EXPECT_TRUE(form->Asking());
+    EXPECT_FALSE(form->BitBtn1->isEnabled());
+    EXPECT_FALSE(form->BitBtn2->isEnabled());
+    form->Timer1Timer();  // a tick of the timed mode meanwhile asks nothing more
+    form->update();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return counter.paints > 0; }, 1000));
+    if (QLatin1String(host) == "127.0.0.1") {
+      EXPECT_TRUE(form->Asking()) << "still waiting for the server";
+    }
+    Settle(*form);
+    EXPECT_TRUE(LogLines().last().endsWith(QStringLiteral(" Server or connection error!")));
+    EXPECT_TRUE(form->BitBtn1->isEnabled());
+  }
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(AtomicFormTest, TheOnScreenLogKeepsItsLast50LinesFrom100On) {
@@ -197,6 +255,7 @@ TEST_F(AtomicFormTest, TheOnScreenLogKeepsItsLast50LinesFrom100On) {
     form->Memo1->clear();
     for (int i = 1; i <= start; ++i) form->Memo1->appendPlainText(QString::number(i));
     form->BitBtn1Click();  // adds the server line and the check line
+    Settle(*form);
     EXPECT_EQ(form->MemoLineCount(), 50);
     EXPECT_TRUE(MemoLines(*form).last().endsWith(QStringLiteral(" | ")));
   }
@@ -257,11 +316,15 @@ TEST_F(AtomicFormTest, DISABLED_RenderWindow) {
   server.SetScript(ServerAhead(0.5));
   auto form = MakeForm();
   form->BitBtn2Click();
+  Settle(*form);
   server.SetScript(ServerAhead(3 * 3600));
   form->BitBtn2Click();  // refused: a "Failed!" line
+  Settle(*form);
   server.SetScript(ServerAhead(0.5));
   form->BitBtn3Click();
+  Settle(*form);
   form->Timer1Timer();
+  Settle(*form);
   form->show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/atomic-form.png")));

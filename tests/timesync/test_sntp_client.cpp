@@ -10,6 +10,7 @@
 #include "core/DateTimeBase.h"
 #include "platform/Clock.h"
 #include "support/Fakes.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/LoopbackSntpServer.h"
 #include "timesync/SntpPacket.h"
 #include "timesync/SntpSend.h"
@@ -20,6 +21,8 @@ using testsupport::LoopbackSntpServer;
 using timesync::DecodeTimestamp;
 using timesync::EncodeTimestamp;
 using timesync::TSNTPSend;
+using timesynctest::Ask;
+using timesynctest::AskAndSet;
 using timesynctest::GoodReply;
 using timesynctest::ServerAhead;
 
@@ -69,7 +72,7 @@ class SntpClient : public ::testing::Test {
 TEST_F(SntpClient, SendsOneRequestCarryingItsTransmitTime) {
   server.SetScript(ServerAhead(0));
   const core::TDateTime t1 = ClockNow();
-  ASSERT_TRUE(client.QueryServerTime()) << client.LastError.toStdString();
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
   const std::vector<QByteArray> requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
   QByteArray expected(48, '\0');
@@ -81,7 +84,7 @@ TEST_F(SntpClient, SendsOneRequestCarryingItsTransmitTime) {
 TEST_F(SntpClient, AGoodReplyGivesTheOffsetTheDelayAndTheServerTime) {
   server.SetScript(ServerAhead(10));
   const core::TDateTime t1 = ClockNow();
-  ASSERT_TRUE(client.QueryServerTime()) << client.LastError.toStdString();
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
   // 30 ms there, 40 ms at the server, 30 ms back.
   EXPECT_NEAR(client.ClockOffset, 10.0, 0.0005);
   EXPECT_NEAR(client.RoundTripDelay, 0.06, 0.0005);
@@ -94,7 +97,7 @@ TEST_F(SntpClient, AGoodReplyGivesTheOffsetTheDelayAndTheServerTime) {
 
   // A PC that is ahead gives a negative offset.
   server.SetScript(ServerAhead(-2.5));
-  ASSERT_TRUE(client.QueryServerTime());
+  ASSERT_TRUE(Ask(client));
   EXPECT_NEAR(client.ClockOffset, -2.5, 0.0005);
 }
 
@@ -102,7 +105,7 @@ TEST_F(SntpClient, ALongerDatagramIsReadByItsFirst48Bytes) {
   server.SetScript([](const QByteArray& request) {
     return std::vector<LoopbackSntpServer::Answer>{{GoodReply(request, 1) + QByteArray(12, '\x7f')}};
   });
-  ASSERT_TRUE(client.QueryServerTime()) << client.LastError.toStdString();
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
   EXPECT_EQ(client.ReplyBuffer.size(), 60);
   EXPECT_EQ(client.Reply.size(), 48);
   EXPECT_NEAR(client.ClockOffset, 1.0, 0.0005);
@@ -136,12 +139,12 @@ TEST_F(SntpClient, RefusesRepliesThatDoNotAnswerOrCannotBeTrusted) {
       return std::vector<LoopbackSntpServer::Answer>{{reply}};
     });
     client.ServerTime = client.ClockOffset = client.RoundTripDelay = 0;
-    EXPECT_FALSE(client.QueryServerTime());
+    EXPECT_FALSE(Ask(client));
     EXPECT_EQ(client.LastFault, c.fault);
     EXPECT_FALSE(client.LastError.isEmpty());
     EXPECT_EQ(client.ClockOffset, 0);
     bool set = true;
-    EXPECT_FALSE(client.QueryAndSetClock(set));
+    EXPECT_FALSE(AskAndSet(client, set));
     EXPECT_FALSE(set);
   }
   EXPECT_TRUE(clock.setCalls.empty());
@@ -153,7 +156,7 @@ TEST_F(SntpClient, OnlyTheServersOwnPortIsHeard) {
     return std::vector<LoopbackSntpServer::Answer>{{GoodReply(request, 10), true}};
   });
   bool set = true;
-  EXPECT_FALSE(client.QueryAndSetClock(set));
+  EXPECT_FALSE(AskAndSet(client, set));
   EXPECT_FALSE(set);
   EXPECT_TRUE(client.ReplyBuffer.isEmpty());
 
@@ -161,7 +164,7 @@ TEST_F(SntpClient, OnlyTheServersOwnPortIsHeard) {
   server.SetScript([](const QByteArray& request) {
     return std::vector<LoopbackSntpServer::Answer>{{GoodReply(request, 3600), true}, {GoodReply(request, 10)}};
   });
-  ASSERT_TRUE(client.QueryServerTime()) << client.LastError.toStdString();
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
   EXPECT_NEAR(client.ClockOffset, 10.0, 0.0005);
 }
 
@@ -169,10 +172,21 @@ TEST_F(SntpClient, SilenceAndUnknownNamesEndInTheTimeOut) {
   client.ReplyTimeout = 250;
   QElapsedTimer waited;
   waited.start();
-  EXPECT_FALSE(client.QueryServerTime());  // no script: the server stays silent
+  // The question returns at once; its answer comes from the event loop at the time-out.
+  bool answered = false, valid = true;
+  client.QueryServerTime([&](bool v) {
+    answered = true;
+    valid = v;
+  });
+  EXPECT_LT(waited.elapsed(), 100);
+  EXPECT_FALSE(answered);
+  EXPECT_TRUE(client.Busy());
+  EXPECT_TRUE(testsupport::WaitFor([&] { return answered; }));  // no script: the server stays silent
+  EXPECT_FALSE(valid);
   EXPECT_GE(waited.elapsed(), 200);
+  EXPECT_FALSE(client.Busy());
   client.ServerHost = QStringLiteral("no-such-host.invalid");
-  EXPECT_FALSE(client.QueryServerTime());
+  EXPECT_FALSE(Ask(client));
   EXPECT_FALSE(client.LastError.isEmpty());
 }
 
@@ -190,7 +204,7 @@ TEST_F(SntpClient, SetsTheClockWithinTheLargestDifferenceOnly) {
     client.MaxSetDifference = c.maxSetDifference;
     const QDateTime before = clock.utc;
     bool set = !c.set;
-    ASSERT_TRUE(client.QueryAndSetClock(set));
+    ASSERT_TRUE(AskAndSet(client, set));
     EXPECT_EQ(set, c.set);
     if (c.set) {
       ASSERT_EQ(clock.setCalls.size(), 1u);
@@ -208,7 +222,7 @@ TEST_F(SntpClient, AClockThatRefusesTheNewTimeIsReportedNotSet) {
   clock.allowSet = false;
   server.SetScript(ServerAhead(10));
   bool set = true;
-  EXPECT_TRUE(client.QueryAndSetClock(set));
+  EXPECT_TRUE(AskAndSet(client, set));
   EXPECT_FALSE(set);
   EXPECT_EQ(clock.setCalls.size(), 1u);
   EXPECT_EQ(client.LastError, QStringLiteral("Operation not permitted"));
@@ -217,7 +231,7 @@ TEST_F(SntpClient, AClockThatRefusesTheNewTimeIsReportedNotSet) {
 TEST_F(SntpClient, AServerTimeIn2040ReadsAs2040) {
   clock.utc = QDateTime(QDate(2040, 5, 17), QTime(8, 30, 0), Qt::UTC);
   server.SetScript(ServerAhead(10));
-  ASSERT_TRUE(client.QueryServerTime()) << client.LastError.toStdString();
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
   int y, m, d;
   core::DecodeDate(client.ServerTime, y, m, d);
   EXPECT_EQ(y, 2040);
