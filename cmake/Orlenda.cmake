@@ -1,10 +1,12 @@
 # Small helpers so that each folder's CMakeLists.txt stays a few lines long.
 # Sources are globbed with CONFIGURE_DEPENDS: a new file is picked up by the next build.
 
-# orlenda_library(<name> [SHARED] [DEPS <targets>...])
-# Builds every *.cpp of the calling folder into the library orlenda_<name>.
+# orlenda_library(<name> [SHARED] [PCH standard|qt|widgets] [DEPS <targets>...])
+# Builds every *.cpp of the calling folder into the library orlenda_<name>. PCH names its
+# precompiled headers (cmake/Precompiled.cmake): widgets when it links Qt Widgets, else qt;
+# standard for the libraries without Qt.
 function(orlenda_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "PCH" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     # A folder whose code has not been written yet: an empty library to link against.
@@ -24,6 +26,14 @@ function(orlenda_library name)
   if(ARG_DEPS)
     target_link_libraries(orlenda_${name} PUBLIC ${ARG_DEPS})
   endif()
+  if(NOT ARG_PCH)
+    if(Qt6::Widgets IN_LIST ARG_DEPS)
+      set(ARG_PCH widgets)
+    else()
+      set(ARG_PCH qt)
+    endif()
+  endif()
+  orlenda_use_pch(orlenda_${name} ${ARG_PCH})
 endfunction()
 
 # orlenda_test(<name> [DEPS <targets>...])
@@ -38,6 +48,7 @@ function(orlenda_test name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE orlenda_testsupport ${ARG_DEPS})
+  orlenda_use_pch(test_${name} tests)
   target_compile_definitions(test_${name} PRIVATE
     ORLENDA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
@@ -53,6 +64,7 @@ function(orlenda_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/bench_${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPS})
+  orlenda_use_pch(bench_${name} bench)
   target_compile_definitions(bench_${name} PRIVATE ORLENDA_PROGRAM_DIR="${ORLENDA_PROGRAM_DIR}"
     ORLENDA_FACTORY_DIR="${ORLENDA_FACTORY_DIR}")
 endfunction()

@@ -18,7 +18,7 @@ constexpr int kSlotCount = 8;
 
 // Source fields: city, country, latitude, N/S, longitude, W/E, offset text, Yes/No, six rule
 // values, IANA zone, [age].
-constexpr int kSourceFields = 15;
+constexpr int kCitySourceFields = 15;
 constexpr int kZoneField = 6;
 constexpr int kIanaField = 14;
 
@@ -86,7 +86,7 @@ bool WriteCityFiles(const QString& folder, QString* error) {
     QSet<int> ages;
     for (const QStringList& f : cities) {
       const QString where = name + QStringLiteral(", ") + f.value(0);
-      if (f.size() != kSourceFields + (eightSlots ? 1 : 0))
+      if (f.size() != kCitySourceFields + (eightSlots ? 1 : 0))
         return Fail(error, where + QStringLiteral(": wrong number of fields"));
       if (!CheckRecord(f, where, error)) return false;
       if (!zoneNumber.contains(f[kZoneField]))

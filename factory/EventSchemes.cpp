@@ -16,7 +16,7 @@ constexpr int kExtraEvents = 21;  // the converted count of an old scheme adds e
 // One event of a source: name, day, weekday, month (0 to 11), weekend shift, active,
 // calculated, category, one-off, year; the file adds the reserved "0" after the shift.
 using Event = QStringList;
-constexpr int kSourceFields = 10;
+constexpr int kSchemeSourceFields = 10;
 
 bool ReadEvents(const QString& source, QList<Event>& events, QString* error) {
   QStringList lines;
@@ -26,7 +26,7 @@ bool ReadEvents(const QString& source, QList<Event>& events, QString* error) {
     const Event f = SplitFields(line);
     const QString where = source + QStringLiteral(", ") + f.value(0);
     int day = 0, weekday = 0, month = 0, shift = 0, category = 0, year = 0;
-    if (f.size() != kSourceFields || f[0].isEmpty() || !ParseInt(f[1], day) ||
+    if (f.size() != kSchemeSourceFields || f[0].isEmpty() || !ParseInt(f[1], day) ||
         !ParseInt(f[2], weekday) || !ParseInt(f[3], month) || !ParseInt(f[4], shift) ||
         !ParseInt(f[7], category) || !ParseInt(f[9], year))
       return Fail(error, where + QStringLiteral(": ten fields, numbers where numbers belong"));

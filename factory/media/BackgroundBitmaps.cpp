@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 #include "Drawing.h"
@@ -14,7 +15,6 @@ namespace factory::media {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const QRgb kTransparentRed = qRgb(255, 0, 0);
 
 // Draws a glyph on a 120 x 120 canvas; the result is shrunk to 15 x 15 with every pixel
@@ -59,7 +59,7 @@ void Heart(QPainter& p, const QRectF& r, const QColor& c) {
 void Star(QPainter& p, QPointF c, double r, const QColor& colour) {
   QPolygonF star;
   for (int i = 0; i < 10; ++i) {
-    const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5, rr = i % 2 ? r * 0.45 : r;
     star << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
   }
   p.setPen(Qt::NoPen);
@@ -163,7 +163,7 @@ QList<QPair<QString, std::function<void(QPainter&)>>> Categories() {
        [](QPainter& p) {
          p.setPen(QPen(QColor(240, 160, 0), 9, Qt::SolidLine, Qt::RoundCap));
          for (int i = 0; i < 8; ++i) {
-           const double a = i * kPi / 4;
+           const double a = i * std::numbers::pi / 4;
            p.drawLine(QPointF(60 + std::cos(a) * 40, 60 + std::sin(a) * 40),
                       QPointF(60 + std::cos(a) * 56, 60 + std::sin(a) * 56));
          }
@@ -253,10 +253,10 @@ QList<QPair<QString, std::function<void(QPainter&)>>> Categories() {
          p.setBrush(QColor(30, 30, 30));
          QPolygonF pent;
          for (int i = 0; i < 5; ++i)
-           pent << QPointF(60 + 20 * std::cos(-kPi / 2 + i * 2 * kPi / 5), 60 + 20 * std::sin(-kPi / 2 + i * 2 * kPi / 5));
+           pent << QPointF(60 + 20 * std::cos(-std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5), 60 + 20 * std::sin(-std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5));
          p.drawPolygon(pent);
          for (int i = 0; i < 5; ++i) {
-           const double a = -kPi / 2 + kPi / 5 + i * 2 * kPi / 5;
+           const double a = -std::numbers::pi / 2 + std::numbers::pi / 5 + i * 2 * std::numbers::pi / 5;
            p.drawEllipse(QPointF(60 + 46 * std::cos(a), 60 + 46 * std::sin(a)), 9, 9);
          }
        }},

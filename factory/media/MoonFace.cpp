@@ -1,6 +1,7 @@
 #include "MoonFace.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Drawing.h"
@@ -9,8 +10,7 @@ namespace factory::media {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 struct Mare {
   double lat, lon, radiusLat, radiusLon, depth;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 #include "Drawing.h"
@@ -14,7 +15,6 @@ namespace factory::media {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void Stars(QPainter& p, int count, const QRectF& area, uint32_t seed) {
   Scatter rnd(seed);
@@ -38,7 +38,7 @@ QImage Planet(int size, const std::function<QRgb(double, double)>& surface, doub
       if (rr >= 1.0) continue;
       const double z = std::sqrt(1.0 - rr);
       const double shade = Clamp01((u * lightX + v * lightY + z) / ll) * 0.9 + 0.1;
-      const QRgb c = surface(std::asin(v) * 180 / kPi, std::atan2(u, z) * 180 / kPi);
+      const QRgb c = surface(std::asin(v) * 180 / std::numbers::pi, std::atan2(u, z) * 180 / std::numbers::pi);
       const double edge = SmoothStep(1.0, 0.97, std::sqrt(rr));
       img.setPixel(x, y, qPremultiply(qRgba(int(qRed(c) * shade), int(qGreen(c) * shade), int(qBlue(c) * shade),
                                             int(255 * edge))));
@@ -78,7 +78,7 @@ QImage Planets() {
   auto flat = [](QRgb c) { return [c](double, double) { return c; }; };
   auto banded = [](QRgb a, QRgb b, double bands) {
     return [a, b, bands](double lat, double lon) {
-      return MixRgb(a, b, 0.5 + 0.5 * std::sin(lat * bands * kPi / 180 + 0.6 * (ValueNoise(lon / 20, lat / 8, 3) - 0.5)));
+      return MixRgb(a, b, 0.5 + 0.5 * std::sin(lat * bands * std::numbers::pi / 180 + 0.6 * (ValueNoise(lon / 20, lat / 8, 3) - 0.5)));
     };
   };
   const struct {

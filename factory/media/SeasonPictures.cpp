@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 #include "Drawing.h"
@@ -15,7 +16,6 @@ namespace factory::media {
 namespace {
 
 constexpr int kW = 640, kH = 480;
-constexpr double kPi = 3.14159265358979323846;
 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
@@ -112,7 +112,7 @@ void DrawDeciduous(QPainter& p, const Scene& s, QPointF foot, double height, Sca
       branch(to, angle + rnd.Range(0.25, 0.6), length * 0.72, depth - 1);
       branch(to, angle - rnd.Range(0.25, 0.6), length * 0.72, depth - 1);
     };
-    branch(foot - QPointF(0, height * 0.45), kPi / 2, height * 0.22, 5);
+    branch(foot - QPointF(0, height * 0.45), std::numbers::pi / 2, height * 0.22, 5);
     if (s.snow) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(250, 250, 255, 200));
@@ -389,11 +389,11 @@ QImage CloseUp(int month, uint32_t seed) {
         p.rotate(rnd.Range(0, 360));
         QPolygonF holly;
         for (int k = 0; k <= 10; ++k) {
-          const double t = k / 10.0, y = -90 * t, half = 28 * std::sin(kPi * t);
+          const double t = k / 10.0, y = -90 * t, half = 28 * std::sin(std::numbers::pi * t);
           holly << QPointF((k % 2 ? 1.25 : 0.8) * half, y);
         }
         for (int k = 10; k >= 0; --k) {
-          const double t = k / 10.0, y = -90 * t, half = 28 * std::sin(kPi * t);
+          const double t = k / 10.0, y = -90 * t, half = 28 * std::sin(std::numbers::pi * t);
           holly << QPointF(-(k % 2 ? 1.25 : 0.8) * half, y);
         }
         p.setBrush(i % 2 ? dark : QColor(30, 80, 40));
@@ -540,7 +540,7 @@ QImage CloseUp(int month, uint32_t seed) {
         QPolygonF leaf;
         const double tips[] = {1.0, 0.45, 0.8, 0.35, 0.55, 0.3, 0.55, 0.35, 0.8, 0.45};
         for (int k = 0; k < 10; ++k) {
-          const double a = -kPi / 2 + 2 * kPi * k / 10.0;
+          const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * k / 10.0;
           leaf << QPointF(std::cos(a) * 70 * s * tips[k], std::sin(a) * 70 * s * tips[k]);
         }
         const QColor c = colours[rnd.Int(0, 3)];
@@ -548,7 +548,7 @@ QImage CloseUp(int month, uint32_t seed) {
         p.setPen(QPen(Scaled(c, 0.6), 1.2));
         p.drawPolygon(leaf);
         for (int k = 0; k < 10; k += 2) {
-          const double a = -kPi / 2 + 2 * kPi * k / 10.0;
+          const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * k / 10.0;
           p.drawLine(QPointF(0, 0), QPointF(std::cos(a) * 60 * s * tips[k], std::sin(a) * 60 * s * tips[k]));
         }
         p.drawLine(QPointF(0, 0), QPointF(0, 45 * s));
@@ -584,7 +584,7 @@ QImage CloseUp(int month, uint32_t seed) {
       for (int i = 0; i < 260; ++i) {
         const double t = rnd.Unit();
         const QPointF b(-10 + 660 * t, 140 + 120 * t);
-        const double a = rnd.Range(0, 2 * kPi);
+        const double a = rnd.Range(0, 2 * std::numbers::pi);
         p.setPen(QPen(QColor(30, rnd.Int(80, 110), 50), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(b, b + QPointF(std::cos(a) * 45, std::sin(a) * 30));
       }

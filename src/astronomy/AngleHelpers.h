@@ -3,9 +3,12 @@
 // degrees, quadrant-aware arctangents and the reduction of angles into [0, 360).
 // Everything is carried in extended precision.
 
+#include <cmath>
+
 namespace astronomy {
 
 inline constexpr long double kPi = 3.1415926535897932385L;
+inline constexpr long double kTwoPi = 2.0L * kPi;
 
 long double DegreesToRadians(long double x);
 long double RadiansToDegrees(long double x);
@@ -15,6 +18,8 @@ long double TangentRad(long double x);
 long double ArcTanQuadrant(long double y, long double x);
 // arcsin through the arctangent; |x| = 1 gives +-pi/2.
 long double ArcSineRad(long double x);
+// The fraction of x with the sign of x, as the calculator formulas use it.
+inline long double Frac(long double x) { return x - std::trunc(x); }
 // x brought into [0, 360).
 long double ReduceDegrees(long double x);
 long double SinDegrees(long double x);

@@ -23,8 +23,8 @@ using core::TDateTime;
 
 // Searches step from lunation to lunation (or year to year); none needs more than a handful of
 // steps, so a search that has not ended after this many was given an impossible instant.
-constexpr int kSearchStepCap = 16;
-constexpr int kIterationCap = 60;
+constexpr int kPhaseSearchStepCap = 16;
+constexpr int kPhaseIterationCap = 60;
 
 // Corrections of the principal phases: multipliers of M', M, F, Omega, the power of E, and the
 // coefficients for the new moon, the full moon and the quarters (days).
@@ -151,7 +151,7 @@ SolverResult<UniversalTime> SearchFrom(UniversalTime x, double step, Next next) 
   UniversalTime probe = x - step;
   UniversalTime candidate = x - step;
   for (int steps = 0; step > 0 ? candidate < x : candidate > x; ++steps) {
-    if (steps == kSearchStepCap || std::isnan(candidate.Days()))
+    if (steps == kPhaseSearchStepCap || std::isnan(candidate.Days()))
       return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const SolverResult<UniversalTime> found = next(probe);
     if (!found.Ok()) return found;
@@ -268,7 +268,7 @@ SolverResult<UniversalTime> IntermediatePhaseOfOccurrence(TMoonPhase phase, cons
   const long double target = IntermediateTarget(phase);
   DynamicalTime t = o.modelInstant;
   for (int i = 0;; ++i) {
-    if (i == kIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
+    if (i == kPhaseIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const long double d = AgeStep(t, target);
     t = Moved(t, -d / ModelAgeAtDynamical(t).rate);
     if (std::fabs(d) < 1e-6L) break;

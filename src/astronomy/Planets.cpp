@@ -9,7 +9,6 @@
 namespace astronomy {
 namespace {
 
-constexpr long double kTwoPi = 2.0L * kPi;
 constexpr long double kLightDaysPerAU = 0.005775518L;
 constexpr long double kAberration = 0.000099387L;  // radians: 20.5" of annual aberration
 constexpr long double kDegreesPerDayPerRevolution = 0.009856263L;  // 360 / 36525
@@ -84,7 +83,6 @@ constexpr TPlanetRecIn kPlanetTable[kPlanetCount] = {
 };
 
 long double Cubic(const long double (&c)[4], long double T) { return c[0] + T * (c[1] + T * (c[2] + T * c[3])); }
-long double Frac(long double x) { return x - std::trunc(x); }
 long double Rad(long double degrees) { return DegreesToRadians(degrees); }
 
 // The periodic terms of one planet. Angles in radians except dL, which is in degrees.

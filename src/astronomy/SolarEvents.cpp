@@ -17,8 +17,8 @@ using core::TDateTime;
 
 // The longitude search gains a factor of 1600 per step and the sign and eclipse walks
 // move a month per step: these caps are far above what any real instant needs.
-constexpr int kIterationCap = 60;
-constexpr int kSearchStepCap = 16;
+constexpr int kSolarIterationCap = 60;
+constexpr int kSolarSearchStepCap = 16;
 
 long double ApparentSunLongitude(DynamicalTime dynamical) {
   TSkyPositionRec sun;
@@ -57,7 +57,7 @@ SolverResult<UniversalTime> WalkSignEntries(UniversalTime x, int step, Accept ac
   int year;
   int month;
   detail::YearMonthOf(x.Days(), year, month);
-  for (int steps = 0; steps < kSearchStepCap; ++steps) {
+  for (int steps = 0; steps < kSolarSearchStepCap; ++steps) {
     const SolverResult<UniversalTime> t = SolarLongitudeTime(year, SignEntryTermIndex(month));
     if (!t.Ok() || accept(t.Value)) return t;
     month += step;
@@ -138,7 +138,7 @@ SolverResult<UniversalTime> SolarLongitudeTime(int year, std::uint8_t n) {
   }
   constexpr long double kLastStep = 1e-5L;
   for (int i = 0;; ++i) {
-    if (i == kIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
+    if (i == kSolarIterationCap || !std::isfinite(t.Days())) return Failed<UniversalTime>(SolverStatus::NoConvergence);
     const long double d = SignedAngleDiff(target, ApparentSunLongitude(t));
     t = DynamicalTime(static_cast<TDateTime>(t.Days() + d / EstimateSun(t).rate));
     if (std::fabs(d) < kLastStep) break;
@@ -218,7 +218,7 @@ SolverResult<TEclipseRec> EclipseAfter(UniversalTime instant, bool solar) {
   UniversalTime probe = instant - 28.0;
   TEclipseRec found{TEclipseKind::None, probe};
   for (int steps = 0; found.Instant < instant; ++steps) {
-    if (steps == kSearchStepCap) return Failed<TEclipseRec>(SolverStatus::NoConvergence);
+    if (steps == kSolarSearchStepCap) return Failed<TEclipseRec>(SolverStatus::NoConvergence);
     found = EclipseAtSyzygy(probe, solar);
     probe += 28.0;
   }

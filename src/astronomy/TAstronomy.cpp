@@ -10,7 +10,6 @@
 namespace astronomy {
 namespace {
 
-constexpr long double kTwoPi = 2.0L * kPi;
 // One sidereal day in solar hours' terms and back, and the sidereal gain of one solar day.
 constexpr long double kSiderealPerSolar = 1.002737908L;
 constexpr long double kSolarPerSidereal = 0.9972695677L;
@@ -20,8 +19,6 @@ constexpr long double kEarthRadiusMetres = 6378140.0L;
 // the cap only keeps a bad eccentricity from freezing the caller.
 constexpr int kKeplerIterationCap = 50;
 
-// Fraction with the sign of its argument, as the calculator formulas use it.
-long double Frac(long double x) { return x - std::trunc(x); }
 
 // The galactic pole and origin as rows of a rotation from equatorial coordinates (B1950).
 constexpr long double kGalactic[3][3] = {

@@ -25,6 +25,7 @@ class E_OutOfAlgorithmRange : public std::runtime_error {
 // 1 January 0001 is day 1 of the proleptic Gregorian count; TDateTime 0 is day 693594.
 inline constexpr int kDateDelta = 693594;
 inline constexpr double kMSecsPerDay = 86400000.0;
+inline constexpr double kSecondsPerDay = 86400.0;
 
 constexpr bool IsGregorianLeap(int year) {
   return (year % 4 == 0) && (year % 100 != 0 || year % 400 == 0);

@@ -21,7 +21,7 @@ namespace timesync {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
+using core::kSecondsPerDay;
 constexpr int kTrimAtLines = 100;
 constexpr int kLinesKept = 50;
 constexpr int kPlainHeight = 127;

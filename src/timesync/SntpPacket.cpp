@@ -7,7 +7,7 @@ namespace timesync {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
+using core::kSecondsPerDay;
 constexpr double kFractionScale = 4294967295.0;
 constexpr double kEraSeconds = 4294967296.0;
 constexpr core::TDateTime kEpochDay = 2;  // 1 January 1900 00:00

@@ -7,7 +7,7 @@ namespace timesync {
 namespace {
 
 constexpr QStringView kLogStampFormat = u"dd\"-\"mm\"-\"yyyy\" \"hh\":\"nn\":\"ss\".\"zzz";
-constexpr double kSecondsPerDay = 86400.0;
+using core::kSecondsPerDay;
 
 QString ResultLine(core::TDateTime utcNow, core::TDateTime serverTime, double offset, double delay) {
   return TimeLogStamp(utcNow) + QStringLiteral(" | ") + TimeLogStamp(serverTime) + QStringLiteral(" | ") +

@@ -16,6 +16,7 @@
 #include "support/ExitCode.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/TestData.h"
 
 using testsupport::ExitCodeOf;
 
@@ -117,7 +118,7 @@ inline MonthPhases CallCalcNextMoonPhases(const AstroLibEntryPoints& lib, int mo
 
 // The fields of the non-comment lines of a fixture under tests/astrolib/data.
 inline std::vector<std::vector<std::string>> FixtureRows(const std::string& name) {
-  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/" + name);
+  std::ifstream in(testsupport::TestDataPath(name));
   std::vector<std::vector<std::string>> rows;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;

@@ -11,6 +11,7 @@
 #include "astronomy/AstroTime.h"
 #include "astronomy/SolverStatus.h"
 #include "core/DateTimeBase.h"
+#include "support/TestData.h"
 
 namespace astrotest {
 
@@ -50,7 +51,7 @@ inline std::string DateTimeText(UniversalTime instant) { return DateTimeText(ins
 
 // The lines of a fixture under tests/astronomy/data, without its comment lines.
 inline std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/" + name);
+  std::ifstream in(testsupport::TestDataPath(name));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') lines.push_back(line);

@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/TestData.h"
 
 namespace observer_test {
 
 // The data lines (not comments) of a reference file in data/, split at blanks.
 inline std::vector<std::vector<std::string>> ReadReferenceRows(const std::string& name) {
-  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/" + name);
+  std::ifstream in(testsupport::TestDataPath(name));
   EXPECT_TRUE(in) << name;
   std::vector<std::vector<std::string>> rows;
   for (std::string line; std::getline(in, line);) {

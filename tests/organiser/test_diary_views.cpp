@@ -7,6 +7,7 @@
 
 #include "organiser/DiaryViews.h"
 #include "organiser/OnThisDay.h"
+#include "support/TestData.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -129,7 +130,7 @@ TEST(DiaryDay, RowsEditabilityCaptionCounterAndCut) {
 
 // Every date of 2000 to 2010 against python3's datetime: its diary row and its day file.
 TEST(DiaryDays, RowsAndDayFilesOfEveryDateMatchTheFixture) {
-  std::ifstream in(std::string(ORLENDA_TEST_DATA_DIR) + "/diary_days.txt");
+  std::ifstream in(testsupport::TestDataPath("diary_days.txt"));
   ASSERT_TRUE(in) << "diary_days.txt";
   std::string line;
   int count = 0;

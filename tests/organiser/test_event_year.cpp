@@ -18,6 +18,7 @@
 #include "skytexts/BuiltSkyLibrary.h"
 #include "skytexts/FakeSkyLibrary.h"
 #include "skytexts/SkyLibrary.h"
+#include "support/TestData.h"
 
 using namespace organiser;
 
@@ -46,7 +47,7 @@ std::vector<std::string> DataLines(const std::string& path) {
     if (!line.empty() && line[0] != '#') lines.push_back(line);
   return lines;
 }
-std::string TestsFolder() { return std::string(ORLENDA_TEST_DATA_DIR) + "/../../"; }
+std::string TestsFolder() { return testsupport::TestDataPath("../../"); }
 
 using skytest::BuiltSkyLibrary;
 
@@ -303,7 +304,7 @@ TEST(EventYear, ShippedSchemeInEveryYearMatchesTheReferences) {
   ASSERT_EQ(store.ReadEvents(), TEventStore::ReadResult::Read);
   ASSERT_TRUE(store.ReadWhole());
 
-  const std::vector<std::string> lines = DataLines(std::string(ORLENDA_TEST_DATA_DIR) + "/scheme_dates_1753_2150.txt");
+  const std::vector<std::string> lines = DataLines(testsupport::TestDataPath("scheme_dates_1753_2150.txt"));
   ASSERT_EQ(lines.size(), 1u + 398u);
   std::vector<std::string> names;
   {
@@ -377,7 +378,7 @@ TEST(EventYear, NextEventOfEveryDayOfTwoYearsWithTheShippedScheme) {
   store.EventFileName = QStringLiteral(ORLENDA_FACTORY_DIR "/Data/Scheme601.TXT");
   ASSERT_EQ(store.ReadEvents(), TEventStore::ReadResult::Read);
   std::map<QDate, std::pair<std::string, QDate>> expected;
-  for (const std::string& line : DataLines(std::string(ORLENDA_TEST_DATA_DIR) + "/next_events_2024_2025.txt")) {
+  for (const std::string& line : DataLines(testsupport::TestDataPath("next_events_2024_2025.txt"))) {
     std::istringstream f(line);
     std::string day, count, next;
     std::getline(f, day, '\t');
