@@ -148,8 +148,8 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
       for (int k = 0; k < count; ++k) {
         const bool last = k == count - 1;
         const QString suffix = last ? stack.Suffix() : QString();
-        const QString name = CutToWidth(canvas, stack.names[k], textRight - col.textX - canvas.TextWidth(suffix));
-        canvas.TextOut(col.textX, spot + pitch * (count - 1 - k), name + suffix);
+        // A name too long for the block is printed smaller, whole.
+        canvas.TextOutWithin(col.textX, spot + pitch * (count - 1 - k), stack.names[k] + suffix, textRight - col.textX);
       }
     } else if (content == GazetteContent::Diary) {
       canvas.Font.SetSize(5);

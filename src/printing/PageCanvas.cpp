@@ -1,5 +1,8 @@
 #include "printing/PageCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "printing/TextMeasurer.h"
 
 namespace printing {
@@ -40,6 +43,20 @@ void PageCanvas::TextOut(int x, int y, const QString& text) {
   op.Brush = Brush;
   penX_ = x;
   penY_ = y;
+}
+
+void PageCanvas::TextOutWithin(int x, int y, const QString& text, int width) {
+  const int full = TextWidth(text);
+  if (full <= width || Font.Height <= 1) {
+    TextOut(x, y, text);
+    return;
+  }
+  const PageFont saved = Font;
+  const double ascent = measurer_.Ascent(Font);
+  Font.Height = std::max(1, static_cast<int>(static_cast<long long>(Font.Height) * std::max(width, 0) / full));
+  while (Font.Height > 1 && TextWidth(text) > width) --Font.Height;
+  TextOut(x, y - static_cast<int>(std::lround(ascent - measurer_.Ascent(Font))), text);
+  Font = saved;
 }
 
 int PageCanvas::TextWidth(const QString& text) const { return measurer_.TextWidth(Font, text); }

@@ -31,6 +31,10 @@ class PageCanvas {
   void SetBrushPattern(const QImage& pattern);
 
   void TextOut(int x, int y, const QString& text);
+  // The text at (x, y) in the font, made smaller when it is wider than `width` so that it ends
+  // within it (a text is never cut); a smaller text keeps the baseline the full-size one has.
+  // The font is left as it was.
+  void TextOutWithin(int x, int y, const QString& text, int width);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
   void MoveTo(int x, int y);

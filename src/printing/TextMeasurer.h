@@ -19,11 +19,16 @@ class TextMeasurer {
   virtual double Ascent(const PageFont& font) const = 0;
 };
 
-// The Qt font that draws a page font at one pixel per page unit.
+// The family a page font's name is drawn with. The pages are laid out for Arial: a name the
+// computer has is used as it is; "Arial", "Times New Roman" and "Courier New" where they are
+// missing become their metric twins Liberation Sans, Serif and Mono, and any other missing
+// name Liberation Sans, so a page keeps its layout on every computer.
+QString PrintFamily(const QString& name);
+
+// The Qt font that draws a page font at one pixel per page unit, in its PrintFamily.
 QFont QFontOf(const PageFont& font);
 
-// Measures with the installed fonts (fontconfig maps "Arial", "Times New Roman" and
-// "Courier New" to their metric-compatible Liberation faces).
+// Measures with the fonts the pages are painted with (QFontOf).
 class FontTextMeasurer final : public TextMeasurer {
  public:
   int TextWidth(const PageFont& font, const QString& text) const override;

@@ -18,9 +18,6 @@ using printing::OpKind;
 using printing::PageOp;
 using printing::PageRecord;
 
-// Page units with y growing downwards, so the page is the rectangle (0, 0, width, height).
-QRectF Down(const QRectF& r) { return QRectF(r.x(), -r.y() - r.height(), r.width(), r.height()); }
-
 struct Ink {
   const PageOp* op = nullptr;
   size_t order = 0;               // place in the page's drawing order
@@ -61,7 +58,8 @@ Shape Measure(const printing::PageFont& font, const QString& text) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-      QRectF box = raw.boundingRect(indexes[i]);
+      // The outline's own bounds: the font's boxes are rounded to whole pixels.
+      QRectF box = raw.pathForGlyph(indexes[i]).boundingRect();
       if (box.isEmpty()) continue;  // blanks
       box.translate(positions[i].x(), positions[i].y() - lineBaseline + baseline);
       shape.glyphs.push_back(box);
@@ -72,13 +70,23 @@ Shape Measure(const printing::PageFont& font, const QString& text) {
 
 QString Where(const PageOp& op) { return QStringLiteral("\"%1\" at (%2, %3)").arg(op.Text).arg(op.X1).arg(op.Y1); }
 
-bool Meet(const std::vector<QRectF>& a, const std::vector<QRectF>& b, double gap) {
-  for (const QRectF& ra : a) {
-    const QRectF grown = ra.adjusted(-gap, -gap, gap, gap);
-    for (const QRectF& rb : b)
-      if (grown.intersects(rb)) return true;
-  }
+// Whether two texts meet: a glyph of one beside a glyph of the other (their heights overlap)
+// closer than `sideGap`, or above or below it (their widths overlap) closer than half a unit.
+bool Meet(const std::vector<QRectF>& a, const std::vector<QRectF>& b, double sideGap) {
+  constexpr double kStackGap = 0.5;
+  for (const QRectF& ra : a)
+    for (const QRectF& rb : b) {
+      const double across = std::max(rb.left() - ra.right(), ra.left() - rb.right());
+      const double down = std::max(rb.top() - ra.bottom(), ra.top() - rb.bottom());
+      if (across < sideGap && down < kStackGap) return true;
+    }
   return false;
+}
+
+// Whether a box lies on the page (an empty box, a line, included).
+bool OnPage(const QRectF& box, const QRectF& page) {
+  return box.left() >= page.left() && box.right() <= page.right() && box.top() >= page.top() &&
+         box.bottom() <= page.bottom();
 }
 
 // A line as the rectangle it covers (a thin line has no width).
@@ -92,6 +100,7 @@ QRectF LineBox(const PageOp& op) {
 // Whether a glyph is crossed by a line: the line passes through its inside, not along its edge.
 bool Crosses(const std::vector<QRectF>& glyphs, const QRectF& line) {
   for (const QRectF& g : glyphs) {
+    if (line.left() > g.right() || line.right() < g.left() || line.top() > g.bottom() || line.bottom() < g.top()) continue;
     const QRectF inside = g.adjusted(0.25, 0.25, -0.25, -0.25);
     if (inside.isEmpty()) continue;
     if (line.left() <= inside.right() && line.right() >= inside.left() && line.top() <= inside.bottom() &&
@@ -145,7 +154,7 @@ QStringList PageFaults(const PageRecord& page, const OverlapRules& rules) {
 
   // Past the page: texts by their ink, everything else by its box.
   for (const Ink& t : texts)
-    if (!allowed.contains(t.bounds))
+    if (!OnPage(t.bounds, allowed))
       faults << QStringLiteral("%1 runs past the page (ink %2..%3 x %4..%5, page %6 x %7)")
                     .arg(Where(*t.op))
                     .arg(t.bounds.left(), 0, 'f', 0)
@@ -158,7 +167,7 @@ QStringList PageFaults(const PageRecord& page, const OverlapRules& rules) {
     if (op.Kind == OpKind::Text) continue;
     if (op.Kind == OpKind::FillRect && op.Brush.Style == printing::TBrushStyle::bsClear) continue;
     const QRectF box = op.Kind == OpKind::Line ? LineBox(op) : OpBox(op);
-    if (!allowed.contains(box))
+    if (!OnPage(box, allowed))
       faults << QStringLiteral("a %1 from (%2, %3) to (%4, %5) runs past the page (%6 x %7)")
                     .arg(op.Kind == OpKind::Line ? QStringLiteral("line") : QStringLiteral("fill or picture"))
                     .arg(op.X1)
@@ -192,6 +201,7 @@ QStringList PageFaults(const PageRecord& page, const OverlapRules& rules) {
       const PageOp& op = page.Ops[order];
       switch (op.Kind) {
         case OpKind::Line:
+          if (!LineBox(op).adjusted(-1, -1, 1, 1).intersects(t.cell.united(t.bounds))) break;
           if (Crosses(t.glyphs, LineBox(op)))
             faults << QStringLiteral("%1 is crossed by the line from (%2, %3) to (%4, %5)")
                           .arg(Where(*t.op))

@@ -13,8 +13,9 @@
 namespace printingtest {
 
 struct OverlapRules {
-  // Two texts must keep this part of the larger one's character height apart: glyphs closer
-  // than that read as one word ("WeTh").
+  // Two texts side by side must keep this part of the larger one's character height apart:
+  // glyphs closer than that read as one word ("WeTh"). One above the other they only must
+  // not touch.
   double textGapEm = 0.1;
 };
 
