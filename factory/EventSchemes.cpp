@@ -37,7 +37,7 @@ bool ReadEvents(const QString& source, QList<Event>& events, QString* error) {
     const bool ruleOk = calculated ? (day >= 33 && day <= 54)
                         : weekday == 7 ? (day >= 1 && day <= 31 && month >= 0 && month <= 11)
                                        : (day >= 0 && day <= 5 && weekday >= 0 && month >= 0 && month <= 11);
-    if (!ruleOk || weekday < 0 || weekday > 7 || shift < 0 || shift > 4 || category < 0 || category > 19)
+    if (!ruleOk || weekday < 0 || weekday > 7 || shift < 0 || shift > 5 || category < 0 || category > 19)
       return Fail(error, where + QStringLiteral(": the rule is out of range"));
     events.append(f);
   }

@@ -7,7 +7,8 @@
 // bytes; a scheme read whole is written, reads back whole with the same events (season codes
 // under their base names), and writing it again gives the same bytes. Dating the events in a
 // year fills at most fifty rows, each dated in that year, ">>" or empty, and lists only dated
-// rows with a picture.
+// rows with a picture; a fixed date that a weekend shift (1 to 5) moves lands on a weekday, or
+// stays on the year's first or last day.
 #include <QDate>
 #include <QFile>
 #include <algorithm>
@@ -26,6 +27,14 @@ QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A weekend shift 1 to 5 of a fixed date, read as the dating reads its fields.
+bool ShiftsFixedDate(const TEventRec& event) {
+  bool weekdayOk = false, shiftOk = false;
+  const int weekday = event.Weekday.trimmed().toInt(&weekdayOk, 10);
+  const int shift = event.WeekendShift.trimmed().toInt(&shiftOk, 10);
+  return !event.IsCalculated() && weekdayOk && weekday == 7 && shiftOk && shift >= 1 && shift <= 5;
+}
+
 // The year's table of the events read: every row is of one of the three kinds.
 void CheckYearTable(std::vector<TEventRec> events) {
   static const organiser::TYearQuantities yq = organiser::YearQuantities(2024, {}, nullptr);
@@ -42,6 +51,15 @@ void CheckYearTable(std::vector<TEventRec> events) {
     const bool later = row.DayText == u">>" && row.Day == 32 && row.Month == 12;
     fuzz::Check(dated || later || (row.IsEmpty() && row.Day == 31 && row.Month == 12), "a row is dated, >> or empty");
     fuzz::Check(r <= year.ActiveEventCount || row.IsEmpty(), "rows after the active events are empty");
+  }
+  // Row r holds the r-th active event.
+  int r = 0;
+  for (const TEventRec& event : events) {
+    if (!event.IsActive() || ++r > organiser::kMaxActiveEvents) continue;
+    const organiser::TEventListRec& row = year.Rows[size_t(r)];
+    if (!ShiftsFixedDate(event) || row.Day > 31 || row.DayText.isEmpty()) continue;
+    const bool yearEnd = (row.Month == 1 && row.Day == 1) || (row.Month == 12 && row.Day == 31);
+    fuzz::Check(row.Weekday < 5 || yearEnd, "a shifted date is a weekday or the year's first or last day");
   }
 }
 

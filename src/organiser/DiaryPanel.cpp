@@ -1,10 +1,16 @@
 // The diary's day and week views on the Calendar page's side panel. The controls go into the
 // organiser's part; the part's handlers do the work.
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
+#include "organiser/DiaryViews.h"
 #include "organiser/OrganiserPart.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
@@ -19,6 +25,46 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QRect& geometry
   memo->setTabChangesFocus(true);
   memo->document()->setDocumentMargin(2);
   return memo;
+}
+
+// Runs `touched` on a mouse press or a key on the widget; Tab, Escape and the modifier keys
+// alone go on as usual.
+class TouchFilter final : public QObject {
+ public:
+  TouchFilter(QWidget* widget, std::function<void()> touched) : QObject(widget), touched_(std::move(touched)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      touched_();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      static constexpr int kPassed[] = {Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Shift,
+                                        Qt::Key_Control, Qt::Key_Alt,     Qt::Key_Meta,   Qt::Key_AltGr};
+      if (std::find(std::begin(kPassed), std::end(kPassed), key) != std::end(kPassed)) return false;
+      touched_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> touched_;
+};
+
+// The line shown in place of a view's fields in a year without a diary.
+QLabel* NewYearsLine(QWidget* parent, const char* name, const QRect& geometry, TForm1& form) {
+  auto* line = NewControl<QLabel>(parent, name, geometry);
+  line->setText(organiser::DiaryYearsText());
+  line->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  line->setAlignment(Qt::AlignCenter);
+  line->setWordWrap(true);
+  line->setFocusPolicy(Qt::StrongFocus);
+  line->hide();
+  new TouchFilter(line, [&form] { form.RunGuarded([&form] { form.DiaryYearsLineTouched(); }); });
+  return line;
 }
 
 }  // namespace
@@ -41,6 +87,7 @@ void OrganiserPart::BuildDiaryPanel() {
   // The mirror of Memo4 for a picture behind the text; it holds the text that is stored.
   c.TransMemo2 = NewMemo(c.DayView, "TransMemo2", QRect(0, 22, kWidth, 112));
   c.TransMemo2->hide();
+  c.DayYearsLine = NewYearsLine(c.DayView, "DiaryDayYearsLine", QRect(0, 22, kWidth, 112), form);
 
   // The week view: one row a day, Monday first.
   c.WeekView = NewControl<QFrame>(c.Panel, "DiaryWeekView", QRect(0, 0, kWidth, 136));
@@ -55,6 +102,7 @@ void OrganiserPart::BuildDiaryPanel() {
     c.WeekMemos[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.WeekMemos[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
   }
+  c.WeekYearsLine = NewYearsLine(c.WeekView, "DiaryWeekYearsLine", QRect(192, 0, kWidth - 192, 7 * 19), form);
 
   c.Label347 = NewControl<QLabel>(c.Panel, "Label347", QRect(0, 140, kWidth - 90, 22));
   c.ToolButton53 = NewControl<QToolButton>(c.Panel, "ToolButton53", QRect(kWidth - 80, 140, 80, 22));

@@ -20,6 +20,15 @@ void SetMemo(QPlainTextEdit* memo, const QString& text, bool editable) {
   memo->setReadOnly(!editable);
 }
 
+// A year without a diary shows the line in place of the fields; a year with one, the fields.
+void ShowYearsLine(OrganiserPart::TDiaryControls& c, const QDate& shown) {
+  const bool kept = shell::HasDiary(shown.year());
+  c.Memo4->setVisible(kept);
+  c.DayYearsLine->setVisible(!kept);
+  for (QPlainTextEdit* memo : c.WeekMemos) memo->setVisible(kept);
+  c.WeekYearsLine->setVisible(!kept);
+}
+
 }  // namespace
 
 void OrganiserPart::ShowDiaryView(int mode) {
@@ -40,8 +49,10 @@ void OrganiserPart::DiaryDisplay() {
   const int mode = form.Settings.Lx2003.CalendarViewMode;
   if (mode != organiser::kDiaryDayMode && mode != organiser::kDiaryWeekMode) return;
   const QDate shown(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
+  if (shown != DiaryShownDate) DiaryYearsTold = false;
   DiaryShownDate = shown;
   TDiaryControls& c = DiaryControls;
+  ShowYearsLine(c, shown);
   if (mode == organiser::kDiaryDayMode) {
     const organiser::TDiarySlot slot = organiser::DiaryDaySlot(shown);
     const QString text = organiser::DiarySlotText(form.DiaryTable, form.Diary2010, slot);
@@ -65,11 +76,18 @@ void OrganiserPart::ShowDiaryEditability() {
   const QDate shown =
       DiaryShownDate.isValid() ? DiaryShownDate : QDate(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
   TDiaryControls& c = DiaryControls;
+  ShowYearsLine(c, shown);
   const bool dayEditable = organiser::DiaryDaySlot(shown).Editable;
   c.Memo4->setReadOnly(!dayEditable);
   c.TransMemo2->setReadOnly(!dayEditable);
   const std::array<organiser::TDiarySlot, 7> week = organiser::DiaryWeekSlots(shown);
   for (std::size_t i = 0; i < 7; ++i) c.WeekMemos[i]->setReadOnly(!week[i].Editable);
+}
+
+void OrganiserPart::DiaryYearsLineTouched() {
+  if (DiaryYearsTold) return;
+  DiaryYearsTold = true;
+  Form().Services().dialogs.MessageDlg(organiser::DiaryYearsText(), platform::MsgType::Information, platform::mbOK);
 }
 
 void OrganiserPart::Memo4Change() {
@@ -87,6 +105,10 @@ void OrganiserPart::ToolButton53Click() {
   TForm1& form = Form();
   const int mode = form.Settings.Lx2003.CalendarViewMode;
   if (!DiaryShownDate.isValid()) return;
+  if (!shell::HasDiary(DiaryShownDate.year())) {
+    DiaryYearsLineTouched();
+    return;
+  }
   TDiaryControls& c = DiaryControls;
   bool stored = false;
   if (mode == organiser::kDiaryDayMode) {

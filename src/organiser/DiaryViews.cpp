@@ -39,6 +39,10 @@ QString DiaryCounterText(const QString& caption, qsizetype characters) {
   return caption + QStringLiteral(" (") + QString::number(characters) + QStringLiteral("/255)");
 }
 
+QString DiaryYearsText() {
+  return QStringLiteral("The diary keeps the years %1 to %2.").arg(shell::kDiaryFirstYear).arg(shell::kDiaryLastYear);
+}
+
 QString DiarySlotText(const shell::TDiaryTable& table, const shell::TDiary2010& diary, const TDiarySlot& slot) {
   return slot.Editable ? shell::DiaryText(table, diary, slot.Year(), slot.DayOfYear()) : QString();
 }

@@ -40,6 +40,9 @@ QString DiaryDayCaption(const QDate& date);
 QString DiaryWeekCaption(const QDate& date);
 // The day view's counter: "Monday 5 March 2001 (12/255)".
 QString DiaryCounterText(const QString& caption, qsizetype characters);
+// What the views show, in place of their fields, for a date whose year has no diary: "The
+// diary keeps the years 2000 to 2010."
+QString DiaryYearsText();
 
 // The text a memo shows.
 QString DiarySlotText(const shell::TDiaryTable& table, const shell::TDiary2010& diary, const TDiarySlot& slot);

@@ -13,8 +13,8 @@ namespace organiser {
 // The last items of the weekday and month lists: no weekday (a fixed date), no month.
 inline constexpr int kNoWeekdayItem = 7;
 inline constexpr int kNoMonthItem = 12;
-// The weekend shift buttons 0 (none) to 4.
-inline constexpr int kWeekendShiftCount = 5;
+// The weekend shift buttons 0 (none) to 5.
+inline constexpr int kWeekendShiftCount = 6;
 // A perpetual event is stored with this year.
 inline const QString kPerpetualYear = QStringLiteral("2002");
 

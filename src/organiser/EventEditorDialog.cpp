@@ -79,26 +79,27 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool) {
   EventMonth = NewControl<QComboBox>(this, "EventMonth", QRect(64, 96, 165, 22));
   for (QComboBox* list : {EventDay, EventWeekDay, EventMonth}) list->setMaxVisibleItems(13);
 
-  GroupBox1 = NewControl<QGroupBox>(this, "GroupBox1", QRect(8, 122, 221, 76));
+  GroupBox1 = NewControl<QGroupBox>(this, "GroupBox1", QRect(8, 122, 221, 95));
   GroupBox1->setTitle(QStringLiteral("When on a weekend"));
   static const char* const kShiftNames[kWeekendShiftCount] = {"EventPlusMinus0Button", "EventPlusMinus1Button",
                                                               "EventPlusMinus2Button", "EventPlusMinus3Button",
-                                                              "EventPlusMinus4Button"};
+                                                              "EventPlusMinus4Button", "EventPlusMinus5Button"};
   const QString shiftCaptions[kWeekendShiftCount] = {QStringLiteral("Keep"), QStringLiteral("Fri before"),
                                                      QStringLiteral("Mon after"), QStringLiteral("Tue after"),
-                                                     QStringLiteral("Nearest weekday")};
+                                                     QStringLiteral("Nearest weekday"),
+                                                     QStringLiteral("2nd weekday after")};
   const QRect shiftPlaces[kWeekendShiftCount] = {QRect(8, 16, 100, 18), QRect(112, 16, 104, 18),
                                                  QRect(8, 35, 100, 18), QRect(112, 35, 104, 18),
-                                                 QRect(8, 54, 200, 18)};
+                                                 QRect(8, 54, 200, 18), QRect(8, 73, 200, 18)};
   for (int k = 0; k < kWeekendShiftCount; ++k)
     EventPlusMinusButtons[std::size_t(k)] =
         NewControl<QRadioButton>(GroupBox1, kShiftNames[k], shiftPlaces[k], shiftCaptions[k]);
 
-  Caption(this, QRect(8, 206, 56, 16), QStringLiteral("Category"));
-  CategoryComboBox = NewControl<QComboBox>(this, "CategoryComboBox", QRect(64, 202, 165, 24));
+  Caption(this, QRect(8, 225, 56, 16), QStringLiteral("Category"));
+  CategoryComboBox = NewControl<QComboBox>(this, "CategoryComboBox", QRect(64, 221, 165, 24));
   CategoryComboBox->setMaxVisibleItems(kEventCategoryCount);
 
-  GroupBox2 = NewControl<QGroupBox>(this, "GroupBox2", QRect(8, 228, 221, 46));
+  GroupBox2 = NewControl<QGroupBox>(this, "GroupBox2", QRect(8, 247, 221, 46));
   GroupBox2->setTitle(QStringLiteral("Happens"));
   PerpetualButton = NewControl<QRadioButton>(GroupBox2, "PerpetualButton", QRect(8, 20, 90, 18),
                                              QStringLiteral("Every year"));
@@ -109,14 +110,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool) {
   UpDown1->SetRange(1753, 2150);
   UpDown1->SetAssociate(MaskEdit1);
 
-  SaveButton = NewControl<QPushButton>(this, "SaveButton", QRect(8, 284, 70, 28), QStringLiteral("Save"));
-  CalendarButton = NewControl<QPushButton>(this, "CalendarButton", QRect(83, 284, 70, 28), QStringLiteral("Calendar"));
-  CancelButton = NewControl<QPushButton>(this, "CancelButton", QRect(158, 284, 71, 28), QStringLiteral("Cancel"));
+  SaveButton = NewControl<QPushButton>(this, "SaveButton", QRect(8, 303, 70, 28), QStringLiteral("Save"));
+  CalendarButton = NewControl<QPushButton>(this, "CalendarButton", QRect(83, 303, 70, 28), QStringLiteral("Calendar"));
+  CancelButton = NewControl<QPushButton>(this, "CancelButton", QRect(158, 303, 71, 28), QStringLiteral("Cancel"));
   SaveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   SaveButton->setDefault(true);
 
-  MonthCalendar1 = NewControl<QCalendarWidget>(this, "MonthCalendar1", QRect(8, 318, 221, 156));
+  MonthCalendar1 = NewControl<QCalendarWidget>(this, "MonthCalendar1", QRect(8, 337, 221, 156));
   MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   MonthCalendar1->hide();

@@ -27,8 +27,8 @@ namespace organiser {
 class TForm2 : public QWidget {
  public:
   static constexpr int kWidth = 237;
-  static constexpr int kCollapsedHeight = 321;  // 328 under Windows XP's visual styles
-  static constexpr int kExpandedHeight = 480;
+  static constexpr int kCollapsedHeight = 340;
+  static constexpr int kExpandedHeight = 499;
   static constexpr int kCategoryItemHeight = 19;
 
   explicit TForm2(QWidget* parent = nullptr);
@@ -38,7 +38,7 @@ class TForm2 : public QWidget {
   QComboBox* EventWeekDay = nullptr;
   QComboBox* EventMonth = nullptr;
   QGroupBox* GroupBox1 = nullptr;
-  // EventPlusMinus0Button .. EventPlusMinus4Button: the weekend shift 0 (none) .. 4.
+  // EventPlusMinus0Button .. EventPlusMinus5Button: the weekend shift 0 (none) .. 5.
   std::array<QRadioButton*, kWeekendShiftCount> EventPlusMinusButtons{};
   QComboBox* CategoryComboBox = nullptr;
   QGroupBox* GroupBox2 = nullptr;
@@ -58,7 +58,7 @@ class TForm2 : public QWidget {
 
   // The choice the controls hold.
   TEventChoice Choice() const;
-  // The number of the shift button checked (0 .. 4).
+  // The number of the shift button checked (0 .. 5).
   int CheckedShift() const;
   void CheckShift(int shift);
 
@@ -72,7 +72,7 @@ class TForm2 : public QWidget {
   void OneOffButtonClick();
   void PerpetualButtonClick();
   void UpDown1Click();
-  // Shows or hides the month calendar: 480 pixels high with it, 321 without; 237 wide.
+  // Shows or hides the month calendar: 499 pixels high with it, 340 without; 237 wide.
   void CalendarButtonClick();
   // The main window's top, which the expanded window aligns with.
   std::function<int()> MainWindowTop;

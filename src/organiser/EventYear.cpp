@@ -100,14 +100,16 @@ TRuleDate WeekdayRuleDate(int occurrence, int weekday, int month, const TYearQua
   return {weekday, day, month, true};
 }
 
-// Days to move a Saturday (0) or a Sunday (1) by each weekend shift 1 to 4.
-constexpr int kWeekendShift[4][2] = {{-1, -2}, {2, 1}, {3, 2}, {-1, 1}};
+// Days to move a Saturday (0) or a Sunday (1) by each weekend shift 1 to 5: the Friday before,
+// the Monday after, the Tuesday after, the nearest weekday, the second weekday after (for a
+// holiday that follows another one, as Boxing Day follows Christmas Day).
+constexpr int kWeekendShift[5][2] = {{-1, -2}, {2, 1}, {3, 2}, {-1, 1}, {2, 2}};
 
 TRuleDate FixedDate(int day, int month, int shift, const TYearQuantities& yq) {
   if (month < 1 || month > 12) return {};
   day = std::clamp(day, 1, calendar::DaysInMonthWithReform(kEventCalendar, month, yq.Year));
   TRuleDate date{WeekdayOf(day, month, yq), day, month, true};
-  if (date.Weekday >= 5 && shift >= 1 && shift <= 4) {
+  if (date.Weekday >= 5 && shift >= 1 && shift <= 5) {
     // A shift never leaves the year: a date pushed past either end stays on its first or last day.
     const int n = std::clamp(calendar::DayNumberOfDate(kEventCalendar, day, month, yq.Year) +
                                  kWeekendShift[shift - 1][date.Weekday - 5],

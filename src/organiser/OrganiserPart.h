@@ -77,10 +77,15 @@ class OrganiserPart {
     std::array<QLabel*, 7> WeekCaptions{};     // TextMonday .. TextSunday
     std::array<QPlainTextEdit*, 7> WeekMemos{};  // Memo5 (Monday) .. Memo11 (Sunday)
     QToolButton* ToolButton53 = nullptr;       // store
+    // In a year without a diary, each view shows this line in place of its fields.
+    QLabel* DayYearsLine = nullptr;
+    QLabel* WeekYearsLine = nullptr;
   };
   TDiaryControls DiaryControls;
   // The date the diary memos were last filled for.
   QDate DiaryShownDate;
+  // The line was told in a message for the date shown (once a date).
+  bool DiaryYearsTold = false;
 
   // The show-date road's diary step: fills the day view (mode 3) or the week view (mode 4)
   // for the chosen date; nothing in the other modes.
@@ -90,6 +95,9 @@ class OrganiserPart {
   void ShowDiaryEditability();
   // Shows the panel of a side-panel mode (3 day, 4 week) and hides it in the others.
   void ShowDiaryView(int mode);
+  // A click or a key on the line of a year without a diary: a message says the line, once
+  // for the date shown.
+  void DiaryYearsLineTouched();
   void Memo4Change();
   // Stores the memos into the diary and saves the diary files.
   void ToolButton53Click();

@@ -13,7 +13,7 @@ namespace printing {
 class TPreviewPrinter;
 
 // The dialog filters of the two saves (the EMF save keeps the filter it always had).
-inline constexpr char16_t kMetafileFilter[] = u"Windows MetaFiles|*.WMF|All Files|*.*";
+inline constexpr char16_t kMetafileFilter[] = u"Enhanced MetaFiles|*.EMF|All Files|*.*";
 inline constexpr char16_t kJpegFilter[] = u"JPEG Files|*.jpg;*.jpeg|All Files|*.*";
 
 // The file of page n (from 1): the chosen name's folder, its stem (the file name less its last

@@ -1,6 +1,7 @@
 #include "printing/PreviewPrinter.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -167,9 +168,10 @@ void TPreviewPrinter::Preview() {
 }
 
 bool TPreviewPrinter::Print(QWidget* parent) {
-  if (!backend_->HasPrinter()) throw PrintError{QStringLiteral("NO PRINTERS AVAILABLE")};
+  if (!backend_->HasPrinter() && !Environment.dialogs) throw PrintError{QStringLiteral("NO PRINTERS AVAILABLE")};
   const int count = PageCount();
   if (count == 0) return false;
+  if (!backend_->HasPrinter()) return SavePdfInstead(0, count - 1);
   const std::optional<PrintChoice> choice = backend_->AskPrint(PrintDialogSetup{1, count, 1, count, true, true}, parent);
   if (!choice) return false;
   int first = 0;
@@ -209,6 +211,30 @@ void TPreviewPrinter::PrintPagesAsJob(int first, int last, const QString& title,
     throw;
   }
   backend_->EndJob();
+}
+
+bool TPreviewPrinter::SavePdfInstead(int first, int last) {
+  platform::Dialogs* dialogs = Environment.dialogs;
+  if (!dialogs) return false;
+  if (dialogs->MessageDlg(QString::fromUtf16(kSavePdfQuestion), platform::MsgType::Confirmation,
+                          platform::mbYes | platform::mbNo) != platform::mrYes)
+    return false;
+  QString path = dialogs->SaveFileName(QStringLiteral("Save Pages as PDF"), QString(), QString::fromUtf16(kPdfFilter));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  const std::unique_ptr<PrinterBackend> file = backend_->PdfFile(path);
+  PrinterBackend* const printer = backend_;
+  backend_ = file.get();
+  try {
+    PrintRange(first, last);
+  } catch (const PrintError& error) {
+    backend_ = printer;
+    dialogs->MessageDlg(QStringLiteral("The pages could not be saved as PDF:\r") + error.message, platform::MsgType::Error,
+                        platform::mbOK);
+    return false;
+  }
+  backend_ = printer;
+  return true;
 }
 
 bool TPreviewPrinter::PrintRange(int first, int last) {

@@ -89,6 +89,11 @@ struct PreviewEnvironment {
   std::function<int(QDialog&)> runModal;
 };
 
+// What printing offers when no printer is installed, and the file dialog's filter for it.
+inline constexpr char16_t kSavePdfQuestion[] =
+    u"There is no printer installed.\rDo you want to save the pages as a PDF file instead?";
+inline constexpr char16_t kPdfFilter[] = u"PDF Files|*.pdf|All Files|*.*";
+
 // The page of the screen at `pixelsPerInch`: a US Letter sheet, all of it printable.
 PageMetrics ScreenPageMetrics(int pixelsPerInch);
 // Metrics as read from a device, with the fall-backs for a device that reports nothing: a
@@ -151,9 +156,14 @@ class TPreviewPrinter {
   // Shows the preview window modally, or "Error on getting preview form".
   void Preview();
   // The print dialog, then PrintRange once for every copy (each copy its own job). False when
-  // the dialog is cancelled or there is nothing to print. Raises PrintError("NO PRINTERS
-  // AVAILABLE") without a printer, and PrintError when the printer fails.
+  // the dialog is cancelled or there is nothing to print. Without a printer, offers to save
+  // the pages as a PDF file instead (SavePdfInstead); with no dialogs to ask it raises
+  // PrintError("NO PRINTERS AVAILABLE"). Raises PrintError when the printer fails.
   bool Print(QWidget* parent = nullptr);
+  // Asks whether to save pages first..last as a PDF file, and where, then prints them into it
+  // on A4 or the paper the printer's setup chose, placed as on a printer's page. True when
+  // saved; a failed write is told (Environment.dialogs) and gives false.
+  bool SavePdfInstead(int first, int last);
   // Prints pages first..last (zero-based, limited to the document).
   bool PrintRange(int first, int last);
 

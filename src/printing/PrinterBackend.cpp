@@ -56,6 +56,11 @@ void JobLogPrinter::EndJob() {
   if (!jobs.empty()) jobs.back().ended = true;
 }
 
+std::unique_ptr<PrinterBackend> JobLogPrinter::PdfFile(const QString& path) const {
+  pdfFiles << path;
+  return std::make_unique<QtPrinterBackend>(path);
+}
+
 // ---- QtPrinterBackend ----
 
 PageMetrics MetricsOfPrinter(const QPrinter& printer) {
@@ -69,7 +74,7 @@ PageMetrics MetricsOfPrinter(const QPrinter& printer) {
 
 QtPrinterBackend::QtPrinterBackend() = default;
 
-QtPrinterBackend::QtPrinterBackend(const QString& pdfPath, QPageSize::PageSizeId pageSize)
+QtPrinterBackend::QtPrinterBackend(const QString& pdfPath, const QPageSize& pageSize)
     : pdfPath_(pdfPath), pageSize_(pageSize) {}
 
 QPrinter& QtPrinterBackend::Printer() {
@@ -78,7 +83,7 @@ QPrinter& QtPrinterBackend::Printer() {
     if (!pdfPath_.isEmpty()) {
       printer_->setOutputFormat(QPrinter::PdfFormat);
       printer_->setOutputFileName(pdfPath_);
-      printer_->setPageSize(QPageSize(pageSize_));
+      printer_->setPageSize(pageSize_);
     }
   }
   return *printer_;
@@ -101,23 +106,31 @@ std::optional<PageMetrics> QtPrinterBackend::Metrics(TPrinterOrientation orienta
   return metrics;
 }
 
-std::optional<PrintChoice> QtPrinterBackend::AskPrint(const PrintDialogSetup& setup, QWidget* parent) {
+std::unique_ptr<QPrintDialog> QtPrinterBackend::MakePrintDialog(const PrintDialogSetup& setup, QWidget* parent) {
   Printer().setCopyCount(1);
   Printer().setFromTo(setup.FromPage, setup.ToPage);
-  QPrintDialog dialog(&Printer(), parent);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, setup.SelectionEnabled);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, setup.PageNumbersEnabled);
-  dialog.setMinMax(setup.MinPage, setup.MaxPage);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  auto dialog = std::make_unique<QPrintDialog>(&Printer(), parent);
+  // Every user can print into a PDF file, printers or not.
+  dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog->setOption(QAbstractPrintDialog::PrintSelection, setup.SelectionEnabled);
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, setup.PageNumbersEnabled);
+  dialog->setMinMax(setup.MinPage, setup.MaxPage);
+  return dialog;
+}
+
+std::optional<PrintChoice> QtPrinterBackend::AskPrint(const PrintDialogSetup& setup, QWidget* parent) {
+  const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(setup, parent);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   PrintChoice choice;
-  switch (dialog.printRange()) {
+  switch (dialog->printRange()) {
     case QAbstractPrintDialog::Selection: choice.Range = TPrintRange::prSelection; break;
     case QAbstractPrintDialog::PageRange: choice.Range = TPrintRange::prPageNums; break;
     default: choice.Range = TPrintRange::prAllPages; break;
   }
   choice.FromPage = Printer().fromPage();
   choice.ToPage = Printer().toPage();
-  choice.Copies = std::max(1, Printer().copyCount());
+  // A file is written once, whatever the copies.
+  choice.Copies = Printer().outputFormat() == QPrinter::PdfFormat ? 1 : std::max(1, Printer().copyCount());
   // Every copy is a job of its own: the printer itself prints one.
   Printer().setCopyCount(1);
   Printer().setPrintRange(QPrinter::AllPages);
@@ -126,7 +139,14 @@ std::optional<PrintChoice> QtPrinterBackend::AskPrint(const PrintDialogSetup& se
 
 bool QtPrinterBackend::PrinterSetup(QWidget* parent) {
   QPageSetupDialog dialog(&Printer(), parent);
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  pageSetUp_ = true;
+  return true;
+}
+
+std::unique_ptr<PrinterBackend> QtPrinterBackend::PdfFile(const QString& path) const {
+  const QPageSize paper = pageSetUp_ && printer_ ? printer_->pageLayout().pageSize() : pageSize_;
+  return std::make_unique<QtPrinterBackend>(path, paper);
 }
 
 QString QtPrinterBackend::PdfPathOfJob(int job) const {

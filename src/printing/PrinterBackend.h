@@ -13,6 +13,7 @@
 // file) and JobLogPrinter (records the jobs in memory; tests and dry runs).
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 
 class QPrinter;
 class QPainter;
+class QPrintDialog;
 class QWidget;
 
 namespace printing {
@@ -68,6 +70,9 @@ class PrinterBackend {
   virtual void BeginJob(const QString& title, TPrinterOrientation orientation) = 0;
   virtual void PrintSheet(const PageRecord& page, const PagePlacement& placement, int pageNumber) = 0;
   virtual void EndJob() = 0;
+  // A printer that writes PDF into `path` on this printer's paper: A4, or the paper the
+  // printer's setup chose.
+  virtual std::unique_ptr<PrinterBackend> PdfFile(const QString& path) const = 0;
 };
 
 // Records every job in memory. The dialog answers with `answer` (nullopt: cancelled) and
@@ -104,6 +109,9 @@ class JobLogPrinter final : public PrinterBackend {
   void BeginJob(const QString& title, TPrinterOrientation orientation) override;
   void PrintSheet(const PageRecord& page, const PagePlacement& placement, int pageNumber) override;
   void EndJob() override;
+  // A real PDF file on A4; the path is recorded.
+  std::unique_ptr<PrinterBackend> PdfFile(const QString& path) const override;
+  mutable QStringList pdfFiles;
 };
 
 // The system's printers through QPrinter, or PDF output into a file.
@@ -113,7 +121,7 @@ class QtPrinterBackend final : public PrinterBackend {
   QtPrinterBackend();
   // PDF output on paper of `pageSize` into
   // `pdfPath`; the n-th job after the first goes to "<path less .pdf>-<n>.pdf".
-  explicit QtPrinterBackend(const QString& pdfPath, QPageSize::PageSizeId pageSize = QPageSize::A4);
+  explicit QtPrinterBackend(const QString& pdfPath, const QPageSize& pageSize = QPageSize(QPageSize::A4));
   ~QtPrinterBackend() override;
 
   bool HasPrinter() const override;
@@ -123,9 +131,12 @@ class QtPrinterBackend final : public PrinterBackend {
   void BeginJob(const QString& title, TPrinterOrientation orientation) override;
   void PrintSheet(const PageRecord& page, const PagePlacement& placement, int pageNumber) override;
   void EndJob() override;
+  std::unique_ptr<PrinterBackend> PdfFile(const QString& path) const override;
 
   // The file the n-th job (from 1) of a PDF backend writes.
   QString PdfPathOfJob(int job) const;
+  // The print dialog as AskPrint shows it: the printers, and "Print to File (PDF)" after them.
+  std::unique_ptr<QPrintDialog> MakePrintDialog(const PrintDialogSetup& setup, QWidget* parent);
 
  private:
   // The printer is made when first needed: making one asks the print system for its printers.
@@ -134,7 +145,8 @@ class QtPrinterBackend final : public PrinterBackend {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   QString pdfPath_;
-  QPageSize::PageSizeId pageSize_ = QPageSize::A4;
+  QPageSize pageSize_{QPageSize::A4};
+  bool pageSetUp_ = false;  // the setup dialog chose the paper
   int jobs_ = 0;
   int sheets_ = 0;
 };

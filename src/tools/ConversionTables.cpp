@@ -10,9 +10,14 @@ namespace tools {
 
 namespace {
 
-// Cells that multiply (X) or divide (D) by a factor; I is the source unit itself.
+// Cells that multiply (X) or divide (D) by a factor, or do both (R: x a / b); I is the source
+// unit itself. Every unit here is defined exactly (the international yard and pound of 1959,
+// the imperial gallon of 1985, Mach 1 as the table's fixed 331.46 m/s), so each cell is its
+// exact factor, written as the decimals that define the units: a result is the input times
+// that factor worked in extended precision, right in every digit a double holds.
 constexpr TConversionStep X(long double factor) { return {0, factor, 1, 0}; }
 constexpr TConversionStep D(long double factor) { return {0, 1, factor, 0}; }
+constexpr TConversionStep R(long double multiply, long double divide) { return {0, multiply, divide, 0}; }
 constexpr TConversionStep I{};
 
 constexpr TConversionUnit kTemperatureUnits[] = {
@@ -29,16 +34,16 @@ constexpr TConversionStep kTemperatureSteps[] = {
     {-273.15L, 1, 1, 0}, {-273.15L, 1.8L, 1, 32}, I,
 };
 
-// The pint and the gallon are the imperial ones, at 0.568 L and 4.546 L.
+// The pint and the gallon are the imperial ones: 4.54609 L to the gallon, 8 pints to it.
 constexpr TConversionUnit kVolumeUnits[] = {
     {"pt", "PintsRadioButton", "Pints", "PintsEdit1", u"pt", "Imperial Pints"},
     {"gal", "GallonsRadioButton", "Gallons", "GallonsEdit1", u"gal", "Imperial Gallons"},
     {"L", "LitresRadioButton", "Litres", "LitresEdit1", u"L", "Litres"},
 };
 constexpr TConversionStep kVolumeSteps[] = {
-    I,           D(8.000008451L), X(0.568L),
-    X(8.000008451L), I,           X(4.546L),
-    D(0.568L),   D(4.546L),       I,
+    I,                 D(8),              X(0.56826125L),
+    X(8),              I,                 X(4.54609L),
+    D(0.56826125L),    D(4.54609L),       I,
 };
 
 constexpr TConversionUnit kDistanceUnits[] = {
@@ -51,24 +56,24 @@ constexpr TConversionUnit kDistanceUnits[] = {
     {"m", "MetresRadioButton", "Metres", "MEdit1", u"m", "Metres"},
     {"cm", "CentimetresRadioButton", "Centimetres", "CmEdit1", u"cm", "Centimetres"},
 };
-// A mile shows as 160934 cm (not 160934.4): the table's own value. An inch is 1/12 foot.
+// The inch is 25.4 mm, the foot 12 inches, the yard 3 feet, the mile 1760 yards.
 constexpr TConversionStep kDistanceSteps[] = {
     // mi
-    I, X(1.609344L), X(63360), X(5280), X(1760), X(1609344), X(1609.344L), X(160934),
+    I, X(1.609344L), X(63360), X(5280), X(1760), X(1609344), X(1609.344L), X(160934.4L),
     // km
-    D(1.609344L), I, X(39370.1L), X(3280.84L), X(1093.61L), X(1e6L), X(1000), X(1e5L),
+    D(1.609344L), I, R(1e6L, 25.4L), R(1e6L, 304.8L), R(1e6L, 914.4L), X(1e6L), X(1000), X(1e5L),
     // in
-    D(63360), X(2.54e-5L), I, D(12), X(0.0277777L), X(25.4L), X(0.0254L), X(2.54L),
+    D(63360), X(2.54e-5L), I, D(12), D(36), X(25.4L), X(0.0254L), X(2.54L),
     // ft
-    X(0.0001893939L), X(0.0003048L), X(12), I, X(0.33333333L), X(304.8L), X(0.3048L), X(30.48L),
+    D(5280), X(0.0003048L), X(12), I, D(3), X(304.8L), X(0.3048L), X(30.48L),
     // yd
-    X(0.0005681818L), X(0.0009144L), X(36), X(3), I, X(914.4L), X(0.9144L), X(91.44L),
+    D(1760), X(0.0009144L), X(36), X(3), I, X(914.4L), X(0.9144L), X(91.44L),
     // mm
-    X(6.2137003e-7L), X(1e-6L), X(0.039370079L), X(0.0032808399L), X(0.0010936133L), I, X(0.001L), X(0.1L),
+    D(1609344), X(1e-6L), D(25.4L), D(304.8L), D(914.4L), I, X(0.001L), X(0.1L),
     // m
-    X(0.00062137003L), X(0.001L), X(39.3701L), X(3.28084L), X(1.09361L), X(1000), I, X(100),
+    D(1609.344L), X(0.001L), D(0.0254L), D(0.3048L), D(0.9144L), X(1000), I, X(100),
     // cm
-    X(6.2137e-6L), X(1e-5L), X(0.393701L), X(0.0328084L), X(0.0109361L), X(10), X(0.01L), I,
+    D(160934.4L), X(1e-5L), D(2.54L), D(30.48L), D(91.44L), X(10), X(0.01L), I,
 };
 
 constexpr TConversionUnit kWeightUnits[] = {
@@ -79,20 +84,20 @@ constexpr TConversionUnit kWeightUnits[] = {
     {"t", "TonsradioButton", "Tonnes", "TonsEdit1", u"t", "Tonnes"},
     {"st", "StonesRadioButton", "Stones", "StonesEdit1", u"st", "Stones"},
 };
-// The stone is 14 x 0.4536 = 6.3504 kg, and a pound 16.0000018 ounces: the table's values.
+// The pound is 453.59237 g, the ounce a sixteenth of it, the stone 14 pounds.
 constexpr TConversionStep kWeightSteps[] = {
     // oz
-    I, X(28.349519998L), X(0.0624999931L), X(0.02834952L), X(2.834952e-5L), D(224),
+    I, X(28.349523125L), D(16), X(0.028349523125L), X(2.8349523125e-5L), D(224),
     // g
-    X(0.0352739658L), I, X(0.00220462262L), X(0.001L), X(1e-6L), D(6350.4L),
+    D(28.349523125L), I, D(453.59237L), X(0.001L), X(1e-6L), D(6350.29318L),
     // lb
-    X(16.0000018L), X(453.59237L), I, X(0.45359237L), X(4.5359237e-4L), D(14),
+    X(16), X(453.59237L), I, X(0.45359237L), X(4.5359237e-4L), D(14),
     // kg
-    X(35.2739658L), X(1000), X(2.20462262L), I, X(0.001L), D(6.3504L),
+    D(0.028349523125L), X(1000), D(0.45359237L), I, X(0.001L), D(6.35029318L),
     // t
-    X(35273.96584L), X(1e6L), X(2204.622622L), X(1000), I, D(0.0063504L),
+    D(2.8349523125e-5L), X(1e6L), D(4.5359237e-4L), X(1000), I, D(0.00635029318L),
     // st
-    X(224), X(6350.4L), X(14), X(6.3504L), X(0.0063504L), I,
+    X(224), X(6350.29318L), X(14), X(6.35029318L), X(0.00635029318L), I,
 };
 
 // Mach 1 is the fixed speed 331.46 m/s.
@@ -104,13 +109,20 @@ constexpr TConversionUnit kVelocityUnits[] = {
     {"kn", "KnotsRadioButton", "Knots", "KnsEdit1", u"kn", "Knots"},
     {"Ma", "MachRadioButton", "Mach", "MachEdit1", u"Ma", "Mach"},
 };
+// A mile an hour is 0.44704 m/s, a foot a second 0.3048 m/s, a knot 1852 m an hour.
 constexpr TConversionStep kVelocitySteps[] = {
-    I,            X(1.60934L),  X(1.46667L),  X(0.44704L),  X(0.868976L), X(0.0013487L),
-    X(0.621371L), I,            X(0.911344L), X(0.277778L), X(0.539957L), X(0.000838043L),
-    X(0.681818L), X(1.09728L),  I,            X(0.3048L),   X(0.592484L), X(0.000919568L),
-    X(2.23694L),  X(3.6L),      X(3.28084L),  I,            X(1.94384L),  X(0.00301696L),
-    X(1.15078L),  X(1.852L),    X(1.68781L),  X(0.514444L), I,            X(0.00155206L),
-    X(741.455L),  X(1193.26L),  X(1087.47L),  X(331.46L),   X(644.307L),  I,
+    // mph
+    I, X(1.609344L), R(22, 15), X(0.44704L), R(1609.344L, 1852), R(0.44704L, 331.46L),
+    // kph
+    D(1.609344L), I, D(1.09728L), D(3.6L), R(1000, 1852), D(1193.256L),
+    // fps
+    R(15, 22), X(1.09728L), I, X(0.3048L), R(1097.28L, 1852), R(0.3048L, 331.46L),
+    // mps
+    D(0.44704L), X(3.6L), D(0.3048L), I, R(3600, 1852), D(331.46L),
+    // kn
+    R(1852, 1609.344L), X(1.852L), R(1852, 1097.28L), R(1852, 3600), I, R(1852, 1193256),
+    // Ma
+    R(331.46L, 0.44704L), X(1193.256L), R(331.46L, 0.3048L), X(331.46L), R(1193256, 1852), I,
 };
 
 constexpr TConversionUnit kAreaUnits[] = {
@@ -123,25 +135,24 @@ constexpr TConversionUnit kAreaUnits[] = {
     {"acr", "AcresRadioButton", "Acres", "AcresEdit1", u"acr", "Acres"},
     {"Ha", "HectaresradioButton", "Hectares", "HectaresEdit1", u"Ha", "Hectares"},
 };
-// The acre is 43560.5 square feet here (4840.05 square yards): the table's own values.
+// The acre is 4840 square yards, 640 to the square mile; the hectare 10000 square metres.
 constexpr TConversionStep kAreaSteps[] = {
     // mi2
-    I, X(2.58999L), X(2.78784e7L), X(2.58999e6L), X(4.01449e9L), X(3.0976e6L), X(639.993L), X(258.999L),
+    I, X(2.589988110336L), X(27878400), X(2589988.110336L), X(4014489600), X(3097600), X(640), X(258.9988110336L),
     // km2
-    X(0.386102L), I, X(1.07639e7L), X(1e6L), X(1.55e9L), X(1.19599e6L), X(247.103L), X(100),
+    D(2.589988110336L), I, D(9.290304e-8L), X(1e6L), D(6.4516e-10L), D(8.3612736e-7L), D(4.0468564224e-3L), X(100),
     // ft2
-    X(3.58701e-8L), X(9.2903e-8L), I, X(0.092903L), X(144), X(0.111111L), X(2.29566e-5L), X(9.2903e-6L),
+    D(27878400), X(9.290304e-8L), I, X(0.09290304L), X(144), D(9), D(43560), X(9.290304e-6L),
     // m2
-    X(3.86102e-7L), X(1e-6L), X(10.7639L), I, X(1550), X(1.19599L), X(2.47103e-4L), X(1e-4L),
+    D(2589988.110336L), X(1e-6L), D(0.09290304L), I, D(6.4516e-4L), D(0.83612736L), D(4046.8564224L), X(1e-4L),
     // in2
-    X(2.49098e-10L), X(6.4516e-10L), X(0.00694444L), X(6.4516e-4L), I, X(7.71605e-4L), X(1.59421e-7L),
-    X(6.4516e-8L),
+    D(4014489600), X(6.4516e-10L), D(144), X(6.4516e-4L), I, D(1296), D(6272640), X(6.4516e-8L),
     // yd2
-    X(3.22831e-7L), X(8.36127e-7L), X(9), X(0.836127L), X(1296), I, X(2.06609e-4L), X(8.36127e-5L),
+    D(3097600), X(8.3612736e-7L), X(9), X(0.83612736L), X(1296), I, D(4840), X(8.3612736e-5L),
     // acr
-    X(0.00156252L), X(0.0040469L), X(43560.5L), X(4046.9L), X(6.27271e6L), X(4840.05L), I, X(0.40469L),
+    D(640), X(4.0468564224e-3L), X(43560), X(4046.8564224L), X(6272640), X(4840), I, X(0.40468564224L),
     // Ha
-    X(0.00386102L), X(0.01L), X(107639), X(1e4L), X(1.55e7L), X(11959.9L), X(2.47103L), I,
+    D(258.9988110336L), X(0.01L), D(9.290304e-6L), X(1e4L), D(6.4516e-8L), D(8.3612736e-5L), D(0.40468564224L), I,
 };
 
 template <std::size_t N, std::size_t M>

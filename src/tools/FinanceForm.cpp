@@ -17,7 +17,6 @@
 #include "core/ProgramPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
-#include "printing/PageModel.h"
 #include "printing/PreviewPrinter.h"
 #include "tools/FinanceFormulas.h"
 #include "tools/TextPrintout.h"
@@ -237,11 +236,9 @@ void TFc_Form1::PrintBtnClick() {
   printout_ = std::make_unique<printing::TPreviewPrinter>(environment_.printer());
   printing::TPreviewPrinter& printer = *printout_;
   printer.Title = windowTitle();
+  // Without a printer, Print offers a PDF file.
+  printer.Environment.dialogs = &dialogs;
   try {
-    if (!printer.Backend().HasPrinter()) {
-      dialogs.MessageDlg(QString::fromUtf16(printing::kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
-      return;
-    }
     DrawTextPrintout(printer, MortgagePrintText(schedule.split(u'\n')));
     if (!printer.Print(this)) return;
   } catch (const printing::PrintError& error) {

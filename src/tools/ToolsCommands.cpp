@@ -7,7 +7,6 @@
 
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
-#include "printing/PageModel.h"
 #include "printing/PreviewPrinter.h"
 #include "settings/SettingsStore.h"
 #include "shell/TForm1.h"
@@ -65,10 +64,7 @@ void ToolsPart::ToolButton30Click() {
   // calendar. It stays until the next print of the window.
   WindowPrinter = std::make_unique<printing::TPreviewPrinter>(form.PreviewPrinter1->Backend());
   printing::TPreviewPrinter& printer = *WindowPrinter;
-  if (!printer.Backend().HasPrinter()) {
-    dialogs.MessageDlg(QString::fromUtf16(printing::kNoPrinterMessage), platform::MsgType::Warning, platform::mbOK);
-    return;
-  }
+  printer.Environment.dialogs = &dialogs;
   const QImage picture = form.grab().toImage();
   printer.Title = form.windowTitle();
   try {
@@ -78,7 +74,11 @@ void ToolsPart::ToolButton30Click() {
         tools::WindowPictureUnits(picture.size(), printing::ScreenPixelsPerInch(), printing::FrameUnits(printer.Metrics()));
     canvas.StretchDraw(0, 0, size.width(), -size.height(), picture);
     printer.EndDoc();
-    printer.PrintRange(0, 0);
+    // Without a printer the picture can go into a PDF file.
+    if (printer.Backend().HasPrinter())
+      printer.PrintRange(0, 0);
+    else
+      (void)printer.SavePdfInstead(0, 0);  // declined or failed: it said so, nothing more to do
   } catch (const printing::PrintError& error) {
     dialogs.MessageDlg(QStringLiteral("The window could not be printed:\r") + error.message, platform::MsgType::Warning,
                        platform::mbOK);

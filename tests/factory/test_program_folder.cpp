@@ -222,7 +222,7 @@ void ExpectValidEvent(const Event& e) {
     EXPECT_TRUE(day >= 0 && day <= 5 && weekday >= 0 && weekday <= 6 && month >= 0 && month <= 11);
   }
   const int shift = ToInt(f[4]), category = ToInt(f[8]);
-  EXPECT_TRUE(shift >= 0 && shift <= 4);
+  EXPECT_TRUE(shift >= 0 && shift <= 5);
   EXPECT_EQ(f[5], "0");
   EXPECT_TRUE(f[6] == "True" || f[6] == "False");
   EXPECT_TRUE(category >= 0 && category <= 19);
@@ -260,8 +260,8 @@ TEST(FactoryEvents, SchemeOneHoldsTheGreatBritainSetInTheSchemeLayout) {
   EXPECT_EQ(byName.value("Spring Bank Holiday"), "0 0 4 0");
   EXPECT_EQ(byName.value("Summer Bank Holiday"), "5 0 7 0");
   EXPECT_EQ(byName.value("New Year's Day"), "1 7 0 2");
-  EXPECT_EQ(byName.value("Christmas Day"), "25 7 11 2");
-  EXPECT_EQ(byName.value("Boxing Day"), "26 7 11 3");
+  EXPECT_EQ(byName.value("Christmas Day"), "25 7 11 5");
+  EXPECT_EQ(byName.value("Boxing Day"), "26 7 11 5");
   EXPECT_TRUE(byName.contains("US DST Begins (02:00, US)"));
   EXPECT_TRUE(byName.contains("US DST Ends (02:00, US)"));
 }

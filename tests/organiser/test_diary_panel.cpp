@@ -1,6 +1,9 @@
 // The diary's day and week views on the Calendar page: what the memos show, the counter, the
 // store with its save, and a restart that reads back what was stored.
 #include <QLabel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -15,6 +18,16 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
+
+void Click(QWidget* widget) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
+void Key(QWidget* widget, Qt::Key key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+}
 
 class DiaryPanelTest : public testsupport::ProgramFolderTest {
  protected:
@@ -87,6 +100,50 @@ TEST_F(DiaryPanelTest, DayViewCountsKeepsTheTypedTextAndIsReadOnlyOutsideTheDiar
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(Week(i)->isReadOnly());
   }
   EXPECT_EQ(form->DiaryControls.TextDiary->text().right(8), "May 2011");
+}
+
+// In a year without a diary both views say which years it keeps, where their fields were;
+// a click, a key or Store there says it once for the date; a year with a diary brings the
+// fields back.
+TEST_F(DiaryPanelTest, AYearWithoutADiarySaysWhichYearsItKeeps) {
+  auto& c = form->DiaryControls;
+  const QString line = QStringLiteral("The diary keeps the years 2000 to 2010.");
+  auto messages = [&] { return fakes.dialogs.MessageTexts(); };
+  Show(3, QDate(2026, 12, 15));
+  EXPECT_EQ(c.TextDiary->text(), "Tuesday 15 December 2026");
+  EXPECT_EQ(c.DayYearsLine->text(), line);
+  EXPECT_FALSE(c.DayYearsLine->isHidden());
+  EXPECT_TRUE(c.Memo4->isHidden());
+  // Tab and a modifier alone go by without a word.
+  Key(c.DayYearsLine, Qt::Key_Tab);
+  Key(c.DayYearsLine, Qt::Key_Shift);
+  EXPECT_TRUE(messages().isEmpty());
+  Click(c.DayYearsLine);
+  Key(c.DayYearsLine, Qt::Key_A, QStringLiteral("a"));
+  c.ToolButton53->click();
+  EXPECT_EQ(messages(), QStringList{line});
+
+  Show(4, QDate(2026, 12, 15));
+  EXPECT_EQ(c.WeekCaptions[0]->text(), "Monday, 14 December 2026");
+  EXPECT_FALSE(c.WeekYearsLine->isHidden());
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(Week(i)->isHidden()) << i;
+  EXPECT_EQ(messages().size(), 1);  // the same date: told already
+  Show(4, QDate(2026, 12, 16));
+  Key(c.WeekYearsLine, Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(messages(), QStringList({line, line}));
+
+  Show(4, QDate(2010, 12, 27));
+  EXPECT_TRUE(c.WeekYearsLine->isHidden());
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_FALSE(Week(i)->isHidden()) << i;
+    EXPECT_EQ(Week(i)->isReadOnly(), i >= 5) << i;  // 1 and 2 January 2011
+  }
+  Show(3, QDate(1999, 12, 31));
+  EXPECT_FALSE(c.DayYearsLine->isHidden());
+  Show(3, QDate(2000, 1, 1));
+  EXPECT_TRUE(c.DayYearsLine->isHidden());
+  EXPECT_FALSE(c.Memo4->isHidden());
+  EXPECT_EQ(messages().size(), 2);
 }
 
 TEST_F(DiaryPanelTest, TheEditabilityRuleHoldsAfterTheRoadAndTheStoreIgnoresDaysWithoutOne) {

@@ -104,7 +104,7 @@ TEST_F(EventEditorTab, SaveOfANewEventWritesTheSchemeInNameOrderAndSelectsTheLas
   organiser::TForm2& dialog = Dialog();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), "Create New Event");
-  EXPECT_EQ(dialog.size(), QSize(237, 321));
+  EXPECT_EQ(dialog.size(), QSize(237, 340));
   EXPECT_EQ(dialog.MaskEdit1->text(), QString::number(fakes.clock.Now().date().year()));
   EXPECT_FALSE(dialog.MaskEdit1->isEnabled());
   dialog.Event->setText("Cup & <b>Final</b>");
@@ -188,6 +188,41 @@ TEST_F(EventEditorTab, SaveChangesTheEventTheEditorOpenedWhateverTheListSelectsS
   Select(0);
   form->EditEventButtonClick();
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// Every weekend shift, 0 to 5, opens on its own button, and a Save that changes nothing
+// writes the file as it was.
+TEST_F(EventEditorTab, EveryWeekendShiftOpensOnItsButtonAndSavesUnchanged) {
+  std::vector<TEventRec> events;
+  for (int shift = 0; shift < organiser::kWeekendShiftCount; ++shift) {
+    TEventRec e = Rec(QStringLiteral("Holiday %1").arg(shift), "26", "7", "11", "True");
+    e.WeekendShift = QString::number(shift);
+    events.push_back(e);
+  }
+  Write(events);
+  form->ReadEvents(true);
+  const QByteArray before = ReadFile(Path(1));
+  for (int shift = 0; shift < organiser::kWeekendShiftCount; ++shift) {
+    Select(shift);
+    form->EditEventButtonClick();
+    EXPECT_TRUE(Dialog().EventPlusMinusButtons[std::size_t(shift)]->isChecked()) << shift;
+    EXPECT_EQ(Dialog().CheckedShift(), shift);
+    form->EventEditorSaveClick();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(ReadFile(Path(1)), before) << shift;
+  }
+}
+
+// The editor with its six weekend shifts, to be looked at: ORLENDA_PNG_DIR names the folder.
+TEST_F(EventEditorTab, DISABLED_RenderTheShiftButtons) {
+  TEventRec boxing = Rec("Boxing Day", "26", "7", "11", "True");
+  boxing.WeekendShift = QStringLiteral("5");
+  Write({boxing});
+  form->ReadEvents(true);
+  Select(0);
+  form->EditEventButtonClick();
+  EXPECT_TRUE(Dialog().grab().save(qEnvironmentVariable("ORLENDA_PNG_DIR", QStringLiteral("/tmp")) +
+                                   QStringLiteral("/event-editor-shifts.png")));
 }
 
 TEST_F(EventEditorTab, TheTwoHundredFirstEventIsRefusedAndAFailedWriteKeepsTheOldFile) {
@@ -379,10 +414,10 @@ TEST_F(EventEditorTab, TheCalendarButtonShowsAndHidesTheMonthCalendar) {
   form->NewEventButtonClick();
   organiser::TForm2& dialog = Dialog();
   dialog.CalendarButtonClick();
-  EXPECT_EQ(dialog.maximumSize(), QSize(237, 480));
+  EXPECT_EQ(dialog.maximumSize(), QSize(237, 499));
   EXPECT_FALSE(dialog.MonthCalendar1->isHidden());
   dialog.CalendarButtonClick();
-  EXPECT_EQ(dialog.maximumSize(), QSize(237, 321));
+  EXPECT_EQ(dialog.maximumSize(), QSize(237, 340));
   EXPECT_TRUE(dialog.MonthCalendar1->isHidden());
   // A day past the fifth leaves no weekday; the year spinner writes its year.
   dialog.EventDay->setCurrentIndex(9);

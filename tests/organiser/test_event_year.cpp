@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "calendartexts/LocaleTexts.h"
@@ -136,6 +137,12 @@ TEST(EventYear, FixedDatesShiftsAndUndatableEvents) {
       {2022, "23", "7", "11", "1", "Fri 23 Dec"},
       {2022, "24", "7", "11", "0", "Sat 24 Dec"},
       {2022, "24", "7", "11", "7", "Sat 24 Dec"},  // no such shift
+      {2022, "24", "7", "11", "6", "Sat 24 Dec"},
+      {2026, "26", "7", "11", "5", "Mon 28 Dec"},  // the second weekday after: Saturday + 2
+      {2026, "26", "7", "11", "3", "Tue 29 Dec"},  // the Tuesday after: Saturday + 3
+      {2022, "25", "7", "11", "5", "Tue 27 Dec"},  // Sunday + 2
+      {2022, "26", "7", "11", "5", "Mon 26 Dec"},
+      {2022, "31", "7", "11", "5", "Sat 31 Dec"},  // two days on lie in 2023
       {2024, "31", "7", "3", "0", "Tue 30 Apr"},   // days the month lacks: the nearest it has
       {2023, "29", "7", "1", "0", "Tue 28 Feb"},
       {2024, "29", "7", "1", "0", "Thu 29 Feb"},
@@ -366,6 +373,66 @@ TEST(EventYear, ShippedSchemeInEveryYearMatchesTheReferences) {
     }
   }
   EXPECT_GT(compared, 398 * 55);
+}
+
+// The shipped scheme's bank holidays of the three holiday regions of the United Kingdom in
+// every year 2000 to 2040, against the days that generate_uk_bank_holidays.py worked out from
+// the published rules and substitute days. A region is the events a user there ticks. The
+// one-off changes made by proclamation (jubilees, VE Day, a royal wedding, a state funeral, a
+// coronation) are no rule a perpetual scheme can hold: the table lists them apart.
+TEST(EventYear, ShippedSchemeKeepsTheUkBankHolidaysOf2000To2040) {
+  TEventStore store;
+  store.EventFileName = QStringLiteral(ORLENDA_FACTORY_DIR "/Data/Scheme601.TXT");
+  ASSERT_EQ(store.ReadEvents(), TEventStore::ReadResult::Read);
+  std::map<QString, TEventRec> byName;
+  for (const TEventRec& event : store.Events()) byName[event.Name] = event;
+
+  const QStringList common = {"Good Friday", "Early May Bank Holiday", "Spring Bank Holiday", "Christmas Day",
+                              "Boxing Day"};
+  const QStringList englandAndWales = common + QStringList{"New Year's Day", "Easter Monday", "Summer Bank Holiday"};
+  const std::map<std::string, QStringList> regions = {
+      {"england-and-wales", englandAndWales},
+      {"scotland", common + QStringList{"New Year's Day (Scotland)", "New Year Holiday (Scotland)",
+                                        "Summer Bank Holiday (Scotland)", "St Andrew's Day"}},
+      {"northern-ireland",
+       englandAndWales + QStringList{"St Patrick's Day (Northern Ireland)", "Battle of the Boyne (Northern Ireland)"}},
+  };
+  // region -> year -> days (YYYY-MM-DD)
+  std::map<std::string, std::map<int, std::set<std::string>>> official;
+  int proclaimed = 0;
+  for (const std::string& line : DataLines(testsupport::TestDataPath("uk_bank_holidays_2000_2040.txt"))) {
+    std::istringstream f(line);
+    std::string region, day, source;
+    std::getline(f, region, '\t');
+    std::getline(f, day, '\t');
+    std::getline(f, source, '\t');
+    const QDate date = QDate::fromString(QString::fromStdString(day), Qt::ISODate);
+    ASSERT_TRUE(date.isValid()) << line;
+    ASSERT_TRUE(regions.count(region)) << line;
+    if (source == "rule")
+      official[region][date.year()].insert(day);
+    else
+      ++proclaimed;
+  }
+  EXPECT_EQ(proclaimed, 3 * (4 + 6));  // four holidays moved and six extra days, in each region
+
+  for (const auto& [region, names] : regions) {
+    ASSERT_EQ(official[region].size(), 41u) << region;
+    for (int year = 2000; year <= 2040; ++year) {
+      const TYearQuantities yq = YearQuantities(year, kLondon, nullptr);
+      std::set<std::string> scheme;
+      for (const QString& name : names) {
+        ASSERT_TRUE(byName.count(name)) << name.toStdString();
+        // St Andrew's Day is a bank holiday from 2007 on.
+        if (name == u"St Andrew's Day" && year < 2007) continue;
+        TEventRec event = byName.at(name);
+        event.Active = QStringLiteral("True");  // the regional ones are shipped unticked
+        const TEventListRec row = DateEvent(event, yq).Row;
+        scheme.insert(QDate(year, row.Month, row.Day).toString(Qt::ISODate).toStdString());
+      }
+      EXPECT_EQ(scheme, official[region][year]) << region << ' ' << year;
+    }
+  }
 }
 
 // The next-event line of every day of 2024 and 2025 with the shipped scheme (the season

@@ -49,4 +49,21 @@ TEST_F(RenderDiary, DISABLED_OnThisDayAndDiaryViews) {
   }
 }
 
+// The day and week views of 15 December 2026: the line of the years the diary keeps.
+TEST_F(RenderDiary, DISABLED_DiaryViewsOfAYearWithoutADiary) {
+  CopyFactoryFolder();
+  testsupport::ShippedWindow window(InProgramFolder(QStringLiteral("orlenda")),
+                                    QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
+  TForm1& form = *window.form;
+  form.PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  for (int mode : {3, 4}) {
+    form.Settings.Lx2003.CalendarViewMode = mode;
+    form.ShowDiaryView(mode);
+    form.DateTimePicker1->setDate(QDate(2026, 12, 15));
+    form.DateTimePicker1Change();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QStringLiteral("%1/diary-2026-mode%2.png").arg(window.PngFolder).arg(mode)));
+  }
+}
+
 }  // namespace

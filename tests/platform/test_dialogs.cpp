@@ -6,7 +6,7 @@ namespace {
 
 TEST(Dialogs, FileFiltersOfTheProgramBecomeTheToolkitsFilters) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Windows MetaFiles|*.WMF|All Files|*.*", "Windows MetaFiles (*.WMF);;All Files (*.*)"},
+      {"Enhanced MetaFiles|*.EMF|All Files|*.*", "Enhanced MetaFiles (*.EMF);;All Files (*.*)"},
       {"JPEG Files|*.jpg;*.jpeg|All Files|*.*", "JPEG Files (*.jpg *.jpeg);;All Files (*.*)"},
       {"Text (*.txt)", "Text (*.txt)"},
   };

@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 
 #include "core/ProfileFile.h"
 #include "printing/AstronomyMonthCalendar.h"
+#include "printing/PreviewForm.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
 #include "settings/DamagedSettings.h"
@@ -307,6 +311,42 @@ TEST_F(CatalogTabTest, AMissingBrushPictureEndsTheProgramAndADamagedOneFillsBlac
   EXPECT_EQ(black, 37 - 30);  // June 2008: a Sunday 1st (six rows before it) and 30 days
   ASSERT_TRUE(QFile::remove(second));
   EXPECT_EQ(testsupport::ExitCodeOf([&] { form->SpeedButton37Click(); }), 1);
+}
+
+// With no printer installed, Print in the preview of the one-year calendar saves the page as
+// a PDF file: one A4 page (Qt writes whole points), as poppler's pdfinfo reads the file.
+TEST_F(CatalogTabTest, WithoutAPrinterTheYearCalendarPrintsIntoAnA4PdfFile) {
+  jobs.installed = false;
+  QTemporaryDir folder;
+  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("year-2026.pdf"));
+  fakes.dialogs.QueueAnswer(platform::mrYes);
+  fakes.dialogs.QueueFileName(pdf);
+  form->PreviewPrinter1->Environment.runModal = [](QDialog& dialog) {
+    dynamic_cast<TPreviewForm&>(dialog).PrintButClick();
+    return 0;
+  };
+  form->DateTimePicker1->setDate(QDate(2026, 12, 15));
+  form->DateTimePicker1Change();
+  form->SpeedButton28Click();  // the one-year calendar
+  form->SpeedButton37Click();  // Generate: the preview, and Print in it
+  EXPECT_NE(Page().FindText(QStringLiteral("December 2026")), nullptr);
+  EXPECT_EQ(fakes.dialogs.MessageTexts(), QStringList{QString::fromUtf16(kSavePdfQuestion)});
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (const QString keep = qEnvironmentVariable("ORLENDA_PNG_DIR"); !keep.isEmpty())
+    QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("year-2026.pdf")));
+
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(pdfinfo.waitForFinished(30000)) << "pdfinfo (poppler-utils) did not run";
+  ASSERT_EQ(pdfinfo.exitCode(), 0);
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  const auto line = [&info](const char* key) {
+    const QRegularExpression pattern(QStringLiteral("^%1:\\s+(.*)$").arg(QLatin1String(key)),
+                                     QRegularExpression::MultilineOption);
+    return pattern.match(info).captured(1).trimmed();
+  };
+  EXPECT_EQ(line("Pages"), QStringLiteral("1"));
+  EXPECT_EQ(line("Page size"), QStringLiteral("595 x 842 pts (A4)"));
 }
 
 TEST_F(CatalogTabTest, ThePrintButtonPrintsTheOldStyleYearOnlyWhileItsViewIsOn) {

@@ -186,12 +186,24 @@ TEST(PageModel, ThePageClosingPreviewsOrPrintsAndAFailingPrintSaysThereIsNoPrint
     PrinterRig rig;
     rig.printer.BeginDoc();
     rig.printer.Canvas().TextOut(0, 0, QStringLiteral("x"));
-    rig.jobs.installed = false;
+    rig.jobs.failMetrics = true;
     ClosePage(rig.printer, {true, false, &rig.dialogs});
     ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
     EXPECT_EQ(rig.dialogs.Messages()[0].text,
               QStringLiteral("There is no default printer currently selected!\rYou must install one before using this feature."));
     EXPECT_EQ(rig.dialogs.Messages()[0].type, platform::MsgType::Warning);
+  }
+  {
+    // No printer at all: the pages may go into a PDF file instead (declined here).
+    PrinterRig rig;
+    rig.printer.BeginDoc();
+    rig.printer.Canvas().TextOut(0, 0, QStringLiteral("x"));
+    rig.jobs.installed = false;
+    ClosePage(rig.printer, {true, false, &rig.dialogs});
+    ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(rig.dialogs.Messages()[0].text, QString::fromUtf16(kSavePdfQuestion));
+    EXPECT_TRUE(rig.dialogs.FileRequests().empty());
+    EXPECT_TRUE(rig.jobs.pdfFiles.isEmpty());
   }
   {
     // A generator that always previews does so even when printing directly was asked for.

@@ -162,12 +162,18 @@ TEST_F(PreviewFormTest, GoingToAPageAndPrintingTheShownPage) {
   ASSERT_EQ(rig.jobs.jobs[0].sheets.size(), 1u);
   EXPECT_EQ(rig.jobs.jobs[0].sheets[0].pageNumber, 3);
 
-  // Without a printer the window says so and stays.
+  // Without a printer the window offers a PDF file and stays.
   rig.jobs.installed = false;
   form->PrintButClick();
   ASSERT_EQ(rig.dialogs.Messages().size(), 1u);
-  EXPECT_EQ(rig.dialogs.Messages()[0].text, QString::fromUtf16(kNoPrinterMessage));
+  EXPECT_EQ(rig.dialogs.Messages()[0].text, QString::fromUtf16(kSavePdfQuestion));
   EXPECT_TRUE(form->isVisible());
+  // A printer that fails says there is none.
+  rig.jobs.installed = true;
+  rig.jobs.failMetrics = true;
+  form->PrintButClick();
+  ASSERT_EQ(rig.dialogs.Messages().size(), 2u);
+  EXPECT_EQ(rig.dialogs.Messages()[1].text, QString::fromUtf16(kNoPrinterMessage));
 }
 
 TEST_F(PreviewFormTest, SavingAsksForANameAndACancelledSaveWritesNothing) {
@@ -181,7 +187,7 @@ TEST_F(PreviewFormTest, SavingAsksForANameAndACancelledSaveWritesNothing) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
             QStringList({QStringLiteral("year1.EMF"), QStringLiteral("year2.EMF")}));
   ASSERT_EQ(rig.dialogs.FileRequests().size(), 2u);
-  EXPECT_EQ(rig.dialogs.FileRequests()[1].filter, QStringLiteral("Windows MetaFiles|*.WMF|All Files|*.*"));
+  EXPECT_EQ(rig.dialogs.FileRequests()[1].filter, QStringLiteral("Enhanced MetaFiles|*.EMF|All Files|*.*"));
   // A save into a folder that does not exist says why.
   rig.dialogs.QueueFileName(folder.path() + QStringLiteral("/missing/year.jpg"));
   form->SaveasJpeg1Click();

@@ -1,8 +1,11 @@
 // The preview printer: documents and pages, page metrics with and without a printer, progress
 // texts, and what Print and PrintRange send to the printer (the job log): ranges, the
 // selection, copies, one job per page, and the scale of a page on paper.
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -113,16 +116,18 @@ TEST(PreviewPrinter, MetricsThatADeviceLeavesEmptyFallBackToTheScreen) {
   EXPECT_EQ(NormalisePageMetrics(JobLogPrinter::A4At300(), 96), JobLogPrinter::A4At300());
 }
 
-TEST(PreviewPrinter, PrintWithoutAPrinterRaisesAndACancelledDialogPrintsNothing) {
+TEST(PreviewPrinter, PrintWithoutAPrinterOrAWayToAskRaisesAndACancelledDialogPrintsNothing) {
   PrinterRig rig;
   DrawDocument(rig.printer, 2);
   rig.jobs.installed = false;
+  rig.printer.Environment.dialogs = nullptr;
   try {
     rig.printer.Print();
     FAIL() << "printed without a printer";
   } catch (const PrintError& error) {
     EXPECT_EQ(error.message, QStringLiteral("NO PRINTERS AVAILABLE"));
   }
+  rig.printer.Environment.dialogs = &rig.dialogs;
   rig.jobs.installed = true;
   rig.jobs.answer.reset();
   EXPECT_FALSE(rig.printer.Print());
@@ -217,6 +222,57 @@ TEST(PreviewPrinter, ThePreviewShowsThePageWhereAndAsLargeAsItPrints) {
   EXPECT_DOUBLE_EQ(sheet.OriginX, 50 * 96.0 / 300);
   EXPECT_DOUBLE_EQ(sheet.PixelsPerUnitX * 300 / 96, print.PixelsPerUnitX);
   EXPECT_DOUBLE_EQ(sheet.PixelsPerUnitY, sheet.PixelsPerUnitX);
+}
+
+// No printer: Print offers a PDF file instead. Declined, or no name chosen, nothing is written;
+// a name without a suffix gets ".pdf"; a file that cannot be written is told.
+TEST(PreviewPrinter, WithoutAPrinterPrintOffersAPdfFileOnA4) {
+  QTemporaryDir folder;
+  PrinterRig rig;
+  rig.jobs.installed = false;
+  DrawDocument(rig.printer, 3);
+  EXPECT_FALSE(rig.printer.Print());  // declined
+  rig.dialogs.QueueAnswer(platform::mrYes);
+  EXPECT_FALSE(rig.printer.Print());  // no file chosen
+  EXPECT_EQ(rig.dialogs.MessageTexts(), QStringList(2, QString::fromUtf16(kSavePdfQuestion)));
+  ASSERT_EQ(rig.dialogs.FileRequests().size(), 1u);
+  EXPECT_EQ(rig.dialogs.FileRequests()[0].title, QStringLiteral("Save Pages as PDF"));
+  EXPECT_EQ(rig.dialogs.FileRequests()[0].filter, QStringLiteral("PDF Files|*.pdf|All Files|*.*"));
+
+  rig.dialogs.QueueAnswer(platform::mrYes);
+  rig.dialogs.QueueFileName(QDir(folder.path()).filePath(QStringLiteral("year")));
+  EXPECT_TRUE(rig.printer.Print());
+  const QString path = QDir(folder.path()).filePath(QStringLiteral("year.pdf"));
+  EXPECT_EQ(rig.jobs.pdfFiles, QStringList{path});
+  EXPECT_TRUE(rig.jobs.jobs.empty());  // nothing went to the (absent) printer
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString pdfText = QString::fromLatin1(file.readAll());
+  EXPECT_EQ(pdfText.count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 3);
+  EXPECT_TRUE(pdfText.contains(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"))));
+  EXPECT_EQ(rig.dialogs.Messages().size(), 3u);  // the question only
+
+  rig.dialogs.QueueAnswer(platform::mrYes);
+  rig.dialogs.QueueFileName(QDir(folder.path()).filePath(QStringLiteral("no such folder/year.pdf")));
+  EXPECT_FALSE(rig.printer.Print());
+  ASSERT_EQ(rig.dialogs.Messages().size(), 5u);
+  EXPECT_TRUE(rig.dialogs.Messages()[4].text.startsWith(QStringLiteral("The pages could not be saved as PDF:")));
+  EXPECT_EQ(rig.dialogs.Messages()[4].type, platform::MsgType::Error);
+  // The printer is the absent one again.
+  EXPECT_EQ(&rig.printer.Backend(), &rig.jobs);
+}
+
+TEST(PreviewPrinter, ThePrintDialogListsPrintToFileBesideThePrinters) {
+  QtPrinterBackend system;
+  const std::unique_ptr<QPrintDialog> dialog = system.MakePrintDialog({1, 3, 1, 3, true, true}, nullptr);
+  dialog->show();  // the dialog lists the printers when it is shown
+  QCoreApplication::processEvents();
+  const QComboBox* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_NE(printers, nullptr);
+  QStringList items;
+  for (int i = 0; i < printers->count(); ++i) items << printers->itemText(i);
+  EXPECT_TRUE(items.contains(QStringLiteral("Print to File (PDF)"))) << items.join(u'|').toStdString();
+  dialog->reject();
 }
 
 TEST(PreviewPrinter, APdfPrinterWritesAFourPageA4Document) {

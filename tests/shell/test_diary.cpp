@@ -84,6 +84,20 @@ TEST_F(DiaryTest, FilesReadAndSavedKeepEveryByte) {
   EXPECT_FALSE(QFile::exists(InProgramFolder(QStringLiteral("Data/DIARY.TXT"))));
 }
 
+TEST_F(DiaryTest, ShippedFilesReadAndSavedKeepEveryByte) {
+  const QString shipped = QStringLiteral(ORLENDA_FACTORY_DIR "/Data/");
+  const QByteArray diary = ReadFile(shipped + QStringLiteral("DIARY.TXT"));
+  const QByteArray diary2010 = ReadFile(shipped + QStringLiteral("DIARY_2010.TXT"));
+  ASSERT_EQ(diary.count("\r\n"), 3660);
+  ASSERT_EQ(diary2010.count("\r\n"), 366);
+  WriteFile(DiaryPath(), diary);
+  WriteFile(Diary2010Path(), diary2010);
+  form->ReadDiaryFiles();
+  ASSERT_TRUE(form->SaveDiaryFiles());
+  EXPECT_EQ(ReadFile(DiaryPath()), diary);
+  EXPECT_EQ(ReadFile(Diary2010Path()), diary2010);
+}
+
 TEST_F(DiaryTest, LongLinesAreCutAndMissingLinesAreEmpty) {
   // The 300-character line gives its first 255; the next line is the next year's text.
   const QByteArray longLine(300, 'x');

@@ -85,7 +85,7 @@ TEST(ConversionRegistry, StandardFamiliesAreTheTabsConverters) {
   EXPECT_NEAR(registry.Convert(100, TypeNamed(registry, "Celsius"), TypeNamed(registry, "Fahrenheit")), 212, 1e-9);
   EXPECT_NEAR(registry.Convert(-40, TypeNamed(registry, "Fahrenheit"), TypeNamed(registry, "Celsius")), -40, 1e-9);
   EXPECT_NEAR(registry.Convert(1, TypeNamed(registry, "Miles"), TypeNamed(registry, "Metres")), 1609.344, 1e-9);
-  EXPECT_NEAR(registry.Convert(1, TypeNamed(registry, "Stones"), TypeNamed(registry, "Grams")), 6350.4, 1e-7);
+  EXPECT_NEAR(registry.Convert(1, TypeNamed(registry, "Stones"), TypeNamed(registry, "Grams")), 6350.29318, 1e-9);
 }
 
 TEST(Currencies, RoundToRoundsHalvesAwayFromZeroWithoutOverflow) {

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <map>
 #include <set>
-#include <tuple>
 
 #include "tools/ConversionTables.h"
 
@@ -30,24 +28,12 @@ int UnitKeyed(const TConverterTable& table, const QString& key) {
   return -1;
 }
 
-// The cells that keep the tab's own factor although GNU units gives another value (more
-// than 2e-5 apart). Two more of the tab's own choices are not cells: the gallon's 4.546 L
-// (4.54609 L; 1.98e-5 apart, just within) stands beside a pint of 0.568 L and 8.000008451
-// pints to the gallon, so the three volume results differ from each other in the fifth
-// figure; and the temperature labels read "ºC", "ºF" and "ºK" (the masculine ordinal sign,
-// and a degree on kelvin), as the tab has always shown them.
-struct AcceptedDeviation {
-  const char* converter;
-  const char* source;
-  const char* target;
-  const char* why;
-};
-constexpr AcceptedDeviation kAcceptedDeviations[] = {
-    {"volume", "pt", "L", "a pint is 0.568 L in the table (the imperial pint is 0.56826125 L)"},
-    {"volume", "L", "pt", "a pint is 0.568 L in the table (the imperial pint is 0.56826125 L)"},
-};
-
-constexpr double kAgreement = 2e-5;  // six significant figures
+// The fixture holds GNU units' 15 significant figures. Every cell is the exact factor of
+// units that are defined exactly, worked in extended precision and kept as a double, so a cell
+// agrees with units to its last figures: the limit allows the fixture's rounding and units'
+// own noise (1.4e-14 degrees where it converts 0 °F to itself). The labels keep the tab's own
+// texts: "ºC", "ºF" and "ºK" (the masculine ordinal sign, and a degree on kelvin).
+constexpr double kAgreement = 2e-14;
 
 // The gap relative to the reference. Temperatures pass through zero (where units leaves
 // noise like 1.4e-14 degrees), so there a gap is relative to at least one degree.
@@ -59,13 +45,9 @@ double RelativeGap(const TConverterTable& table, double ours, double reference) 
 
 // Every cell of every table, converted as the tab converts it, against the reference that
 // generate_units_reference.py wrote from GNU units.
-TEST(ConversionTables, EveryCellAgreesWithGnuUnitsButTheAcceptedDeviations) {
+TEST(ConversionTables, EveryCellAgreesWithGnuUnitsToItsLastFigures) {
   QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/units_reference.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  std::set<std::tuple<QString, QString, QString>> accepted;
-  for (const AcceptedDeviation& d : kAcceptedDeviations)
-    accepted.insert({QLatin1String(d.converter), QLatin1String(d.source), QLatin1String(d.target)});
-  std::map<std::tuple<QString, QString, QString>, double> worstGap;
   std::set<std::pair<QString, int>> cellsSeen;
 
   int rows = 0;
@@ -82,22 +64,14 @@ TEST(ConversionTables, EveryCellAgreesWithGnuUnitsButTheAcceptedDeviations) {
     ASSERT_GE(target, 0) << line.toStdString();
     const double ours = tools::ConvertToAllUnits(*table, source, f[3].toDouble())[target];
     const double gap = RelativeGap(*table, ours, f[4].toDouble());
-    const auto cell = std::make_tuple(f[0], f[1], f[2]);
-    worstGap[cell] = std::max(worstGap[cell], gap);
     cellsSeen.insert({f[0], source * tools::kMaxConversionUnits + target});
     ++rows;
-    if (!accepted.count(cell)) {
-      EXPECT_LE(gap, kAgreement) << line.toStdString() << " gives " << ours;
-    }
+    EXPECT_LE(gap, kAgreement) << line.toStdString() << " gives " << QString::number(ours, 'g', 17).toStdString();
   }
   EXPECT_EQ(rows, 251);  // the whole reference was read
   int cells = 0;
   for (const TConverterTable& table : ConverterTables()) cells += table.UnitCount() * table.UnitCount();
   EXPECT_EQ(static_cast<int>(cellsSeen.size()), cells);  // every cell of every table
-  // An accepted deviation that has come to agree no longer belongs in the table.
-  for (const AcceptedDeviation& d : kAcceptedDeviations)
-    EXPECT_GT((worstGap[{QLatin1String(d.converter), QLatin1String(d.source), QLatin1String(d.target)}]), kAgreement)
-        << d.converter << ' ' << d.source << " -> " << d.target;
 }
 
 // What the tab shows, at the given precision, for an input in one unit.
@@ -118,22 +92,32 @@ TEST(ConversionTables, ShowsTheTablesOwnValues) {
       {"temperature", "K", 0, "degC", 8, "-273.15000000"},
       {"temperature", "K", 0, "degF", 8, "-459.67000000"},
       {"temperature", "degC", 0, "degF", 2, "32.00"},
-      // A mile is 160934 cm in the table, not 160934.4.
-      {"distance", "mi", 1, "cm", 8, "160934.00000000"},
+      {"distance", "mi", 1, "cm", 8, "160934.40000000"},
       {"distance", "mi", 1, "mm", 8, "1609344.00000000"},
+      // Every figure shown is right: 5 km is 196850.3937007874... inches.
+      {"distance", "km", 5, "in", 8, "196850.39370079"},
+      {"distance", "km", 5, "in", 10, "196850.3937007874"},
+      {"distance", "m", 1, "yd", 15, "1.093613298337708"},
       // An inch is a twelfth of a foot.
       {"distance", "in", 1, "ft", 8, "0.08333333"},
       {"distance", "in", 12, "ft", 8, "1.00000000"},
       {"weight", "lb", 1, "g", 8, "453.59237000"},
       {"weight", "lb", 1, "kg", 8, "0.45359237"},
       {"weight", "lb", 1, "t", 11, "0.00045359237"},
-      {"weight", "st", 1, "g", 8, "6350.40000000"},
-      {"weight", "lb", 1, "oz", 7, "16.0000018"},
+      {"weight", "st", 1, "g", 8, "6350.29318000"},
+      {"weight", "lb", 1, "oz", 15, "16.000000000000000"},
+      {"weight", "oz", 1, "g", 9, "28.349523125"},
+      {"volume", "gal", 1, "pt", 15, "8.000000000000000"},
+      {"volume", "pt", 1, "L", 8, "0.56826125"},
       {"area", "mi2", 1, "ft2", 2, "27878400.00"},
       {"area", "mi2", 1, "yd2", 2, "3097600.00"},
-      {"area", "m2", 1, "acr", 9, "0.000247103"},
+      {"area", "m2", 1, "acr", 12, "0.000247105381"},
       {"area", "ft2", 1, "km2", 12, "0.000000092903"},
-      {"area", "acr", 1, "ft2", 1, "43560.5"},
+      {"area", "acr", 1, "ft2", 1, "43560.0"},
+      {"area", "acr", 1, "m2", 7, "4046.8564224"},
+      {"area", "Ha", 1, "acr", 8, "2.47105381"},
+      {"velocity", "kn", 1, "kph", 3, "1.852"},
+      {"velocity", "mph", 3, "fps", 8, "4.40000000"},
       {"velocity", "Ma", 1, "mps", 2, "331.46"},
       // The source unit shows the input itself; an empty input is 0.
       {"volume", "gal", 2.5, "gal", 3, "2.500"},

@@ -227,7 +227,7 @@ TEST_F(ConvertWindowTest, PrintsThePictureOfTheMainWindow) {
   // The preview printer's own document is not touched.
   EXPECT_EQ(form->PreviewPrinter1->PageCount(), 0);
 
-  // No printer, or one that fails: a message and no job.
+  // No printer: the offer of a PDF file (declined); one that fails: a message. No job.
   jobs.installed = false;
   form->ToolButton30Click();
   jobs.installed = true;
@@ -235,7 +235,7 @@ TEST_F(ConvertWindowTest, PrintsThePictureOfTheMainWindow) {
   form->ToolButton30Click();
   EXPECT_EQ(jobs.jobs.size(), 1u);
   ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
-  EXPECT_EQ(fakes.dialogs.Messages()[0].text, QString::fromUtf16(printing::kNoPrinterMessage));
+  EXPECT_EQ(fakes.dialogs.Messages()[0].text, QString::fromUtf16(printing::kSavePdfQuestion));
   EXPECT_TRUE(fakes.dialogs.Messages()[1].text.startsWith(QStringLiteral("The window could not be printed")));
 }
 

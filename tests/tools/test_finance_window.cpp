@@ -293,7 +293,7 @@ TEST_F(FinanceWindowTest, PrintsTheScheduleInPagesOf56Lines) {
   EXPECT_EQ(w.CalcMode, 0);
   EXPECT_FALSE(w.Fc_Memo1->isVisible());
 
-  // Without a printer: the message, and the window stays as it is.
+  // Without a printer: the offer of a PDF file (declined), and the window stays as it is.
   w.Mortgage1Click();
   TypeMortgage("1000", "12", "12");
   w.CalcBtnClick();
@@ -301,7 +301,7 @@ TEST_F(FinanceWindowTest, PrintsTheScheduleInPagesOf56Lines) {
   fakes.dialogs.Clear();
   w.PrintBtnClick();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].text, QString::fromUtf16(printing::kNoPrinterMessage));
+  EXPECT_EQ(Messages()[0].text, QString::fromUtf16(printing::kSavePdfQuestion));
   EXPECT_EQ(w.CalcMode, 14);
   w.PrintSetup1Click();
   EXPECT_EQ(jobs.setupDialogs, 1);

@@ -22,7 +22,7 @@ source = os.path.join(here, "..", "..", "..", "factory", "sources", "scheme601.t
 EASTER_CODES = {33: -47, 34: -46, 35: -21, 36: -7, 37: -3, 38: -2, 39: -1, 40: 0, 41: 1, 42: 39, 43: 49,
                 44: 50, 45: 56, 46: 60, 54: -47}
 # Days to move a Saturday / a Sunday by each weekend shift.
-SHIFTS = {1: (-1, -2), 2: (2, 1), 3: (3, 2), 4: (-1, 1)}
+SHIFTS = {1: (-1, -2), 2: (2, 1), 3: (3, 2), 4: (-1, 1), 5: (2, 2)}
 
 
 def events(active_only=False):
