@@ -107,7 +107,7 @@ void DrawEventList(PageCanvas& canvas, const std::vector<TEventListRec>& rows, i
     const int edge = left ? x0 + kEventRightColumn - kColumnGap : rightEdge;
     // A name wider than what is left of its column is printed smaller, whole.
     for (const EventRowText& text : EventRowTexts(row))
-      canvas.TextOutWithin(x + text.dx, y, text.text, edge - x - text.dx);
+      canvas.TextOutWithin(x + text.dx, y, text.text, edge - x - text.dx, rowStep);
   }
 }
 

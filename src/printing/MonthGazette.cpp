@@ -123,7 +123,9 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
   canvas.Font.SetSize(36);
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
     canvas.Font.Color = (shown.firstWeekday + day - 1) % 7 >= 5 ? kRed : kBlack;
-    canvas.TextOut(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), QString::number(day));
+    // At 360 dpi two digits would reach the weekday's name: they are made smaller to end before it.
+    canvas.TextOutWithin(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), QString::number(day),
+                         col.textX - col.numberX - canvas.Font.Height / 10 - 1);
   }
   const int textRight = col.iconX - 10;
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
@@ -159,8 +161,12 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
       const int lines = std::max(1, (top - blockBottom - 2) / pitch);
       const std::vector<QString> wrapped =
           WrapToWidth(canvas, DiaryDayText(inputs, day), textRight - col.textX, lines);
+      // The lines are closer than their character cells are high: a white background of one
+      // would hide the descenders of the line above.
+      canvas.SetBrushClear();
       for (size_t k = 0; k < wrapped.size(); ++k)
         if (!wrapped[k].isEmpty()) canvas.TextOut(col.textX, top - pitch * static_cast<int>(k), wrapped[k]);
+      canvas.SetBrushColor(kWhite);
     }
 
     for (const PrintedPhase& phase : phases) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "calendar/CalendarRules.h"
 #include "calendartexts/LocaleTexts.h"
@@ -82,23 +83,25 @@ QStringList WeekdayHeadings(bool sundayFirst) {
   return headings;
 }
 
-void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst) {
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst, int pitch) {
   const QStringList headings = WeekdayHeadings(sundayFirst);
   // Where the step leaves a heading too little room, the heading is made smaller so that it
   // keeps a fifth of the character height from the next one ("Mo Tu", never "MoTu").
   const int room = step - canvas.Font.Height / 5;
-  for (int k = 0; k < headings.size(); ++k) canvas.TextOutWithin(x + step * k, y, headings[k], room);
+  for (int k = 0; k < headings.size(); ++k) canvas.TextOutWithin(x + step * k, y, headings[k], room, pitch);
 }
 
 QString MonthBlockTitle(int month, int year) { return calendar::LongMonthName(month) + u' ' + QString::number(year); }
 
 int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const calendar::TMonthGrid& grid,
                    const calendar::TWeekNumbers& weeks, bool sundayFirst, const MonthBlockStyle& style) {
+  // Where the steps leave the font too little height, the title, the headings and the week
+  // numbers are made smaller on their lines, so no two lines touch.
   canvas.Font.Color = kBlack;
-  canvas.TextOut(x, y, title);
+  canvas.TextOutWithin(x, y, title, std::numeric_limits<int>::max(), style.titleGap);
   y -= style.titleGap;
   canvas.Font.Color = kNavy;
-  DrawWeekdayHeadings(canvas, x, y, style.columnStep, sundayFirst);
+  DrawWeekdayHeadings(canvas, x, y, style.columnStep, sundayFirst, style.titleGap);
   y -= style.rowHeight;
   y -= style.cellGap;
   for (int row = 1; row <= 6; ++row) {
@@ -109,7 +112,8 @@ int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const
     }
     if (style.weekNumberX) {
       canvas.Font.Color = kNavy;
-      canvas.TextOut(x + *style.weekNumberX, y, u'(' + QString::number(weeks[row]) + u')');
+      canvas.TextOutWithin(x + *style.weekNumberX, y, u'(' + QString::number(weeks[row]) + u')',
+                           std::numeric_limits<int>::max(), style.rowHeight);
     }
     y -= style.rowHeight;
   }

@@ -94,8 +94,8 @@ void GenerateCalendar(calendar::CalendarMode mode, int month, int year, bool sun
 // The two-letter weekday headings in column order.
 QStringList WeekdayHeadings(bool sundayFirst);
 // The seven headings at (x + step * k, y) in the canvas's font, each made smaller where the
-// step leaves it too little room.
-void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst);
+// step leaves it too little room or where rows `pitch` apart (0: no limit) are too close for it.
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst, int pitch = 0);
 // "June 2008": the month's full name, a blank, the year.
 QString MonthBlockTitle(int month, int year);
 

@@ -38,6 +38,10 @@ int FontTextMeasurer::TextHeight(const PageFont& font) const {
 
 double FontTextMeasurer::Ascent(const PageFont& font) const { return QFontMetricsF(QFontOf(font)).ascent(); }
 
+double FontTextMeasurer::InkHeight(const PageFont& font) const {
+  return QFontMetricsF(QFontOf(font)).tightBoundingRect(QStringLiteral("(|0AQgjpy)")).height();
+}
+
 const TextMeasurer& DefaultTextMeasurer() {
   static const FontTextMeasurer measurer;
   return measurer;

@@ -17,6 +17,11 @@ class TextMeasurer {
   virtual int TextHeight(const PageFont& font) const = 0;
   // The ascent (the distance from the cell's top to the baseline), in page units.
   virtual double Ascent(const PageFont& font) const = 0;
+  // The height of a line's ink, from the top of its tallest common glyphs (parentheses,
+  // capitals, digits) to the bottom of its descenders: two lines of the font whose baselines
+  // are further apart than this do not touch. A measurer without glyph outlines gives 0, which
+  // lets rows of any pitch be.
+  virtual double InkHeight(const PageFont&) const { return 0; }
 };
 
 // The family a page font's name is drawn with. The pages are laid out for Arial: a name the
@@ -34,6 +39,7 @@ class FontTextMeasurer final : public TextMeasurer {
   int TextWidth(const PageFont& font, const QString& text) const override;
   int TextHeight(const PageFont& font) const override;
   double Ascent(const PageFont& font) const override;
+  double InkHeight(const PageFont& font) const override;
 };
 
 // The measurer the program uses; it lives as long as the program.

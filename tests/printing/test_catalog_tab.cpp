@@ -21,6 +21,7 @@
 #include "printing/PreviewForm.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "printing/TextMeasurer.h"
 #include "settings/DamagedSettings.h"
 #include "printing/CatalogTypes.h"
 #include "shell/Diary.h"
@@ -114,6 +115,20 @@ TEST_F(CatalogTabTest, ChoosingATypeShowsItsSettingsAndListsAndSavingKeepsThem) 
   EXPECT_EQ(form->Label260->text(), QStringLiteral("Example Font!"));
   EXPECT_EQ(form->Label260->font().pointSize(), 11);
   EXPECT_EQ(form->Views.PreviewImg.size(), QSize(160, 200));
+
+  // A font the computer lacks stays chosen by its name in both lists; the sample shows the
+  // font the pages draw it with.
+  form->Settings.Lx2003.CatalogTypeSettings[12].FontName = QStringLiteral("No Such Font Anywhere");
+  form->SpeedButton52Click();
+  EXPECT_EQ(form->ComboBox7->currentText(), QStringLiteral("No Such Font Anywhere"));
+  EXPECT_EQ(form->dxfFontBox2->currentText(), QStringLiteral("No Such Font Anywhere"));
+  EXPECT_EQ(form->Label260->font().family(), PrintFamily(QStringLiteral("No Such Font Anywhere")));
+  form->SpeedButton52Click();
+  int copies = 0;
+  for (int k = 0; k < form->ComboBox7->count(); ++k) copies += form->ComboBox7->itemText(k) == u"No Such Font Anywhere";
+  EXPECT_EQ(copies, 1);  // chosen again, it is not added again
+  form->Settings.Lx2003.CatalogTypeSettings[12].FontName = QStringLiteral("Courier New");
+  form->SpeedButton52Click();
 
   // Save and choose again, many times: the size list stays where it was.
   for (int round = 0; round < 3; ++round) {

@@ -88,9 +88,17 @@ TEST(PageCanvas, TextsAreOpaqueOnlyOnceABrushColourIsSet) {
   EXPECT_EQ(page.FindText(QStringLiteral("clear again"))->Brush.Style, TBrushStyle::bsClear);
 }
 
-TEST(PageCanvas, ATextTooWideForItsRoomIsPrintedWholeAndSmallerOnItsBaseline) {
+TEST(PageCanvas, ATextTooWideOrTooTallForItsRoomIsPrintedWholeAndSmallerOnItsBaseline) {
+  // n characters are n x height / 2 wide; the ink of a line is as high as the font.
+  struct InkMeasurer final : TextMeasurer {
+    int TextWidth(const PageFont& font, const QString& text) const override { return fixed.TextWidth(font, text); }
+    int TextHeight(const PageFont& font) const override { return fixed.TextHeight(font); }
+    double Ascent(const PageFont& font) const override { return fixed.Ascent(font); }
+    double InkHeight(const PageFont& font) const override { return font.Height; }
+    printingtest::FixedMeasurer fixed;
+  };
   PageRecord page;
-  printingtest::FixedMeasurer measurer;  // n characters are n x height / 2 wide
+  InkMeasurer measurer;
   PageCanvas canvas(page, measurer);
   canvas.Font.Height = 40;
   canvas.TextOutWithin(100, -100, QStringLiteral("fits"), 80);  // 80 wide
@@ -107,6 +115,20 @@ TEST(PageCanvas, ATextTooWideForItsRoomIsPrintedWholeAndSmallerOnItsBaseline) {
   // The baseline (the ascent, the height in this measurer, below the top) stays where it was.
   EXPECT_EQ(shrunk->Y1 - height, -200 - 40);
   EXPECT_EQ(canvas.Font.Height, 40);  // the font is left as it was
+
+  // Rows 30 apart leave room for ink 29 high (the height, in this measurer): the text is made
+  // smaller on its baseline, and so is the font made to fit.
+  canvas.TextOutWithin(100, -300, QStringLiteral("(31)"), 1000, 30);
+  const PageOp* row = page.FindText(QStringLiteral("(31)"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(page.Fonts[row->Font].Height, 29);
+  EXPECT_EQ(row->Y1 - 29, -300 - 40);
+  canvas.TextOutWithin(100, -400, QStringLiteral("(32)"), 1000, 41);  // room enough
+  EXPECT_EQ(page.Fonts[page.FindText(QStringLiteral("(32)"))->Font].Height, 40);
+  canvas.FitFontToPitch(30);
+  EXPECT_EQ(canvas.Font.Height, 29);
+  canvas.FitFontToPitch(60);
+  EXPECT_EQ(canvas.Font.Height, 29);  // never made larger
 }
 
 TEST(PrintFonts, ArialAndAFontTheComputerLacksAreDrawnWithTheirMetricTwin) {
@@ -134,6 +156,13 @@ TEST(PrintFonts, ArialAndAFontTheComputerLacksAreDrawnWithTheirMetricTwin) {
     const QString drawn = QFontInfo(QFontOf(font)).family();
     EXPECT_TRUE(drawn == QString::fromLatin1(name) || drawn == QString::fromLatin1(family)) << name << ": " << drawn.toStdString();
   }
+  // The ink of a line (parentheses to descenders) is less than its character cell, and more
+  // than the digits alone.
+  PageFont sans;
+  sans.Name = QStringLiteral("Arial");
+  sans.Height = 100;
+  EXPECT_GT(measurer.InkHeight(sans), 90);
+  EXPECT_LT(measurer.InkHeight(sans), measurer.TextHeight(sans));
   // A font the computer has is used as it is.
   EXPECT_EQ(PrintFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }

@@ -255,13 +255,8 @@ CatalogPageChoice ShippedChoice(const CatalogType& type, const Month& m, int dpi
 
 class PageOverlapTest : public ::testing::TestWithParam<int> {};
 
-// Types whose pages still have faults the check finds; each is being mended.
-constexpr int kStillToMend[] = {1, 4, 10, 11, 15, 16, 17, 18, 20, 22, 23};
-
 TEST_P(PageOverlapTest, NoTextsMeetAndNothingRunsPastThePage) {
   const int id = GetParam();
-  if (std::find(std::begin(kStillToMend), std::end(kStillToMend), id) != std::end(kStillToMend))
-    GTEST_SKIP() << "type " << id << " still has faults";
   const CatalogType* type = CatalogTypeOf(id);
   ASSERT_NE(type, nullptr);
   const Sources sources;
