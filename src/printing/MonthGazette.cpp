@@ -121,11 +121,17 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
                      const PrintInputs& inputs, const MonthOf& shown, const std::vector<PrintedPhase>& phases) {
   canvas.SetBrushColor(kWhite);
   canvas.Font.SetSize(36);
+  // At 360 dpi two digits would reach the weekday's name: the numbers are made smaller to end
+  // before it, all of the column by the same part, so they keep one size.
+  const int room = col.textX - col.numberX - canvas.Font.Height / 10 - 1;
+  int widest = 0;
+  for (int day = col.firstDay; day <= col.lastDay; ++day) widest = std::max(widest, canvas.TextWidth(QString::number(day)));
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
     canvas.Font.Color = (shown.firstWeekday + day - 1) % 7 >= 5 ? kRed : kBlack;
-    // At 360 dpi two digits would reach the weekday's name: they are made smaller to end before it.
-    canvas.TextOutWithin(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), QString::number(day),
-                         col.textX - col.numberX - canvas.Font.Height / 10 - 1);
+    const QString number = QString::number(day);
+    const int width = canvas.TextWidth(number);
+    canvas.TextOutWithin(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), number,
+                         widest <= room ? width : static_cast<int>(static_cast<long long>(room) * width / widest));
   }
   const int textRight = col.iconX - 10;
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
