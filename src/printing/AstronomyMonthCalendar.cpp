@@ -1,5 +1,7 @@
 #include "printing/AstronomyMonthCalendar.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "calendar/ClockTexts.h"
@@ -27,6 +29,10 @@ QString LitFractionText(std::optional<double> fraction) {
 
 int AstronomyRowStep(int printDpi) { return printDpi == 300 ? 38 : 45; }
 
+int PlanetTableSize(int printDpi) { return printDpi == 300 ? 6 : 5; }
+
+QString PlanetDayLabel(const AstronomyDayRow& row) { return row.Weekday + u' ' + row.DayText; }
+
 std::vector<AstronomyDayRow> AstronomyDayRows(int month, int year, calendar::CalendarMode mode,
                                               const DaySkyProvider* sky, TColor oddColour) {
   const int w1 = calendar::WeekdayOfJan1(mode, year);
@@ -53,14 +59,81 @@ std::vector<AstronomyDayRow> AstronomyDayRows(int month, int year, calendar::Cal
   return rows;
 }
 
+namespace {
+
+// The planet table under the grid: the planets' names over their columns, then a row per day,
+// the columns kept apart by thin rules, and a line saying what the times are.
+void DrawPlanetTable(PageCanvas& canvas, const PageFrame& frame, int printDpi, const std::vector<AstronomyDayRow>& rows,
+                     const PrintInputs& inputs) {
+  const PlanetTableLayout t;
+  const int x0 = frame.x0;
+  const int y0 = frame.y0;
+  const int size = PlanetTableSize(printDpi);
+  std::vector<std::vector<PlanetTimes>> days;
+  days.reserve(rows.size());
+  for (const AstronomyDayRow& row : rows)
+    days.push_back(inputs.Planets ? inputs.Planets->OfDay(row.Day, inputs.ChosenMonth, inputs.ChosenYear)
+                                  : std::vector<PlanetTimes>{});
+  QStringList names;
+  for (const std::vector<PlanetTimes>& day : days)
+    if (!day.empty()) {
+      for (const PlanetTimes& planet : day) names.append(planet.Name);
+      break;
+    }
+
+  canvas.Font.SetSize(size + 1);
+  canvas.Font.Color = kNavy;
+  for (int c = 0; c < names.size(); ++c) {
+    const int left = x0 + t.firstColumnX + t.columnWidth * c;
+    const int width = std::min(canvas.TextWidth(names[c]), t.columnWidth - 10);
+    canvas.TextOutWithin(left + (t.columnWidth - width) / 2, y0 + t.headingY, names[c], t.columnWidth - 10);
+  }
+
+  canvas.Font.SetSize(size);
+  int y = y0 + t.firstRowY;
+  for (size_t d = 0; d < rows.size(); ++d) {
+    const AstronomyDayRow& row = rows[d];
+    canvas.Font.Color = row.Colour;
+    canvas.TextOutWithin(x0 + t.dayX, y, PlanetDayLabel(row), t.firstColumnX - t.dayX - 10);
+    for (size_t c = 0; c < days[d].size() && c < static_cast<size_t>(names.size()); ++c) {
+      const PlanetTimes& planet = days[d][c];
+      const int left = x0 + t.firstColumnX + t.columnWidth * static_cast<int>(c);
+      if (planet.Transit.isEmpty() && planet.Set.isEmpty()) {
+        // "Never rises", "Never sets": across the planet's column.
+        canvas.TextOutWithin(left + t.timeDx[0], y, planet.Rise, t.columnWidth - 2 * t.timeDx[0]);
+        continue;
+      }
+      const QString times[3] = {planet.Rise, planet.Transit, planet.Set};
+      for (size_t k = 0; k < 3; ++k) canvas.TextOutWithin(left + t.timeDx[k], y, times[k], t.timeWidth);
+    }
+    y -= t.rowStep;
+  }
+
+  const int top = y0 + t.headingY;
+  const int bottom = y0 + t.firstRowY - t.rowStep * static_cast<int>(rows.size()) + t.rowStep - t.textHeight - 8;
+  canvas.Pen.Color = kSilver;
+  canvas.Pen.Width = 1;
+  for (int c = 0; c <= static_cast<int>(names.size()); ++c) {
+    const int x = x0 + t.firstColumnX + t.columnWidth * c;
+    canvas.MoveTo(x, top);
+    canvas.LineTo(x, bottom);
+  }
+  canvas.Font.Color = kBlack;
+  canvas.TextOut(x0 + t.dayX, y0 + t.NoteY(static_cast<int>(rows.size())),
+                 QStringLiteral("Rise, transit and set of each planet at home, on the 24-hour clock"));
+}
+
+}  // namespace
+
 PageFrame DrawAstronomyMonth(TPreviewPrinter& printer, const CatalogPageChoice& choice, AstronomyMonthLayout layout,
                              PrintInputs& inputs) {
   const bool pictured = layout == AstronomyMonthLayout::WithPicture;
+  const bool planets = layout == AstronomyMonthLayout::WithPlanets;
   const int q = AstronomyRowStep(choice.printDpi);
   const std::vector<PrintedPhase> phases = pictured ? std::vector<PrintedPhase>{} : PhasesFallingInShownMonth(inputs);
   const TColor oddColour = pictured ? kNavy : ListColour(choice.generateShift, inputs.ColourTable, choice.colourIndex);
-  const std::vector<AstronomyDayRow> rows =
-      AstronomyDayRows(inputs.ChosenMonth, inputs.ChosenYear, inputs.Calendar, inputs.Sky, oddColour);
+  const std::vector<AstronomyDayRow> rows = AstronomyDayRows(inputs.ChosenMonth, inputs.ChosenYear, inputs.Calendar,
+                                                             planets ? nullptr : inputs.Sky, oddColour);
 
   CatalogTitleChoice title = choice.title;
   if (pictured) title.italic = true;  // the picture page's title is always bold italic
@@ -115,6 +188,11 @@ PageFrame DrawAstronomyMonth(TPreviewPrinter& printer, const CatalogPageChoice& 
   const QString caption = pictured ? inputs.HomeDescription : inputs.HomeZoneDescription;
   // Centred on the page, the left margin not added.
   canvas.TextOut((2060 - canvas.TextWidth(caption)) / 2, y0 - 1315, caption);
+
+  if (planets) {
+    DrawPlanetTable(canvas, frame, choice.printDpi, rows, inputs);
+    return frame;
+  }
 
   canvas.Font.SetSize(10);
   const int x = x0 + 15;

@@ -48,7 +48,7 @@ constexpr CatalogType kTypes[] = {
      FirstDisabled, false, false, false},
     {18, "SpeedButton64", "Three Years", "Three years of month blocks", "Backgrounds\\Type-20.bmp", 18,
      UpToThirtySix, 13, FirstDisabled, false, false, true},
-    {19, "SpeedButton20", "Astronomy Planets", "One month with the sun, moon and planets",
+    {19, "SpeedButton20", "Astronomy Planets", "One month with its moon phases and the planets' rise, transit and set",
      "Backgrounds\\Type-15.bmp", 19, UpToTwelve, 0, ChosenMonth, false, false, false},
     {20, "SpeedButton55", "Gazette", "A month gazette", "Backgrounds\\Type-22.bmp", 20, None, -1, ChosenMonth, true,
      false, false},

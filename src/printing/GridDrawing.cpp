@@ -105,10 +105,9 @@ void DrawEventList(PageCanvas& canvas, const std::vector<TEventListRec>& rows, i
     const int x = left ? x0 : x0 + kEventRightColumn;
     const int y = top - rowStep * (left ? k : k - kEventColumnRows);
     const int edge = left ? x0 + kEventRightColumn - kColumnGap : rightEdge;
-    for (const EventRowText& text : EventRowTexts(row)) {
-      const bool name = text.dx == kEventNameOffset;
-      canvas.TextOut(x + text.dx, y, name ? CutToWidth(canvas, text.text, edge - x - text.dx) : text.text);
-    }
+    // A name wider than what is left of its column is printed smaller, whole.
+    for (const EventRowText& text : EventRowTexts(row))
+      canvas.TextOutWithin(x + text.dx, y, text.text, edge - x - text.dx, rowStep);
   }
 }
 

@@ -71,8 +71,9 @@ std::vector<EventRowText> EventRowTexts(const TEventListRec& row);
 QString CutToWidth(const PageCanvas& canvas, const QString& text, int width);
 
 // The event list in the canvas's font: rows 1 to 25 from (x0, top) down by `rowStep`, rows 26
-// to 50 from (x0 + 1000, top). A name is cut where its column ends: at the right-hand column
-// for the left one, at `rightEdge` for the right one. Empty rows print nothing.
+// to 50 from (x0 + 1000, top). A name is printed whole, smaller when it would run past where
+// its column ends: the right-hand column for the left one, `rightEdge` for the right one.
+// Empty rows print nothing.
 inline constexpr int kEventColumnRows = 25;
 inline constexpr int kEventRightColumn = 1000;
 void DrawEventList(PageCanvas& canvas, const std::vector<TEventListRec>& rows, int x0, int top, int rowStep,

@@ -121,9 +121,17 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
                      const PrintInputs& inputs, const MonthOf& shown, const std::vector<PrintedPhase>& phases) {
   canvas.SetBrushColor(kWhite);
   canvas.Font.SetSize(36);
+  // At 360 dpi two digits would reach the weekday's name: the numbers are made smaller to end
+  // before it, all of the column by the same part, so they keep one size.
+  const int room = col.textX - col.numberX - canvas.Font.Height / 10 - 1;
+  int widest = 0;
+  for (int day = col.firstDay; day <= col.lastDay; ++day) widest = std::max(widest, canvas.TextWidth(QString::number(day)));
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
     canvas.Font.Color = (shown.firstWeekday + day - 1) % 7 >= 5 ? kRed : kBlack;
-    canvas.TextOut(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), QString::number(day));
+    const QString number = QString::number(day);
+    const int width = canvas.TextWidth(number);
+    canvas.TextOutWithin(col.numberX, col.firstNumberY - n.blockHeight * (day - col.firstDay), number,
+                         widest <= room ? width : static_cast<int>(static_cast<long long>(room) * width / widest));
   }
   const int textRight = col.iconX - 10;
   for (int day = col.firstDay; day <= col.lastDay; ++day) {
@@ -148,8 +156,8 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
       for (int k = 0; k < count; ++k) {
         const bool last = k == count - 1;
         const QString suffix = last ? stack.Suffix() : QString();
-        const QString name = CutToWidth(canvas, stack.names[k], textRight - col.textX - canvas.TextWidth(suffix));
-        canvas.TextOut(col.textX, spot + pitch * (count - 1 - k), name + suffix);
+        // A name too long for the block is printed smaller, whole.
+        canvas.TextOutWithin(col.textX, spot + pitch * (count - 1 - k), stack.names[k] + suffix, textRight - col.textX);
       }
     } else if (content == GazetteContent::Diary) {
       canvas.Font.SetSize(5);
@@ -159,8 +167,12 @@ void DrawBlockColumn(PageCanvas& canvas, const GazetteNumbers& n, const BlockCol
       const int lines = std::max(1, (top - blockBottom - 2) / pitch);
       const std::vector<QString> wrapped =
           WrapToWidth(canvas, DiaryDayText(inputs, day), textRight - col.textX, lines);
+      // The lines are closer than their character cells are high: a white background of one
+      // would hide the descenders of the line above.
+      canvas.SetBrushClear();
       for (size_t k = 0; k < wrapped.size(); ++k)
         if (!wrapped[k].isEmpty()) canvas.TextOut(col.textX, top - pitch * static_cast<int>(k), wrapped[k]);
+      canvas.SetBrushColor(kWhite);
     }
 
     for (const PrintedPhase& phase : phases) {

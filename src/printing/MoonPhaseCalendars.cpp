@@ -81,6 +81,7 @@ PageFrame DrawMoonPhaseCalendar(TPreviewPrinter& printer, const CatalogPageChoic
   canvas.TextOut((2060 - canvas.TextWidth(caption)) / 2, y0 - 1585, caption);
 
   canvas.Font.SetSize(9);
+  canvas.FitFontToPitch(q);  // 9 points are taller than the rows are apart
   canvas.Font.Color = kNavy;
   const int kindDx = clock24 ? 445 : 520;
   int x = x0;

@@ -1,5 +1,9 @@
 #include "printing/PageCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "printing/TextMeasurer.h"
 
 namespace printing {
@@ -40,6 +44,45 @@ void PageCanvas::TextOut(int x, int y, const QString& text) {
   op.Brush = Brush;
   penX_ = x;
   penY_ = y;
+}
+
+// The largest height, no larger than the font's, at which `text` is at most `width` wide and the
+// font's ink at most `pitch` - 1 high (no limit for a pitch of 0): a first guess in proportion,
+// then down a unit at a time.
+int PageCanvas::FittedHeight(const QString& text, int width, int pitch) {
+  const PageFont saved = Font;
+  const auto fits = [&] {
+    return TextWidth(text) <= width && (pitch <= 0 || measurer_.InkHeight(Font) <= pitch - 1);
+  };
+  int height = Font.Height;
+  if (height > 1 && !fits()) {
+    const int full = TextWidth(text);
+    if (full > width) height = std::min(height, static_cast<int>(static_cast<long long>(height) * std::max(width, 0) / full));
+    const double ink = measurer_.InkHeight(Font);
+    if (pitch > 0 && ink > pitch - 1) height = std::min(height, static_cast<int>(height * (pitch - 1) / ink));
+    Font.Height = std::max(1, height);
+    while (Font.Height > 1 && !fits()) --Font.Height;
+    height = Font.Height;
+  }
+  Font = saved;
+  return height;
+}
+
+void PageCanvas::TextOutWithin(int x, int y, const QString& text, int width, int pitch) {
+  const int height = FittedHeight(text, width, pitch);
+  if (height == Font.Height) {
+    TextOut(x, y, text);
+    return;
+  }
+  const PageFont saved = Font;
+  const double ascent = measurer_.Ascent(Font);
+  Font.Height = height;
+  TextOut(x, y - static_cast<int>(std::lround(ascent - measurer_.Ascent(Font))), text);
+  Font = saved;
+}
+
+void PageCanvas::FitFontToPitch(int pitch) {
+  Font.Height = FittedHeight(QString(), std::numeric_limits<int>::max(), pitch);
 }
 
 int PageCanvas::TextWidth(const QString& text) const { return measurer_.TextWidth(Font, text); }

@@ -31,6 +31,13 @@ class PageCanvas {
   void SetBrushPattern(const QImage& pattern);
 
   void TextOut(int x, int y, const QString& text);
+  // The text at (x, y) in the font, made smaller when it is wider than `width` so that it ends
+  // within it (a text is never cut), and, with a `pitch`, when the font's ink is too tall for
+  // rows that far apart; a smaller text keeps the baseline the full-size one has. The font is
+  // left as it was.
+  void TextOutWithin(int x, int y, const QString& text, int width, int pitch = 0);
+  // Makes the font smaller where its ink is too tall for rows `pitch` apart.
+  void FitFontToPitch(int pitch);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
   void MoveTo(int x, int y);
@@ -47,6 +54,7 @@ class PageCanvas {
 
  private:
   PageOp& Add(OpKind kind, int x1, int y1, int x2, int y2);
+  int FittedHeight(const QString& text, int width, int pitch);
 
   PageRecord& page_;
   const TextMeasurer& measurer_;

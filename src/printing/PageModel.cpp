@@ -1,13 +1,16 @@
 #include "printing/PageModel.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "calendar/CalendarRules.h"
 #include "calendartexts/LocaleTexts.h"
 #include "platform/Dialogs.h"
 #include "printing/PreviewPrinter.h"
+#include "printing/TextMeasurer.h"
 
 namespace printing {
 
@@ -80,20 +83,25 @@ QStringList WeekdayHeadings(bool sundayFirst) {
   return headings;
 }
 
-void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst) {
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst, int pitch) {
   const QStringList headings = WeekdayHeadings(sundayFirst);
-  for (int k = 0; k < headings.size(); ++k) canvas.TextOut(x + step * k, y, headings[k]);
+  // Where the step leaves a heading too little room, the heading is made smaller so that it
+  // keeps a fifth of the character height from the next one ("Mo Tu", never "MoTu").
+  const int room = step - canvas.Font.Height / 5;
+  for (int k = 0; k < headings.size(); ++k) canvas.TextOutWithin(x + step * k, y, headings[k], room, pitch);
 }
 
 QString MonthBlockTitle(int month, int year) { return calendar::LongMonthName(month) + u' ' + QString::number(year); }
 
 int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const calendar::TMonthGrid& grid,
                    const calendar::TWeekNumbers& weeks, bool sundayFirst, const MonthBlockStyle& style) {
+  // Where the steps leave the font too little height, the title, the headings and the week
+  // numbers are made smaller on their lines, so no two lines touch.
   canvas.Font.Color = kBlack;
-  canvas.TextOut(x, y, title);
+  canvas.TextOutWithin(x, y, title, std::numeric_limits<int>::max(), style.titleGap);
   y -= style.titleGap;
   canvas.Font.Color = kNavy;
-  DrawWeekdayHeadings(canvas, x, y, style.columnStep, sundayFirst);
+  DrawWeekdayHeadings(canvas, x, y, style.columnStep, sundayFirst, style.titleGap);
   y -= style.rowHeight;
   y -= style.cellGap;
   for (int row = 1; row <= 6; ++row) {
@@ -104,12 +112,45 @@ int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const
     }
     if (style.weekNumberX) {
       canvas.Font.Color = kNavy;
-      canvas.TextOut(x + *style.weekNumberX, y, u'(' + QString::number(weeks[row]) + u')');
+      canvas.TextOutWithin(x + *style.weekNumberX, y, u'(' + QString::number(weeks[row]) + u')',
+                           std::numeric_limits<int>::max(), style.rowHeight);
     }
     y -= style.rowHeight;
   }
   canvas.Font.Color = kBlack;
   return y;
+}
+
+void FitPageToFrame(PageRecord& page, const TextMeasurer& measurer) {
+  const QSize frame = FrameUnits(page.Metrics);
+  long long right = 0;
+  long long bottom = 0;
+  for (const PageOp& op : page.Ops) {
+    if (op.Kind == OpKind::Text) {
+      if (op.Font < 0 || op.Font >= static_cast<int>(page.Fonts.size())) continue;
+      const PageFont& font = page.Fonts[static_cast<size_t>(op.Font)];
+      right = std::max<long long>(right, op.X1 + measurer.TextWidth(font, op.Text));
+      bottom = std::max<long long>(bottom, -static_cast<long long>(op.Y1) + measurer.TextHeight(font));
+    } else {
+      right = std::max<long long>(right, std::max(op.X1, op.X2));
+      bottom = std::max<long long>(bottom, -static_cast<long long>(std::min(op.Y1, op.Y2)));
+    }
+  }
+  double factor = 1.0;
+  if (frame.width() > 0 && right > frame.width()) factor = std::min(factor, frame.width() / static_cast<double>(right));
+  if (frame.height() > 0 && bottom > frame.height())
+    factor = std::min(factor, frame.height() / static_cast<double>(bottom));
+  if (factor >= 1.0) return;
+  // Coordinates toward the corner, so the page never grows past the frame by a rounding.
+  const auto scaled = [factor](int value) { return static_cast<int>(std::trunc(value * factor)); };
+  for (PageOp& op : page.Ops) {
+    op.X1 = scaled(op.X1);
+    op.Y1 = scaled(op.Y1);
+    op.X2 = scaled(op.X2);
+    op.Y2 = scaled(op.Y2);
+    if (op.Pen.Width > 1) op.Pen.Width = std::max(1, scaled(op.Pen.Width));
+  }
+  for (PageFont& font : page.Fonts) font.Height = std::max(1, scaled(font.Height));
 }
 
 namespace {
@@ -142,6 +183,7 @@ void RunGenerator(TPreviewPrinter& printer, const PageClosing& closing, const st
   QString failure;
   try {
     draw();
+    if (printer.DocumentOpen() && printer.PageUsed()) FitPageToFrame(printer.Canvas().Page(), printer.Measurer());
   } catch (const PrintError& error) {
     failure = error.message;
   } catch (const std::exception& error) {

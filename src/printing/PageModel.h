@@ -27,6 +27,7 @@ class Dialogs;
 namespace printing {
 
 class TPreviewPrinter;
+class TextMeasurer;
 
 // The font resolution of the printed calendars: 360 stays 360, any other stored value is 300.
 int EffectivePrintDpi(int stored);
@@ -92,8 +93,9 @@ void GenerateCalendar(calendar::CalendarMode mode, int month, int year, bool sun
 
 // The two-letter weekday headings in column order.
 QStringList WeekdayHeadings(bool sundayFirst);
-// The seven headings at (x + step * k, y) in the canvas's font.
-void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst);
+// The seven headings at (x + step * k, y) in the canvas's font, each made smaller where the
+// step leaves it too little room or where rows `pitch` apart (0: no limit) are too close for it.
+void DrawWeekdayHeadings(PageCanvas& canvas, int x, int y, int step, bool sundayFirst, int pitch = 0);
 // "June 2008": the month's full name, a blank, the year.
 QString MonthBlockTitle(int month, int year);
 
@@ -113,6 +115,12 @@ struct MonthBlockStyle {
 int DrawMonthBlock(PageCanvas& canvas, int x, int y, const QString& title, const calendar::TMonthGrid& grid,
                    const calendar::TWeekNumbers& weeks, bool sundayFirst, const MonthBlockStyle& style);
 
+// A page whose drawing reaches past the right or the bottom edge of its frame (the printable
+// area) is made uniformly smaller, about the frame's top-left corner, until it fits: the 360 dpi
+// layouts, or wide margins, can need more than an A4 printer prints. Texts count by their
+// character cells in `measurer`.
+void FitPageToFrame(PageRecord& page, const TextMeasurer& measurer);
+
 // The page closing, and what it needs.
 struct PageClosing {
   bool directPrint = false;    // print at once instead of previewing
@@ -126,8 +134,9 @@ inline constexpr char16_t kNoPrinterMessage[] =
 // Ends the document, then prints it (a failure shows the no-printer warning) or previews it.
 void ClosePage(TPreviewPrinter& printer, const PageClosing& closing);
 
-// Runs a generator's drawing, then always the page closing: a drawing that fails still shows
-// (or prints) what it drew so far, and then a message that says what went wrong.
+// Runs a generator's drawing, fits its page to the frame, then always the page closing: a
+// drawing that fails still shows (or prints) what it drew so far, and then a message that says
+// what went wrong.
 void RunGenerator(TPreviewPrinter& printer, const PageClosing& closing, const std::function<void()>& draw);
 
 }  // namespace printing

@@ -132,7 +132,7 @@ PageFrame DrawPerpetualCalendar(TPreviewPrinter& printer, const CatalogPageChoic
   canvas.Font.Color = kBlack;
   for (int m = 1; m <= 12; ++m) {
     const int rowY = y0 - kLetterTableTop - 2 - n.letterRow * (m - 1);
-    canvas.TextOut(x0 + 551, rowY, calendar::ShortMonthName(m));
+    canvas.TextOutWithin(x0 + 551, rowY, calendar::ShortMonthName(m), kYearTableLeft - 551 - canvas.Font.Height / 10);
     canvas.TextOut(x0 + 1900, rowY, QString::fromLatin1(kLengths[m - 1]));
   }
 

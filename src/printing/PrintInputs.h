@@ -79,6 +79,22 @@ class DaySkyProvider {
   virtual DaySky OfDay(int day, int month, int year) const = 0;
 };
 
+// The rise, transit and set of the planets Mercury to Neptune at home on a day, as the Planets
+// page gives them on the 24-hour clock ("07:31"); a planet that does not both rise and set has
+// only its rise text ("Never rises", "Never sets").
+struct PlanetTimes {
+  QString Name;  // "Mercury"
+  QString Rise;
+  QString Transit;
+  QString Set;
+  bool operator==(const PlanetTimes&) const = default;
+};
+class DayPlanetsProvider {
+ public:
+  virtual ~DayPlanetsProvider() = default;
+  virtual std::vector<PlanetTimes> OfDay(int day, int month, int year) const = 0;
+};
+
 // One row of the organiser's event list of the shown year, as printed.
 struct TEventListRec {
   QString Name;
@@ -128,6 +144,8 @@ struct PrintInputs {
   const MoonPhaseProvider* Phases = nullptr;
   // The sun and moon of each day; none: the day table prints only its dates.
   const DaySkyProvider* Sky = nullptr;
+  // The planets of each day; none: the planet table prints only its dates.
+  const DayPlanetsProvider* Planets = nullptr;
   // The home location's description with its daylight-saving state ("London, UK, GMT +0, DST:
   // Yes") and without it, and the moon picture the main window shows.
   QString HomeDescription;

@@ -123,8 +123,8 @@ PageFrame DrawPrintedDiary(TPreviewPrinter& printer, const CatalogPageChoice& ch
     for (size_t k = 0; k < lines.size(); ++k) {
       if (lines[k].isEmpty()) continue;
       const int dy = !twoLines ? numbers.singleLineDy : k == 0 ? numbers.firstLineDy : numbers.secondLineDy;
-      // A line wider than the month column is cut at its edge rather than printed past it.
-      canvas.TextOut(x0 + kTextX, y + dy, CutToWidth(canvas, lines[k], textWidth));
+      // A line wider than the month column is printed smaller rather than past its edge.
+      canvas.TextOutWithin(x0 + kTextX, y + dy, lines[k], textWidth);
     }
   }
 

@@ -25,6 +25,7 @@
 #include "printing/PrintedDiary.h"
 #include "printing/PrinterBackend.h"
 #include "printing/SkyProviders.h"
+#include "printing/TextMeasurer.h"
 #include "printing/ThreeMonthCalendars.h"
 #include "printing/YearPlanner.h"
 #include "settings/SettingsStore.h"
@@ -58,6 +59,26 @@ constexpr P::CatalogSelector kSelectors[] = {
     {20, "SpeedButton55", &P::SpeedButton55Click}, {21, "SpeedButton19", &P::SpeedButton19Click},
     {22, "SpeedButton22", &P::SpeedButton22Click}, {23, "SpeedButton24", &P::SpeedButton24Click},
 };
+
+// Selects a font name in a font list; a name the computer has no font of is added in its
+// alphabetical place, so the list still shows what was chosen (the pages draw it with its twin).
+void SelectFontName(QComboBox* list, const QString& name) {
+  int index = list->findText(name);
+  if (index < 0 && !name.trimmed().isEmpty()) {
+    index = 0;
+    while (index < list->count() && QString::compare(list->itemText(index), name, Qt::CaseInsensitive) < 0) ++index;
+    list->insertItem(index, name);
+  }
+  list->setCurrentIndex(index);
+}
+
+// The sample label in the font the pages draw the name with.
+void ShowFontSample(QLabel* label, const QString& name) {
+  QFont font(printing::PrintFamily(name));
+  font.setPointSize(11);
+  label->setFont(font);
+  label->setText(QStringLiteral("Example Font!"));
+}
 
 }  // namespace
 
@@ -147,8 +168,13 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   MoonPhaseSource = std::make_unique<printing::SkyLibraryPhases>(live.SkyLib(), live.Calendar);
   DaySkySource = std::make_unique<printing::SkyLibraryDays>(live.SkyLib(), live.HomeSky(false),
                                                             live.Startup.HomeDSTStartDayFlag, live.Calendar);
+  DayPlanetsSource = std::make_unique<printing::PlanetTableDays>([&live](int day, int month, int year) {
+    // The Planets page's observer; the times of a date do not depend on the hour asked for.
+    return live.HomeObserver(QDate(year, month, day), QTime(12, 0));
+  });
   in.Phases = MoonPhaseSource.get();
   in.Sky = DaySkySource.get();
+  in.Planets = DayPlanetsSource.get();
   // The calendar's year spinner always shows the chosen year.
   in.SpinnerYear = in.ChosenYear;
   if (shell::HasDiary(in.ChosenYear)) {
@@ -323,6 +349,12 @@ void PrintingPart::OneMonthWithAstroView() {
   });
 }
 
+void PrintingPart::OneMonthWithAstroPlanets() {
+  RunCatalogPage([this](const printing::CatalogPageChoice& choice, printing::PrintInputs& inputs) {
+    return printing::DrawAstronomyMonth(*PreviewPrinter1, choice, printing::AstronomyMonthLayout::WithPlanets, inputs);
+  });
+}
+
 namespace {
 
 // A catalog page at a fixed resolution.
@@ -444,7 +476,8 @@ void PrintingPart::SelectCatalogType(int id) {
   YOffset->setText(s.yOffset);
   if (s.italic) ToolButton17->setChecked(*s.italic);
   if (s.centred) ToolButton18->setChecked(*s.centred);
-  ComboBox7->setCurrentIndex(ComboBox7->findText(s.fontName));
+  SelectFontName(ComboBox7, s.fontName);
+  SelectFontName(dxfFontBox2, s.fontName);
   dxfFontBox2->setEditText(s.fontName);
   FontCombo->setCurrentIndex(s.fontSizePosition);
   Catalog.CatalogSlot = s.slot;
@@ -460,19 +493,11 @@ void PrintingPart::SelectCatalogType(int id) {
   ShowCatalogPictures();
 }
 
-void PrintingPart::ComboBox7Change() {
-  QFont font(ComboBox7->currentText());
-  font.setPointSize(11);
-  Label260->setFont(font);
-  Label260->setText(QStringLiteral("Example Font!"));
-}
+void PrintingPart::ComboBox7Change() { ShowFontSample(Label260, ComboBox7->currentText()); }
 
 void PrintingPart::dxfFontBoxChange() {
-  QFont font(ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString());
-  if (!dxfFontBox2->currentText().isEmpty()) font.setFamily(dxfFontBox2->currentText());
-  font.setPointSize(11);
-  Label260->setFont(font);
-  Label260->setText(QStringLiteral("Example Font!"));
+  const QString box = dxfFontBox2->currentText();
+  ShowFontSample(Label260, !box.isEmpty() ? box : ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString());
 }
 
 void PrintingPart::ToolButton17Click() {
@@ -524,7 +549,7 @@ void PrintingPart::GenerateType(int id) {
     case 16: TwoYearCalendarBClick4(); return;
     case 17: TwoYearCalendarBClick2(); return;
     case 18: ThreeYearHorizontalClick(); return;
-    case 19: OneMonthWithAstroView(); return;
+    case 19: OneMonthWithAstroPlanets(); return;
     case 20: PrintDPI() == 300 ? ViewGazette() : ViewGazette360(); return;
     case 21: OneMonthWithEventsAndView2(); return;
     case 22: ViewGazette360b(); return;
@@ -630,7 +655,8 @@ void PrintingPart::ShowCatalogStartSettings() {
   const settings::TCatalogSettingsRec& slot = form.Settings.Lx2003.CatalogTypeSettings[1];
   XOffset->setText(slot.XOffset);
   YOffset->setText(slot.YOffset);
-  ComboBox7->setCurrentIndex(ComboBox7->findText(slot.FontName));
+  SelectFontName(ComboBox7, slot.FontName);
+  SelectFontName(dxfFontBox2, slot.FontName);
   dxfFontBox2->setEditText(slot.FontName);
   dxfFontBoxChange();
 }

@@ -85,6 +85,8 @@ class PrintingPart {
   // astronomy library, for the home location as it is when a page is generated.
   std::unique_ptr<printing::MoonPhaseProvider> MoonPhaseSource;
   std::unique_ptr<printing::DaySkyProvider> DaySkySource;
+  // The planets' rise, transit and set of each day at home, as the Planets page gives them.
+  std::unique_ptr<printing::DayPlanetsProvider> DayPlanetsSource;
 
   // The font resolution of the printed calendars (the stored "DPI:", 300 unless 360).
   int PrintDPI() const;
@@ -130,9 +132,11 @@ class PrintingPart {
   // The year's moon phases; with Shift the caption tells the daylight-saving state.
   void MoonPhaseCalendarClick();
   void MoonPhaseCalendarClick3();
-  // The shown month with its sun, moon and phases; the picture variant.
+  // The shown month with its sun, moon and phases; the picture variant; the month with its
+  // phases and the planets' rise, transit and set of every day.
   void OneMonthWithAstro();
   void OneMonthWithAstroView();
+  void OneMonthWithAstroPlanets();
   // The month gazette at 300 and 360 dpi; at 360 with empty day blocks to write in, and with
   // the day's diary text in place of the events.
   void ViewGazette();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skytexts/PlanetTexts.h"
+
 namespace printing {
 
 std::vector<MoonPhase> SkyLibraryPhases::PhasesOfMonth(int month, int year, const HomeClock& home) const {
@@ -29,6 +31,17 @@ DaySky SkyLibraryDays::OfDay(int day, int month, int year) const {
     if (std::isfinite(fraction)) sky.MoonFraction = fraction;
   }
   return sky;
+}
+
+std::vector<PlanetTimes> PlanetTableDays::OfDay(int day, int month, int year) const {
+  const astronomy::TPlanetTable table = astronomy::PlanetTable(observerOf_(day, month, year));
+  std::vector<PlanetTimes> planets;
+  for (size_t k = 0; k < static_cast<size_t>(kPrintedPlanets); ++k) {
+    const skytexts::TPlanetRowTexts cells = skytexts::PlanetRowTexts(table[k], true);
+    const bool risesAndSets = table[k].Events == astronomy::RiseSetStatus::RisesAndSets;
+    planets.push_back({cells[0], cells[8], risesAndSets ? cells[9] : QString(), risesAndSets ? cells[10] : QString()});
+  }
+  return planets;
 }
 
 }  // namespace printing

@@ -2,6 +2,9 @@
 // The moon phases and the day's sun and moon texts of the printed calendars, from the
 // astronomy library through the sky texts: what the program prints, and what the tests and
 // benchmarks of the printed pages check against the built library.
+#include <functional>
+
+#include "astronomy/PlanetTable.h"
 #include "calendar/CalendarRules.h"
 #include "printing/PrintInputs.h"
 #include "skytexts/RiseSetTexts.h"
@@ -37,5 +40,20 @@ class SkyLibraryDays final : public DaySkyProvider {
   int& flag_;
   calendar::CalendarMode mode_;
 };
+
+// The planets' rise, transit and set of a day from the planet table of the Planets page, for
+// the observer that `observerOf` gives for the day (the home, its zone and daylight saving).
+class PlanetTableDays final : public DayPlanetsProvider {
+ public:
+  using ObserverOf = std::function<astronomy::TPlanetObserver(int day, int month, int year)>;
+  explicit PlanetTableDays(ObserverOf observerOf) : observerOf_(std::move(observerOf)) {}
+  std::vector<PlanetTimes> OfDay(int day, int month, int year) const override;
+
+ private:
+  ObserverOf observerOf_;
+};
+
+// The planets printed: Mercury to Neptune.
+inline constexpr int kPrintedPlanets = 7;
 
 }  // namespace printing

@@ -17,6 +17,9 @@ constexpr int kSilver = 0xC0C0C0;
 constexpr int kBlack = 0;
 
 const QString kFontName = QStringLiteral("DejaVu Sans");  // installed with every Qt desktop
+// The printed calendars are laid out for Arial; where it is missing the pages draw it with its
+// metric twin (printing::PrintFamily).
+const QString kPrintFontName = QStringLiteral("Arial");
 
 // The date of the release the shipped news file describes.
 constexpr int kReleaseDay = 1, kReleaseMonth = 10, kReleaseYear = 2007;
@@ -128,7 +131,7 @@ TSettings FirstRunSettings() {
   s.Lx2003.SingleAlarmTime = FirstAlarmTime();
   s.Lx2003.SingleAlarmByTime = true;
   for (int n = 1; n <= kCatalogTypeCount; ++n) {
-    s.Lx2003.CatalogTypeSettings[n] = {QStringLiteral("0.75"), QStringLiteral("0.75"), kFontName, 8};
+    s.Lx2003.CatalogTypeSettings[n] = {QStringLiteral("0.75"), QStringLiteral("0.75"), kPrintFontName, 8};
     s.Lx2006.CatalogCentre[n] = true;
   }
   s.Lx2003.PrintDPI = 300;

@@ -299,6 +299,9 @@ class AstronomyPart {
   // the moon pictures start-up loaded (MoonSpriteBitmaps); the picture is kept in the second
   // of MoonWorkBitmaps.
   void UpdateMoonImage(bool waxing, double percent, double tilt);
+  // The home at a moment of its clock as the planets, the sundial and the printed planets
+  // take it.
+  astronomy::TPlanetObserver HomeObserver(const QDate& date, const QTime& time);
 
  protected:
   AstronomyPart() = default;
@@ -316,8 +319,6 @@ class AstronomyPart {
   void BuildSunAndMoonPage();
   void ChooseDistanceUnit(int unit);
   void ChooseTwilightType(int type);
-  // The home at a moment of its clock as the planets and the sundial take it.
-  astronomy::TPlanetObserver HomeObserver(const QDate& date, const QTime& time);
   TForm1& Form();
 
  private:

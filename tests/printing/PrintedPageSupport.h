@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <memory>
 #include <QString>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -77,6 +78,12 @@ inline printing::PrintInputs SampleInputs(int month, int year, bool sundayFirst,
   in.SchemeName = QStringLiteral("Great Britain");
   in.ColourTable = {printing::kBlack, printing::kMaroon, 0x008000, 0x008080, printing::kNavy};
   return in;
+}
+
+// A printer of A4 paper at `dpi`, its printable area 1/6 inch in from the edges.
+inline printing::PageMetrics A4At(int dpi) {
+  const auto px = [dpi](double inches) { return static_cast<int>(std::lround(inches * dpi)); };
+  return {dpi, dpi, px(8.2677), px(11.6929), px(1.0 / 6), px(1.0 / 6), px(8.2677 - 2.0 / 6), px(11.6929 - 2.0 / 6)};
 }
 
 // A day position of a fixture: the week row counted from the week that holds the 1st, and

@@ -12,13 +12,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/ProfileFile.h"
+#include "printing/AstronomyMonthCalendar.h"
 #include "printing/PreviewForm.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
+#include "printing/TextMeasurer.h"
 #include "settings/DamagedSettings.h"
 #include "printing/CatalogTypes.h"
 #include "shell/Diary.h"
@@ -112,6 +115,20 @@ TEST_F(CatalogTabTest, ChoosingATypeShowsItsSettingsAndListsAndSavingKeepsThem) 
   EXPECT_EQ(form->Label260->text(), QStringLiteral("Example Font!"));
   EXPECT_EQ(form->Label260->font().pointSize(), 11);
   EXPECT_EQ(form->Views.PreviewImg.size(), QSize(160, 200));
+
+  // A font the computer lacks stays chosen by its name in both lists; the sample shows the
+  // font the pages draw it with.
+  form->Settings.Lx2003.CatalogTypeSettings[12].FontName = QStringLiteral("No Such Font Anywhere");
+  form->SpeedButton52Click();
+  EXPECT_EQ(form->ComboBox7->currentText(), QStringLiteral("No Such Font Anywhere"));
+  EXPECT_EQ(form->dxfFontBox2->currentText(), QStringLiteral("No Such Font Anywhere"));
+  EXPECT_EQ(form->Label260->font().family(), PrintFamily(QStringLiteral("No Such Font Anywhere")));
+  form->SpeedButton52Click();
+  int copies = 0;
+  for (int k = 0; k < form->ComboBox7->count(); ++k) copies += form->ComboBox7->itemText(k) == u"No Such Font Anywhere";
+  EXPECT_EQ(copies, 1);  // chosen again, it is not added again
+  form->Settings.Lx2003.CatalogTypeSettings[12].FontName = QStringLiteral("Courier New");
+  form->SpeedButton52Click();
 
   // Save and choose again, many times: the size list stays where it was.
   for (int round = 0; round < 3; ++round) {
@@ -208,6 +225,50 @@ TEST_F(CatalogTabTest, EveryTypeMakesItsPageAtBothResolutions) {
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
+TEST_F(CatalogTabTest, TheAstronomyPlanetsPageGivesEachDayThePlanetsAsThePlanetsPageShowsThem) {
+  // The Planets page's rise, transit and set of Mercury to Neptune for a day, on the 24-hour
+  // clock ("-" where a planet does not rise and set are left out, as the page leaves them).
+  const auto planetsPage = [this](int day) {
+    form->DateTimePicker6->setDate(QDate(2008, 6, day));
+    form->DisplayPlanetsClick();
+    QStringList texts;
+    for (int row = 0; row < 7; ++row)
+      for (int column = 8; column <= 10; ++column)
+        if (const QString text = form->PlanetGrid->item(row, column)->text(); text != u'-') texts << text;
+    return texts;
+  };
+  // The texts of the printed day's row, left to right after its "Sun 15".
+  const auto printedRow = [this](const QString& label) {
+    const PageOp* first = Page().FindText(label);
+    EXPECT_NE(first, nullptr) << label.toStdString();
+    if (!first) return QStringList();
+    std::vector<const PageOp*> row;
+    for (const PageOp* op : Page().Texts())
+      if (op->X1 > first->X1 && std::abs(op->Y1 - first->Y1) < PlanetTableLayout().rowStep / 2) row.push_back(op);
+    std::sort(row.begin(), row.end(), [](const PageOp* a, const PageOp* b) { return a->X1 < b->X1; });
+    QStringList texts;
+    for (const PageOp* op : row) texts << op->Text;
+    return texts;
+  };
+  form->Settings.Lx600.Clock24Hour = true;
+  const std::pair<int, const char*> days[] = {{1, "Sun 01"}, {15, "Sun 15"}, {30, "Mon 30"}};
+  std::vector<QStringList> shown;
+  for (const auto& [day, label] : days) shown.push_back(planetsPage(day));
+  ASSERT_EQ(shown[0].size(), 21);
+  // The printed times stay on the 24-hour clock, as the astronomy month's moon times do.
+  for (const bool clock24Hour : {true, false}) {
+    form->Settings.Lx600.Clock24Hour = clock24Hour;
+    for (const int dpi : {300, 360}) {
+      form->Settings.Lx2003.PrintDPI = dpi;
+      form->SpeedButton20Click();
+      form->SpeedButton37Click();
+      EXPECT_NE(Page().FindText(QStringLiteral("Mercury")), nullptr);
+      for (size_t k = 0; k < std::size(days); ++k)
+        EXPECT_EQ(printedRow(QString::fromLatin1(days[k].second)), shown[k]) << days[k].first << " at " << dpi;
+    }
+  }
+}
+
 TEST_F(CatalogTabTest, TheDiaryPrintsTheTextsOfItsYearsAndThePlannerSurvivesAnEmptyCountList) {
   shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2005, 152, QStringLiteral("June the first, 2005"));
   shell::SetDiaryText(form->DiaryTable, form->Diary2010, 2010, 152, QStringLiteral("June the first, 2010"));
@@ -217,7 +278,7 @@ TEST_F(CatalogTabTest, TheDiaryPrintsTheTextsOfItsYearsAndThePlannerSurvivesAnEm
     form->ViewDiary360();
     EXPECT_NE(Page().FindText(QStringLiteral("Diary %1").arg(year)), nullptr);
     int texts = 0;
-    for (const PageOp* op : Page().Texts()) texts += op->X1 == 75 + 152;
+    for (const PageOp* op : Page().Texts()) texts += op->Text.startsWith(QStringLiteral("June the first"));
     EXPECT_EQ(texts, *text ? 1 : 0) << year;
     if (*text) {
       EXPECT_NE(Page().FindText(QString::fromLatin1(text)), nullptr) << year;

@@ -3,6 +3,8 @@
 // page with the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintedPageSupport.h"
 #include "calendar/DaylightSaving.h"
 #include "printing/OneMonthCalendars.h"
@@ -180,7 +182,7 @@ TEST(OneMonthCalendar, TheScreenMarksPrintLikeTheirColumnAndTheGridKeepsTheNorma
   EXPECT_EQ(view.inputs.PrintMonthGrid[10].Colour, kBlack);
 }
 
-TEST(OneMonthCalendar, TheEventListFillsColumnsOfTwentyFiveRowsCutsLongNamesAndTakesItsColour) {
+TEST(OneMonthCalendar, TheEventListFillsColumnsOfTwentyFiveRowsShrinksLongNamesAndTakesItsColour) {
   for (const int dpi : {300, 360}) {
     MonthPage page(SampleInputs(3, 2009, false));
     page.choice.printDpi = dpi;
@@ -207,11 +209,23 @@ TEST(OneMonthCalendar, TheEventListFillsColumnsOfTwentyFiveRowsCutsLongNamesAndT
     EXPECT_EQ(TextAt(p, x0 + 113, top - 2 * step)->Text, QStringLiteral(">2010"));
     EXPECT_EQ(TextAt(p, x0 + 175, top - 2 * step), nullptr);
     EXPECT_EQ(TextAt(p, x0 + 175, top)->Text, QStringLiteral("Mar"));
-    // Long names end where their column does (15 before the right-hand column, at the grid's
-    // right edge there): n characters are n x height / 2 wide in the test measurer.
+    // Long names are printed whole, smaller, ending where their column does (15 before the
+    // right-hand column, at the grid's right edge there): n characters are n x height / 2 wide
+    // in the test measurer.
     const int height = TextHeight(p, *TextAt(p, x0 + 285, top));
-    EXPECT_EQ(TextAt(p, x0 + 285, top - 3 * step)->Text.size(), 2 * (1000 - 15 - 285) / height);
-    EXPECT_EQ(TextAt(p, x0 + 1285, top - 2 * step)->Text.size(), 2 * (1905 - 1000 - 285) / height);
+    std::vector<const PageOp*> longNames;
+    for (const PageOp* op : p.Texts())
+      if (op->Text == QString(60, QLatin1Char('W'))) longNames.push_back(op);
+    ASSERT_EQ(longNames.size(), 2u);
+    std::sort(longNames.begin(), longNames.end(), [](const PageOp* a, const PageOp* b) { return a->X1 < b->X1; });
+    for (const auto& [op, edge] : {std::pair{longNames[0], x0 + 1000 - 15}, std::pair{longNames[1], x0 + 1905}}) {
+      const int shrunk = TextHeight(p, *op);
+      EXPECT_LT(shrunk, height);
+      EXPECT_LE(op->X1 + 60 * shrunk / 2, edge);
+      EXPECT_GT(op->X1 + 60 * (shrunk + 1) / 2, edge);  // no smaller than it has to be
+    }
+    EXPECT_EQ(longNames[0]->X1, x0 + 285);
+    EXPECT_EQ(longNames[1]->X1, x0 + 1285);
     EXPECT_EQ(TextColour(p, *TextAt(p, x0 + 285, top)), kMaroon);
   }
   MonthPage shifted(SampleInputs(3, 2009, false));

@@ -1,11 +1,13 @@
 // The page display list: what the canvas records, font heights in page units, the brush rules
 // for texts, and where a replayed page lands in pixels.
+#include <QFontInfo>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include "PrintingTestSupport.h"
 #include "printing/PageCanvas.h"
 #include "printing/PageReplay.h"
+#include "printing/TextMeasurer.h"
 
 using namespace printing;
 
@@ -84,6 +86,85 @@ TEST(PageCanvas, TextsAreOpaqueOnlyOnceABrushColourIsSet) {
   EXPECT_EQ(page.FindText(QStringLiteral("opaque"))->Brush.Style, TBrushStyle::bsSolid);
   EXPECT_EQ(page.FindText(QStringLiteral("opaque"))->Brush.Color, kSilver);
   EXPECT_EQ(page.FindText(QStringLiteral("clear again"))->Brush.Style, TBrushStyle::bsClear);
+}
+
+TEST(PageCanvas, ATextTooWideOrTooTallForItsRoomIsPrintedWholeAndSmallerOnItsBaseline) {
+  // n characters are n x height / 2 wide; the ink of a line is as high as the font.
+  struct InkMeasurer final : TextMeasurer {
+    int TextWidth(const PageFont& font, const QString& text) const override { return fixed.TextWidth(font, text); }
+    int TextHeight(const PageFont& font) const override { return fixed.TextHeight(font); }
+    double Ascent(const PageFont& font) const override { return fixed.Ascent(font); }
+    double InkHeight(const PageFont& font) const override { return font.Height; }
+    printingtest::FixedMeasurer fixed;
+  };
+  PageRecord page;
+  InkMeasurer measurer;
+  PageCanvas canvas(page, measurer);
+  canvas.Font.Height = 40;
+  canvas.TextOutWithin(100, -100, QStringLiteral("fits"), 80);  // 80 wide
+  canvas.TextOutWithin(100, -200, QStringLiteral("British Summer Time Begins"), 300);
+  const PageOp* fits = page.FindText(QStringLiteral("fits"));
+  ASSERT_NE(fits, nullptr);
+  EXPECT_EQ(QPoint(fits->X1, fits->Y1), QPoint(100, -100));
+  EXPECT_EQ(page.Fonts[fits->Font].Height, 40);
+  const PageOp* shrunk = page.FindText(QStringLiteral("British Summer Time Begins"));
+  ASSERT_NE(shrunk, nullptr);
+  const int height = page.Fonts[shrunk->Font].Height;
+  EXPECT_EQ(height, 23);  // the largest height whose 26 characters fit 300
+  EXPECT_EQ(shrunk->X1, 100);
+  // The baseline (the ascent, the height in this measurer, below the top) stays where it was.
+  EXPECT_EQ(shrunk->Y1 - height, -200 - 40);
+  EXPECT_EQ(canvas.Font.Height, 40);  // the font is left as it was
+
+  // Rows 30 apart leave room for ink 29 high (the height, in this measurer): the text is made
+  // smaller on its baseline, and so is the font made to fit.
+  canvas.TextOutWithin(100, -300, QStringLiteral("(31)"), 1000, 30);
+  const PageOp* row = page.FindText(QStringLiteral("(31)"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(page.Fonts[row->Font].Height, 29);
+  EXPECT_EQ(row->Y1 - 29, -300 - 40);
+  canvas.TextOutWithin(100, -400, QStringLiteral("(32)"), 1000, 41);  // room enough
+  EXPECT_EQ(page.Fonts[page.FindText(QStringLiteral("(32)"))->Font].Height, 40);
+  canvas.FitFontToPitch(30);
+  EXPECT_EQ(canvas.Font.Height, 29);
+  canvas.FitFontToPitch(60);
+  EXPECT_EQ(canvas.Font.Height, 29);  // never made larger
+}
+
+TEST(PrintFonts, ArialAndAFontTheComputerLacksAreDrawnWithTheirMetricTwin) {
+  // The pages are laid out for Arial: whether or not Arial is installed, its texts measure as
+  // Liberation Sans, its metric twin; so does a font the computer does not have.
+  const FontTextMeasurer measurer;
+  const QString text = QStringLiteral("WeTh 3:20 pm T: 06:15 14:56 100% Thursday");
+  for (const bool bold : {false, true}) {
+    PageFont twin;
+    twin.Name = QStringLiteral("Liberation Sans");
+    twin.Height = 100;
+    twin.Bold = bold;
+    for (const char* name : {"Arial", "No Such Font Anywhere", "arial"}) {
+      PageFont font = twin;
+      font.Name = QString::fromLatin1(name);
+      EXPECT_EQ(measurer.TextWidth(font, text), measurer.TextWidth(twin, text)) << name;
+    }
+  }
+  for (const auto& [name, family] : {std::pair{"No Such Font Anywhere", "Liberation Sans"},
+                                     std::pair{"Times New Roman", "Liberation Serif"},
+                                     std::pair{"Courier New", "Liberation Mono"}}) {
+    PageFont font;
+    font.Name = QString::fromLatin1(name);
+    font.Height = 50;
+    const QString drawn = QFontInfo(QFontOf(font)).family();
+    EXPECT_TRUE(drawn == QString::fromLatin1(name) || drawn == QString::fromLatin1(family)) << name << ": " << drawn.toStdString();
+  }
+  // The ink of a line (parentheses to descenders) is less than its character cell, and more
+  // than the digits alone.
+  PageFont sans;
+  sans.Name = QStringLiteral("Arial");
+  sans.Height = 100;
+  EXPECT_GT(measurer.InkHeight(sans), 90);
+  EXPECT_LT(measurer.InkHeight(sans), measurer.TextHeight(sans));
+  // A font the computer has is used as it is.
+  EXPECT_EQ(PrintFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }
 
 // A page replayed at 254 pixels per inch: one pixel per page unit, so page (x, y) is pixel

@@ -178,12 +178,14 @@ TEST(PrintedDiary, TextsStandAtTheirLinesInFiveAndDayNumbersInSevenPointsAtBothL
     EXPECT_EQ(TextHeight(page, *single), 25);  // 5 points at 360 in both layouts
     EXPECT_EQ(TextAt(page, 75 + 152, y2 + n.firstLineDy)->Text, longText.left(120));
     EXPECT_EQ(TextAt(page, 75 + 152, y2 + n.secondLineDy)->Text, QString(20, u'c'));
-    // A second line longer than the month column is cut at the column's edge.
-    const PageOp* cut = TextAt(page, 75 + 152, y2 - n.strip.pitch + n.secondLineDy);
-    ASSERT_NE(cut, nullptr);
-    EXPECT_TRUE(cut->Text.startsWith(u'x'));
-    EXPECT_LE(static_cast<int>(cut->Text.size()) * 25 / 2, 1885 - 152 - 5);
-    EXPECT_GT(static_cast<int>(cut->Text.size()) * 25 / 2, 1885 - 152 - 5 - 13);
+    // A second line longer than the month column is printed whole and smaller, ending at the
+    // column's edge.
+    const PageOp* shrunk = page.FindText(QString(250, u'x'));
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_EQ(shrunk->X1, 75 + 152);
+    const int height = TextHeight(page, *shrunk);
+    EXPECT_LE(250 * height / 2, 1885 - 152 - 5);
+    EXPECT_GT(250 * (height + 1) / 2, 1885 - 152 - 5);
     const PageOp* number = TextAt(page, 75 + 92, y1 - 31);
     EXPECT_EQ(TextHeight(page, *number), 35);
     EXPECT_EQ(TextColour(page, *number), kMaroon);

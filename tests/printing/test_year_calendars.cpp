@@ -168,11 +168,13 @@ TEST(YearBlockCalendars, TitlesPictureSchemeAndEventList) {
   EXPECT_EQ(TextColour(p, *first), kMaroon);
   ASSERT_NE(TextAt(p, x0 + 113, top - 36), nullptr);
   EXPECT_EQ(TextAt(p, x0 + 113, top - 36)->Text, QStringLiteral(">2012"));
-  // Row 26 opens the right-hand column level with row 1; its long name ends at the page's edge.
-  const PageOp* cut = TextAt(p, x0 + 1000 + 285, top);
-  ASSERT_NE(cut, nullptr);
-  EXPECT_LT(cut->Text.size(), 200);
-  EXPECT_LE(x0 + 1000 + 285 + cut->Text.size() * 38 / 2, x0 + 1950);
+  // Row 26 opens the right-hand column level with row 1; its long name is printed whole,
+  // smaller, and ends at the page's edge.
+  const PageOp* longName = p.FindText(QString(200, u'x'));
+  ASSERT_NE(longName, nullptr);
+  EXPECT_EQ(longName->X1, x0 + 1000 + 285);
+  EXPECT_LT(TextHeight(p, *longName), 38);
+  EXPECT_LE(x0 + 1000 + 285 + 200 * TextHeight(p, *longName) / 2, x0 + 1950);
 }
 
 TEST(YearBlockCalendars, ThreeYearColumnsStandSideBySideWithRulesBetween) {

@@ -88,6 +88,9 @@ TEST_F(FirstRunAndApply, StartUpFindsEveryKeyAndApplyWritesTheFilesBackByteForBy
   EXPECT_EQ(s.Ve2004.AlarmTimes[4].Year, 2000);
   EXPECT_TRUE(s.Lx2003.AutoDetectNews);
   EXPECT_EQ(s.Lx2003.CatalogTypeSettings[23].XOffset, "0.75");
+  // The printed pages are laid out for Arial, in every slot of the catalog.
+  for (int n = 1; n <= settings::kCatalogTypeCount; ++n)
+    EXPECT_EQ(s.Lx2003.CatalogTypeSettings[static_cast<size_t>(n)].FontName, "Arial") << n;
   EXPECT_TRUE(s.Lx2006.CatalogCentre[23]);
   EXPECT_TRUE(s.Lx2006.NewsServer.startsWith("https://"));
   EXPECT_TRUE(s.News.WebLinks.value("CIA").startsWith("https://"));
