@@ -1,9 +1,13 @@
 #pragma once
 // A preview printer on a recording printer, with text widths that do not depend on the fonts
 // installed: half the character height per character.
+#include <gtest/gtest.h>
+
+#include <QImage>
 #include <QString>
 #include <ostream>
 
+#include "core/Jpeg.h"
 #include "printing/PreviewPrinter.h"
 #include "printing/PrinterBackend.h"
 #include "printing/TextMeasurer.h"
@@ -40,5 +44,15 @@ struct PrinterRig {
   std::function<int(QDialog&)> shown;
   int modals = 0;
 };
+
+// A picture of the shipped program folder (JPEGs through the project's own reader).
+inline QImage FactoryPicture(const char* relative) {
+  const QString path = QStringLiteral(ORLENDA_FACTORY_DIR "/") + QString::fromLatin1(relative);
+  QImage image;
+  const bool loaded = path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive) ? core::LoadJpeg(path, image)
+                                                                                   : image.load(path);
+  EXPECT_TRUE(loaded) << relative;
+  return image;
+}
 
 }  // namespace printingtest

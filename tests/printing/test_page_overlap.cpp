@@ -129,14 +129,7 @@ Draw CatalogPage(int id, int dpi) {
   }
 }
 
-QImage FactoryPicture(const char* relative) {
-  const QString path = QStringLiteral(ORLENDA_FACTORY_DIR "/") + QString::fromLatin1(relative);
-  QImage image;
-  const bool loaded = path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive) ? core::LoadJpeg(path, image)
-                                                                                   : image.load(path);
-  EXPECT_TRUE(loaded) << relative;
-  return image;
-}
+using printingtest::FactoryPicture;
 
 struct Month {
   const char* name;

@@ -29,14 +29,7 @@ using namespace printingtest;
 
 namespace {
 
-QImage FactoryPicture(const char* relative) {
-  const QString path = QStringLiteral(ORLENDA_FACTORY_DIR "/") + QString::fromLatin1(relative);
-  QImage image;
-  const bool loaded = path.endsWith(QStringLiteral(".JPG"), Qt::CaseInsensitive) ? core::LoadJpeg(path, image)
-                                                                                   : image.load(path);
-  EXPECT_TRUE(loaded) << relative;
-  return image;
-}
+using printingtest::FactoryPicture;
 
 // June 2008 as the program would print it: the month's picture, the phase icons, a few events
 // and the month's principal phases (UT, London).
