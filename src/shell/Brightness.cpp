@@ -12,6 +12,8 @@ QImage BrightnessSource(const QImage& picture) {
 QImage BrightenedPicture(const QImage& source, int offset) {
   const QImage rgb = BrightnessSource(source);
   if (rgb.isNull()) return {};
+  // The shipped settings leave every picture as it is: then the picture is shared, not copied.
+  if (offset == 0) return rgb;
   std::array<uchar, 256> table;
   for (int b = 0; b < 256; ++b) table[std::size_t(b)] = uchar(std::clamp(b + offset, 0, 255));
 

@@ -29,6 +29,9 @@ TForm1::TForm1(platform::PlatformServices& services, QWidget* parent) : QMainWin
   shell::BuildPageControls(*this);
   shell::BuildHoverLinks(*this);
   resize(kClientWidth, kClientHeight + 30);
+  // The window opens with the keyboard on the page tabs (Ctrl+Tab, then Tab into the page), not
+  // in the date box, whose caret would blink, and repaint, for as long as the window is up.
+  PageControl1->setFocus();
   StartSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
 }
 

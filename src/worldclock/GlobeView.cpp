@@ -375,9 +375,13 @@ void GlobeView::SetEnvironment(const TGlobeEnvironment& environment) {
 
 void GlobeView::AddLayer(std::shared_ptr<const TGlobeLayer> layer) {
   if (!layer) return;
-  auto cache = std::make_shared<const TLayerCache>(*layer);
-  layers_.push_back({std::move(layer), std::move(cache)});
+  layers_.push_back({std::move(layer), nullptr});
   update();
+}
+
+const TLayerCache& GlobeView::CacheOf(const TLayerEntry& entry) const {
+  if (!entry.cache) entry.cache = std::make_shared<const TLayerCache>(*entry.layer);
+  return *entry.cache;
 }
 
 const TGlobeLayer& GlobeView::Layer(int index) const { return *layers_.at(std::size_t(index)).layer; }
@@ -565,7 +569,7 @@ void GlobeView::Paint(QPainter& painter) const {
   std::vector<Label> labels;
   for (std::size_t l = 0; l < layers_.size(); ++l) {
     const TGlobeLayer& layer = *layers_[l].layer;
-    const TLayerCache& cache = *layers_[l].cache;
+    const TLayerCache& cache = CacheOf(layers_[l]);
     if (layer.Kind == TLayerKind::Point) {
       if (!graticuleDrawn) drawGraticule();
       for (std::size_t i = 0; i < layer.Objects.size(); ++i) {
@@ -601,7 +605,7 @@ void GlobeView::Paint(QPainter& painter) const {
       const TPixelPoint px = projector.GeoToPixel(o->Points.front());
       if (px.Visible()) painter.drawEllipse(QPointF(px.X, px.Y), 6, 6);
     } else {
-      const TLayerCache& cache = *layers_[std::size_t(selected_.Layer)].cache;
+      const TLayerCache& cache = CacheOf(layers_[std::size_t(selected_.Layer)]);
       QPainterPath path;
       pathOf(cache, cache.Items()[std::size_t(selected_.Index)], layer.Kind == TLayerKind::Polygon, path);
       painter.drawPath(path);

@@ -103,8 +103,10 @@ class GlobeView : public QWidget {
  private:
   struct TLayerEntry {
     std::shared_ptr<const TGlobeLayer> layer;
-    std::shared_ptr<const TLayerCache> cache;
+    // Made when the layer is first drawn: a globe on a page never shown costs no cache.
+    mutable std::shared_ptr<const TLayerCache> cache;
   };
+  const TLayerCache& CacheOf(const TLayerEntry& entry) const;
   const TLayerCache& GraticuleCache() const;
 
   QString environmentFile_;
