@@ -81,22 +81,20 @@ void OrganiserPart::BuildOnThisDayPage() {
   AuthorEdit->setMaxLength(organiser::kQuoteFieldBytes - 1);
   CategoryEdit->setMaxLength(organiser::kQuoteFieldBytes - 1);
 
-  const QStyle* style = panel->style();
   struct MoveDef {
     const char* name;
-    QStyle::StandardPixmap icon;
     const char* tip;
   };
   static const MoveDef kMoves[4] = {
-      {"QuoteFirstBut", QStyle::SP_MediaSkipBackward, "The first quotation"},
-      {"QuotePreviousBut", QStyle::SP_MediaSeekBackward, "The previous quotation"},
-      {"QuoteNextBut", QStyle::SP_MediaSeekForward, "The next quotation"},
-      {"QuoteLastBut", QStyle::SP_MediaSkipForward, "The last quotation"},
+      {"QuoteFirstBut", "The first quotation"},
+      {"QuotePreviousBut", "The previous quotation"},
+      {"QuoteNextBut", "The next quotation"},
+      {"QuoteLastBut", "The last quotation"},
   };
+  // Their icons come with the page's first show (ShowQuoteMoveIcons).
   for (int i = 0; i < 4; ++i) {
     QToolButton* button = NewToolButton(panel, kMoves[i].name, QRect(6 + 28 * i, 114, 26, 26), {},
                                         QString::fromLatin1(kMoves[i].tip));
-    button->setIcon(style->standardIcon(kMoves[i].icon));
     const auto move = organiser::TQuoteMove(i);
     QObject::connect(button, &QToolButton::clicked, &form,
                      [&form, move] { form.RunGuarded([&form, move] { form.GoToQuote(move); }); });
@@ -119,4 +117,14 @@ void OrganiserPart::BuildOnThisDayPage() {
   QObject::connect(Button20, &QPushButton::clicked, &form, guarded(&TForm1::Button20Click));
   QObject::connect(Button15, &QPushButton::clicked, &form, guarded(&TForm1::Button15Click));
   QObject::connect(Button6, &QPushButton::clicked, &form, guarded(&TForm1::Button6Click));
+}
+
+void OrganiserPart::ShowQuoteMoveIcons() {
+  // The style's media icons are looked up in the desktop's icon theme, whose first look-up
+  // reads the theme's folders: a cost the start would pay for a page seldom opened.
+  static constexpr QStyle::StandardPixmap kIcons[4] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                                       QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+  for (std::size_t i = 0; i < QuoteMoveButtons.size(); ++i)
+    if (QToolButton* button = QuoteMoveButtons[i]; button && button->icon().isNull())
+      button->setIcon(button->style()->standardIcon(kIcons[i]));
 }

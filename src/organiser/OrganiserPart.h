@@ -316,6 +316,8 @@ class OrganiserPart {
   QToolButton* SpeedButton81 = nullptr;  // a quotation at random
   // Browsing: first, previous, next and last record, in the order of TQuoteMove.
   std::array<QToolButton*, 4> QuoteMoveButtons{};
+  // Gives the browsing buttons their icons, as the On This Day page first comes up.
+  void ShowQuoteMoveIcons();
   // The file with its current position, the record in transit and the editor's state.
   organiser::TQuotations Quotes;
 

@@ -277,9 +277,11 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
-  // The time-zone map is read as the Location page first comes up, by its tab or by code.
+  // The time-zone map is read as the Location page first comes up, by its tab or by code; the
+  // quotation buttons get their icons as the On This Day page does.
   QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
     if (page == TForm1::kLocationPage) form.RunGuarded([&form] { shell::ShowZoneMapPicture(form); });
+    if (page == TForm1::kOnThisDayPage) form.ShowQuoteMoveIcons();
   });
   struct ShowHandler {
     int page;

@@ -1,6 +1,6 @@
-// Start-up leaves some work until a page first comes up (the time-zone map's picture): every
-// page, first shown after the start, looks as it does in a window whose start did all of it,
-// on the same program folder at the same moment.
+// Start-up leaves some work until a page first comes up (the time-zone map's picture, the
+// quotation buttons' icons): every page, first shown after the start, looks as it does in a
+// window whose start did all of it, on the same program folder at the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -57,11 +57,13 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
   {
     const auto started = Start();
     EXPECT_TRUE(started->form->Views.Image7.isNull());  // left for the Location page
+    EXPECT_TRUE(started->form->QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
     late = RenderPages(*started->form);
   }
   {
     const auto started = Start();
     shell::ShowZoneMapPicture(*started->form);  // read with the start, before any page comes up
+    started->form->ShowQuoteMoveIcons();
     early = RenderPages(*started->form);
   }
   ASSERT_EQ(late.size(), early.size());
