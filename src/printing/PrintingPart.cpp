@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -436,10 +437,24 @@ void PrintingPart::ToolButton10Click() {
 
 // ---- The Catalog tab ----
 
+namespace {
+
+// The picture at the size of its label, as a label with scaled contents would paint it (the
+// same smooth scaling of the same pixels), so the label holds a thumbnail and not a full-size
+// pixmap of a picture drawn at a fraction of its size.
+QPixmap ThumbnailFor(const QLabel* label, const QImage& picture) {
+  const QPixmap whole = QPixmap::fromImage(picture);
+  const QSize size = label->contentsRect().size() * label->devicePixelRatio();
+  if (whole.isNull() || size.isEmpty() || whole.size() == size) return whole;
+  return QPixmap::fromImage(whole.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
 void PrintingPart::ShowCatalogPictures() {
   const TForm1& form = Form();
-  PreviewImg->setPixmap(QPixmap::fromImage(form.Views.PreviewImg));
-  CatalogImg->setPixmap(QPixmap::fromImage(form.Views.CatalogImg));
+  PreviewImg->setPixmap(ThumbnailFor(PreviewImg, form.Views.PreviewImg));
+  CatalogImg->setPixmap(ThumbnailFor(CatalogImg, form.Views.CatalogImg));
   dxfLabel14->setText(form.Views.dxfLabel14);
 }
 
