@@ -28,7 +28,7 @@ QStringView TrimBlanks(QStringView s) {
   qsizetype e = s.size();
   while (b < e && IsBlank(p[b])) ++b;
   while (e > b && IsBlank(p[e - 1])) --e;
-  return s.sliced(b, e - b);
+  return QStringView(p + b, e - b);
 }
 
 QByteArrayView TrimBlanks(QByteArrayView s) {
@@ -37,7 +37,7 @@ QByteArrayView TrimBlanks(QByteArrayView s) {
   qsizetype e = s.size();
   while (b < e && IsBlank(p[b])) ++b;
   while (e > b && IsBlank(p[e - 1])) --e;
-  return s.sliced(b, e - b);
+  return QByteArrayView(p + b, e - b);
 }
 
 // Names are looked up without regard to case: a name is hashed as the sequence of its
@@ -171,22 +171,27 @@ void ProfileFile::Classify(Line& line) const {
   const QByteArrayView t = TrimBlanks(text);
   line.kind = Line::Other;
   line.eq = -1;
+  QByteArrayView name;
   if (t.startsWith('[')) {
     line.kind = Line::Section;
-    return;
+    const QByteArrayView inside = t.sliced(1);
+    const qsizetype close = inside.indexOf(']');
+    name = TrimBlanks(close < 0 ? inside : inside.first(close));
+  } else {
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0) return;
+    name = TrimBlanks(text.first(eq));
+    if (name.isEmpty()) return;
+    line.kind = Line::Entry;
+    line.eq = eq;
   }
-  const qsizetype eq = text.indexOf('=');
-  if (eq < 0 || TrimBlanks(text.first(eq)).isEmpty()) return;
-  line.kind = Line::Entry;
-  line.eq = eq;
+  // Where the name lies, kept for the lookups, which compare names many times over.
+  line.nameFrom = qint32(name.data() - text.data());
+  line.nameLength = qint32(name.size());
 }
 
 QByteArrayView ProfileFile::RawName(const Line& line) const {
-  const QByteArrayView text = Text(line);
-  if (line.kind == Line::Entry) return TrimBlanks(text.first(line.eq));
-  const QByteArrayView t = TrimBlanks(text).sliced(1);  // after the '['
-  const qsizetype close = t.indexOf(']');
-  return TrimBlanks(close < 0 ? t : t.first(close));
+  return QByteArrayView((line.added ? added_ : data_).constData() + line.start + line.nameFrom, line.nameLength);
 }
 
 QString ProfileFile::Name(const Line& line) const { return DecodeCp1252(RawName(line)); }

@@ -97,6 +97,7 @@ class ProfileFile {
     qsizetype start = 0;
     qsizetype length = 0;
     qsizetype eq = -1;  // position of '=' in the line for an entry
+    qint32 nameFrom = 0, nameLength = 0;  // a section's or an entry's name, blanks at its ends removed
     enum Kind : quint8 { Other, Section, Entry } kind = Other;
     enum Eol : quint8 { NoEnd, CrLf, Lf, Cr } eol = NoEnd;
     bool added = false;  // the text lies in added_, not in data_
