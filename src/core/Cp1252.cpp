@@ -28,10 +28,16 @@ char UnicodeToCp1252(QChar ch) {
 }
 
 QString DecodeCp1252(QByteArrayView bytes) {
-  QString out(bytes.size(), Qt::Uninitialized);
-  QChar* dst = out.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i) dst[i] = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+  QString out;
+  DecodeCp1252(bytes, out);
   return out;
+}
+
+void DecodeCp1252(QByteArrayView bytes, QString& out) {
+  out.resize(bytes.size());
+  QChar* const dst = out.data();
+  const char* const src = bytes.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) dst[i] = Cp1252ToUnicode(static_cast<unsigned char>(src[i]));
 }
 
 QByteArray EncodeCp1252(QStringView text) {

@@ -15,6 +15,8 @@ QChar Cp1252ToUnicode(unsigned char byte);
 char UnicodeToCp1252(QChar ch);
 
 QString DecodeCp1252(QByteArrayView bytes);
+// The same into `out`, whose buffer serves again when it is large enough.
+void DecodeCp1252(QByteArrayView bytes, QString& out);
 QByteArray EncodeCp1252(QStringView text);
 
 }  // namespace core

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <vector>
 
 #include "core/AtomicFile.h"
@@ -48,6 +49,9 @@ class ProfileFile {
   bool TooLarge() const { return tooLarge_; }
 
   QString ReadString(QStringView section, QStringView key, const QString& def) const;
+  // What ReadString reads, in one lookup for a caller that must also know whether the key is
+  // there: false (and `value` as it was) when it is not.
+  bool TryReadString(QStringView section, QStringView key, QString& value) const;
   // The same without the cut at kMaxValueLength, for stores of our own whose values may be
   // longer (the registry store).
   QString ReadUncutString(QStringView section, QStringView key, const QString& def) const;
@@ -93,23 +97,34 @@ class ProfileFile {
     qsizetype start = 0;
     qsizetype length = 0;
     qsizetype eq = -1;  // position of '=' in the line for an entry
+    qint32 nameFrom = 0, nameLength = 0;  // a section's or an entry's name, blanks at its ends removed
     enum Kind : quint8 { Other, Section, Entry } kind = Other;
     enum Eol : quint8 { NoEnd, CrLf, Lf, Cr } eol = NoEnd;
     bool added = false;  // the text lies in added_, not in data_
   };
-  // The names of the sections and keys, for lookups: built on the first lookup after the
-  // lines were read or lines were added or removed.
+  // The names of the sections and keys, for lookups: the sections' built on the first lookup
+  // after the lines were read or lines were removed, a section's keys on the first lookup in
+  // it; lines added are put in as they come.
   struct NameIndex {
     struct Slot {
       size_t hash = 0;
-      qsizetype line = -1;   // -1: an empty slot
-      qsizetype owner = -1;  // for a key: the line of its section
+      qsizetype line = -1;     // -1: an empty slot
+      qsizetype section = -1;  // the section's number (its place among the section lines):
+                               // a section's own, or for a key the one it stands in
     };
     std::vector<Slot> sections;
     std::vector<Slot> keys;
     std::size_t sectionsUsed = 0, keysUsed = 0;
+    std::vector<bool> keysIn;  // by section number: whether its keys are in `keys`
     bool built = false;
+    // The section last found and its name as the caller gave it: reads and writes come in
+    // runs of one section. Cleared whenever the sections' slots move.
+    // (A place in `sections`, not a pointer: a copy of the file object keeps a valid one.)
+    static constexpr std::size_t kNone = std::size_t(-1);
+    std::size_t lastSection = kNone;
+    QVarLengthArray<char16_t, 32> lastSectionName;
   };
+  using Slot = NameIndex::Slot;
 
   void Parse();
   void Classify(Line& line) const;
@@ -118,12 +133,19 @@ class ProfileFile {
   QString Name(const Line& line) const;
   void SetText(Line& line, QByteArrayView text);
   void LinesChanged() { index_.built = false; }
-  void IndexAppendedLine(qsizetype line, qsizetype owner);  // a line added at the end
+  // A line just put in at `line` (for a key, in the section numbered `section`); the lines
+  // from there on moved down by one.
+  void IndexAddedLine(qsizetype line, qsizetype section);
   const NameIndex& Index() const;
+  // Puts a section line or an entry (of the section numbered `section`) into the index,
+  // unless an earlier line of the same name is there.
+  void Put(bool isKey, qsizetype line, qsizetype section) const;
+  void IndexKeysOf(const Slot& section) const;
   bool SameRawName(qsizetype a, qsizetype b) const;
-  qsizetype Find(const std::vector<NameIndex::Slot>& table, QStringView name, qsizetype owner) const;
-  qsizetype FindSection(QStringView section) const;      // index of the section line or -1
+  const Slot* Find(const std::vector<Slot>& table, QStringView name, qsizetype section) const;
+  const Slot* FindSection(QStringView section) const;    // the section's slot or null
   qsizetype SectionEnd(qsizetype sectionLine) const;      // index of the next section line or size
+  const Slot* FindKeyIn(const Slot& section, QStringView key) const;
   qsizetype FindKey(QStringView section, QStringView key) const;  // index of the entry or -1
   [[nodiscard]] bool RawValue(QStringView section, QStringView key, QString& value,
                               int maxLength = kMaxValueLength) const;

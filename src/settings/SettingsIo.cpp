@@ -1,11 +1,17 @@
 #include "settings/SettingsIo.h"
 
+#include <utility>
+
 #include "core/TextFile.h"
 
 namespace settings {
 
 void ReadProblems::Note(const QString& file, QStringView section, QStringView key, bool isUnusable) {
-  (isUnusable ? unusable : missing).append(QStringLiteral("%1 [%2] %3").arg(file, section.toString(), key.toString()));
+  // "FILE [Section] Key", made in one piece: a damaged file notes every key it lacks.
+  QString entry;
+  entry.reserve(file.size() + section.size() + key.size() + 4);
+  entry.append(file).append(u" [").append(section).append(u"] ").append(key);
+  (isUnusable ? unusable : missing).append(std::move(entry));
   if (!files.contains(file)) files.append(file);
 }
 
@@ -40,10 +46,7 @@ void Reader::Slot(QStringView section, QStringView key, QString& v) {
 }
 
 bool Reader::Find(QStringView section, QStringView key, QString& text) {
-  if (file_.ValueExists(section, key)) {
-    text = file_.ReadString(section, key, text);
-    return true;
-  }
+  if (file_.TryReadString(section, key, text)) return true;
   NoteMissing(section, key);
   return false;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/ProfileFile.h"
@@ -29,10 +31,9 @@ class Reader {
     Int(section, key, v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   }
   void Int(QStringView section, QStringView key, int& v, int lowest, int highest) {
-    QString text;
-    if (!Find(section, key, text)) return;
+    if (!Find(section, key, text_)) return;
     int r = 0;
-    if (core::ParseProfileInteger(text, r) && r >= lowest && r <= highest)
+    if (core::ParseProfileInteger(text_, r) && r >= lowest && r <= highest)
       v = r;
     else
       NoteUnusable(section, key);
@@ -52,8 +53,7 @@ class Reader {
   // A value kept in a fixed text slot: cut to the slot's 255 characters.
   void Slot(QStringView section, QStringView key, QString& v);
   void Float(QStringView section, QStringView key, double& v) {
-    QString text;
-    if (Find(section, key, text) && !core::ParseProfileFloat(text, v)) NoteUnusable(section, key);
+    if (Find(section, key, text_) && !core::ParseProfileFloat(text_, v)) NoteUnusable(section, key);
   }
   void Date(QStringView section, QStringView key, double& v) {
     if (!file_.ValueExists(section, key)) return NoteMissing(section, key);
@@ -73,6 +73,7 @@ class Reader {
   const core::ProfileFile& file_;
   QString label_;
   ReadProblems* problems_;
+  QString text_;  // a number's text, its buffer used again from one read to the next
 };
 
 // Puts every value into the file object (which keeps the key text of an existing entry).
@@ -94,10 +95,31 @@ class Writer {
   core::ProfileFile& file_;
 };
 
-// A key text followed directly by a number, and optionally a tail ("X Offset " 1 ":").
-inline QString NumberedKey(QStringView key, int n, QStringView tail = {}) {
-  return key.toString() + QString::number(n) + tail.toString();
-}
+// A key text followed directly by a number, and optionally a tail ("X Offset " 1 ":"). It is
+// made on the stack: the key lists are walked for every settings file read or written.
+class NumberedKey {
+ public:
+  NumberedKey(QStringView key, int n, QStringView tail = {}) {
+    char16_t digits[12];
+    char16_t* const end = std::end(digits);
+    char16_t* d = end;
+    // Through unsigned, so the lowest int has its digits too.
+    unsigned u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+      *--d = char16_t(u'0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (n < 0) *--d = u'-';
+    text_.append(key.utf16(), key.size());
+    text_.append(d, end - d);
+    text_.append(tail.utf16(), tail.size());
+  }
+  operator QStringView() const { return QStringView(text_.constData(), text_.size()); }  // NOLINT: used as a key
+  operator QString() const { return QStringView(*this).toString(); }  // NOLINT: a section's name kept
+
+ private:
+  QVarLengthArray<char16_t, 48> text_;
+};
 
 // Ranges of the values that index a table or count its entries.
 inline constexpr int kLastPage = 18;

@@ -167,6 +167,32 @@ TEST_F(ProfileFileTest, LookupsFindTheFirstNameInAnyCaseAlsoAfterChanges) {
   EXPECT_EQ(ProfileFile(ini.Path()).ReadInteger(u"C", u"K", 0), 8);
 }
 
+// A key added inside a section moves every line after it. After each write, every name must
+// be found as a fresh read of the same text finds it: added to the first of two twin sections,
+// in new sections and old ones, as the index grows.
+TEST_F(ProfileFileTest, KeysAddedInsideSectionsAreFoundAsAFreshReadFindsThem) {
+  ProfileFile ini(QString(), "[A]\r\na=1\r\n\r\n[b]\r\nk=2\r\n[a]\r\nhidden=3\r\n[C]\r\nk=4");
+  const QStringList sections = {"A", "B", "C", "D"};
+  QStringList keys = {"a", "k", "hidden"};
+  ini.WriteInteger(u"A", u"hidden", 0);  // only the twin held it
+  for (int n = 0; n < 40; ++n) {
+    const QString& section = sections[n % 4];
+    if (n % 3 == 0) {
+      ini.WriteInteger(section, keys[n % keys.size()], n);  // a key written again, or first written here
+    } else {
+      keys << QStringLiteral("Key %1: ").arg(n);
+      ini.WriteInteger(section, keys.back(), n);
+    }
+    const ProfileFile fresh(QString(), ini.Contents());
+    for (const QString& s : sections) {
+      SCOPED_TRACE(QStringLiteral("after write %1, [%2]").arg(n).arg(s).toStdString());
+      EXPECT_EQ(ini.ReadSection(s), fresh.ReadSection(s));
+      for (const QString& k : keys) EXPECT_EQ(ini.ReadString(s, k.toLower(), "-"), fresh.ReadString(s, k, "-")) << k.toStdString();
+    }
+  }
+  EXPECT_TRUE(ini.Contents().contains("[a]\r\nhidden=3\r\n[C]\r\n")) << ini.Contents().toStdString();
+}
+
 TEST_F(ProfileFileTest, FloatTexts) {
   struct Case { double v; const char* text; };
   const Case cases[] = {{0, "0"}, {1.5, "1.5"}, {-51.4779, "-51.4779"}, {0.1, "0.1"}, {1e-5, "0.00001"},
