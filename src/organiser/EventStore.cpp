@@ -142,6 +142,14 @@ bool IsDuplicateEventName(const std::vector<TEventRec>& events, const QString& n
 TEventStore::ReadResult TEventStore::ReadEvents(QString* message) {
   const QString path = core::ResolvePath(EventFileName);
   if (!QFileInfo(path).isFile()) return ReadResult::Missing;
+  // The stamp is taken before the bytes: a change while reading gives the file a newer one.
+  core::FileStamp stamp;
+  const bool settled = core::SettledFileStamp(path, stamp);
+  if (settled && parsed_ && parsedPath_ == path && parsedStamp_ == stamp) {
+    scheme_ = *parsed_;
+    return ReadResult::Read;
+  }
+  parsed_.reset();
   QByteArray data;
   bool tooLarge = false;
   if (!core::ReadWholeFile(path, data, kMaxSchemeBytes, &tooLarge)) {
@@ -166,6 +174,12 @@ TEventStore::ReadResult TEventStore::ReadEvents(QString* message) {
     } else if (message) {
       *message = QStringLiteral("The event scheme %1 could not be updated: %2").arg(EventFileName, error);
     }
+    return ReadResult::Read;
+  }
+  if (settled) {
+    parsed_ = scheme_;
+    parsedPath_ = path;
+    parsedStamp_ = stamp;
   }
   return ReadResult::Read;
 }

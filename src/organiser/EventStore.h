@@ -4,7 +4,10 @@
 // an empty line (3 + 12n lines, Windows-1252, CR LF).
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "core/FileStamp.h"
 
 namespace organiser {
 
@@ -89,7 +92,8 @@ class TEventStore {
   bool ReadWhole() const { return scheme_.Whole; }
 
   // Reads EventFileName whole. A missing file reads nothing and leaves the events as they
-  // were. An old version read whole is rewritten in the current format at once; `message`
+  // were. A file unchanged since it was last read whole gives the events parsed then (every
+  // shown date reads the scheme again). An old version read whole is rewritten in the current format at once; `message`
   // tells of a rewrite that failed (the old file then stays) or of a damaged file.
   ReadResult ReadEvents(QString* message = nullptr);
   // Writes the events to EventFileName atomically and reads it back. False with `message`
@@ -99,6 +103,10 @@ class TEventStore {
 
  private:
   TSchemeRead scheme_;
+  // The last whole read of a settled file, and which file and version it was.
+  std::optional<TSchemeRead> parsed_;
+  QString parsedPath_;
+  core::FileStamp parsedStamp_;
 };
 
 }  // namespace organiser

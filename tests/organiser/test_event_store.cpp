@@ -1,7 +1,10 @@
 // The event scheme file: its exact form, the update of old versions, the limits, and damaged
 // files that are read as far as they go and never written over.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "OrganiserFixtures.h"
@@ -205,6 +208,34 @@ TEST_F(EventStoreTest, FailedWriteKeepsTheOldFileAndMissingFileIsReported) {
   store_.EventFileName = InProgramFolder("Data/Scheme602.TXT");
   EXPECT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Missing);
   EXPECT_EQ(store_.EventCount(), 2);
+}
+
+// Every shown date reads the scheme again, and an unchanged file gives what was parsed before:
+// still the file's events, never what memory made of them, and a change on disk is seen even
+// when it keeps the size and the time of modification.
+TEST_F(EventStoreTest, ReadingAgainGivesTheFileAsItIsNow) {
+  const QByteArray alpha = SchemeBytes("7.00", {Event(QStringLiteral("Alpha"), "1", "7", "0")});
+  const QByteArray gamma = SchemeBytes("7.00", {Event(QStringLiteral("Gamma"), "1", "7", "0")});
+  ASSERT_EQ(alpha.size(), gamma.size());
+  WriteFile(path_, alpha);
+  QThread::msleep(1100);  // a file changed within the last second is always read
+  ASSERT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Read);
+  store_.Events()[0].Name = QStringLiteral("Edited");
+  store_.Events().push_back(Event(QStringLiteral("Beta"), "2", "7", "0"));
+  ASSERT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Read);
+  ASSERT_EQ(store_.EventCount(), 1);
+  EXPECT_EQ(store_.Events()[0].Name, QStringLiteral("Alpha"));
+
+  const QDateTime modified = QFileInfo(path_).lastModified();
+  {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(gamma), gamma.size());
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  ASSERT_EQ(store_.ReadEvents(), TEventStore::ReadResult::Read);
+  ASSERT_EQ(store_.EventCount(), 1);
+  EXPECT_EQ(store_.Events()[0].Name, QStringLiteral("Gamma"));
 }
 
 TEST(EventNames, SortAndDuplicatesGoByTheExactStoredName) {
