@@ -110,7 +110,7 @@ void BM_LoadStartupPictures(benchmark::State& state) {
     form.LoadZoneMapPicture();
     form.LoadSecondPictures();
     form.LoadUserPictures(moon, astronomy, events, kMonth, choice);
-    benchmark::DoNotOptimize(form.Pictures.AboutFadeBitmap.constBits());
+    benchmark::DoNotOptimize(form.Pictures.MonthPictureJpeg.constBits());
   }
 }
 BENCHMARK(BM_LoadStartupPictures)->Unit(benchmark::kMillisecond);

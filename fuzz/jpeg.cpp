@@ -2,8 +2,9 @@
 //
 // Input: the file's bytes.
 // Holds for any input: a picture decodes into a 24-bit image within the pixel cap, or the
-// decoder refuses it with a reason and no image; a decoded picture written again decodes to
-// a picture of the same size.
+// decoder refuses it with a reason and no image; the header alone gives the decoded size,
+// and bytes it refuses never decode; a decoded picture written again decodes to a picture
+// of the same size.
 #include <QImage>
 
 #include "FuzzSupport.h"
@@ -13,7 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   QImage image;
   QString error;
-  if (!core::DecodeJpeg(bytes, image, &error)) {
+  QSize headerSize;
+  QString headerError;
+  const bool header = core::JpegSize(bytes, headerSize, &headerError);
+  fuzz::Check(header ? headerSize.width() > 0 && headerSize.height() > 0 : !headerError.isEmpty(),
+              "a header gives a size or a reason");
+  const bool decoded = core::DecodeJpeg(bytes, image, &error);
+  fuzz::Check(header || !decoded, "bytes refused by their header never decode");
+  fuzz::Check(!decoded || image.size() == headerSize, "the header gives the decoded size");
+  if (!decoded) {
     fuzz::Check(image.isNull() && !error.isEmpty(), "a refused picture gives a reason and no image");
     return 0;
   }

@@ -53,6 +53,9 @@ struct DecodeJob {
   const unsigned char* data;
   unsigned long size;
   QImage* image;  // the caller's; made here only through a full expression
+  // Only the header: the picture's size goes to width and height and nothing is decoded.
+  bool headerOnly;
+  qint64 width, height;
 };
 
 // Called by libjpeg as it works through the picture: ends the work, as an error does, once
@@ -89,6 +92,12 @@ bool RunDecode(DecodeJob* job) {
     SetMessage(job->err, "The picture is too large.");
     jpeg_destroy_decompress(cinfo);
     return false;
+  }
+  job->width = width;
+  job->height = height;
+  if (job->headerOnly) {
+    jpeg_destroy_decompress(cinfo);
+    return true;
   }
   *job->image = QImage(int(width), int(height), QImage::Format_RGB888);
   if (job->image->isNull()) {
@@ -167,23 +176,39 @@ void SetError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
-}  // namespace
-
-bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error) {
-  image = QImage();
+// Decodes `data` into `image`, or with `image` null reads its header only into `size`.
+bool Decode(const QByteArray& data, QImage* image, QSize& size, QString* error) {
   if (data.isEmpty()) {
     SetError(error, QStringLiteral("The file is empty."));
     return false;
   }
+  QImage unused;
   DecodeJob job;
   std::memset(&job, 0, sizeof job);
   job.data = reinterpret_cast<const unsigned char*>(data.constData());
   job.size = static_cast<unsigned long>(data.size());
-  job.image = &image;
-  if (RunDecode(&job)) return true;
-  image = QImage();
+  job.image = image ? image : &unused;
+  job.headerOnly = image == nullptr;
+  if (RunDecode(&job)) {
+    size = QSize(int(job.width), int(job.height));
+    return true;
+  }
+  if (image) *image = QImage();
   SetError(error, QString::fromLatin1(job.err.message));
   return false;
+}
+
+}  // namespace
+
+bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error) {
+  image = QImage();
+  QSize size;
+  return Decode(data, &image, size, error);
+}
+
+bool JpegSize(const QByteArray& data, QSize& size, QString* error) {
+  size = QSize();
+  return Decode(data, nullptr, size, error);
 }
 
 bool ReadPictureFile(const QString& path, QByteArray& data, QString* error) {

@@ -26,6 +26,9 @@ inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
 [[nodiscard]] bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
 // The same from bytes already in memory.
 [[nodiscard]] bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
+// The picture's size from its header alone, with the decoder's limits; false with a reason
+// for bytes the decoder would refuse before its first line.
+[[nodiscard]] bool JpegSize(const QByteArray& data, QSize& size, QString* error = nullptr);
 
 // Writes `image` as a baseline JPEG of the given quality (1 to 100) to `path`, atomically:
 // a failure leaves any existing file as it was.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
 #include "shell/Brightness.h"
@@ -41,6 +42,21 @@ QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
   return ReadRequiredPicture(*this, core::JoinPath(ProgramFolder, relativePath));
 }
 
+void ShellPart::CheckLatePicture(const QString& relativePath, TPictures::TLatePicture& late, QImage& picture) {
+  const QString path = core::JoinPath(ProgramFolder, relativePath);
+  FileError(path);
+  late = {path, {}};
+  picture = QImage();
+  QByteArray bytes;
+  QSize size;
+  if (core::ReadPictureFile(path, bytes) && bytes.startsWith("\xFF\xD8")) {
+    if (!core::JpegSize(bytes, size)) DamagedFileError(path);
+    late.Bytes = bytes;
+    return;
+  }
+  if (!shell::LoadPictureFile(path, picture)) DamagedFileError(path);
+}
+
 void ShellPart::CreateBrightnessSources(QSize size) {
   QImage grey(size, QImage::Format_RGB888);
   grey.fill(QColor(128, 128, 128));
@@ -76,6 +92,47 @@ void ShellPart::LoadZoneMapPicture() {
 }
 
 namespace shell {
+
+namespace {
+
+// Decodes a picture start-up left, once: true when it did. A picture that fails now stops the
+// program as a damaged one at start-up does.
+bool TakeLatePicture(TForm1& form, ShellPart::TPictures::TLatePicture& late, QImage& picture) {
+  if (late.Bytes.isEmpty()) return false;
+  QImage decoded;
+  if (!core::DecodeJpeg(late.Bytes, decoded)) form.DamagedFileError(late.Path);
+  late.Bytes = QByteArray();
+  picture = decoded;
+  return true;
+}
+
+}  // namespace
+
+void ShowLatePictures(TForm1& form, int page) {
+  ShellPart::TPictures& pictures = form.Pictures;
+  ShellPart::TPictureViews& views = form.Views;
+  switch (page) {
+    case ShellPart::kLocationPage:
+      ShowZoneMapPicture(form);
+      break;
+    case ShellPart::kOnThisDayPage:
+      if (TakeLatePicture(form, pictures.LateOnThisDay, pictures.OnThisDayJpeg)) views.OnThisDayImg = pictures.OnThisDayJpeg;
+      break;
+    case ShellPart::kPlanetsPage:
+      if (TakeLatePicture(form, pictures.LatePlanets, pictures.PlanetsJpeg)) views.PlanetsImg = pictures.PlanetsJpeg;
+      if (TakeLatePicture(form, pictures.LateClouds, pictures.CloudsJpeg)) views.CloudsImg = pictures.CloudsJpeg;
+      break;
+    case ShellPart::kAboutPage:
+      if (TakeLatePicture(form, pictures.LateAbout, pictures.AboutJpeg)) {
+        views.AboutImg = pictures.AboutJpeg;
+        pictures.AboutFadeBitmap = pictures.AboutJpeg;
+        if (form.AboutImage) form.AboutImage->SetPicture(views.AboutImg);
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 void ShowZoneMapPicture(TForm1& form) {
   // Start-up has kept the size of a map it has not read.
@@ -120,12 +177,14 @@ void ShellPart::LoadSecondPictures() {
     Pictures.PhaseIconBitmaps[i] = LoadRequiredPicture(icons[i - 1]);
   Pictures.CatalogSampleBitmap = LoadRequiredPicture(shell::CatalogSampleFile());
   Views.PreviewImg = Pictures.CatalogSampleBitmap;
-  Pictures.OnThisDayJpeg = LoadRequiredPicture(shell::OnThisDayPictureFile());
+  // These three wait for their pages (LatePictures.h).
+  CheckLatePicture(shell::OnThisDayPictureFile(), Pictures.LateOnThisDay, Pictures.OnThisDayJpeg);
   Views.OnThisDayImg = Pictures.OnThisDayJpeg;
-  Pictures.CloudsJpeg = LoadRequiredPicture(shell::CloudsPictureFile());
+  CheckLatePicture(shell::CloudsPictureFile(), Pictures.LateClouds, Pictures.CloudsJpeg);
   Views.CloudsImg = Pictures.CloudsJpeg;
-  Pictures.PlanetsJpeg = LoadRequiredPicture(shell::PlanetsPictureFile());
+  CheckLatePicture(shell::PlanetsPictureFile(), Pictures.LatePlanets, Pictures.PlanetsJpeg);
   Views.PlanetsImg = Pictures.PlanetsJpeg;
+  if (PageControl1) shell::ShowLatePictures(Form(), PageControl1->ActivePageIndex());
 }
 
 QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
@@ -168,9 +227,10 @@ void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astrono
   Views.CatalogImg = Pictures.CatalogJpeg;
   Views.dxfLabel14 = shell::ThemeName(choice.wallpaperTheme);
 
-  Pictures.AboutJpeg = LoadRequiredPicture(shell::AboutPictureFile());
+  CheckLatePicture(shell::AboutPictureFile(), Pictures.LateAbout, Pictures.AboutJpeg);
   Views.AboutImg = Pictures.AboutJpeg;
   Pictures.AboutFadeBitmap = Pictures.AboutJpeg;
+  if (PageControl1) shell::ShowLatePictures(Form(), PageControl1->ActivePageIndex());
 }
 
 void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {

@@ -1,10 +1,17 @@
 #pragma once
 // Pictures start-up leaves until they are first seen. The time-zone map of the Location page
 // (a good part of the whole start-up to decode, for a page seldom opened) has its size read
-// at the start, which lays the page out, and its picture when the page first comes up.
+// at the start, which lays the page out, and its picture when the page first comes up. The
+// pictures of On This Day, Planets (with the clouds) and About are checked at the start (a
+// missing or damaged one stops the program then, as before) and decoded as their page first
+// comes up: until then only their files' bytes are held.
 class TForm1;
 
 namespace shell {
+
+// Decodes the pictures start-up left for `page` as it comes up (by its tab or by code) for
+// the first time; nothing for other pages or once they are decoded.
+void ShowLatePictures(TForm1& form, int page);
 
 // Reads the time-zone map into Image7 if start-up left it, as the Location page comes up (by
 // its tab or by code) for the first time. Nothing once it is read.

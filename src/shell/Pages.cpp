@@ -169,6 +169,7 @@ void ShellPart::PageControl1Change() {
 
 void ShellPart::FadeOut() {
   if (!AboutImage) return;
+  shell::ShowLatePictures(Form(), kAboutPage);  // the picture faded in
   // A fade still running from an earlier visit ends first.
   EndAboutFade();
   for (QLabel* label : AboutFadeLabels())
@@ -277,10 +278,10 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
-  // The time-zone map is read as the Location page first comes up, by its tab or by code; the
-  // quotation buttons get their icons as the On This Day page does.
+  // The pictures start-up left are read as their page first comes up, by its tab or by code;
+  // the quotation buttons get their icons as the On This Day page does.
   QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
-    if (page == TForm1::kLocationPage) form.RunGuarded([&form] { shell::ShowZoneMapPicture(form); });
+    form.RunGuarded([&form, page] { shell::ShowLatePictures(form, page); });
     if (page == TForm1::kOnThisDayPage) form.ShowQuoteMoveIcons();
   });
   struct ShowHandler {

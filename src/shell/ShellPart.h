@@ -824,6 +824,13 @@ class ShellPart {
         CatalogJpeg, AboutJpeg;
     int MonthPictureMonth = 0;  // the month MonthPictureJpeg shows
     int ZoneMapWidth = 0, ZoneMapHeight = 0;
+    // Pictures of pages not yet seen, checked by start-up and decoded as their page first
+    // comes up (LatePictures.h): the file and its bytes, empty once decoded.
+    struct TLatePicture {
+      QString Path;
+      QByteArray Bytes;
+    };
+    TLatePicture LateOnThisDay, LateClouds, LatePlanets, LateAbout;
     // Picture brightness: the untouched 24-bit sources and the positions of their sliders
     // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).
     QImage EventsSourceBitmap, MoonPhaseSourceBitmap, SunMoonSourceBitmap;
@@ -913,6 +920,10 @@ class ShellPart {
   void LogTermination(const QString& fileName);
   void ShowExitMessage(const QString& message, ExitBox box);
   QImage LoadRequiredPicture(const QString& relativePath);
+  // A required picture left for its page: checked as LoadRequiredPicture checks it (a JPEG by
+  // its header), its bytes kept in `late`. A picture in another format is read into `picture`
+  // at once.
+  void CheckLatePicture(const QString& relativePath, TPictures::TLatePicture& late, QImage& picture);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   // The Help page's what's-new and known-problems road: `topic` of the older manual, else

@@ -114,7 +114,8 @@ void ShellPart::BuildSystemTools() {
       });
     });
 
-  UpdateToolItems();
+  // The items are only ever seen in this menu: they are matched with the installed programs
+  // as it opens (a search of the whole PATH that start-up need not wait for).
   QObject::connect(MainMenu1, &QMenu::aboutToShow, &form, [&form] { form.RunGuarded([&form] { form.UpdateToolItems(); }); });
 
   // The tools are reached from the tray menu, above its Exit.

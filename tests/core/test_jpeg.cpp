@@ -110,7 +110,16 @@ TEST_F(JpegTest, DamagedFilesFailWithAReasonAndNeverEndTheProgram) {
     EXPECT_FALSE(core::DecodeJpeg(c.data, image, &error));
     EXPECT_TRUE(image.isNull());
     EXPECT_FALSE(error.isEmpty());
+    // The header alone already refuses them (start-up checks pictures it decodes later so).
+    QSize size(4, 4);
+    error.clear();
+    EXPECT_FALSE(core::JpegSize(c.data, size, &error));
+    EXPECT_FALSE(size.isValid());
+    EXPECT_FALSE(error.isEmpty());
   }
+  QSize size;
+  ASSERT_TRUE(core::JpegSize(Encoded(Quarters(40, 24)), size));
+  EXPECT_EQ(size, QSize(40, 24));
 
   QImage image;
   QString error;

@@ -1,6 +1,7 @@
-// Start-up leaves some work until a page first comes up (the time-zone map's picture, the
-// quotation buttons' icons): every page, first shown after the start, looks as it does in a
-// window whose start did all of it, on the same program folder at the same moment.
+// Start-up leaves some work until a page first comes up (the pictures of the Location, On This
+// Day, Planets and About pages, the quotation buttons' icons): every page, first shown after
+// the start, looks as it does in a window whose start did all of it, on the same program
+// folder at the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -56,13 +57,22 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
   std::vector<Render> late, early;
   {
     const auto started = Start();
-    EXPECT_TRUE(started->form->Views.Image7.isNull());  // left for the Location page
-    EXPECT_TRUE(started->form->QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
+    const TForm1& form = *started->form;
+    EXPECT_TRUE(form.Views.Image7.isNull());  // left for the Location page
+    EXPECT_TRUE(form.QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
+    for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
+                               &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
+      EXPECT_TRUE(left->isNull());
     late = RenderPages(*started->form);
+    EXPECT_FALSE(form.Views.AboutImg.isNull());
+    EXPECT_FALSE(form.Pictures.PlanetsJpeg.isNull());
+    EXPECT_FALSE(form.Pictures.CloudsJpeg.isNull());
+    EXPECT_FALSE(form.Views.OnThisDayImg.isNull());
   }
   {
     const auto started = Start();
-    shell::ShowZoneMapPicture(*started->form);  // read with the start, before any page comes up
+    // Read with the start, before any page comes up.
+    for (int page = 0; page < TForm1::kPageCount; ++page) shell::ShowLatePictures(*started->form, page);
     started->form->ShowQuoteMoveIcons();
     early = RenderPages(*started->form);
   }

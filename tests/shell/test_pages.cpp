@@ -13,6 +13,7 @@
 
 #include "core/ProfileFile.h"
 #include "platform/HtmlHelp.h"
+#include "shell/LatePictures.h"
 #include "shell/PageRules.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
@@ -202,6 +203,7 @@ TEST_F(PagesTest, TheActiveTabIsDrawnWhiteOnNavyAndTabsHideAndComeBack) {
 }
 
 TEST_F(PagesTest, TheAboutPictureFadesInAndItsLabelsComeBack) {
+  shell::ShowLatePictures(*form, TForm1::kAboutPage);  // as the page first comes up
   const QImage source = form->Pictures.AboutFadeBitmap;
   ASSERT_FALSE(source.isNull());
   const QSize size(40, 30);

@@ -138,10 +138,16 @@ TEST_F(StartupPicturesTest, PicturesAreKeptWithTheirSizesAndTheMoonSpritesAs24Bi
   EXPECT_FALSE(form->Pictures.MoonBackBitmaps[8].isNull());
   EXPECT_FALSE(form->Pictures.PhaseIconBitmaps[4].isNull());
   EXPECT_EQ(form->Views.PreviewImg, form->Pictures.CatalogSampleBitmap);
+  // The page pictures are checked with the start and read as their pages first come up.
+  EXPECT_TRUE(form->Views.CloudsImg.isNull());
+  EXPECT_TRUE(form->Views.OnThisDayImg.isNull());
+  shell::ShowLatePictures(*form, TForm1::kPlanetsPage);
   EXPECT_EQ(form->Pictures.CloudsJpeg.size(), QSize(32, 24));
   ExpectColour(form->Views.CloudsImg, qRgb(180, 180, 220));
-  EXPECT_FALSE(form->Views.OnThisDayImg.isNull());
   EXPECT_FALSE(form->Views.PlanetsImg.isNull());
+  EXPECT_TRUE(form->Views.OnThisDayImg.isNull());
+  shell::ShowLatePictures(*form, TForm1::kOnThisDayPage);
+  EXPECT_FALSE(form->Views.OnThisDayImg.isNull());
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
@@ -211,6 +217,8 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   EXPECT_TRUE(form->Views.UserImageCheckBox);
   ExpectColour(form->Views.CatalogImg, qRgb(250, 250, 0));
   EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 2"));
+  EXPECT_TRUE(form->Views.AboutImg.isNull());  // read when the About page first comes up
+  shell::ShowLatePictures(*form, TForm1::kAboutPage);
   ExpectColour(form->Views.AboutImg, qRgb(0, 250, 0));
   EXPECT_EQ(form->Pictures.AboutFadeBitmap, form->Pictures.AboutJpeg);
 

@@ -100,7 +100,7 @@ class ToolsMenuTest : public FormTest {
 TEST_F(ToolsMenuTest, ProgramItemStartsTheInstalledProgramWithItsArguments) {
   fakes.launcher.onPath[QStringLiteral("systemsettings")] = QStringLiteral("/usr/bin/systemsettings");
   fakes.launcher.onPath[QStringLiteral("xterm")] = QStringLiteral("/usr/bin/xterm");
-  form->UpdateToolItems();
+  emit form->MainMenu1->aboutToShow();  // the items are matched with the programs as the menu opens
   EXPECT_TRUE(Item("Display1")->isEnabled());
   EXPECT_TRUE(Item("MSDOSPrompt1")->isEnabled());
   EXPECT_FALSE(Item("Calculator1")->isEnabled());
