@@ -41,7 +41,16 @@ TVeltAnalogClock::TVeltAnalogClock(QWidget* parent, const platform::Clock* clock
   geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, digitBox_.HalfWidth, ticks_.LargeTick);
   clockTimer_->setInterval(kTickInterval);
   connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTimerTick(); });
-  clockTimer_->start();
+}
+
+void TVeltAnalogClock::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!clockTimer_->isActive()) clockTimer_->start();
+}
+
+void TVeltAnalogClock::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  clockTimer_->stop();
 }
 
 TVeltAnalogClock::~TVeltAnalogClock() = default;

@@ -157,6 +157,10 @@ class TVeltAnalogClock : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The clock's own timer runs only while the clock is on the screen: a hidden clock's tick
+  // does nothing, and eight clocks woke the idle program eight more times a second.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

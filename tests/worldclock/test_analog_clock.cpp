@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -184,6 +185,25 @@ TEST_F(ClockWidget, AClockOffScreenOrNotUpdatingDoesNothingOnItsTicks) {
   clock->SetUpdateDisplay(false);
   clock->ClockTimerTick();
   EXPECT_EQ(seconds, 0);
+}
+
+// A clock's timer runs only while the clock is on the screen, also when a page above it is
+// what hides it.
+TEST(ClockTimer, RunsOnlyWhileTheClockIsShown) {
+  testsupport::FakeClock fakeClock;
+  QWidget page;
+  auto* clock = new TVeltAnalogClock(&page, &fakeClock);
+  const QTimer* timer = clock->findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->isActive());
+  page.show();
+  EXPECT_TRUE(timer->isActive());
+  page.hide();
+  EXPECT_FALSE(timer->isActive());
+  page.show();
+  EXPECT_TRUE(timer->isActive());
+  clock->hide();
+  EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(ClockWidget, ATickThatThrowsDoesNotStopLaterTicks) {
