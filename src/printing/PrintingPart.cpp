@@ -33,6 +33,7 @@
 #include "shell/ColourTable.h"
 #include "shell/Diary.h"
 #include "shell/DisplayRoutines.h"
+#include "shell/LatePictures.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
@@ -164,8 +165,9 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   for (int i = 0; i < shell::kColourTableSize; ++i) in.ColourTable.push_back(printing::ColourFromRgb(shell::ColourTableColour(i)));
   in.HomeDescription = home.HomeDescription;
   in.HomeZoneDescription = home.HomeZoneDescription;
-  in.MoonPicture = form.Views.MoonPhaseImage;
   TForm1& live = Form();
+  shell::ShowLatePictures(live, TForm1::kMoonPage);  // a printout before the Moon Phases page came up
+  in.MoonPicture = form.Views.MoonPhaseImage;
   MoonPhaseSource = std::make_unique<printing::SkyLibraryPhases>(live.SkyLib(), live.Calendar);
   DaySkySource = std::make_unique<printing::SkyLibraryDays>(live.SkyLib(), live.HomeSky(false),
                                                             live.Startup.HomeDSTStartDayFlag, live.Calendar);

@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <utility>
 
 #include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
@@ -45,7 +46,7 @@ QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
 void ShellPart::CheckLatePicture(const QString& relativePath, TPictures::TLatePicture& late, QImage& picture) {
   const QString path = core::JoinPath(ProgramFolder, relativePath);
   FileError(path);
-  late = {path, {}};
+  late = {path, {}, {}};
   picture = QImage();
   QByteArray bytes;
   QSize size;
@@ -114,6 +115,11 @@ void ShowLatePictures(TForm1& form, int page) {
   switch (page) {
     case ShellPart::kLocationPage:
       ShowZoneMapPicture(form);
+      break;
+    case ShellPart::kMoonPage:
+    case ShellPart::kEventsPage:
+    case ShellPart::kAstronomyPage:
+      form.ShowLatePagePicture(page);
       break;
     case ShellPart::kOnThisDayPage:
       if (TakeLatePicture(form, pictures.LateOnThisDay, pictures.OnThisDayJpeg)) views.OnThisDayImg = pictures.OnThisDayJpeg;
@@ -187,6 +193,15 @@ void ShellPart::LoadSecondPictures() {
   if (PageControl1) shell::ShowLatePictures(Form(), PageControl1->ActivePageIndex());
 }
 
+namespace {
+
+QString CannotShowPictureMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("Orlenda cannot show the picture\r\r") + path + QStringLiteral("\r\r") + reason +
+         QStringLiteral("\r\rThe standard picture is shown instead.");
+}
+
+}  // namespace
+
 QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
   QImage picture;
   QString reason;
@@ -195,28 +210,75 @@ QImage ShellPart::LoadPagePicture(QString& path, const QString& fallBack) {
   if (core::ResolvePath(path) == fallBackPath) DamagedFileError(path);
   // The user's picture is there but cannot be shown: the standard picture takes its place
   // in memory, as for a missing one, and the user is told why.
-  Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show the picture\r\r") + path + QStringLiteral("\r\r") +
-                                    reason + QStringLiteral("\r\rThe standard picture is shown instead."),
-                                platform::MsgType::Warning, platform::mbOK);
+  Services().dialogs.MessageDlg(CannotShowPictureMessage(path, reason), platform::MsgType::Warning, platform::mbOK);
   path = fallBackPath;
   return LoadRequiredPicture(fallBack);
+}
+
+QImage ShellPart::CheckPagePicture(QString& path, const QString& fallBack, TPictures::TLatePicture& late) {
+  late = {};
+  QByteArray bytes;
+  QSize size;
+  if (core::ReadPictureFile(path, bytes) && bytes.startsWith("\xFF\xD8") && core::JpegSize(bytes, size)) {
+    late = {path, bytes, fallBack};
+    return {};
+  }
+  return LoadPagePicture(path, fallBack);
+}
+
+void ShellPart::ShowLatePagePicture(int page) {
+  struct Slot {
+    TPictures::TLatePicture* late;
+    QImage* jpeg;
+    QImage* source;
+    QImage* thumbnail;
+    void (ShellPart::*brighten)();
+  };
+  Slot slot{};
+  if (page == kMoonPage)
+    slot = {&Pictures.LateMoonPhase, &Pictures.MoonPhaseJpeg, &Pictures.MoonPhaseSourceBitmap, &Views.ThumbNail1,
+            &ShellPart::BrightenMoonPhaseImage};
+  else if (page == kEventsPage)
+    slot = {&Pictures.LateEvents, &Pictures.EventsJpeg, &Pictures.EventsSourceBitmap, &Views.Thumbnail2,
+            &ShellPart::BrightenEventsImage};
+  else if (page == kAstronomyPage)
+    slot = {&Pictures.LateSunMoon, &Pictures.SunMoonJpeg, &Pictures.SunMoonSourceBitmap, &Views.Thumbnail3,
+            &ShellPart::BrightenSunAndMoonImage};
+  if (!slot.late || slot.late->Bytes.isEmpty()) return;
+  const TPictures::TLatePicture late = std::exchange(*slot.late, {});
+  QImage picture;
+  QString reason;
+  if (!core::DecodeJpeg(late.Bytes, picture, &reason)) {
+    // Its header read at the start, the rest of it does not: as a picture that could not be
+    // read at the start (the setting keeps the user's choice).
+    if (core::ResolvePath(late.Path) == core::JoinPath(ProgramFolder, late.FallBack)) DamagedFileError(late.Path);
+    Services().dialogs.MessageDlg(CannotShowPictureMessage(late.Path, reason), platform::MsgType::Warning, platform::mbOK);
+    picture = LoadRequiredPicture(late.FallBack);
+  }
+  *slot.jpeg = picture;
+  *slot.source = To24Bit(picture);
+  (this->*slot.brighten)();
+  *slot.thumbnail = picture;
 }
 
 void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astronomyPicturePath,
                                  QString& eventsPicturePath, int month, const MonthPictureChoice& choice) {
   FileError2(moonPhasePicturePath, astronomyPicturePath, eventsPicturePath);
 
-  Pictures.MoonPhaseJpeg = LoadPagePicture(moonPhasePicturePath, shell::MoonPhaseFallBackFile());
+  // Each page picture is checked now and decoded as its page first comes up (LatePictures.h);
+  // one that is no JPEG, or whose header does not read, is dealt with now.
+  Pictures.MoonPhaseJpeg =
+      CheckPagePicture(moonPhasePicturePath, shell::MoonPhaseFallBackFile(), Pictures.LateMoonPhase);
   Pictures.MoonPhaseSourceBitmap = To24Bit(Pictures.MoonPhaseJpeg);
   BrightenMoonPhaseImage();
   Views.ThumbNail1 = Pictures.MoonPhaseJpeg;
 
-  Pictures.EventsJpeg = LoadPagePicture(eventsPicturePath, shell::EventsFallBackFile());
+  Pictures.EventsJpeg = CheckPagePicture(eventsPicturePath, shell::EventsFallBackFile(), Pictures.LateEvents);
   Pictures.EventsSourceBitmap = To24Bit(Pictures.EventsJpeg);
   BrightenEventsImage();
   Views.Thumbnail2 = Pictures.EventsJpeg;
 
-  Pictures.SunMoonJpeg = LoadPagePicture(astronomyPicturePath, shell::AstronomyFallBackFile());
+  Pictures.SunMoonJpeg = CheckPagePicture(astronomyPicturePath, shell::AstronomyFallBackFile(), Pictures.LateSunMoon);
   Pictures.SunMoonSourceBitmap = To24Bit(Pictures.SunMoonJpeg);
   BrightenSunAndMoonImage();
   Views.Thumbnail3 = Pictures.SunMoonJpeg;

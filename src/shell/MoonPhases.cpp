@@ -140,6 +140,7 @@ void AstronomyPart::ChangeMoonPhasesImageButtonClick() {
     return;
   }
   form.Settings.Lx600.MoonPhasePicturePath = file;
+  form.Pictures.LateMoonPhase = {};  // the new picture replaces one start-up left too
   form.Pictures.MoonPhaseJpeg = picture;
   form.Views.ThumbNail1 = picture;
   form.Pictures.MoonPhaseSourceBitmap = shell::BrightnessSource(picture);

@@ -829,8 +829,10 @@ class ShellPart {
     struct TLatePicture {
       QString Path;
       QByteArray Bytes;
+      QString FallBack;  // a user's page picture: the standard picture that can take its place
     };
     TLatePicture LateOnThisDay, LateClouds, LatePlanets, LateAbout;
+    TLatePicture LateMoonPhase, LateEvents, LateSunMoon;  // the user's page pictures
     // Picture brightness: the untouched 24-bit sources and the positions of their sliders
     // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).
     QImage EventsSourceBitmap, MoonPhaseSourceBitmap, SunMoonSourceBitmap;
@@ -877,6 +879,10 @@ class ShellPart {
   void CheckFonts();
   // Moon backgrounds, phase icons, the catalog sample and three JPEG pictures.
   void LoadSecondPictures();
+  // Decodes the user's page picture start-up left for `page` (Moon Phases, Events, Sun &
+  // Moon), with its brightness; one that cannot be decoded after all gives way to its
+  // standard picture with the start-up's message. Nothing once decoded.
+  void ShowLatePagePicture(int page);
   // The user's three page pictures (with their fall-backs, FileError2), their brightness
   // pictures, the month picture of `month`, the catalog template and the About picture.
   // A page picture that cannot be read is replaced (in memory) by its fall-back with a
@@ -924,6 +930,9 @@ class ShellPart {
   // its header), its bytes kept in `late`. A picture in another format is read into `picture`
   // at once.
   void CheckLatePicture(const QString& relativePath, TPictures::TLatePicture& late, QImage& picture);
+  // A user's page picture left for its page when it is a JPEG whose header reads; anything
+  // else goes through LoadPagePicture at once (its message and fall-back come with the start).
+  QImage CheckPagePicture(QString& path, const QString& fallBack, TPictures::TLatePicture& late);
   QImage LoadPagePicture(QString& path, const QString& fallBack);
   platform::PlatformServices& Services();
   // The Help page's what's-new and known-problems road: `topic` of the older manual, else

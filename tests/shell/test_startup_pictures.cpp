@@ -7,6 +7,7 @@
 #include "shell/DisplayRoutines.h"
 #include "shell/LatePictures.h"
 #include "shell/StartupFiles.h"
+#include "support/ManyScanJpeg.h"
 #include "widgets/PictureBox.h"
 
 using shell::StartupCheck;
@@ -198,6 +199,11 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   form->LoadUserPictures(moon, astronomy, events, 3, choice);
 
   EXPECT_FALSE(fakes.exit.Called());
+  // A page picture that reads is decoded as its page first comes up, with the brightness
+  // its slider has then.
+  EXPECT_TRUE(form->Views.MoonPhaseImage.isNull());
+  EXPECT_TRUE(form->Views.SunAndMoonImage.isNull());
+  for (int page : {TForm1::kMoonPage, TForm1::kEventsPage, TForm1::kAstronomyPage}) shell::ShowLatePictures(*form, page);
   // The moon picture is the user's, shown 40 lighter; its thumbnail is the picture itself.
   EXPECT_EQ(moon, myMoon);
   EXPECT_EQ(form->Pictures.MoonPhaseSourceBitmap.format(), QImage::Format_RGB888);
@@ -227,6 +233,30 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   EXPECT_TRUE(Shown(0).endsWith(QStringLiteral("\r\rThe standard picture is shown instead.")));
   EXPECT_TRUE(Shown(1).startsWith(QStringLiteral("Orlenda cannot show your month picture\r\r") + myMonth + u'\r'));
   EXPECT_EQ(fakes.dialogs.Messages()[1].type, platform::MsgType::Warning);
+}
+
+// A user's picture whose header reads but whose picture does not (here: far too many scans)
+// is found out as its page first comes up: it gives way to the standard picture with the
+// start-up's message then.
+TEST_F(StartupPicturesTest, UserPictureFoundDamagedOnItsPageGivesWayToTheStandardOne) {
+  WriteUserPictureFiles(1);
+  const QString myMoon = InProgramFolder(QStringLiteral("My Pictures/moon.jpg"));
+  WriteFile(myMoon, testsupport::ManyScanJpeg(64, 48, 20000));
+  QString moon = myMoon;
+  QString astronomy = core::JoinPath(ProgramFolder(), shell::AstronomyFallBackFile());
+  QString events = core::JoinPath(ProgramFolder(), shell::EventsFallBackFile());
+  TForm1::MonthPictureChoice choice;
+  choice.wallpaperTheme = 1;
+  form->LoadUserPictures(moon, astronomy, events, 3, choice);
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+  shell::ShowLatePictures(*form, TForm1::kMoonPage);
+  EXPECT_FALSE(fakes.exit.Called());
+  ExpectColour(form->Views.MoonPhaseImage, qRgb(10, 10, 10));
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(Shown(0).startsWith(QStringLiteral("Orlenda cannot show the picture\r\r") + myMoon + u'\r'));
+  EXPECT_EQ(moon, myMoon);  // the setting keeps the user's choice
+  shell::ShowLatePictures(*form, TForm1::kMoonPage);
+  EXPECT_EQ(fakes.dialogs.Messages().size(), 1u);  // told once
 }
 
 // The shipped picture chosen and damaged: there is nothing to fall back to.
