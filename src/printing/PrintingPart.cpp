@@ -630,6 +630,7 @@ void PrintingPart::ComboBox6Change() {
   }
   QImage picture;
   if (!shell::LoadPictureFile(file, picture)) form.DamagedFileError(file);
+  form.Pictures.LateCatalog = {};  // the theme's template replaces one start-up left
   form.Pictures.CatalogJpeg = picture;
   form.Views.CatalogImg = picture;
   form.Views.dxfLabel14 = shell::ThemeName(options.WallpaperTheme);

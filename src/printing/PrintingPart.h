@@ -205,6 +205,9 @@ class PrintingPart {
   // Start-up, once the print settings are read: the resolution's button, the picture set, and
   // slot 1's margins and font in the tab.
   void ShowCatalogStartSettings();
+  // The pictures of the tab (sample, picture set) as the main window holds them, as
+  // thumbnails; again when a picture comes later.
+  void ShowCatalogPictures();
 
   // The selector of each report number (the number a selector stores as the favourite).
   struct CatalogSelector {
@@ -225,8 +228,6 @@ class PrintingPart {
   const TForm1& Form() const;
 
  private:
-  // The pictures of the tab (sample, picture set) as the main window holds them.
-  void ShowCatalogPictures();
   // Draws one of the catalog's pages and closes it.
   void RunCatalogPage(const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
                       bool alwaysPreview = false);

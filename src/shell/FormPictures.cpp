@@ -128,6 +128,13 @@ void ShowLatePictures(TForm1& form, int page) {
       if (TakeLatePicture(form, pictures.LatePlanets, pictures.PlanetsJpeg)) views.PlanetsImg = pictures.PlanetsJpeg;
       if (TakeLatePicture(form, pictures.LateClouds, pictures.CloudsJpeg)) views.CloudsImg = pictures.CloudsJpeg;
       break;
+    case ShellPart::kCatalogPage:
+      // The template is seen only as the tab's thumbnail.
+      if (TakeLatePicture(form, pictures.LateCatalog, pictures.CatalogJpeg)) {
+        views.CatalogImg = pictures.CatalogJpeg;
+        form.ShowCatalogPictures();
+      }
+      break;
     case ShellPart::kAboutPage:
       if (TakeLatePicture(form, pictures.LateAbout, pictures.AboutJpeg)) {
         views.AboutImg = pictures.AboutJpeg;
@@ -285,7 +292,7 @@ void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astrono
 
   LoadMonthPicture(month, choice);
 
-  Pictures.CatalogJpeg = LoadRequiredPicture(shell::CatalogTemplateFile(choice.wallpaperTheme));
+  CheckLatePicture(shell::CatalogTemplateFile(choice.wallpaperTheme), Pictures.LateCatalog, Pictures.CatalogJpeg);
   Views.CatalogImg = Pictures.CatalogJpeg;
   Views.dxfLabel14 = shell::ThemeName(choice.wallpaperTheme);
 

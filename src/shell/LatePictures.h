@@ -2,11 +2,11 @@
 // Pictures start-up leaves until they are first seen. The time-zone map of the Location page
 // (a good part of the whole start-up to decode, for a page seldom opened) has its size read
 // at the start, which lays the page out, and its picture when the page first comes up. The
-// pictures of On This Day, Planets (with the clouds) and About, and the user's pictures of
-// Moon Phases, Events and Sun & Moon, are checked at the start (a missing or damaged one
-// stops the program or gives way to its standard picture then, as before) and decoded as
-// their page first comes up or a printout needs them: until then only their files' bytes
-// are held.
+// pictures of On This Day, Planets (with the clouds), About and the Catalog tab's template,
+// and the user's pictures of Moon Phases, Events and Sun & Moon, are checked at the start (a
+// missing or damaged one stops the program or gives way to its standard picture then, as
+// before) and decoded as their page first comes up or a printout needs them: until then only
+// their files' bytes are held.
 class TForm1;
 
 namespace shell {

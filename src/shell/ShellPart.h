@@ -831,7 +831,7 @@ class ShellPart {
       QByteArray Bytes;
       QString FallBack;  // a user's page picture: the standard picture that can take its place
     };
-    TLatePicture LateOnThisDay, LateClouds, LatePlanets, LateAbout;
+    TLatePicture LateOnThisDay, LateClouds, LatePlanets, LateAbout, LateCatalog;
     TLatePicture LateMoonPhase, LateEvents, LateSunMoon;  // the user's page pictures
     // Picture brightness: the untouched 24-bit sources and the positions of their sliders
     // (TrackBar1 events, TrackBar3 moon phase, TrackBar4 sun and moon).

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QLabel>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
@@ -221,9 +223,14 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   ExpectColour(form->Views.StarSignImage, qRgb(20, 100, 100));
   EXPECT_EQ(form->Views.ThumbNail0, form->Pictures.MonthPictureJpeg);
   EXPECT_TRUE(form->Views.UserImageCheckBox);
-  ExpectColour(form->Views.CatalogImg, qRgb(250, 250, 0));
   EXPECT_EQ(form->Views.dxfLabel14, QStringLiteral("Nature 2"));
-  EXPECT_TRUE(form->Views.AboutImg.isNull());  // read when the About page first comes up
+  // The catalog template and the About picture come with their pages.
+  EXPECT_TRUE(form->Views.CatalogImg.isNull());
+  EXPECT_TRUE(form->Views.AboutImg.isNull());
+  shell::ShowLatePictures(*form, TForm1::kCatalogPage);
+  ExpectColour(form->Views.CatalogImg, qRgb(250, 250, 0));
+  ASSERT_FALSE(form->CatalogImg->pixmap().isNull());
+  ExpectColour(form->CatalogImg->pixmap().toImage(), qRgb(250, 250, 0));  // the tab's thumbnail
   shell::ShowLatePictures(*form, TForm1::kAboutPage);
   ExpectColour(form->Views.AboutImg, qRgb(0, 250, 0));
   EXPECT_EQ(form->Pictures.AboutFadeBitmap, form->Pictures.AboutJpeg);
