@@ -34,6 +34,12 @@ QImage ReadRequiredPicture(ShellPart& part, const QString& path) {
 
 }  // namespace
 
+void ShellPart::LateDamagedFileWarning(const QString& fileName) {
+  Services().dialogs.MessageDlg(
+      QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
+      platform::MsgType::Warning, platform::mbOK);
+}
+
 void ShellPart::DamagedFileError(const QString& fileName) {
   ErrorExit(QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
             &fileName);
@@ -96,12 +102,11 @@ namespace shell {
 
 namespace {
 
-// Decodes a picture start-up left, once: true when it did. A picture that fails now stops the
-// program as a damaged one at start-up does.
+// Decodes a picture start-up left, once: true when it did (also when it failed).
 bool TakeLatePicture(TForm1& form, ShellPart::TPictures::TLatePicture& late, QImage& picture) {
   if (late.Bytes.isEmpty()) return false;
   QImage decoded;
-  if (!core::DecodeJpeg(late.Bytes, decoded)) form.DamagedFileError(late.Path);
+  if (!core::DecodeJpeg(late.Bytes, decoded)) form.LateDamagedFileWarning(late.Path);
   late.Bytes = QByteArray();
   picture = decoded;
   return true;
@@ -236,31 +241,40 @@ QImage ShellPart::CheckPagePicture(QString& path, const QString& fallBack, TPict
 void ShellPart::ShowLatePagePicture(int page) {
   struct Slot {
     TPictures::TLatePicture* late;
+    QString* setting;
     QImage* jpeg;
     QImage* source;
     QImage* thumbnail;
     void (ShellPart::*brighten)();
   };
+  settings::TLx600Settings& paths = Settings.Lx600;
   Slot slot{};
   if (page == kMoonPage)
-    slot = {&Pictures.LateMoonPhase, &Pictures.MoonPhaseJpeg, &Pictures.MoonPhaseSourceBitmap, &Views.ThumbNail1,
-            &ShellPart::BrightenMoonPhaseImage};
+    slot = {&Pictures.LateMoonPhase,  &paths.MoonPhasePicturePath, &Pictures.MoonPhaseJpeg,
+            &Pictures.MoonPhaseSourceBitmap, &Views.ThumbNail1, &ShellPart::BrightenMoonPhaseImage};
   else if (page == kEventsPage)
-    slot = {&Pictures.LateEvents, &Pictures.EventsJpeg, &Pictures.EventsSourceBitmap, &Views.Thumbnail2,
-            &ShellPart::BrightenEventsImage};
+    slot = {&Pictures.LateEvents,         &paths.EventsPicturePath, &Pictures.EventsJpeg,
+            &Pictures.EventsSourceBitmap, &Views.Thumbnail2,        &ShellPart::BrightenEventsImage};
   else if (page == kAstronomyPage)
-    slot = {&Pictures.LateSunMoon, &Pictures.SunMoonJpeg, &Pictures.SunMoonSourceBitmap, &Views.Thumbnail3,
-            &ShellPart::BrightenSunAndMoonImage};
+    slot = {&Pictures.LateSunMoon,         &paths.AstronomyPicturePath, &Pictures.SunMoonJpeg,
+            &Pictures.SunMoonSourceBitmap, &Views.Thumbnail3,           &ShellPart::BrightenSunAndMoonImage};
   if (!slot.late || slot.late->Bytes.isEmpty()) return;
   const TPictures::TLatePicture late = std::exchange(*slot.late, {});
   QImage picture;
   QString reason;
   if (!core::DecodeJpeg(late.Bytes, picture, &reason)) {
-    // Its header read at the start, the rest of it does not: as a picture that could not be
-    // read at the start (the setting keeps the user's choice).
-    if (core::ResolvePath(late.Path) == core::JoinPath(ProgramFolder, late.FallBack)) DamagedFileError(late.Path);
-    Services().dialogs.MessageDlg(CannotShowPictureMessage(late.Path, reason), platform::MsgType::Warning, platform::mbOK);
-    picture = LoadRequiredPicture(late.FallBack);
+    // Its header read at the start, the rest of it does not: the standard picture takes its
+    // place and the setting, as for a picture that could not be read at the start. The program
+    // goes on without a standard picture that is damaged itself.
+    const QString fallBackPath = core::JoinPath(ProgramFolder, late.FallBack);
+    if (core::ResolvePath(late.Path) == fallBackPath) {
+      LateDamagedFileWarning(late.Path);
+    } else {
+      Services().dialogs.MessageDlg(CannotShowPictureMessage(late.Path, reason), platform::MsgType::Warning,
+                                    platform::mbOK);
+      *slot.setting = fallBackPath;
+      if (!shell::LoadPictureFile(fallBackPath, picture)) LateDamagedFileWarning(fallBackPath);
+    }
   }
   *slot.jpeg = picture;
   *slot.source = To24Bit(picture);

@@ -6,7 +6,8 @@
 // and the user's pictures of Moon Phases, Events and Sun & Moon, are checked at the start (a
 // missing or damaged one stops the program or gives way to its standard picture then, as
 // before) and decoded as their page first comes up or a printout needs them: until then only
-// their files' bytes are held.
+// their files' bytes are held. One found damaged only then is told of and left out (a user's
+// picture gives way to its standard one); the program goes on.
 class TForm1;
 
 namespace shell {

@@ -895,6 +895,10 @@ class ShellPart {
   // A required file that exists but cannot be read: the stop of FileError with its own
   // message and the same log line.
   [[noreturn]] void DamagedFileError(const QString& fileName);
+  // The same message for a picture found damaged only when its page first came up (its header
+  // read at the start): the program goes on without the picture, since ending it in the
+  // middle of the user's work could cost what is not yet saved.
+  void LateDamagedFileWarning(const QString& fileName);
 
   // Rebuild each shown picture from its source and its slider's position.
   void BrightenEventsImage();

@@ -242,28 +242,36 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   EXPECT_EQ(fakes.dialogs.Messages()[1].type, platform::MsgType::Warning);
 }
 
-// A user's picture whose header reads but whose picture does not (here: far too many scans)
-// is found out as its page first comes up: it gives way to the standard picture with the
-// start-up's message then.
-TEST_F(StartupPicturesTest, UserPictureFoundDamagedOnItsPageGivesWayToTheStandardOne) {
+// A picture whose header reads but whose picture does not (here: far too many scans) is found
+// out as its page first comes up. A user's picture gives way to the standard one, in memory
+// and in its setting, with the start-up's message; a shipped one is told of and left out, and
+// the program goes on. Each is told of once.
+TEST_F(StartupPicturesTest, PictureFoundDamagedOnItsPageIsToldOfOnceAndTheProgramGoesOn) {
   WriteUserPictureFiles(1);
+  WriteFile(InProgramFolder(shell::AboutPictureFile()), testsupport::ManyScanJpeg(64, 48, 20000));
   const QString myMoon = InProgramFolder(QStringLiteral("My Pictures/moon.jpg"));
   WriteFile(myMoon, testsupport::ManyScanJpeg(64, 48, 20000));
-  QString moon = myMoon;
+  QString& moon = form->Settings.Lx600.MoonPhasePicturePath;
+  moon = myMoon;
   QString astronomy = core::JoinPath(ProgramFolder(), shell::AstronomyFallBackFile());
   QString events = core::JoinPath(ProgramFolder(), shell::EventsFallBackFile());
   TForm1::MonthPictureChoice choice;
   choice.wallpaperTheme = 1;
   form->LoadUserPictures(moon, astronomy, events, 3, choice);
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
-  shell::ShowLatePictures(*form, TForm1::kMoonPage);
+
+  for (int twice = 0; twice < 2; ++twice) {
+    shell::ShowLatePictures(*form, TForm1::kMoonPage);
+    shell::ShowLatePictures(*form, TForm1::kAboutPage);
+  }
   EXPECT_FALSE(fakes.exit.Called());
   ExpectColour(form->Views.MoonPhaseImage, qRgb(10, 10, 10));
-  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(moon, core::JoinPath(ProgramFolder(), shell::MoonPhaseFallBackFile()));
+  EXPECT_TRUE(form->Views.AboutImg.isNull());
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 2u);
   EXPECT_TRUE(Shown(0).startsWith(QStringLiteral("Orlenda cannot show the picture\r\r") + myMoon + u'\r'));
-  EXPECT_EQ(moon, myMoon);  // the setting keeps the user's choice
-  shell::ShowLatePictures(*form, TForm1::kMoonPage);
-  EXPECT_EQ(fakes.dialogs.Messages().size(), 1u);  // told once
+  EXPECT_EQ(Shown(1), QStringLiteral("Orlenda file damaged! \r\r") + core::JoinPath(ProgramFolder(), shell::AboutPictureFile()) +
+                          QStringLiteral("\r\rPlease re-install Orlenda."));
 }
 
 // The shipped picture chosen and damaged: there is nothing to fall back to.
