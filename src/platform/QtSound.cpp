@@ -1,13 +1,10 @@
 #include "platform/QtSound.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTemporaryFile>
-#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
 
@@ -45,7 +42,9 @@ bool IsPlayableSoundFile(const QString& path) {
   return IsSoundFileName(path) && file.isFile() && file.isReadable();
 }
 
-QtSound::QtSound() { connect(&watcher_, &QFutureWatcherBase::finished, this, [this] { RenderingFinished(); }); }
+QtSound::QtSound(QString moduleFolder) : moduleFolder_(std::move(moduleFolder)) {
+  connect(&watcher_, &QFutureWatcherBase::finished, this, [this] { RenderingFinished(); });
+}
 
 QtSound::~QtSound() {
   // A rendering under way is waited for, so that its file does not outlive the program.
@@ -58,7 +57,20 @@ QtSound::~QtSound() {
   Forget(last_);
 }
 
-bool QtSound::HasOutputDevice() const { return !QMediaDevices::audioOutputs().isEmpty(); }
+WaveOutput* QtSound::Output() const {
+  if (!triedModule_) {
+    triedModule_ = true;
+    const QString folder = moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+    QString error;
+    output_ = LoadWaveOutput(folder, &error);
+    if (!output_)
+      std::fprintf(stderr, "Orlenda: the sound module cannot be loaded (%s); sounds are not played.\n",
+                   qPrintable(error));
+  }
+  return output_.get();
+}
+
+bool QtSound::HasOutputDevice() const { return Output() && Output()->HasDevice(); }
 
 bool QtSound::Play(const QString& path, bool loop) {
   if (!IsPlayableSoundFile(path)) return false;
@@ -73,11 +85,7 @@ bool QtSound::Play(const QString& path, bool loop) {
 }
 
 void QtSound::PlayWave(const QString& path, bool loop) {
-  // A fresh effect per sound: the previous one is stopped and gone, so nothing of it lingers.
-  effect_ = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
-  effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-  effect_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-  effect_->play();
+  if (WaveOutput* output = Output()) output->Play(path, loop);
 }
 
 bool QtSound::PlayMidi(const QString& path, bool loop) {
@@ -137,8 +145,8 @@ void QtSound::Forget(Rendered& rendered) {
 void QtSound::Stop() {
   ++request_;
   waiting_.reset();
-  if (effect_) effect_->stop();
-  effect_.reset();
+  // Nothing plays before the first sound: the module is not loaded to stop nothing.
+  if (output_) output_->Stop();
 }
 
 }  // namespace platform

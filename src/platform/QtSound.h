@@ -2,8 +2,9 @@
 // Sounds on Qt Multimedia. One channel, as the program always had: a new sound replaces the
 // one playing, so a short silent file ends a looping alarm. WAV files play as they are; a MIDI
 // file is rendered to PCM with the system's General MIDI sound font (off the GUI thread, the
-// last one kept for the next time) and played as a WAV file through the same output. Without
-// an audio output, or without a sound font for MIDI, the adapter plays nothing and says so
+// last one kept for the next time) and played as a WAV file through the same output. The
+// output is the module of WaveOutput.h, loaded with the first sound. Without an audio output,
+// without the module, or without a sound font for MIDI, the adapter plays nothing and says so
 // once on the program's error output.
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -13,14 +14,14 @@
 
 #include "midi/MidiFile.h"
 #include "platform/Sound.h"
-
-class QSoundEffect;
+#include "platform/WaveOutput.h"
 
 namespace platform {
 
 class QtSound final : public QObject, public Sound {
  public:
-  QtSound();
+  // `moduleFolder`: where the output module is; by default the running program's folder.
+  explicit QtSound(QString moduleFolder = {});
   ~QtSound() override;
   // False when the file is missing, unreadable, neither a WAV nor a MIDI file, or a MIDI file
   // that cannot be read; true when it was started (a MIDI file: its rendering was) or when
@@ -50,8 +51,12 @@ class QtSound final : public QObject, public Sound {
   void StartRendering();
   void RenderingFinished();
   void Forget(Rendered& rendered);
+  // The output, its module loaded on the first call; null (told once) when it cannot be.
+  WaveOutput* Output() const;
 
-  std::unique_ptr<QSoundEffect> effect_;
+  QString moduleFolder_;
+  mutable std::unique_ptr<WaveOutput> output_;
+  mutable bool triedModule_ = false;
   bool toldNoDevice_ = false;
   bool toldNoSoundFont_ = false;
   quint64 request_ = 0;                // counts Play and Stop: a rendering for an older one is not played

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/QtSound.h"
+#include "platform/WaveOutput.h"
 
 namespace {
 
@@ -34,11 +35,35 @@ TEST(QtSound, PlaysWaveAndMidiFilesAndRefusesADamagedMidiFile) {
   EXPECT_TRUE(platform::IsSoundFileName(QStringLiteral("/x/tune.midi")));
   EXPECT_FALSE(platform::IsSoundFileName(QStringLiteral("/x/tune.mp3")));
 
-  platform::QtSound sound;
+  platform::QtSound sound(QStringLiteral(ORLENDA_PROGRAM_DIR));
   EXPECT_FALSE(sound.Play(damaged, false));
   EXPECT_FALSE(sound.Play(text, false));
   EXPECT_TRUE(sound.Play(midi, false));  // started, or told once when there is no output
   sound.Stop();
+}
+
+// The output lives in a module beside the program, loaded with the first sound: the build's
+// program folder has it and it plays a WAV file (or finds no device); a folder without it
+// gives a reason, and the adapter then plays nothing.
+TEST(QtSound, TheOutputModuleLoadsFromTheProgramFolder) {
+  QString error;
+  const std::unique_ptr<platform::WaveOutput> output = platform::LoadWaveOutput(QStringLiteral(ORLENDA_PROGRAM_DIR), &error);
+  ASSERT_NE(output, nullptr) << error.toStdString();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString wave = folder.filePath(QStringLiteral("click.wav"));
+  // A WAV file of 8 silent samples at 8 kHz, 8 bits, mono.
+  QByteArray bytes("RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0\x01\0\x08\0data\x08\0\0\0", 44);
+  bytes += QByteArray(8, char(0x80));
+  ASSERT_TRUE(Write(wave, bytes));
+  if (output->HasDevice()) output->Play(wave, false);
+  output->Stop();
+
+  EXPECT_EQ(platform::LoadWaveOutput(folder.path(), &error), nullptr);
+  EXPECT_FALSE(error.isEmpty());
+  platform::QtSound without(folder.path());
+  EXPECT_FALSE(without.HasOutputDevice());
+  EXPECT_TRUE(without.Play(wave, false));  // told once on the error output
 }
 
 }  // namespace
