@@ -5,6 +5,7 @@
 
 #include "FormFixture.h"
 #include "core/ProgramPaths.h"
+#include "printing/PrintInputs.h"
 #include "shell/Brightness.h"
 #include "shell/DisplayRoutines.h"
 #include "shell/LatePictures.h"
@@ -205,6 +206,10 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   // its slider has then.
   EXPECT_TRUE(form->Views.MoonPhaseImage.isNull());
   EXPECT_TRUE(form->Views.SunAndMoonImage.isNull());
+  // A printout before the Moon Phases page came up prints the moon picture all the same.
+  const QImage printed = form->GatherPrintInputs().MoonPicture;
+  ASSERT_FALSE(printed.isNull());
+  EXPECT_EQ(printed, form->Views.MoonPhaseImage);
   for (int page : {TForm1::kMoonPage, TForm1::kEventsPage, TForm1::kAstronomyPage}) shell::ShowLatePictures(*form, page);
   // The moon picture is the user's, shown 40 lighter; its thumbnail is the picture itself.
   EXPECT_EQ(moon, myMoon);
