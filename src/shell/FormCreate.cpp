@@ -147,7 +147,8 @@ void TForm1::StartDiagnosticsAndFolder() {
   QStringList layers;
   for (const QString& layer : shell::RequiredFiles(shell::StartupCheck::GlobeLayers))
     layers << core::JoinPath(ProgramFolder, layer);
-  LoadGlobeLayers(layers);
+  // Read when the Location page first comes up (LatePictures.h).
+  CheckGlobeLayers(layers);
   WriteRunLog(80);
   // 9.
   Settings.Ve2004.SundialBrightness = 128;

@@ -120,6 +120,7 @@ void ShowLatePictures(TForm1& form, int page) {
   switch (page) {
     case ShellPart::kLocationPage:
       ShowZoneMapPicture(form);
+      form.ReadLeftGlobeLayers();
       break;
     case ShellPart::kMoonPage:
     case ShellPart::kEventsPage:

@@ -7,7 +7,8 @@
 // missing or damaged one stops the program or gives way to its standard picture then, as
 // before) and decoded as their page first comes up or a printout needs them: until then only
 // their files' bytes are held. One found damaged only then is told of and left out (a user's
-// picture gives way to its standard one); the program goes on.
+// picture gives way to its standard one); the program goes on. The nine map layers, shown on
+// the Location page alone, are read as it first comes up too (their files checked at start).
 class TForm1;
 
 namespace shell {

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "shell/TForm1.h"
@@ -93,7 +94,25 @@ void WorldClockPart::LoadGlobeEnvironment(const QString& environmentFilePath) {
 
 void WorldClockPart::AddGlobePointLayer() { Globe41->AddPointLayer(kMarkPresenter); }
 
+void WorldClockPart::CheckGlobeLayers(const QStringList& layerFiles) {
+  TForm1& form = Form();
+  for (const QString& file : layerFiles) form.FileError(file);
+  LeftGlobeLayerFiles = layerFiles;
+  Globe41->SetAltitude(0);
+}
+
+void WorldClockPart::ReadLeftGlobeLayers() {
+  if (LeftGlobeLayerFiles.isEmpty()) return;
+  const QStringList files = std::exchange(LeftGlobeLayerFiles, {});
+  ReadGlobeLayers(files);
+}
+
 void WorldClockPart::LoadGlobeLayers(const QStringList& layerFiles) {
+  ReadGlobeLayers(layerFiles);
+  Globe41->SetAltitude(0);
+}
+
+void WorldClockPart::ReadGlobeLayers(const QStringList& layerFiles) {
   TForm1& form = Form();
   QStringList damaged;
   for (int i = 0; i < layerFiles.size(); ++i) {
@@ -104,7 +123,6 @@ void WorldClockPart::LoadGlobeLayers(const QStringList& layerFiles) {
     Globe41->AddLayer(layer);
     if (i < 2) Globe42->AddLayer(layer);  // the land and the borders
   }
-  Globe41->SetAltitude(0);
   if (!damaged.isEmpty())
     form.Services().dialogs.MessageDlg(damaged.join(QStringLiteral("\r\r")), platform::MsgType::Warning, platform::mbOK);
 }

@@ -46,6 +46,7 @@ class WorldClockPart {
  public:
   // The zone list, the eight favourites and the home location with its daylight-saving state.
   worldclock::TLocationState Locations;
+  QStringList LeftGlobeLayerFiles;  // the map layers start-up left for the Location page
 
   // Start-up's reading of the locations, after the settings are read: fills the zone list
   // from Data\TimeZones.TXT, loads the favourites from Data\Memorised Locations.TXT, makes
@@ -147,6 +148,11 @@ class WorldClockPart {
   void NewGlobeClick();
   void AddGlobePointLayer();  // the mark's layer, point presenter 99
   void LoadGlobeLayers(const QStringList& layerFiles);  // the nine; the first two also into Globe42
+  // The same for start-up: the files are checked now and read as the Location page, which
+  // alone shows the maps, first comes up (shell/LatePictures.h).
+  void CheckGlobeLayers(const QStringList& layerFiles);
+  // Reads the layers CheckGlobeLayers left; nothing once they are read.
+  void ReadLeftGlobeLayers();
   // The large map as a globe centred on the home, or the flat world map.
   void ShowGlobeProjection(bool spherical);
   // Start-up's last map step: the time-zone map picture at its stored place and the map
@@ -380,6 +386,9 @@ class WorldClockPart {
   const TForm1& Form() const;
 
  private:
+  // Reads the map layer files into both maps (the first two also into Globe42); a damaged one
+  // as far as it is good, with one message for all.
+  void ReadGlobeLayers(const QStringList& layerFiles);
   // Builds the Location tab's map controls onto `page` and the two preferences onto
   // `preferences` (LocationPage.cpp).
   void BuildLocationPage(QWidget* page, QWidget* preferences);

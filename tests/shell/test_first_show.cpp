@@ -13,6 +13,7 @@
 #include "support/ShippedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/GlobeView.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     const TForm1& form = *started->form;
     EXPECT_TRUE(form.Views.Image7.isNull());  // left for the Location page
     EXPECT_TRUE(form.QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
+    EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
                                &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
       EXPECT_TRUE(left->isNull());
@@ -68,6 +70,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_FALSE(form.Pictures.PlanetsJpeg.isNull());
     EXPECT_FALSE(form.Pictures.CloudsJpeg.isNull());
     EXPECT_FALSE(form.Views.OnThisDayImg.isNull());
+    EXPECT_EQ(form.Globe41->LayerCount(), 9);
   }
   {
     const auto started = Start();

@@ -33,6 +33,7 @@
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
 #include "shell/FirstRun.h"
+#include "shell/LatePictures.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "platform/Autostart.h"
@@ -244,6 +245,9 @@ TEST_F(StartupTest, TheMapStartsAsTheSettingsLeftIt) {
   SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Sundial"), QStringLiteral("Chosen Map:"), 1);
   SetIni(QStringLiteral("LX2005.INI"), QStringLiteral("Location"), QStringLiteral("3D:"), 1);
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  // The layers are read as the Location page first comes up.
+  EXPECT_EQ(form->Globe41->LayerCount(), 0);
+  shell::ShowLatePictures(*form, TForm1::kLocationPage);
   EXPECT_EQ(form->Globe41->LayerCount(), 9);
   EXPECT_EQ(form->Globe42->LayerCount(), 2);
   // The readout's picture is up, the large map a globe showing Europe, the small one a globe.
@@ -603,8 +607,9 @@ TEST_F(StartupTest, HugeFilesDevicesAndPipesGiveAMessageAndTheProgramRuns) {
   EXPECT_EQ(form->CityCombo->count(), 0);
 }
 
-// A damaged map costs the map only. Its warnings come before start-up has read the settings
-// and pictures, and the timer may fire while they are open: such ticks wait for start-up.
+// A damaged map costs the map only. The look's warning comes before start-up has read the
+// settings and pictures, and the timer may fire while it is open: such ticks wait for
+// start-up. A damaged layer is told of as the Location page first comes up.
 TEST_F(StartupTest, DamagedMapFilesAreToldAndTheProgramStarts) {
   WriteFile(InProgramFolder(QStringLiteral("tglobe.env")), "<TGlobe><Not closed");
   WriteFile(InProgramFolder(QStringLiteral("Data/TGStates_Green.lyr")), QByteArray(4000, '\x07'));
@@ -614,13 +619,15 @@ TEST_F(StartupTest, DamagedMapFilesAreToldAndTheProgramStarts) {
     form->Timer1Timer();
   };
   ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
-  EXPECT_GE(ticksInBoxes, 3);
-  ASSERT_EQ(Messages().size(), 3) << Messages().join(u" | ").toStdString();
+  EXPECT_GE(ticksInBoxes, 2);
+  ASSERT_EQ(Messages().size(), 2) << Messages().join(u" | ").toStdString();
   EXPECT_TRUE(Messages()[0].startsWith(u"The map's look cannot be read from tglobe.env")) << Messages()[0].toStdString();
-  EXPECT_TRUE(Messages()[1].startsWith(u"The map layer ")) << Messages()[1].toStdString();
-  EXPECT_EQ(Messages()[2], QString::fromUtf16(shell::kInstalledMessage));
+  EXPECT_EQ(Messages()[1], QString::fromUtf16(shell::kInstalledMessage));
   EXPECT_FALSE(form->Exit.ClosingDown);
   EXPECT_TRUE(form->Timer1->isActive());
+  shell::ShowLatePictures(*form, TForm1::kLocationPage);
+  ASSERT_EQ(Messages().size(), 3) << Messages().join(u" | ").toStdString();
+  EXPECT_TRUE(Messages()[2].startsWith(u"The map layer ")) << Messages()[2].toStdString();
   EXPECT_EQ(form->Globe41->LayerCount(), 9);
   EXPECT_FALSE(QFileInfo::exists(ErrorLog()));
 }
