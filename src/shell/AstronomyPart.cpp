@@ -7,6 +7,7 @@
 #include "core/DateTimeBase.h"
 #include "platform/PlatformServices.h"
 #include "shell/TForm1.h"
+#include "shell/TickRules.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -177,6 +178,12 @@ void AstronomyPart::LiveApsides(const TSkyTick& tick) {
   bool passed = false;
   for (const double* moment : stored) passed = passed || now.Days() > *moment;
   if (!tick.RefreshTick && !passed) return;
+  TForm1& form = Form();
+  if (!form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kAstronomyPage) {
+    WaitingSky.Apsides = true;
+    return;
+  }
+  WaitingSky.Apsides = false;
   using skytexts::TApsis;
   const TApsis kinds[4] = {TApsis::Perihelion, TApsis::Aphelion, TApsis::Perigee, TApsis::Apogee};
   QLabel* labels[4] = {AstroLabel642, AstroLabel643, AstroLabel528, AstroLabel641};
@@ -218,6 +225,19 @@ void AstronomyPart::LiveMoonAndSky(const TSkyTick& tick) {
   LiveDistances(tick);
   LiveApsides(tick);
   LiveSkyEvents(tick);
+}
+
+void AstronomyPart::CatchUpSkyPage(int page) {
+  if (page == ShellPart::kPlanetsPage && WaitingSky.PlanetTable) {
+    WaitingSky.PlanetTable = false;
+    DisplayPlanetsClick();
+  }
+  if (page == ShellPart::kAstronomyPage && WaitingSky.Apsides) {
+    const shell::TTickMoment now =
+        shell::DecodeTickMoment(platform::ToDateTimeValue(Form().Services().clock.Now()));
+    // As a refresh tick: all four searched from now.
+    LiveApsides({{{now.Day, now.Month, now.Year}, now.Hour, now.Minute, now.Second}, true, true});
+  }
 }
 
 // ---- Texts for other views ----

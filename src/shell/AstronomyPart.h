@@ -208,6 +208,9 @@ class AstronomyPart {
   QPushButton* DisplayPlanets = nullptr;     // shows the table for the pickers' moment
   // The table for the date of DateTimePicker6 and the time of DateTimePicker7 at home.
   void DisplayPlanetsClick();
+  // The tick's table for the pickers' moment: made now if the Planets page is up, else when it
+  // next comes up (CatchUpSkyPage).
+  void ShowPlanetTableWhenSeen();
 
   // ---- State kept between ticks ----
 
@@ -222,6 +225,14 @@ class AstronomyPart {
     double NextApogeeTime = 0;
   };
   TApsisTimes Apsides;
+  // The searches and the table a tick left for a page not in view (the apsides of Sun & Moon,
+  // the Planets table: a good part of a start's first tick, and of every minute in the tray),
+  // made as their page comes up, for the moment it does.
+  struct TWaitingSky {
+    bool Apsides = false;
+    bool PlanetTable = false;
+  };
+  TWaitingSky WaitingSky;
   // Today's eclipse lines, found again at refresh ticks and when the date or the home changed.
   skytexts::TEclipseLines EclipseLines;
   // The sun times of the favourite slots 1 to 8 (LocationSunText fills them), as fractions of
@@ -264,7 +275,8 @@ class AstronomyPart {
   // distances of the Sun and the Moon (their labels at minute ticks) and Label492.
   void LiveDistances(const TSkyTick& tick);
   // Refresh ticks, and any tick after one of the shown moments has passed: the next
-  // perihelion, aphelion, perigee and apogee.
+  // perihelion, aphelion, perigee and apogee; left for the Sun & Moon page to come up while
+  // another is up.
   void LiveApsides(const TSkyTick& tick);
   // Minute ticks: the next solar eclipse, the day facts, the Moon's phase and age, the next
   // lunar eclipse.
@@ -272,6 +284,9 @@ class AstronomyPart {
   // The steps after the world clocks, in their order: LiveMoonNow, LiveMoonTransit,
   // LiveDistances, LiveApsides and LiveSkyEvents.
   void LiveMoonAndSky(const TSkyTick& tick);
+  // As `page` comes up (by its tab or by code): what the ticks left for it, for the moment of
+  // the home clock.
+  void CatchUpSkyPage(int page);
 
   // ---- Sun and moon texts for other views (the calendar, the world locations, printouts) ----
 

@@ -278,10 +278,14 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
-  // The pictures start-up left are read as their page first comes up, by its tab or by code;
-  // the quotation buttons get their icons as the On This Day page does.
+  // The pictures start-up left are read as their page first comes up, by its tab or by code,
+  // and what the ticks left for a page not in view is made; the quotation buttons get their
+  // icons as the On This Day page does.
   QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
-    form.RunGuarded([&form, page] { shell::ShowLatePictures(form, page); });
+    form.RunGuarded([&form, page] {
+      shell::ShowLatePictures(form, page);
+      form.CatchUpSkyPage(page);
+    });
     if (page == TForm1::kOnThisDayPage) form.ShowQuoteMoveIcons();
   });
   struct ShowHandler {

@@ -82,6 +82,12 @@ astronomy::TPlanetObserver AstronomyPart::HomeObserver(const QDate& date, const 
   return observer;
 }
 
+void AstronomyPart::ShowPlanetTableWhenSeen() {
+  const TForm1& form = Form();
+  WaitingSky.PlanetTable = !form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kPlanetsPage;
+  if (!WaitingSky.PlanetTable) DisplayPlanetsClick();
+}
+
 void AstronomyPart::DisplayPlanetsClick() {
   TForm1& form = Form();
   if (!PlanetGrid || !form.DateTimePicker6 || !form.DateTimePicker7) return;

@@ -255,7 +255,7 @@ void ShellPart::TickPlanets(const TTickMoment& now) {
     const QDateTime moment = platform::FromDateTimeValue(now.Value);
     DateTimePicker6->setDate(moment.date());
     DateTimePicker7->setTime(moment.time());
-    Form().DisplayPlanetsClick();
+    Form().ShowPlanetTableWhenSeen();
   }
   if (pickersHidden) {
     QString& text = t.Label12.Begin();

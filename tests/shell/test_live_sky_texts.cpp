@@ -135,6 +135,7 @@ TEST_F(LiveSkyTexts, PolarDayAndNightAtSeventyNorth) {
 }
 
 TEST_F(LiveSkyTexts, ApsidesAreSearchedAtRefreshAndWhenOneHasPassed) {
+  form->PageControl1->SetActivePageIndex(TForm1::kAstronomyPage);
   RunTick(At(2026, 3, 22, 10, 0, 0, true, true));
   const AstronomyPart::TApsisTimes first = form->Apsides;
   const double now = 46103.0 + 10.0 / 24;  // 22 March 2026 10:00 universal time

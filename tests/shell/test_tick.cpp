@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
@@ -152,6 +153,38 @@ TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
   EXPECT_EQ(form->Label447->text(), u"Sun, 31 Dec, 2028 at 00:00:05, Day: 366-0");
   EXPECT_TRUE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
   EXPECT_EQ(form->Label488->text(), u"Paris");
+}
+
+// The apsides of Sun & Moon and the Planets table are left while their page is not up, and
+// made as it comes up, for the moment it does: what the page then shows is what the tick
+// would have shown.
+TEST_F(TickTest, TheApsidesAndThePlanetTableWaitForTheirPage) {
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  form->Startup.RefreshNeeded = true;
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_TRUE(form->AstroLabel528->text().isEmpty());
+  EXPECT_EQ(form->Apsides.NextPerigeeTime, form->Apsides.NextApogeeTime);  // set to now, not searched
+  EXPECT_TRUE(form->PlanetGrid->item(1, 1)->text().isEmpty());
+  EXPECT_EQ(form->DateTimePicker7->time(), QTime(14, 2, 12));  // the pickers follow the clock still
+
+  fakes.clock.Set(At(2026, 3, 5, 14, 2, 40));
+  form->PageControl1->setCurrentIndex(TForm1::kPlanetsPage);
+  const QString venus = form->PlanetGrid->item(1, 1)->text();
+  EXPECT_FALSE(venus.isEmpty());
+  form->DisplayPlanetsClick();  // the table of the pickers' moment
+  EXPECT_EQ(form->PlanetGrid->item(1, 1)->text(), venus);
+
+  form->PageControl1->setCurrentIndex(TForm1::kAstronomyPage);
+  EXPECT_TRUE(form->AstroLabel528->text().startsWith(QStringLiteral("Next Perigee: ")))
+      << form->AstroLabel528->text().toStdString();
+  EXPECT_NE(form->Apsides.NextPerigeeTime, form->Apsides.NextApogeeTime);
+  EXPECT_NE(form->Apsides.NextPerihelionTime, form->Apsides.NextAphelionTime);
+  // Up once, the page takes the ticks' searches as before.
+  const AstronomyPart::TApsisTimes found = form->Apsides;
+  form->PageControl1->setCurrentIndex(TForm1::kCalendarPage);
+  form->PageControl1->setCurrentIndex(TForm1::kAstronomyPage);
+  EXPECT_EQ(form->Apsides.NextPerigeeTime, found.NextPerigeeTime);
 }
 
 TEST_F(TickTest, MinuteTextsWaitForTheMinute) {
