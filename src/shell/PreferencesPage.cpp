@@ -34,8 +34,10 @@ constexpr int kTopRowsTop = 4;
 // A colour grid with its close button in a small window of its own, shown by the pointer.
 QFrame* NewColourPanel(QWidget* owner, const char* name, const char* gridName, const char* buttonName,
                        widgets::TColorGrid*& grid, QPushButton*& button) {
-  auto* panel = NewControl<QFrame>(owner, name);
-  panel->setWindowFlags(Qt::Popup);
+  // A popup from the start: a change of flags once it is in the window would walk the
+  // window's whole focus chain.
+  auto* panel = new QFrame(owner, Qt::Popup);
+  panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameShape(QFrame::Box);
   grid = NewControl<widgets::TColorGrid>(panel, gridName, QRect(4, 4, 88, 88));
   button = NewControl<QPushButton>(panel, buttonName, QRect(4, 96, 88, 24), QStringLiteral("Done"));
@@ -235,11 +237,11 @@ void PreferencesPart::BuildBrightnessSliders() {
 
   // A right click on a picture shows its slider; a change of page hides them all.
   const struct {
-    const char* picture;
+    QWidget* picture;
     int trackBar;
-  } pictures[] = {{"EventsImage", 1}, {"MoonPhaseImage", 3}, {"SunAndMoonImage", 4}};
+  } pictures[] = {{form.EventsImage, 1}, {form.MoonPhaseImage, 3}, {form.SunAndMoonImage, 4}};
   for (const auto& p : pictures)
-    if (auto* picture = form.findChild<QWidget*>(QString::fromLatin1(p.picture)))
+    if (QWidget* picture = p.picture)
       widgets::WatchMouseDown(picture, [&form, trackBar = p.trackBar](Qt::MouseButton button) {
         if (button == Qt::RightButton) form.RunGuarded([&form, trackBar] { form.ShowBrightnessSlider(trackBar); });
       });

@@ -87,7 +87,9 @@ QIcon MapIcon(Icon icon) {
 }
 
 QToolButton* NewToolButton(QToolBar* bar, const char* name, Icon icon, const QString& tip, bool checkable, int width) {
-  auto* button = new QToolButton(bar);
+  // Made without a parent: the bar takes it in, and a button taken from the window would
+  // walk the window's whole focus chain, twice.
+  auto* button = new QToolButton;
   button->setObjectName(QString::fromLatin1(name));
   button->setIcon(MapIcon(icon));
   button->setToolTip(tip);
