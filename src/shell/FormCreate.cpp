@@ -472,7 +472,14 @@ void TForm1::StartQuotationsAndScheme() {
 void TForm1::StartFirstTick() {
   // 49. Without a notification area the window is the only way in, so it is shown.
   Startup.TicksHeld = false;
-  Timer1Timer();
+  {
+    Startup.WorldClocksAfterTick = true;
+    struct Leave {
+      bool& flag;
+      ~Leave() { flag = false; }
+    } leave{Startup.WorldClocksAfterTick};
+    Timer1Timer();
+  }
   const bool trayThere = services_.tray && services_.tray->Available();
   if (Settings.Lx600.ShowAtStartup || !trayThere) Details1Click();
   WriteRunLog(490);

@@ -144,6 +144,9 @@ class ShellPart {
     // Set while start-up has not yet read what the tick uses: a box start-up opens before its
     // first tick (a damaged map or picture) lets the timer fire, and such ticks do nothing.
     bool TicksHeld = false;
+    // Set for start-up's first tick: start-up makes the world locations and clocks itself
+    // right after it, once the desk clock's settings are read, so the tick leaves them.
+    bool WorldClocksAfterTick = false;
     QString LastBackupText;           // "Last Backup: ..." of the backup record
     QString OnThisDayFileName;        // today's On This Day file, relative to "On This Day\"
     // Windows made on first use.

@@ -275,6 +275,7 @@ void ShellPart::TickWorldClocks(const TTickMoment& now) {
   core::AppendFormatDateTime(t.EventLabel193.Begin(), patterns.WithoutSeconds, now.Value, t.Names);
   t.EventLabel193.ShowIn(EventLabel193);
   if (MoonLabel196) MoonLabel196->setText(t.EventLabel193.Text());
+  if (Startup.WorldClocksAfterTick) return;
   form.UpdateWorldLocations();
   form.UpdateWorldClocks();
 }
