@@ -16,6 +16,7 @@ namespace {
 void BM_RunAllSixConverters(benchmark::State& state) {
   BenchPlatform platform;
   TForm1 form(platform.services);
+  form.EnsureConversionPage();
   // Inputs with many digits, so the texts are as long as they get at eight decimals.
   for (auto& converter : form.Converters) converter.Input->setText(QStringLiteral("1234.5678"));
   for (auto _ : state) {

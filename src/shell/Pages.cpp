@@ -278,6 +278,9 @@ void BuildPageControls(TForm1& form) {
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Changing(); }); });
   QObject::connect(tabs, &widgets::TPageControl::pageChanged, &form,
                    [&form](int) { form.RunGuarded([&form] { form.PageControl1Change(); }); });
+  QObject::connect(tabs, &widgets::TPageControl::pageAboutToShow, &form, [&form](int page) {
+    form.RunGuarded([&form, page] { shell::BuildLatePage(form, page); });
+  });
   // The pictures start-up left are read as their page first comes up, by its tab or by code,
   // and what the ticks left for a page not in view is made; the quotation buttons get their
   // icons as the On This Day page does.
@@ -460,6 +463,14 @@ void BuildPageControls(TForm1& form) {
   }
 
   QObject::connect(form.Timer2, &QTimer::timeout, &form, Guarded(form, &ShellPart::Timer2Timer));
+}
+
+void BuildLatePage(TForm1& form, int page) {
+  if (page == ShellPart::kConversionPage) form.EnsureConversionPage();
+}
+
+void BuildLatePages(TForm1& form) {
+  for (int page = 0; page < ShellPart::kPageCount; ++page) BuildLatePage(form, page);
 }
 
 }  // namespace shell

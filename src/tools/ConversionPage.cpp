@@ -163,10 +163,6 @@ void ToolsPart::BuildConversionPage() {
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   hint->setText(QStringLiteral("A right click on a spinner sets its value to 0."));
 
-  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
-    if (index == ShellPart::kConversionPage) form.RunGuarded([this] { ConversionTabSheetShow(); });
-  });
-
   // The results are there before anything is typed.
   UpDown11MouseDown(Qt::NoButton);
 }

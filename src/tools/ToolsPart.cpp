@@ -9,6 +9,7 @@
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
 #include "tools/FinanceForm.h"
+#include "widgets/TabSheets.h"
 #include "widgets/FittedText.h"
 #include "widgets/UpDown.h"
 
@@ -28,6 +29,16 @@ ToolsPart::ToolsPart() = default;
 void ToolsPart::BuildToolsPart() {
   tools::RegisterStandardFamilies(Conversions);
   tools::RegisterCurrencies(Conversions, Currency);
+  // The tab's controls wait for it to come up: a page seldom opened, and not the least of
+  // the window's making.
+  TForm1& form = Form();
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
+    if (index == ShellPart::kConversionPage) form.RunGuarded([this] { ConversionTabSheetShow(); });
+  });
+}
+
+void ToolsPart::EnsureConversionPage() {
+  if (PrecisionEdit) return;
   BuildConversionPage();
 }
 

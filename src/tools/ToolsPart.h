@@ -29,7 +29,12 @@ class TFc_Form1;
 
 class ToolsPart {
  public:
-  // ---- The Conversion tab (ConversionPage.cpp builds it; the handlers are in ToolsPart.cpp) ----
+  // ---- The Conversion tab (ConversionPage.cpp builds it as it first comes up; the handlers
+  // are in ToolsPart.cpp) ----
+
+  // Makes the tab's controls, with the results of the inputs it starts with, unless they
+  // are made already. Until then Converters, PrecisionEdit and UpDown11 are empty.
+  void EnsureConversionPage();
 
   // Decimals of every conversion result, from the precision edit.
   int ConversionPrecision = 8;

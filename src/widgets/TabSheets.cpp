@@ -91,6 +91,7 @@ int TPageControl::ActivePageIndex() const { return sheets_.isEmpty() ? -1 : stac
 
 void TPageControl::setCurrentIndex(int index) {
   if (index < 0 || index >= PageCount() || index == ActivePageIndex()) return;
+  emit pageAboutToShow(index);
   stack_->setCurrentIndex(index);
   Relayout();
   EnsureActiveTabShown();

@@ -111,6 +111,9 @@ class TPageControl : public QWidget {
  signals:
   // The user is about to leave `oldIndex` (the change is never refused).
   void pageChanging(int oldIndex);
+  // The page `index` is about to be shown, still hidden: a page made on its first show is
+  // made here.
+  void pageAboutToShow(int index);
   // The page `index` is now shown: its show handlers.
   void currentChanged(int index);
   // After the user's change to `index`.

@@ -1,7 +1,7 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
-// Day, Planets and About pages, the quotation buttons' icons): every page, first shown after
-// the start, looks as it does in a window whose start did all of it, on the same program
-// folder at the same moment.
+// Day, Planets and About pages, the quotation buttons' icons, the Conversion page's making):
+// every page, first shown after the start, looks as it does in a window whose start did all
+// of it, on the same program folder at the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/LatePictures.h"
+#include "shell/PageBuilders.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ShippedWindow.h"
 #include "widgets/PictureBox.h"
@@ -62,6 +63,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_TRUE(form.Views.Image7.isNull());  // left for the Location page
     EXPECT_TRUE(form.QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
+    EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
                                &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
       EXPECT_TRUE(left->isNull());
@@ -74,7 +76,8 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
   }
   {
     const auto started = Start();
-    // Read with the start, before any page comes up.
+    // Made and read with the start, before any page comes up.
+    shell::BuildLatePages(*started->form);
     for (int page = 0; page < TForm1::kPageCount; ++page) shell::ShowLatePictures(*started->form, page);
     started->form->ShowQuoteMoveIcons();
     early = RenderPages(*started->form);

@@ -34,6 +34,7 @@
 #include "settings/RegistryValues.h"
 #include "shell/FirstRun.h"
 #include "shell/LatePictures.h"
+#include "shell/PageBuilders.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "platform/Autostart.h"
@@ -392,6 +393,7 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   EXPECT_EQ(form->Label102->text(), "<b>Some  one</b>");
   // (The notice is cut to its label's width, so only the start of the link is in view.)
   EXPECT_TRUE(form->Label369->text().contains("<a href=\"http://x\">")) << form->Label369->text().toStdString();
+  shell::BuildLatePages(*form);  // their labels too
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   EXPECT_GE(labels.size(), 11);
   for (const QLabel* label : labels)

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "shell/FormFixture.h"
+#include "shell/PageBuilders.h"
 #include "shell/ShellUtilities.h"
 #include "tools/MouseClick.h"
 #include "tools/ConversionTables.h"
@@ -21,6 +22,10 @@ namespace {
 
 class ConversionTabTest : public shelltest::FormTest {
  protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    form->EnsureConversionPage();  // made as the tab first comes up; here without showing it
+  }
   template <class T = QLineEdit>
   T* Control(const char* name) const {
     T* control = form->ConversionTabSheet->findChild<T*>(QString::fromLatin1(name));
@@ -43,6 +48,26 @@ class ConversionTabTest : public shelltest::FormTest {
     toolstest::MouseClick(spinner, button, QPoint(spinner->width() / 2, spinner->height() - 3));
   }
 };
+
+// The tab's controls are made as it first comes up, by its tab or by code, shown with the
+// results of the inputs they start with.
+TEST_F(ConversionTabTest, TheTabIsMadeAsItFirstComesUp) {
+  NewForm();
+  EXPECT_EQ(form->PrecisionEdit, nullptr);
+  EXPECT_EQ(form->ConversionTabSheet->findChild<QLineEdit*>(QStringLiteral("FahEdit1")), nullptr);
+  form->show();
+  form->PageControl1->SelectByTab(ShellPart::kConversionPage);
+  ASSERT_NE(form->PrecisionEdit, nullptr);
+  EXPECT_EQ(form->PrecisionEdit->text(), QStringLiteral("8"));
+  EXPECT_EQ(Shown("FahEdit1"), QStringLiteral("32.00000000"));  // 0 ºC
+  EXPECT_TRUE(Control("FahEdit1")->isVisible());
+  EXPECT_TRUE(form->ConversionTabSheet->Highlighted());  // its show handler ran
+  // Made once.
+  QLineEdit* const edit = form->PrecisionEdit;
+  shell::BuildLatePages(*form);
+  EXPECT_EQ(form->PrecisionEdit, edit);
+  EXPECT_EQ(form->ConversionTabSheet->findChildren<QLineEdit*>(QStringLiteral("FahEdit1")).size(), 1);
+}
 
 TEST_F(ConversionTabTest, TypingConvertsIntoEveryUnitWithItsLabel) {
   Control("TemperatureEdit")->setText(QStringLiteral("100"));

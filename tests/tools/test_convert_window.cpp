@@ -166,6 +166,7 @@ TEST_F(ConvertWindowTest, TheConversionPageButtonsOpenTheWindowsAndLinks) {
   WriteRates("0.92166");
   form->Settings.News.WebLinks[QStringLiteral("Convert")] = QStringLiteral("https://example.org/convert");
   form->Settings.News.WebLinks[QStringLiteral("Body")] = QStringLiteral("https://example.org/body");
+  form->EnsureConversionPage();
   const auto click = [&](const char* name) {
     auto* button = form->ConversionTabSheet->findChild<QPushButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
