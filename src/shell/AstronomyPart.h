@@ -204,6 +204,9 @@ class AstronomyPart {
   // skytexts/PlanetTexts.h). The pickers and the two lines above the table are the tick's
   // (DateTimePicker6, DateTimePicker7, Label12, Label11). ----
 
+  // The table, its button and its note are made as the page first comes up (until then the
+  // two are empty and a table the tick made waits for them).
+  void EnsurePlanetsPage();
   QTableWidget* PlanetGrid = nullptr;        // one row per planet
   QPushButton* DisplayPlanets = nullptr;     // shows the table for the pickers' moment
   // The table for the date of DateTimePicker6 and the time of DateTimePicker7 at home.
@@ -323,7 +326,6 @@ class AstronomyPart {
   void BuildAstronomyPart() {
     BuildSkyTextLabels();
     BuildMoonPage();
-    BuildPlanetsPage();
     BuildSundialPage();
     BuildSunAndMoonPage();
   }

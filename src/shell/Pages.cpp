@@ -466,7 +466,11 @@ void BuildPageControls(TForm1& form) {
 }
 
 void BuildLatePage(TForm1& form, int page) {
-  if (page == ShellPart::kConversionPage) form.EnsureConversionPage();
+  switch (page) {
+    case ShellPart::kConversionPage: form.EnsureConversionPage(); break;
+    case ShellPart::kPlanetsPage: form.EnsurePlanetsPage(); break;
+    default: break;
+  }
 }
 
 void BuildLatePages(TForm1& form) {

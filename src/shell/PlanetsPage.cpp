@@ -23,6 +23,10 @@ constexpr int kRowHeight = 22;
 
 }  // namespace
 
+void AstronomyPart::EnsurePlanetsPage() {
+  if (!PlanetGrid) BuildPlanetsPage();
+}
+
 void AstronomyPart::BuildPlanetsPage() {
   TForm1& form = Form();
   QWidget* page = form.PlanetsTabSheet;
@@ -84,7 +88,8 @@ astronomy::TPlanetObserver AstronomyPart::HomeObserver(const QDate& date, const 
 
 void AstronomyPart::ShowPlanetTableWhenSeen() {
   const TForm1& form = Form();
-  WaitingSky.PlanetTable = !form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kPlanetsPage;
+  WaitingSky.PlanetTable =
+      !PlanetGrid || !form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kPlanetsPage;
   if (!WaitingSky.PlanetTable) DisplayPlanetsClick();
 }
 

@@ -228,6 +228,7 @@ TEST_F(CatalogTabTest, EveryTypeMakesItsPageAtBothResolutions) {
 TEST_F(CatalogTabTest, TheAstronomyPlanetsPageGivesEachDayThePlanetsAsThePlanetsPageShowsThem) {
   // The Planets page's rise, transit and set of Mercury to Neptune for a day, on the 24-hour
   // clock ("-" where a planet does not rise and set are left out, as the page leaves them).
+  form->EnsurePlanetsPage();
   const auto planetsPage = [this](int day) {
     form->DateTimePicker6->setDate(QDate(2008, 6, day));
     form->DisplayPlanetsClick();

@@ -169,6 +169,7 @@ TEST_F(AstronomyPages, DistanceAndTwilightChoicesKeepBothControlsInStep) {
 }
 
 TEST_F(AstronomyPages, ThePlanetTableShowsThePickersMoment) {
+  form->EnsurePlanetsPage();
   form->DateTimePicker6->setDate(QDate(2026, 6, 21));
   form->DateTimePicker7->setTime(QTime(22, 0));
   form->DisplayPlanetsClick();

@@ -1,7 +1,7 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
-// Day, Planets and About pages, the quotation buttons' icons, the Conversion page's making):
-// every page, first shown after the start, looks as it does in a window whose start did all
-// of it, on the same program folder at the same moment.
+// Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion
+// page and of the planet table): every page, first shown after the start, looks as it does in
+// a window whose start did all of it, on the same program folder at the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -64,6 +64,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_TRUE(form.QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
+    EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
                                &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
       EXPECT_TRUE(left->isNull());

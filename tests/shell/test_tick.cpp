@@ -165,7 +165,7 @@ TEST_F(TickTest, TheApsidesAndThePlanetTableWaitForTheirPage) {
   TickAt(At(2026, 3, 5, 14, 2, 12));
   EXPECT_TRUE(form->AstroLabel528->text().isEmpty());
   EXPECT_EQ(form->Apsides.NextPerigeeTime, form->Apsides.NextApogeeTime);  // set to now, not searched
-  EXPECT_TRUE(form->PlanetGrid->item(1, 1)->text().isEmpty());
+  EXPECT_EQ(form->PlanetGrid, nullptr);  // the page's table is made as it comes up
   EXPECT_EQ(form->DateTimePicker7->time(), QTime(14, 2, 12));  // the pickers follow the clock still
 
   fakes.clock.Set(At(2026, 3, 5, 14, 2, 40));
