@@ -203,7 +203,7 @@ void TForm1::StartFirstUseState() {
   // 15.
   LoadCategoryAndMoonPictures();
   WriteRunLog(150);
-  CreateCompareForm();
+  StartCompareSlots();
   WriteRunLog(155);
   // 16.
   Exit.ClosingDown = false;

@@ -90,16 +90,26 @@ class TMainWindowHost final : public worldclock::TDeskClockHost {
 
 // ---- The comparison window ----
 
-void WorldClockPart::CreateCompareForm() {
-  TForm1& form = Form();
+void WorldClockPart::StartCompareSlots() {
   CompareFormFirstUse = false;
-  if (Form4) return;
-  Form4 = new worldclock::TForm4(&form, &form.Services().clock);
-  Form4->OnButton1Click = [&form] { form.RunGuarded([&form] { form.Form4Button1Click(); }); };
   ConnectCompareSlots();
 }
 
+void WorldClockPart::CreateCompareForm() {
+  StartCompareSlots();
+  MakeCompareWindow();
+}
+
+void WorldClockPart::MakeCompareWindow() {
+  if (Form4) return;
+  TForm1& form = Form();
+  Form4 = new worldclock::TForm4(&form, &form.Services().clock);
+  Form4->OnButton1Click = [&form] { form.RunGuarded([&form] { form.Form4Button1Click(); }); };
+}
+
 void WorldClockPart::ConnectCompareSlots() {
+  if (compareSlotsConnected_) return;
+  compareSlotsConnected_ = true;
   TForm1& form = Form();
   auto* filter = new TSlotPressFilter(&form, [&form](int slot) {
     form.RunGuarded([&form, slot] { form.CompareSlotMouseDown(slot); });
@@ -126,10 +136,10 @@ void WorldClockPart::ConnectCompareSlots() {
 
 void WorldClockPart::CompareSlotMouseDown(int slot) {
   TForm1& form = Form();
+  MakeCompareWindow();  // before the refreshes, which fill it
   CompareSlot = slot;
   UpdateWorldLocations();
   UpdateWorldClocks();
-  if (!Form4) return;
   const std::optional<worldclock::TComparePlacement> place =
       worldclock::ComparePlacementOf(shell::PrimaryScreenSize().width());
   if (place) form.move(place->MainLeft, form.y());

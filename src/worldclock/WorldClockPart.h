@@ -354,7 +354,13 @@ class WorldClockPart {
 
   // ---- The comparison window (CompareForm.h; CompareDeskClockPart.cpp holds the handlers) ----
 
-  worldclock::TForm4* Form4 = nullptr;  // made once by start-up, then only shown and hidden
+  // Made once, at the first press on a slot (or by CreateCompareForm), then only shown and
+  // hidden; the window and its 96 hour cells are not the least of a start.
+  worldclock::TForm4* Form4 = nullptr;
+  // Start-up's step: the slots' controls answer presses from now on; the window itself
+  // waits for the first.
+  void StartCompareSlots();
+  // The same, with the window made now.
   void CreateCompareForm();
   // A press of any mouse button on one of the fifteen controls that show favourite `slot`
   // (its world-clock panel, its row of the favourites list, its B panel, its clock): that
@@ -425,6 +431,8 @@ class WorldClockPart {
   void CheckRegionItem(int view);
   double FlatScaleFactorNow() const;
   void CentreOnMark();
-  // The press handlers of the fifteen controls of each slot.
+  // The press handlers of the fifteen controls of each slot, set once.
   void ConnectCompareSlots();
+  bool compareSlotsConnected_ = false;
+  void MakeCompareWindow();
 };

@@ -143,10 +143,12 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithOnlyTheInstalledMessage
   // The fonts were put into the Windows folder, as an installer would have.
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/BROADWAY.TTF")));
-  // The first-use windows wait for their first use; the comparison window was made.
+  // The first-use windows wait for their first use; the comparison window's slots answer
+  // presses, the window waits for the first.
   EXPECT_TRUE(form->Startup.AtomicFormFirstUse);
   EXPECT_TRUE(form->DeskClockFirstUse);
   EXPECT_FALSE(form->CompareFormFirstUse);
+  EXPECT_EQ(form->Form4, nullptr);
   EXPECT_EQ(form->CompareSlot, 5);
   EXPECT_EQ(form->ConversionPrecision, 8);
   EXPECT_TRUE(form->EventsSortedByName);

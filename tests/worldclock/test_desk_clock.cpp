@@ -184,6 +184,21 @@ TEST_F(CompareWindowTest, AnyControlOfASlotMakesItTheAwaySide) {
   EXPECT_EQ(form->pos(), mainPlace);
 }
 
+// Start-up sets the slots to answer presses; the window is made at the first, filled and shown.
+TEST_F(WorldClocksTest, TheComparisonWindowIsMadeAtTheFirstPressOnASlot) {
+  form->StartCompareSlots();
+  Refresh();
+  EXPECT_EQ(form->Form4, nullptr);
+  Press(Label("TimeC7"), Qt::RightButton);
+  ASSERT_NE(form->Form4, nullptr);
+  EXPECT_TRUE(form->Form4->isVisible());
+  EXPECT_EQ(form->Form4->Label(4)->text(), QStringLiteral("Sydney, Australia"));
+  EXPECT_EQ(form->Form4->Label(1)->text(), QStringLiteral("London, UK"));
+  const TForm4* made = form->Form4;
+  form->CreateCompareForm();  // made once
+  EXPECT_EQ(form->Form4, made);
+}
+
 TEST_F(CompareWindowTest, TheSameSlotOnBothSidesDiffersByNothing) {
   Press(Label("CityC3"));
   const TForm4& window = *form->Form4;
