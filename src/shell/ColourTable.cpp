@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -35,10 +36,12 @@ QStringList ColourTableNames() {
 
 int ColourIndexOrFirst(int index) { return index >= 0 && index < kColourTableSize ? index : 0; }
 
-void AddColourItems(QComboBox* list) {
-  // The swatch: the colour in a black frame, 16 x 11 pixels, with the name to its right.
+void AddColourItems(std::initializer_list<QComboBox*> lists) {
+  // The swatch: the colour in a black frame, 16 x 11 pixels, with the name to its right. The
+  // swatches are drawn once for all the lists.
   const QSize swatch(16, 11);
-  list->setIconSize(swatch);
+  std::vector<QIcon> icons;
+  icons.reserve(std::size(kColours));
   for (const ColourTableEntry& entry : kColours) {
     QPixmap picture(swatch);
     picture.fill(QColor::fromRgb(entry.colour));
@@ -46,7 +49,11 @@ void AddColourItems(QComboBox* list) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
     p.end();
-    list->addItem(QIcon(picture), QString::fromLatin1(entry.name));
+    icons.emplace_back(picture);
+  }
+  for (QComboBox* list : lists) {
+    list->setIconSize(swatch);
+    for (std::size_t i = 0; i < icons.size(); ++i) list->addItem(icons[i], QString::fromLatin1(kColours[i].name));
   }
 }
 

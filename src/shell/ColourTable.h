@@ -4,6 +4,7 @@
 #include <QRgb>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 
@@ -25,7 +26,7 @@ QStringList ColourTableNames();
 // An item index of a colour list as the table takes it: an index outside the table (a list
 // without a choice, a damaged settings file) is the first colour.
 int ColourIndexOrFirst(int index);
-// Fills a colour list: each colour's name beside a swatch of it.
-void AddColourItems(QComboBox* list);
+// Fills each colour list: each colour's name beside a swatch of it.
+void AddColourItems(std::initializer_list<QComboBox*> lists);
 
 }  // namespace shell

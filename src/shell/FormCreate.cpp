@@ -177,7 +177,7 @@ void TForm1::StartFirstUseState() {
   //     without a notification area. The quotation editor stays hidden until its setting
   //     is read.
   ShowQuotePanel(false);
-  for (QComboBox* list : {ComboBox8, ComboBox20, ComboBox4}) shell::AddColourItems(list);
+  shell::AddColourItems({ComboBox8, ComboBox20, ComboBox4});
   ComboBox4->setCurrentIndex(4);
   WriteRunLog(120);
   // 13.

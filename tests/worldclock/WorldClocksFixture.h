@@ -31,7 +31,7 @@ class WorldClocksTest : public testsupport::ProgramFolderTest {
     form->ProgramFolder = ProgramFolder();
     form->Settings.Lx600.Clock24Hour = true;
     form->CompareSlot = 5;  // as start-up sets it
-    for (QComboBox* list : {form->ComboBox8, form->ComboBox20}) shell::AddColourItems(list);  // as start-up fills them
+    shell::AddColourItems({form->ComboBox8, form->ComboBox20});  // as start-up fills them
     TLocationState& loc = form->Locations;
     loc.TimeZones = worldclocktest::ZoneLines({"+12.00", "+05.50", "+00.00", "-08.00", "-05.00", "+01.00", "+10.00", "+09.00"});
     const TSlotFile favourites = worldclocktest::Slots({
