@@ -93,8 +93,9 @@ class TEventStore {
 
   // Reads EventFileName whole. A missing file reads nothing and leaves the events as they
   // were. A file unchanged since it was last read whole gives the events parsed then (every
-  // shown date reads the scheme again). An old version read whole is rewritten in the current format at once; `message`
-  // tells of a rewrite that failed (the old file then stays) or of a damaged file.
+  // shown date reads the scheme again). An old version read whole is rewritten in the
+  // current format at once; `message` tells of a rewrite that failed (the old file then
+  // stays) or of a damaged file.
   ReadResult ReadEvents(QString* message = nullptr);
   // Writes the events to EventFileName atomically and reads it back. False with `message`
   // when nothing was written: the scheme was not read whole, or the write failed (the old

@@ -34,16 +34,19 @@ QImage ReadRequiredPicture(ShellPart& part, const QString& path) {
 
 }  // namespace
 
-void ShellPart::LateDamagedFileWarning(const QString& fileName) {
-  Services().dialogs.MessageDlg(
-      QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
-      platform::MsgType::Warning, platform::mbOK);
+namespace {
+
+QString DamagedFileMessage(const QString& fileName) {
+  return QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda.");
 }
 
-void ShellPart::DamagedFileError(const QString& fileName) {
-  ErrorExit(QStringLiteral("Orlenda file damaged! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Orlenda."),
-            &fileName);
+}  // namespace
+
+void ShellPart::LateDamagedFileWarning(const QString& fileName) {
+  Services().dialogs.MessageDlg(DamagedFileMessage(fileName), platform::MsgType::Warning, platform::mbOK);
 }
+
+void ShellPart::DamagedFileError(const QString& fileName) { ErrorExit(DamagedFileMessage(fileName), &fileName); }
 
 QImage ShellPart::LoadRequiredPicture(const QString& relativePath) {
   return ReadRequiredPicture(*this, core::JoinPath(ProgramFolder, relativePath));
