@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <utility>

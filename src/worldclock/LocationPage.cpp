@@ -3,6 +3,7 @@
 // world picture, the favourites' panels) and the city view (the small globe beside the
 // time-zone map), in the normal layout; the handlers move them for the full-screen map.
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "widgets/ElidingComboBox.h"
@@ -86,28 +86,30 @@ QIcon MapIcon(Icon icon) {
   return QIcon(pixmap);
 }
 
-QToolButton* NewToolButton(QToolBar* bar, const char* name, Icon icon, const QString& tip, bool checkable, int width) {
+QToolButton* NewToolButton(QFrame* bar, const char* name, Icon icon, const QString& tip, bool checkable, int width) {
   // Made without a parent: the bar takes it in, and a button taken from the window would
   // walk the window's whole focus chain, twice.
   auto* button = new QToolButton;
   button->setObjectName(QString::fromLatin1(name));
   button->setIcon(MapIcon(icon));
+  button->setIconSize(QSize(16, 16));
   button->setToolTip(tip);
   button->setCheckable(checkable);
   button->setAutoRaise(true);
   button->setFixedSize(width, 23);
-  bar->addWidget(button);
+  bar->layout()->addWidget(button);
   return button;
 }
 
-QToolBar* NewToolBar(QWidget* parent, const char* name, const QRect& geometry, Qt::Orientation orientation) {
-  QToolBar* bar = NewControl<QToolBar>(parent, name, geometry);
-  bar->setOrientation(orientation);
-  bar->setIconSize(QSize(16, 16));
-  bar->setMovable(false);
-  bar->setContentsMargins(0, 0, 0, 0);
-  bar->layout()->setSpacing(0);
-  bar->layout()->setContentsMargins(0, 0, 0, 0);
+// A row or column of flat tool buttons, close together from its start. Each bar is made to
+// hold all of its buttons: none is folded away behind an overflow arrow.
+QFrame* NewToolBar(QWidget* parent, const char* name, const QRect& geometry, Qt::Orientation orientation) {
+  QFrame* bar = NewControl<QFrame>(parent, name, geometry);
+  const bool row = orientation == Qt::Horizontal;
+  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
+  layout->setSpacing(0);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setAlignment(row ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignTop | Qt::AlignHCenter);
   return bar;
 }
 
@@ -235,7 +237,7 @@ void WorldClockPart::BuildLocationPage(QWidget* page, QWidget* preferences) {
   LocationLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   LocationLabel->hide();
   ToolBar15 = NewToolBar(CityView, "ToolBar15", QRect(2, 2, 25, 4 * 23 + 4), Qt::Vertical);
-  ToolBar15->setStyleSheet(QStringLiteral("QToolBar { background: palette(window); border: 1px solid palette(mid); }"));
+  ToolBar15->setStyleSheet(QStringLiteral("QFrame#ToolBar15 { background: palette(window); border: 1px solid palette(mid); }"));
   ToolButton39 = NewToolButton(ToolBar15, "ToolButton39", Icon::Globe, QStringLiteral("Globe or flat map"), true, 23);
   ToolButton47 = NewToolButton(ToolBar15, "ToolButton47", Icon::Label, QStringLiteral("Whole globe with the city's name"), true, 23);
   ToolButton52 = NewToolButton(ToolBar15, "ToolButton52", Icon::Menu, QStringLiteral("Home city and map views"), false, 23);

@@ -21,7 +21,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QToolBar;
 class QToolButton;
 class QWidget;
 class TForm1;
@@ -95,8 +94,8 @@ class WorldClockPart {
   // The map panel: the tool bars, the large map over the world picture, the favourites' B
   // panels. In the normal layout it fills the Location tab; full screen it covers the window.
   QFrame* Panel32 = nullptr;
-  QToolBar* ToolBar13 = nullptr;
-  QToolBar* ToolBar14 = nullptr;
+  QFrame* ToolBar13 = nullptr;
+  QFrame* ToolBar14 = nullptr;
   QToolButton* ToolButton41 = nullptr;  // the home-city and region menu
   QToolButton* ToolButton22 = nullptr;  // the large map as a globe (down) or flat
   QToolButton* ToolButton23 = nullptr;  // zoom out
@@ -117,7 +116,7 @@ class WorldClockPart {
   std::array<QFrame*, 8> BPanels{};     // Panel22 to Panel29
   // The city view in the large map's place: the small globe and the time-zone map.
   QFrame* CityView = nullptr;
-  QToolBar* ToolBar15 = nullptr;
+  QFrame* ToolBar15 = nullptr;
   QToolButton* ToolButton39 = nullptr;  // the small globe as a globe (down) or flat
   QToolButton* ToolButton47 = nullptr;  // the whole small globe with the city's label (down)
   QToolButton* ToolButton52 = nullptr;  // the home-city menu

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QToolButton>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "LocationFixtures.h"
 #include "shell/TForm1.h"
@@ -145,6 +148,31 @@ TEST_F(MapTest, ZoomDoublesAndHalvesWithinTheMapsLimits) {
   EXPECT_DOUBLE_EQ(form->Globe41->Projection().RadiusPixels(), kMaxRadiusPixels);
   for (int i = 0; i < 60; ++i) form->ToolButton23Click();
   EXPECT_DOUBLE_EQ(form->Globe41->Projection().RadiusPixels(), kMinRadiusPixels);
+}
+
+// Each tool bar of the map holds all its buttons whole, the city view's column too: none is
+// folded away behind an overflow arrow or cut by the bar's edge.
+TEST_F(MapTest, EveryMapToolButtonShowsWholeInItsBar) {
+  form->show();
+  form->PageControl1->SelectByTab(TForm1::kLocationPage);
+  form->CityView->show();
+  QApplication::processEvents();
+  const std::pair<QWidget*, std::vector<QToolButton*>> bars[] = {
+      {form->ToolBar13, {form->ToolButton41, form->ToolButton22, form->ToolButton23, form->ToolButton24}},
+      {form->ToolBar14, {form->ToolButton44, form->ToolButton46, form->ToolButton49, form->CityMapButton}},
+      {form->ToolBar15, {form->ToolButton39, form->ToolButton47, form->ToolButton52, form->ToolButton38}},
+  };
+  for (const auto& [bar, buttons] : bars) {
+    QRect previous;
+    for (QToolButton* button : buttons) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_TRUE(button->isVisible());
+      EXPECT_EQ(button->parentWidget(), bar);
+      EXPECT_TRUE(bar->contentsRect().contains(button->geometry())) << bar->objectName().toStdString();
+      EXPECT_FALSE(button->geometry().intersects(previous));
+      previous = button->geometry();
+    }
+  }
 }
 
 TEST_F(MapTest, TheProjectionButtonsAndTheWorldView) {
