@@ -168,13 +168,16 @@ int TPageControl::TabAreaHeight() const { return rows_ * RowHeight() + kActiveOv
 int TPageControl::TabRowCount() const { return rows_; }
 
 int TPageControl::NaturalTabWidth(int sheet) const {
-  // The captions (fixed when a sheet is made) are measured once per font and set of sheets,
-  // not at every placing of the tabs.
-  if (captionWidthsFont_ != tabFont_ || captionWidths_.size() != sheets_.size()) {
-    const QFontMetrics metrics(tabFont_);
-    captionWidths_.resize(sheets_.size());
-    for (int i = 0; i < sheets_.size(); ++i) captionWidths_[i] = metrics.horizontalAdvance(sheets_[i]->Caption());
+  // The captions (fixed when a sheet is made) are measured once per font, not at every
+  // placing of the tabs: a sheet added later is measured alone.
+  if (captionWidthsFont_ != tabFont_) {
+    captionWidths_.clear();
     captionWidthsFont_ = tabFont_;
+  }
+  if (captionWidths_.size() < sheets_.size()) {
+    const QFontMetrics metrics(tabFont_);
+    for (qsizetype i = captionWidths_.size(); i < sheets_.size(); ++i)
+      captionWidths_.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
   }
   return captionWidths_[sheet] + 2 * kTabPadding;
 }

@@ -88,6 +88,24 @@ TEST_F(PageControlTest, OneRowScrollsAndKeepsTheActiveTabInView) {
   for (int t = 0; t < tabs->VisibleTabCount(); ++t) EXPECT_FALSE(tabs->TabRect(t).isEmpty()) << t;
 }
 
+// In one row each tab is as wide as its caption at the tab font: the sheets added one by one
+// are each measured, and a new font measures them all again.
+TEST_F(PageControlTest, EachTabFitsItsCaptionAfterSheetsAreAddedAndAfterAFontChange) {
+  tabs->resize(4000, 288);
+  tabs->SetMultiLine(false);
+  for (int points : {9, 14}) {
+    tabs->setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    const QFontMetrics metrics(tabs->TabFont());
+    ASSERT_EQ(tabs->VisibleTabCount(), 19);
+    for (int t = 0; t < 19; ++t) {
+      const int text = metrics.horizontalAdvance(tabs->VisibleSheet(t)->Caption());
+      const int width = tabs->TabRect(t).width();
+      EXPECT_GT(width, text) << points << " " << t;
+      EXPECT_LT(width, text + 40) << points << " " << t;
+    }
+  }
+}
+
 TEST_F(PageControlTest, AClickOnATabIsTheUsersChangeAndCodeRunsOnlyTheShow) {
   ClickAt(tabs->TabRect(TabOf(4)).center());
   EXPECT_EQ(tabs->currentIndex(), 4);
