@@ -4,6 +4,7 @@
 //   fuzz_seed_maker <shipped program folder> <corpus folder>
 //
 // e.g. build/fuzz/fuzz_seed_maker build/factory-output/Orlenda fuzz/corpus
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -174,5 +175,13 @@ int main(int argc, char** argv) {
   corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-grey.jpg"), testsupport::LibjpegEncode(picture, JCS_GRAYSCALE, false, 70));
   corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-cmyk.jpg"), testsupport::LibjpegEncode(picture, JCS_CMYK, false, 70));
   corpus.Add(QStringLiteral("jpeg"), QStringLiteral("Clouds-progressive.jpg"), testsupport::LibjpegEncode(picture, JCS_RGB, true, 70));
+  // The same picture as the bitmaps and PNGs the other pictures are read from.
+  for (const char* format : {"BMP", "PNG"}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format)) Die(QStringLiteral("The seed picture cannot be written as ") + QLatin1String(format));
+    corpus.Add(QStringLiteral("picture_bytes"), QStringLiteral("Clouds.") + QString::fromLatin1(format).toLower(), bytes);
+  }
   return 0;
 }

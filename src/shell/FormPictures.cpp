@@ -1,7 +1,6 @@
 // Start-up's pictures and fonts, and the brightness of the three page pictures.
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <utility>
 
 #include "core/Jpeg.h"
@@ -93,7 +92,7 @@ void ShellPart::LoadZoneMapPicture() {
   // Only the size, from the file's head: the picture waits for its page (LatePictures.h).
   const QString path = core::JoinPath(ProgramFolder, shell::ZoneMapFile());
   FileError(path);
-  const QSize size = QImageReader(core::ResolvePath(path)).size();
+  const QSize size = shell::PictureFileSize(core::ResolvePath(path));
   if (!size.isValid()) DamagedFileError(path);
   Views.Image7 = QImage();
   Pictures.ZoneMapWidth = size.width();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QFontComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>

@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -62,7 +61,7 @@ class PreferencesPart {
 
   // ---- The calendar font and the bar colours ----
 
-  QFontComboBox* ComboBox1 = nullptr;  // the calendar font, from the screen's fonts
+  QComboBox* ComboBox1 = nullptr;  // the calendar font, from the screen's fonts
   QLineEdit* Edit1 = nullptr;          // the calendar font size, stepped by UpDown4
   widgets::TUpDown* UpDown4 = nullptr;
   QComboBox* ComboBox3 = nullptr;      // the ring of saved appearances

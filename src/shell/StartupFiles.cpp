@@ -1,5 +1,8 @@
 #include "shell/StartupFiles.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 #include <array>
 
 #include "core/AtomicFile.h"
@@ -159,12 +162,47 @@ bool LoadPictureFile(const QString& path, QImage& image, QString* error) {
   QByteArray data;
   if (!core::ReadPictureFile(path, data, error)) return false;
   if (data.startsWith("\xFF\xD8")) return core::DecodeJpeg(data, image, error);
-  if (!image.loadFromData(data) || image.isNull()) {
+  if (!ReadPictureBytes(data, image)) {
     image = QImage();
     if (error) *error = QStringLiteral("The file is not a picture Orlenda can read.");
     return false;
   }
   return true;
+}
+
+namespace {
+
+const char* BuiltInFormatOf(const QByteArray& head) {
+  if (head.startsWith("BM")) return "bmp";
+  if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  return nullptr;
+}
+
+}  // namespace
+
+bool ReadPictureBytes(const QByteArray& data, QImage& image) {
+  if (const char* format = BuiltInFormatOf(data)) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (reader.read(&image) && !image.isNull()) return true;
+  }
+  return image.loadFromData(data) && !image.isNull();
+}
+
+QSize PictureFileSize(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    if (const char* format = BuiltInFormatOf(file.peek(8))) {
+      QImageReader reader(&file, format);
+      reader.setAutoDetectImageFormat(false);
+      const QSize size = reader.size();
+      if (size.isValid()) return size;
+    }
+  }
+  return QImageReader(path).size();
 }
 
 }  // namespace shell

@@ -94,5 +94,11 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode);
 // window toolkit knows (BMP, PNG, ...) through QImage. False with a reason when the file
 // cannot be read or is not a picture; never ends the program.
 [[nodiscard]] bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr);
+// A picture's bytes decoded, or a picture file's size from its head, by the toolkit's own
+// reader when the head names a format it reads itself (BMP, PNG): a reader left to find the
+// format loads every picture plug-in of the toolkit to ask it first. A head that misleads, and
+// any other format, goes through that search.
+[[nodiscard]] bool ReadPictureBytes(const QByteArray& data, QImage& image);
+QSize PictureFileSize(const QString& path);
 
 }  // namespace shell

@@ -1,6 +1,8 @@
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
@@ -469,3 +471,36 @@ TEST(DisplayRoutines, MonthPictureByThemeAndHemisphere) {
 }
 
 }  // namespace
+
+// The toolkit's own readers take BMP and PNG by their heads; other formats, and a head that
+// misleads, go to the toolkit's search: each picture reads as QImage reads it.
+TEST(PictureBytes, EachFormatReadsAsTheToolkitReadsItAndAMisleadingHeadFallsBack) {
+  QImage source(7, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 7; ++x) source.setPixel(x, y, qRgb(x * 30, y * 60, 200 - x * 20));
+  const auto bytes = [&source](const char* format) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(source.save(&buffer, format));
+    return data;
+  };
+  QTemporaryDir dir;
+  for (const char* format : {"BMP", "PNG", "PPM"}) {
+    SCOPED_TRACE(format);
+    const QByteArray data = bytes(format);
+    QImage read;
+    ASSERT_TRUE(shell::ReadPictureBytes(data, read));
+    EXPECT_EQ(read, QImage::fromData(data));
+    const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+    file.close();
+    EXPECT_EQ(shell::PictureFileSize(path), QSize(7, 4));
+  }
+  // "BM" at the head of what is no bitmap: the search is asked, and finds nothing.
+  QImage none;
+  EXPECT_FALSE(shell::ReadPictureBytes(QByteArrayLiteral("BM not a picture"), none));
+  EXPECT_TRUE(none.isNull());
+  EXPECT_FALSE(shell::PictureFileSize(dir.filePath(QStringLiteral("missing.bmp"))).isValid());
+}
