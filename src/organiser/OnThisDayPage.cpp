@@ -12,6 +12,7 @@
 #include "organiser/OrganiserPart.h"
 #include "shell/NamedControl.h"
 #include "shell/TForm1.h"
+#include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 
 namespace {
@@ -35,6 +36,11 @@ void OrganiserPart::BuildOnThisDayPage() {
     return [&form, handler] { form.RunGuarded([&form, handler] { (form.*handler)(); }); };
   };
 
+  // The page's picture fills it behind every other control: it shows in the page's margins,
+  // and under the quotation editor's place when the editor is put away.
+  OnThisDayImg = NewControl<widgets::TPictureBox>(page, "OnThisDayImg", QRect(0, 0, 572, 420));
+  OnThisDayImg->SetStretch(true);
+  OnThisDayImg->lower();
   OnThisDayPicker = NewControl<QDateEdit>(page, "OnThisDayPicker", QRect(8, 8, 220, 24));
   Memo1 = NewControl<QPlainTextEdit>(page, "Memo1", QRect(8, 40, 556, 226));
   // The scroll bar comes whenever the laid-out text (long lines wrap) does not fit.
@@ -64,6 +70,8 @@ void OrganiserPart::BuildOnThisDayPage() {
 
   QuotePanel = NewControl<QFrame>(page, "QuotePanel", QRect(8, 274, 556, 146));
   QuotePanel->setFrameShape(QFrame::StyledPanel);
+  // The editor keeps the page's own background over the picture, so that its captions read.
+  QuotePanel->setAutoFillBackground(true);
   QWidget* panel = QuotePanel;
 
   Memo3 = NewControl<QPlainTextEdit>(panel, "Memo3", QRect(6, 6, 544, 68));

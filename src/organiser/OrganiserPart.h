@@ -41,6 +41,7 @@ class OrganiserPart {
   // The On This Day page (OnThisDayPage.cpp): its date, the day's text, undo and restore.
   QDateEdit* OnThisDayPicker = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
+  widgets::TPictureBox* OnThisDayImg = nullptr;  // the page's picture, behind its other controls
   QToolButton* ToolButton26 = nullptr;  // undo
   QToolButton* ToolButton27 = nullptr;  // restore from the backup
   // The day file last loaded into Memo1, without ".TXT".

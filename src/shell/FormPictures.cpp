@@ -130,7 +130,10 @@ void ShowLatePictures(TForm1& form, int page) {
       form.ShowLatePagePicture(page);
       break;
     case ShellPart::kOnThisDayPage:
-      if (TakeLatePicture(form, pictures.LateOnThisDay, pictures.OnThisDayJpeg)) views.OnThisDayImg = pictures.OnThisDayJpeg;
+      if (TakeLatePicture(form, pictures.LateOnThisDay, pictures.OnThisDayJpeg)) {
+        views.OnThisDayImg = pictures.OnThisDayJpeg;
+        if (form.OnThisDayImg) form.OnThisDayImg->SetPicture(views.OnThisDayImg);
+      }
       break;
     case ShellPart::kPlanetsPage:
       if (TakeLatePicture(form, pictures.LatePlanets, pictures.PlanetsJpeg)) views.PlanetsImg = pictures.PlanetsJpeg;

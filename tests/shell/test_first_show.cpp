@@ -62,6 +62,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     const TForm1& form = *started->form;
     EXPECT_TRUE(form.Views.Image7.isNull());  // left for the Location page
     EXPECT_TRUE(form.QuoteMoveButtons[0]->icon().isNull());  // left for On This Day
+    EXPECT_TRUE(form.OnThisDayImg->Picture().isNull());      // with its picture
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
@@ -73,6 +74,8 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_FALSE(form.Pictures.PlanetsJpeg.isNull());
     EXPECT_FALSE(form.Pictures.CloudsJpeg.isNull());
     EXPECT_FALSE(form.Views.OnThisDayImg.isNull());
+    // On This Day shows its picture behind the page.
+    EXPECT_EQ(form.OnThisDayImg->Picture().cacheKey(), form.Views.OnThisDayImg.cacheKey());
     EXPECT_EQ(form.Globe41->LayerCount(), 9);
   }
   {
