@@ -178,12 +178,8 @@ void AstronomyPart::LiveApsides(const TSkyTick& tick) {
   bool passed = false;
   for (const double* moment : stored) passed = passed || now.Days() > *moment;
   if (!tick.RefreshTick && !passed) return;
-  TForm1& form = Form();
-  if (!form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kAstronomyPage) {
-    WaitingSky.Apsides = true;
-    return;
-  }
-  WaitingSky.Apsides = false;
+  WaitingSky.Apsides = !PageInView(ShellPart::kAstronomyPage);
+  if (WaitingSky.Apsides) return;
   using skytexts::TApsis;
   const TApsis kinds[4] = {TApsis::Perihelion, TApsis::Aphelion, TApsis::Perigee, TApsis::Apogee};
   QLabel* labels[4] = {AstroLabel642, AstroLabel643, AstroLabel528, AstroLabel641};
@@ -225,6 +221,11 @@ void AstronomyPart::LiveMoonAndSky(const TSkyTick& tick) {
   LiveDistances(tick);
   LiveApsides(tick);
   LiveSkyEvents(tick);
+}
+
+bool AstronomyPart::PageInView(int page) {
+  const widgets::TPageControl* pages = Form().PageControl1;
+  return pages && pages->ActivePageIndex() == page;
 }
 
 void AstronomyPart::CatchUpSkyPage(int page) {

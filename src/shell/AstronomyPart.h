@@ -290,6 +290,8 @@ class AstronomyPart {
   // As `page` comes up (by its tab or by code): what the ticks left for it, for the moment of
   // the home clock.
   void CatchUpSkyPage(int page);
+  // `page` is the one up in the page control.
+  bool PageInView(int page);
 
   // ---- Sun and moon texts for other views (the calendar, the world locations, printouts) ----
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QFrame>
 #include <QGuiApplication>
@@ -473,11 +474,7 @@ void TForm1::StartFirstTick() {
   // 49. Without a notification area the window is the only way in, so it is shown.
   Startup.TicksHeld = false;
   {
-    Startup.WorldClocksAfterTick = true;
-    struct Leave {
-      bool& flag;
-      ~Leave() { flag = false; }
-    } leave{Startup.WorldClocksAfterTick};
+    const QScopedValueRollback<bool> worldClocksAfter(Startup.WorldClocksAfterTick, true);
     Timer1Timer();
   }
   const bool trayThere = services_.tray && services_.tray->Available();

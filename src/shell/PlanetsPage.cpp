@@ -87,9 +87,7 @@ astronomy::TPlanetObserver AstronomyPart::HomeObserver(const QDate& date, const 
 }
 
 void AstronomyPart::ShowPlanetTableWhenSeen() {
-  const TForm1& form = Form();
-  WaitingSky.PlanetTable =
-      !PlanetGrid || !form.PageControl1 || form.PageControl1->ActivePageIndex() != ShellPart::kPlanetsPage;
+  WaitingSky.PlanetTable = !PlanetGrid || !PageInView(ShellPart::kPlanetsPage);
   if (!WaitingSky.PlanetTable) DisplayPlanetsClick();
 }
 

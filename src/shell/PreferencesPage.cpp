@@ -66,12 +66,11 @@ void PreferencesPart::BuildPreferencesPage() {
 
   // The calendar font and the ring of saved looks, under the alarm editor.
   NewControl<QLabel>(page, "CalendarFontCaption", QRect(8, 366, 60, 22), QStringLiteral("Calendar:"));
-  // The screen's font families by name. A plain list: a font list that draws each name in its
-  // own font loads every picture reader of the toolkit to make its two icons, at every start.
+  // The screen's font families by name, as the catalog's font lists give them. A plain list:
+  // a font list that draws each name in its own font loads every picture reader of the
+  // toolkit to make its two icons, at every start.
   ComboBox1 = NewControl<QComboBox>(page, "ComboBox1", QRect(70, 365, 146, 24));
-  QStringList families = QFontDatabase::families();
-  families.removeIf([](const QString& family) { return QFontDatabase::isPrivateFamily(family); });
-  ComboBox1->addItems(families);
+  ComboBox1->addItems(QFontDatabase::families());
   ComboBox1->setToolTip(QStringLiteral("The font of the calendars"));
   Edit1 = NewControl<QLineEdit>(page, "Edit1", QRect(220, 365, 34, 24));
   Edit1->setToolTip(QStringLiteral("The size of the calendars' font"));

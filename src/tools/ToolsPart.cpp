@@ -9,8 +9,8 @@
 #include "shell/TForm1.h"
 #include "tools/ConvertForm.h"
 #include "tools/FinanceForm.h"
-#include "widgets/TabSheets.h"
 #include "widgets/FittedText.h"
+#include "widgets/TabSheets.h"
 #include "widgets/UpDown.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QFile>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
