@@ -10,7 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ProcessExit.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtHttp.h"
+#include "platform/ModuleHttp.h"
 #include "platform/QtSound.h"
 #include "platform/QtTray.h"
 #include "platform/Registry.h"
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   platform::XdgShell shell;
   platform::QtTray tray;
   platform::QtSound sound;
-  platform::QtHttp http;
+  platform::ModuleHttp http;
   platform::TelDialer dialer(launcher);
   platform::NoAutomation automation;
   platform::PlatformServices services{clock, dialogs, exit, registry, launcher};

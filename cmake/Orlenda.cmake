@@ -44,6 +44,23 @@ function(orlenda_library name)
   orlenda_use_pch(orlenda_${name} ${ARG_PCH})
 endfunction()
 
+# orlenda_module(<name> <file name> <source> <libraries>...): a module the program loads from its
+# own folder with its first use (never linked), written to the program folder and, for the
+# shipped folder, to the factory folder as well.
+function(orlenda_module name file source)
+  add_library(orlenda_${name} MODULE ${source})
+  target_include_directories(orlenda_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(orlenda_${name} PRIVATE ${ARGN})
+  set_target_properties(orlenda_${name} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${file}
+    SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${ORLENDA_PROGRAM_DIR})
+  add_custom_command(TARGET orlenda_${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:orlenda_${name}> ${ORLENDA_FACTORY_DIR}/
+    VERBATIM)
+endfunction()
+
 # orlenda_test(<name> [DEPS <targets>...])
 # Builds every test_*.cpp of the calling folder into one test program test_<name>,
 # with the offscreen gtest main of tests/support, and registers its tests with ctest under

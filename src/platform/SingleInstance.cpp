@@ -5,12 +5,20 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -40,12 +48,83 @@ QString FolderKey(const QString& folder) {
       QCryptographicHash::hash(CanonicalFolder(folder).toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
 
+QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The socket address of a path; false when the path is too long for one.
+bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof address.sun_path)) return false;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  return true;
+}
+
+// A descriptor closed when it goes out of scope, unless taken.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// One try at handing `message` to the copy listening on `path`: true once all of it is in the
+// socket (the running copy reads it when its event loop comes to it).
+bool SendOnce(const QByteArray& path, const QByteArray& message, QString& why) {
+  sockaddr_un address;
+  if (!SocketAddress(path, address)) {
+    why = QStringLiteral("the socket's name is too long");
+    return false;
+  }
+  const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (socket.get() < 0) {
+    why = SystemError();
+    return false;
+  }
+  // A copy that takes no callers (its queue full) holds this start for two seconds at most.
+  const timeval wait{2, 0};
+  ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    why = SystemError();
+    return false;
+  }
+  qsizetype sent = 0;
+  while (sent < message.size()) {
+    const ssize_t written = ::send(socket.get(), message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      why = SystemError();
+      return false;
+    }
+    sent += written;
+  }
+  return true;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& programFolder, QObject* parent)
     : QObject(parent), folder_(programFolder) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  for (auto& [socket, caller] : callers_) {
+    delete caller.notifier;
+    ::close(socket);
+  }
+  if (listener_ >= 0) {
+    delete accepting_;
+    ::close(listener_);
+    // The socket goes with the copy that listened on it, before its lock does.
+    ::unlink(QFile::encodeName(socketPath_).constData());
+  }
+}
 
 QByteArray SingleInstance::LaterStartMessage(const QStringList& arguments) {
   QByteArray message = kHeader.toByteArray();
@@ -105,50 +184,101 @@ SingleInstance::Claim SingleInstance::ClaimFolder(const QStringList& arguments, 
 
 bool SingleInstance::Listen(QString* error) {
   const QString path = SocketPath(folder_);
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  // The lock is ours: a socket left there belongs to a copy that was killed.
-  QLocalServer::removeServer(path);
-  if (!server_->listen(path)) {
-    if (error) *error = QStringLiteral("Orlenda cannot listen on %1: %2").arg(path, server_->errorString());
+  const auto fail = [&](const QString& why) {
+    if (error) *error = QStringLiteral("Orlenda cannot listen on %1: %2").arg(path, why);
     return false;
-  }
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      auto buffer = std::make_shared<QByteArray>();
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-        *buffer += socket->readAll();
-        QStringList arguments;
-        if (buffer->size() > kMaxMessageBytes) {
-          socket->abort();
-        } else if (ReadLaterStartMessage(*buffer, arguments)) {
-          buffer->clear();
-          socket->disconnectFromServer();
-          Deliver(arguments);
-        }
-      });
-    }
-  });
+  };
+  const QByteArray target = QFile::encodeName(path);
+  sockaddr_un address;
+  if (!SocketAddress(target, address)) return fail(QStringLiteral("the socket's name is too long"));
+  // The socket is made in a folder of the user's alone and moved into place once only the
+  // user may connect to it, so no one else can reach it in between.
+  QByteArray staging = QFile::encodeName(RuntimeFolder()) + "/orlenda-XXXXXX";
+  if (!::mkdtemp(staging.data())) return fail(SystemError());
+  const QByteArray made = staging + "/socket";
+  Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  // The lock is ours: a socket left at the place belongs to a copy that was killed, and the
+  // move replaces it.
+  const bool listening = socket.get() >= 0 && SocketAddress(made, address) &&
+                         ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                         ::chmod(made.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), 16) == 0 &&
+                         ::rename(made.constData(), target.constData()) == 0;
+  const QString why = listening ? QString() : SystemError();
+  ::unlink(made.constData());
+  ::rmdir(staging.constData());
+  if (!listening) return fail(why);
+
+  listener_ = socket.release();
+  socketPath_ = path;
+  accepting_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(accepting_, &QSocketNotifier::activated, this, [this] { Accept(); });
   return true;
 }
 
+void SingleInstance::Accept() {
+  for (;;) {
+    const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left waiting
+    }
+    // The socket's mode lets only the user in; the caller's user is checked as well.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+      ::close(socket);
+      continue;
+    }
+    Caller& caller = callers_[socket];
+    caller.notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(caller.notifier, &QSocketNotifier::activated, this, [this, socket] { Read(socket); });
+  }
+}
+
+void SingleInstance::Read(int socket) {
+  const auto found = callers_.find(socket);
+  if (found == callers_.end()) return;
+  QByteArray& received = found->second.received;
+  bool ended = false;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t read = ::read(socket, chunk, sizeof chunk);
+    if (read > 0) {
+      received.append(chunk, read);
+      if (received.size() > kMaxMessageBytes) return Drop(socket);
+      continue;
+    }
+    if (read < 0 && errno == EINTR) continue;
+    // Nothing more for now, or the caller hung up (or failed).
+    ended = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    break;
+  }
+  QStringList arguments;
+  if (ReadLaterStartMessage(received, arguments)) {
+    Drop(socket);
+    Deliver(arguments);
+  } else if (ended) {
+    Drop(socket);  // anything but a whole message is dropped
+  }
+}
+
+void SingleInstance::Drop(int socket) {
+  const auto found = callers_.find(socket);
+  if (found == callers_.end()) return;
+  // The notifier may be the one whose signal runs now: it goes once that is over.
+  found->second.notifier->setEnabled(false);
+  found->second.notifier->deleteLater();
+  callers_.erase(found);
+  ::close(socket);
+}
+
 bool SingleInstance::HandOver(const QStringList& arguments, QString* error) {
-  const QString path = SocketPath(folder_);
+  const QByteArray path = QFile::encodeName(SocketPath(folder_));
+  const QByteArray message = LaterStartMessage(arguments);
   const QDeadlineTimer deadline(kHandOverMs);
   QString why;
   do {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (socket.waitForConnected(500)) {
-      socket.write(LaterStartMessage(arguments));
-      if (socket.waitForBytesWritten(2000)) {
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(2000);
-        return true;
-      }
-    }
-    why = socket.errorString();
+    if (SendOnce(path, message, why)) return true;
     QThread::msleep(100);
   } while (!deadline.hasExpired());
   if (error)

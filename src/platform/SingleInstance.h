@@ -9,14 +9,16 @@
 // is taken over: the lock names its process, and a process that is gone holds nothing. Only
 // the user's own processes can reach the socket; what they send is a list of arguments, of
 // which the running copy takes the switches it knows.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -50,13 +52,25 @@ class SingleInstance : public QObject {
   static bool ReadLaterStartMessage(const QByteArray& message, QStringList& arguments);
 
  private:
+  // One later start that has connected: what it sent so far.
+  struct Caller {
+    QSocketNotifier* notifier = nullptr;
+    QByteArray received;
+  };
+
   bool Listen(QString* error);
+  void Accept();
+  void Read(int socket);
+  void Drop(int socket);
   bool HandOver(const QStringList& arguments, QString* error);
   void Deliver(const QStringList& arguments);
 
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
+  QString socketPath_;
+  QSocketNotifier* accepting_ = nullptr;
+  std::map<int, Caller> callers_;
   std::function<void(const QStringList&)> handler_;
   QList<QStringList> pending_;
 };

@@ -1,11 +1,14 @@
 #include "timesync/SntpSend.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkDatagram>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <QUdpSocket>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/SystemClock.h"
@@ -33,18 +36,41 @@ QString FaultText(ReplyFault fault) {
   return {};
 }
 
+QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The socket address of `host` (a name or an address) at `port`: IPv4 first, as most time
+// servers answer there. Empty when the name does not resolve. With `numericOnly` nothing is
+// looked up, so it never waits.
+QByteArray ServerAddress(const QString& host, quint16 port, bool numericOnly) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_DGRAM;
+  hints.ai_flags = AI_NUMERICSERV | (numericOnly ? AI_NUMERICHOST : 0);
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0) return {};
+  const addrinfo* chosen = found;
+  for (const addrinfo* a = found; a; a = a->ai_next)
+    if (a->ai_family == AF_INET) {
+      chosen = a;
+      break;
+    }
+  QByteArray address;
+  if (chosen) address = QByteArray(reinterpret_cast<const char*>(chosen->ai_addr), qsizetype(chosen->ai_addrlen));
+  ::freeaddrinfo(found);
+  return address;
+}
+
 }  // namespace
 
 TSNTPSend::TSNTPSend(platform::SystemClock& clock, QObject* parent)
-    : QObject(parent), Socket(std::make_unique<QUdpSocket>()), clock_(clock), replyTimer_(new QTimer(this)) {
+    : QObject(parent), clock_(clock), replyTimer_(new QTimer(this)) {
   replyTimer_->setSingleShot(true);
   connect(replyTimer_, &QTimer::timeout, this, [this] { Finish(false, QStringLiteral("No reply from the server in time.")); });
-  connect(Socket.get(), &QUdpSocket::readyRead, this, [this] { ReadReply(); });
+  connect(&lookup_, &QFutureWatcherBase::finished, this, [this] { HostFound(); });
 }
 
-TSNTPSend::~TSNTPSend() {
-  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
-}
+// A lookup still under way finishes on its thread and is not heard.
+TSNTPSend::~TSNTPSend() { CloseSocket(); }
 
 core::TDateTime TSNTPSend::GetUtcNow() const { return platform::ToDateTimeValue(clock_.ReadUtc().toUTC()); }
 
@@ -72,60 +98,62 @@ void TSNTPSend::QueryAndSetClock(std::function<void(bool, bool)> done) {
 
 void TSNTPSend::Start(std::function<void(bool)> done) {
   // A query under way ends without its answer.
-  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
-  lookupId_ = -1;
+  lookup_.setFuture(QFuture<QByteArray>());
   replyTimer_->stop();
-  Socket->abort();
+  CloseSocket();
   LastError.clear();
   LastFault = ReplyFault::None;
   done_ = std::move(done);
   const quint64 query = ++query_;
-  QHostAddress address;
-  if (address.setAddress(ServerHost)) {
+  const QByteArray address = ServerAddress(ServerHost, ServerPort, true);
+  if (!address.isEmpty()) {
     // The answer always comes from the event loop, also when nothing had to be looked up.
     QMetaObject::invokeMethod(
         this, [this, address, query] { if (query == query_ && Busy()) Connect(address); }, Qt::QueuedConnection);
     return;
   }
-  // The system's resolver runs on a thread of its own; its time-out is the system's.
-  lookupId_ = QHostInfo::lookupHost(ServerHost, this, &TSNTPSend::HostFound);
+  // The system's resolver runs on a thread of the pool; its time-out is the system's.
+  lookup_.setFuture(QtConcurrent::run([host = ServerHost, port = ServerPort] { return ServerAddress(host, port, false); }));
 }
 
-void TSNTPSend::HostFound(const QHostInfo& info) {
-  if (info.lookupId() != lookupId_) return;
-  lookupId_ = -1;
-  // IPv4 first, as most time servers answer there.
-  const QList<QHostAddress> found = info.addresses();
-  QHostAddress address = found.isEmpty() ? QHostAddress() : found.first();
-  for (const QHostAddress& a : found)
-    if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-      address = a;
-      break;
-    }
-  if (info.error() != QHostInfo::NoError || address.isNull())
-    return Finish(false, QStringLiteral("The server's name does not resolve."));
+void TSNTPSend::HostFound() {
+  if (!Busy() || lookup_.isCanceled()) return;
+  const QByteArray address = lookup_.result();
+  lookup_.setFuture(QFuture<QByteArray>());
+  if (address.isEmpty()) return Finish(false, QStringLiteral("The server's name does not resolve."));
   Connect(address);
 }
 
-void TSNTPSend::Connect(const QHostAddress& address) {
+void TSNTPSend::Connect(const QByteArray& address) {
   // Connected: the system drops datagrams from any other address or port. A datagram socket
   // connects at once (no packet goes out).
-  Socket->connectToHost(address, ServerPort);
-  if (Socket->state() != QAbstractSocket::ConnectedState) return Finish(false, Socket->errorString());
+  const auto* peer = reinterpret_cast<const sockaddr*>(address.constData());
+  socket_ = ::socket(peer->sa_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (socket_ < 0 || ::connect(socket_, peer, socklen_t(address.size())) != 0) return Finish(false, SystemError());
+  replies_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+  connect(replies_, &QSocketNotifier::activated, this, [this] { ReadReply(); });
   SendRequest();
 }
 
 void TSNTPSend::SendRequest() {
   RequestTime = GetUtcNow();
   sent_ = EncodeTimestamp(RequestTime);
-  if (Socket->write(BuildRequest(sent_)) != kSntpPacketSize) return Finish(false, Socket->errorString());
+  const QByteArray request = BuildRequest(sent_);
+  if (::send(socket_, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != kSntpPacketSize)
+    return Finish(false, SystemError());
   replyTimer_->start(ReplyTimeout);
 }
 
 void TSNTPSend::ReadReply() {
-  if (!Busy() || !replyTimer_->isActive() || !Socket->hasPendingDatagrams()) return;
   const core::TDateTime t4 = GetUtcNow();
-  ReplyBuffer = Socket->receiveDatagram().data();
+  // The datagram whole, whatever its size.
+  const ssize_t size = ::recv(socket_, nullptr, 0, MSG_PEEK | MSG_TRUNC);
+  QByteArray datagram(qMax<qsizetype>(size, 0), '\0');
+  const ssize_t read = ::recv(socket_, datagram.data(), size_t(datagram.size()), 0);
+  // A refusal from the server's host (nothing listens there) is read as an error and left to
+  // the time-out, as silence is.
+  if (read < 0 || !Busy() || !replyTimer_->isActive()) return;
+  ReplyBuffer = datagram.left(read);
 
   TSntpReply reply;
   LastFault = CheckReply(ReplyBuffer, sent_, reply);
@@ -143,11 +171,22 @@ void TSNTPSend::ReadReply() {
   Finish(true);
 }
 
+void TSNTPSend::CloseSocket() {
+  if (replies_) {
+    // Its signal may be the one that runs now: it goes once that is over.
+    replies_->setEnabled(false);
+    replies_->deleteLater();
+    replies_ = nullptr;
+  }
+  if (socket_ >= 0) ::close(socket_);
+  socket_ = -1;
+}
+
 void TSNTPSend::Finish(bool valid, const QString& error) {
   replyTimer_->stop();
   if (!valid && LastError.isEmpty()) LastError = error;
   // Nothing more is heard from this server: a late datagram is not taken for the next request.
-  Socket->abort();
+  CloseSocket();
   std::function<void(bool)> done = std::move(done_);
   done_ = nullptr;
   if (done) done(valid);

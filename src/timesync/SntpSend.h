@@ -4,22 +4,20 @@
 //
 // The socket is connected to the server's address and port, so the system passes on only
 // that peer's datagrams; a reply must echo our request's transmit time (SntpPacket.h has the
-// other checks). Nothing waits: the name is looked up and the reply awaited while the event
-// loop goes on (a silent server or name server never freezes a window), and the answer comes
-// to a callback on the event loop.
+// other checks). Nothing waits: the name is looked up (by the system's resolver, on a thread
+// of the pool) and the reply awaited while the event loop goes on (a silent server or name
+// server never freezes a window), and the answer comes to a callback on the event loop.
 #include <QByteArray>
-#include <QHostAddress>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "core/DateTimeBase.h"
 #include "timesync/SntpPacket.h"
 
-class QHostInfo;
+class QSocketNotifier;
 class QTimer;
-class QUdpSocket;
 
 namespace platform {
 class SystemClock;
@@ -43,7 +41,6 @@ class TSNTPSend : public QObject {
   QString ServerHost = QStringLiteral("127.0.0.1");
   int ReplyTimeout = 5000;          // milliseconds from the request to the reply
   quint16 ServerPort = kNtpPort;
-  std::unique_ptr<QUdpSocket> Socket;
   QByteArray ReplyBuffer;           // the datagram last received, whole
   quint8 LeapIndicator = 0;
   quint8 VersionNumber = 0;
@@ -75,17 +72,22 @@ class TSNTPSend : public QObject {
 
  private:
   void Start(std::function<void(bool)> done);
-  void HostFound(const QHostInfo& info);
-  void Connect(const QHostAddress& address);
+  void HostFound();
+  // `address` holds the system's socket address of the server, port included.
+  void Connect(const QByteArray& address);
   void SendRequest();
   void ReadReply();
+  void CloseSocket();
   void Finish(bool valid, const QString& error = {});
 
   platform::SystemClock& clock_;
   QTimer* replyTimer_ = nullptr;
   std::function<void(bool)> done_;
   TSntpTimestamp sent_{};
-  int lookupId_ = -1;
+  int socket_ = -1;
+  QSocketNotifier* replies_ = nullptr;
+  // The name's lookup under way: its answer is a socket address, empty when none was found.
+  QFutureWatcher<QByteArray> lookup_;
   quint64 query_ = 0;  // counts the queries started: a step of an ended one does nothing
 };
 

@@ -1,12 +1,13 @@
-// Downloads over Qt Network against a web server on the loopback interface: what reaches the
-// target file, and that every failed download leaves the old file as it was.
+// Downloads over Qt Network (the network module of the build's program folder) against a web
+// server on the loopback interface: what reaches the target file, and that every failed
+// download leaves the old file as it was, a missing module among the failures.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "platform/QtHttp.h"
+#include "platform/ModuleHttp.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace {
@@ -51,7 +52,7 @@ class QtHttpTest : public ::testing::Test {
   QTemporaryDir dir;
   QString target;
   LoopbackHttpServer server;
-  platform::QtHttp http;
+  platform::ModuleHttp http{QStringLiteral(ORLENDA_PROGRAM_DIR)};
 };
 
 TEST_F(QtHttpTest, ACompleteAnswerReplacesTheTarget) {
@@ -116,6 +117,21 @@ TEST_F(QtHttpTest, EveryFailedDownloadLeavesTheOldFile) {
     EXPECT_EQ(Read(target), "old file") << c.url.toString().toStdString();
     EXPECT_EQ(Files(), QStringList{QStringLiteral("ruve2007.ini")}) << c.url.toString().toStdString();
   }
+}
+
+// A program folder without the module: offline, and a download says why it failed.
+TEST_F(QtHttpTest, WithoutTheModuleNothingIsDownloadedAndTheReasonIsGiven) {
+  server.Serve(QStringLiteral("/ruve2007.ini"), "new file");
+  platform::ModuleHttp missing(dir.path());
+  EXPECT_EQ(missing.Connection(), platform::ConnectionState::Offline);
+  std::optional<platform::DownloadResult> result;
+  missing.Download(server.Url(QStringLiteral("/ruve2007.ini")), target, 1000, 5000,
+                   [&](const platform::DownloadResult& r) { result = r; });
+  EXPECT_FALSE(result.has_value());  // from the event loop, as every answer comes
+  ASSERT_TRUE(testsupport::WaitFor([&] { return result.has_value(); }));
+  EXPECT_FALSE(result->ok);
+  EXPECT_TRUE(result->error.contains(QStringLiteral("orlenda-net.so"))) << result->error.toStdString();
+  EXPECT_EQ(Read(target), "old file");
 }
 
 TEST(ConnectionState, FromTheSystemOrTheInterfaces) {

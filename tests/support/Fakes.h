@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/PlatformServices.h"
-#include "platform/QtHttp.h"
+#include "platform/ModuleHttp.h"
 
 namespace testsupport {
 
@@ -368,7 +368,7 @@ class FakeHttp final : public platform::Http {
 
   platform::ConnectionState connection = platform::ConnectionState::Offline;
   std::vector<QUrl> downloads;  // every address asked for
-  platform::QtHttp real;
+  platform::ModuleHttp real{QStringLiteral(ORLENDA_PROGRAM_DIR)};
 };
 
 // All fakes together, with the services struct the main window takes.

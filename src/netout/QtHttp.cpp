@@ -1,5 +1,9 @@
-#include "platform/QtHttp.h"
-
+// Downloads over Qt Network and the connection state: the module the download adapter loads
+// with the first question to the network (platform/ModuleHttp.h). Only http: and https:
+// addresses are fetched, a redirect is followed only to another such address (at most five
+// times), the body is capped and the whole download is timed; the body goes to a temporary
+// file beside the target, which replaces the target only once the answer is complete (status
+// 2xx, every byte the server announced), so a failed download leaves the old file as it was.
 #include <QNetworkAccessManager>
 #include <QNetworkAddressEntry>
 #include <QNetworkInformation>
@@ -11,7 +15,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/ProgramPaths.h"
+#include "platform/Http.h"
 
 namespace platform {
 namespace {
@@ -139,21 +143,16 @@ class Transfer : public QObject {
   bool reported_ = false;
 };
 
-}  // namespace
+class QtHttp final : public QObject, public Http {
+ public:
+  QtHttp() : manager_(new QNetworkAccessManager(this)) {}
+  ConnectionState Connection() const override;
+  void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
+                std::function<void(const DownloadResult&)> done) override;
 
-ConnectionState ConnectionFrom(Reachability reachability, bool otherThanLoopbackUp) {
-  switch (reachability) {
-    case Reachability::Online:
-    case Reachability::Site: return ConnectionState::Lan;
-    case Reachability::Local:
-    case Reachability::Disconnected: return ConnectionState::Offline;
-    case Reachability::Unknown: break;
-  }
-  return otherThanLoopbackUp ? ConnectionState::Lan : ConnectionState::Offline;
-}
-
-QtHttp::QtHttp() : manager_(new QNetworkAccessManager(this)) {}
-QtHttp::~QtHttp() = default;
+ private:
+  QNetworkAccessManager* manager_;
+};
 
 ConnectionState QtHttp::Connection() const {
   const Reachability reachability = SystemReachability();
@@ -170,7 +169,7 @@ void QtHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxByte
     });
   };
   if (!IsWebAddress(url)) return failLater(QStringLiteral("Only http: and https: addresses are downloaded."));
-  auto file = std::make_unique<QSaveFile>(core::ResolvePath(targetFile));
+  auto file = std::make_unique<QSaveFile>(targetFile);
   if (!file->open(QIODevice::WriteOnly))
     return failLater(QStringLiteral("The download could not be stored: ") + file->errorString());
   QNetworkRequest request(url);
@@ -182,4 +181,7 @@ void QtHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxByte
   new Transfer(manager_->get(request), std::move(file), maxBytes, timeoutMs, std::move(done));
 }
 
+}  // namespace
 }  // namespace platform
+
+extern "C" Q_DECL_EXPORT platform::Http* orlenda_make_http() { return new platform::QtHttp; }
