@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Clock.h"
+#include "platform/EventLoop.h"
 #include "platform/HtmlHelp.h"
 #include "platform/Launcher.h"
 #include "platform/LinuxSystem.h"
@@ -20,7 +21,9 @@
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
+  platform::QtEventLoopChoice eventLoop;
   OrlendaApplication app(argc, argv);
+  eventLoop.Forget();
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
   // The program lives on in the tray with no window shown; only its exits end it.
