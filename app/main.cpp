@@ -21,7 +21,7 @@
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
-  platform::QtEventLoopChoice eventLoop;
+  platform::QtEventLoopChoice eventLoop(argc, argv);
   OrlendaApplication app(argc, argv);
   eventLoop.Forget();
   QApplication::setApplicationName(QStringLiteral("Orlenda"));

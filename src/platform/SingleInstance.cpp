@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -93,6 +94,14 @@ bool SendOnce(const QByteArray& path, const QByteArray& message, QString& why) {
   ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     why = SystemError();
+    return false;
+  }
+  // Only a copy of the user's own gets the command line (the socket may be in the shared
+  // temporary folder).
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+    why = QStringLiteral("the socket belongs to another user");
     return false;
   }
   qsizetype sent = 0;
@@ -220,7 +229,13 @@ void SingleInstance::Accept() {
     const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // none left waiting
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;  // none left waiting
+      // Out of descriptors or memory: the caller waits in the queue, and the socket is looked
+      // at again in a second rather than at once, over and over.
+      qWarning().noquote() << QStringLiteral("Orlenda cannot take a later start now: %1").arg(SystemError());
+      accepting_->setEnabled(false);
+      QTimer::singleShot(1000, this, [this] { accepting_->setEnabled(true); });
+      return;
     }
     // The socket's mode lets only the user in; the caller's user is checked as well.
     ucred peer{};
@@ -277,6 +292,13 @@ bool SingleInstance::HandOver(const QStringList& arguments, QString* error) {
   const QByteArray message = LaterStartMessage(arguments);
   const QDeadlineTimer deadline(kHandOverMs);
   QString why;
+  // The running copy would drop it.
+  if (message.size() > kMaxMessageBytes) {
+    if (error)
+      *error = QStringLiteral("Orlenda already runs on the program folder %1, and this command line is too long to hand to it.")
+                   .arg(QDir::toNativeSeparators(folder_));
+    return false;
+  }
   do {
     if (SendOnce(path, message, why)) return true;
     QThread::msleep(100);

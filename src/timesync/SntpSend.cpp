@@ -1,7 +1,10 @@
 #include "timesync/SntpSend.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <cmath>
@@ -46,8 +49,11 @@ QByteArray ServerAddress(const QString& host, quint16 port, bool numericOnly) {
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_DGRAM;
   hints.ai_flags = AI_NUMERICSERV | (numericOnly ? AI_NUMERICHOST : 0);
+  // A name in another script goes to the resolver in its ASCII form.
+  QByteArray name = QUrl::toAce(host);
+  if (name.isEmpty()) name = host.toUtf8();
   addrinfo* found = nullptr;
-  if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0) return {};
+  if (::getaddrinfo(name.constData(), QByteArray::number(port).constData(), &hints, &found) != 0) return {};
   const addrinfo* chosen = found;
   for (const addrinfo* a = found; a; a = a->ai_next)
     if (a->ai_family == AF_INET) {
@@ -58,6 +64,18 @@ QByteArray ServerAddress(const QString& host, quint16 port, bool numericOnly) {
   if (chosen) address = QByteArray(reinterpret_cast<const char*>(chosen->ai_addr), qsizetype(chosen->ai_addrlen));
   ::freeaddrinfo(found);
   return address;
+}
+
+// The lookups' threads: a resolver that hangs (it cannot be stopped) holds up none of the
+// program's other work. The application owns the pool, so it outlives every client.
+QThreadPool* LookupPool() {
+  QCoreApplication* app = QCoreApplication::instance();
+  const QString name = QStringLiteral("orlenda-name-lookups");
+  if (auto* pool = app->findChild<QThreadPool*>(name, Qt::FindDirectChildrenOnly)) return pool;
+  auto* pool = new QThreadPool(app);
+  pool->setObjectName(name);
+  pool->setMaxThreadCount(4);
+  return pool;
 }
 
 }  // namespace
@@ -112,8 +130,9 @@ void TSNTPSend::Start(std::function<void(bool)> done) {
         this, [this, address, query] { if (query == query_ && Busy()) Connect(address); }, Qt::QueuedConnection);
     return;
   }
-  // The system's resolver runs on a thread of the pool; its time-out is the system's.
-  lookup_.setFuture(QtConcurrent::run([host = ServerHost, port = ServerPort] { return ServerAddress(host, port, false); }));
+  // The system's resolver runs on a thread of its own; its time-out is the system's.
+  lookup_.setFuture(
+      QtConcurrent::run(LookupPool(), [host = ServerHost, port = ServerPort] { return ServerAddress(host, port, false); }));
 }
 
 void TSNTPSend::HostFound() {
@@ -147,11 +166,12 @@ void TSNTPSend::SendRequest() {
 void TSNTPSend::ReadReply() {
   const core::TDateTime t4 = GetUtcNow();
   // The datagram whole, whatever its size.
-  const ssize_t size = ::recv(socket_, nullptr, 0, MSG_PEEK | MSG_TRUNC);
-  QByteArray datagram(qMax<qsizetype>(size, 0), '\0');
-  const ssize_t read = ::recv(socket_, datagram.data(), size_t(datagram.size()), 0);
   // A refusal from the server's host (nothing listens there) is read as an error and left to
   // the time-out, as silence is.
+  const ssize_t size = ::recv(socket_, nullptr, 0, MSG_PEEK | MSG_TRUNC);
+  if (size < 0) return;
+  QByteArray datagram(size, '\0');
+  const ssize_t read = ::recv(socket_, datagram.data(), size_t(datagram.size()), 0);
   if (read < 0 || !Busy() || !replyTimer_->isActive()) return;
   ReplyBuffer = datagram.left(read);
 

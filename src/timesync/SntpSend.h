@@ -5,7 +5,7 @@
 // The socket is connected to the server's address and port, so the system passes on only
 // that peer's datagrams; a reply must echo our request's transmit time (SntpPacket.h has the
 // other checks). Nothing waits: the name is looked up (by the system's resolver, on a thread
-// of the pool) and the reply awaited while the event loop goes on (a silent server or name
+// of its own) and the reply awaited while the event loop goes on (a silent server or name
 // server never freezes a window), and the answer comes to a callback on the event loop.
 #include <QByteArray>
 #include <QFutureWatcher>

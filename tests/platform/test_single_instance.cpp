@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/SingleInstance.h"
 #include "support/LoopbackHttpServer.h"
@@ -105,6 +106,31 @@ TEST_F(SingleInstanceTest, AFolderThatCannotBeWrittenStillHasOneCopy) {
   SingleInstance later(ProgramFolder());
   EXPECT_EQ(later.ClaimFolder({QStringLiteral("-s")}), Claim::HandedOver);
   ASSERT_TRUE(testsupport::WaitFor([this] { return !received.isEmpty(); }));
+}
+
+// The socket is the user's alone and goes with its copy; one left by a killed copy gives way.
+// A command line too long to hand over is not reported as handed over.
+TEST_F(SingleInstanceTest, TheSocketIsTheUsersAloneAndALeftOneGivesWay) {
+  const QString path = SingleInstance::SocketPath(ProgramFolder());
+  WriteFile(path, "left by a killed copy");
+  {
+    SingleInstance running(ProgramFolder());
+    ASSERT_EQ(running.ClaimFolder({}), Claim::Running);
+    struct stat placed {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &placed), 0);
+    EXPECT_TRUE(S_ISSOCK(placed.st_mode));
+    EXPECT_EQ(placed.st_mode & 0777, 0600u);
+    Record(running);
+
+    SingleInstance later(ProgramFolder());
+    QString error;
+    EXPECT_EQ(later.ClaimFolder({QString(SingleInstance::kMaxMessageBytes, u'x')}, &error), Claim::Failed);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(later.ClaimFolder({QStringLiteral("-s")}), Claim::HandedOver);
+    ASSERT_TRUE(testsupport::WaitFor([this] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QList<QStringList>{{QStringLiteral("-s")}});
+  }
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 // Only a whole message of its own kind is taken; anything else on the socket is dropped.

@@ -99,6 +99,12 @@ TEST_F(SntpClient, AGoodReplyGivesTheOffsetTheDelayAndTheServerTime) {
   server.SetScript(ServerAhead(-2.5));
   ASSERT_TRUE(Ask(client));
   EXPECT_NEAR(client.ClockOffset, -2.5, 0.0005);
+
+  // A server named, not numbered, is looked up first and answers the same.
+  client.ServerHost = QStringLiteral("localhost");
+  server.SetScript(ServerAhead(3));
+  ASSERT_TRUE(Ask(client)) << client.LastError.toStdString();
+  EXPECT_NEAR(client.ClockOffset, 3.0, 0.0005);
 }
 
 TEST_F(SntpClient, ALongerDatagramIsReadByItsFirst48Bytes) {
