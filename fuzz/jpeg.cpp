@@ -3,9 +3,11 @@
 // Input: the file's bytes.
 // Holds for any input: a picture decodes into a 24-bit image within the pixel cap, or the
 // decoder refuses it with a reason and no image; the header alone gives the decoded size,
-// and bytes it refuses never decode; a decoded picture written again decodes to a picture
-// of the same size.
+// and bytes it refuses never decode; a picture decoded for a smaller box still covers the box
+// and is no larger than the whole; a decoded picture written again decodes to a picture of the
+// same size.
 #include <QImage>
+#include <algorithm>
 
 #include "FuzzSupport.h"
 #include "core/Jpeg.h"
@@ -28,6 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::Check(!image.isNull() && image.format() == QImage::Format_RGB888, "a picture decodes to 24 bits");
   fuzz::Check(qint64(image.width()) * image.height() <= core::kMaxJpegPixels, "a picture is within the pixel cap");
+  // The box a third of the picture's size (at least a pixel each way).
+  const QSize box(std::max(1, image.width() / 3), std::max(1, image.height() / 3));
+  QImage small;
+  if (core::DecodeJpeg(bytes, small, &error, box))
+    fuzz::Check(small.width() >= box.width() && small.height() >= box.height() && small.width() <= image.width() &&
+                    small.height() <= image.height() && small.format() == QImage::Format_RGB888,
+                "a picture decoded for a box covers it and is no larger than the whole");
   // Writing is slow for large pictures and only needs checking on small ones.
   if (qint64(image.width()) * image.height() > 256 * 256) return 0;
   QByteArray written;

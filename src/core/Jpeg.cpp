@@ -55,6 +55,8 @@ struct DecodeJob {
   QImage* image;  // the caller's; made here only through a full expression
   // Only the header: the picture's size goes to width and height and nothing is decoded.
   bool headerOnly;
+  // The smallest size the decoded picture must cover; empty for the whole picture.
+  int atLeastWidth, atLeastHeight;
   qint64 width, height;
 };
 
@@ -86,6 +88,16 @@ bool RunDecode(DecodeJob* job) {
   // everything else libjpeg turns into RGB itself.
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  if (job->atLeastWidth > 0 && job->atLeastHeight > 0)
+    for (const unsigned denominator : {8u, 4u, 2u}) {
+      const qint64 scaledWidth = (qint64(cinfo->image_width) + denominator - 1) / denominator;
+      const qint64 scaledHeight = (qint64(cinfo->image_height) + denominator - 1) / denominator;
+      if (scaledWidth >= job->atLeastWidth && scaledHeight >= job->atLeastHeight) {
+        cinfo->scale_num = 1;
+        cinfo->scale_denom = denominator;
+        break;
+      }
+    }
   jpeg_calc_output_dimensions(cinfo);
   const qint64 width = cinfo->output_width, height = cinfo->output_height;
   if (width <= 0 || height <= 0 || width * height > kMaxJpegPixels) {
@@ -177,7 +189,7 @@ void SetError(QString* error, const QString& text) {
 }
 
 // Decodes `data` into `image`, or with `image` null reads its header only into `size`.
-bool Decode(const QByteArray& data, QImage* image, QSize& size, QString* error) {
+bool Decode(const QByteArray& data, QImage* image, QSize& size, QString* error, QSize atLeast = {}) {
   if (data.isEmpty()) {
     SetError(error, QStringLiteral("The file is empty."));
     return false;
@@ -189,6 +201,8 @@ bool Decode(const QByteArray& data, QImage* image, QSize& size, QString* error) 
   job.size = static_cast<unsigned long>(data.size());
   job.image = image ? image : &unused;
   job.headerOnly = image == nullptr;
+  job.atLeastWidth = atLeast.width();
+  job.atLeastHeight = atLeast.height();
   if (RunDecode(&job)) {
     size = QSize(int(job.width), int(job.height));
     return true;
@@ -200,10 +214,10 @@ bool Decode(const QByteArray& data, QImage* image, QSize& size, QString* error) 
 
 }  // namespace
 
-bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error) {
+bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error, QSize atLeast) {
   image = QImage();
   QSize size;
-  return Decode(data, &image, size, error);
+  return Decode(data, &image, size, error, atLeast);
 }
 
 bool JpegSize(const QByteArray& data, QSize& size, QString* error) {

@@ -24,8 +24,10 @@ inline constexpr qint64 kMaxPictureFileBytes = qint64(64) << 20;
 // Grey and CMYK pictures are converted to RGB. On failure `image` is null and `error` (when
 // given) holds a readable reason.
 [[nodiscard]] bool LoadJpeg(const QString& path, QImage& image, QString* error = nullptr);
-// The same from bytes already in memory.
-[[nodiscard]] bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr);
+// The same from bytes already in memory. With `atLeast` given, the picture is decoded at the
+// smallest of a half, a quarter and an eighth of its size that still covers `atLeast` both
+// ways, or whole: a picture shown small costs a fraction of the work and memory.
+[[nodiscard]] bool DecodeJpeg(const QByteArray& data, QImage& image, QString* error = nullptr, QSize atLeast = {});
 // The picture's size from its header alone, with the decoder's limits; false with a reason
 // for bytes the decoder would refuse before its first line.
 [[nodiscard]] bool JpegSize(const QByteArray& data, QSize& size, QString* error = nullptr);

@@ -147,7 +147,7 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   const auto minis = printing::MiniCalendarMonths(in.ChosenMonth, in.ChosenYear, in.CalendarViewMode);
   in.MiniGrid1 = printing::ViewMonthGrid(minis[0].Month, minis[0].Year, in.SundayFirst, reform);
   in.MiniGrid2 = printing::ViewMonthGrid(minis[1].Month, minis[1].Year, in.SundayFirst, reform);
-  in.MonthPicture = form.Views.StarSignImage;
+  in.MonthPicture = Form().MonthPictureForPrint();  // read whole on the first printout of the month
   for (int i = 1; i <= 4; ++i) in.PhaseIcons[static_cast<size_t>(i - 1)] = form.Pictures.PhaseIconBitmaps[i];
   // The organiser's table of the chosen year.
   static_assert(printing::kEventListRows == organiser::kMaxActiveEvents);

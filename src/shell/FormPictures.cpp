@@ -329,18 +329,33 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   Pictures.MonthPictureMonth = month;
   FileError(themePath);
 
+  // Decoded no larger than the Calendar page shows it (the printouts read it whole).
+  const QSize shown = Form().StarSignImage ? Form().StarSignImage->size() : QSize();
   QImage picture;
   QString reason;
-  if (choice.userMonthPicture && !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason))
+  Pictures.MonthPicturePath = choice.userMonthPicturePath;
+  if (choice.userMonthPicture &&
+      !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
     Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show your month picture\r\r") +
                                       choice.userMonthPicturePath + QStringLiteral("\r\r") + reason +
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
                                   platform::MsgType::Warning, platform::mbOK);
-  if (picture.isNull() && !shell::LoadPictureFile(themePath, picture)) DamagedFileError(themePath);
+  if (picture.isNull()) {
+    Pictures.MonthPicturePath = themePath;
+    if (!shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
+  }
   Pictures.MonthPictureJpeg = picture;
+  Pictures.MonthPrintPicture = QImage();
   Views.UserImageCheckBox = choice.userMonthPicture;
   Views.StarSignImage = Pictures.MonthPictureJpeg;
   Views.ThumbNail0 = Pictures.MonthPictureJpeg;
+}
+
+QImage ShellPart::MonthPictureForPrint() {
+  if (Pictures.MonthPrintPicture.isNull() &&
+      !shell::LoadPictureFile(Pictures.MonthPicturePath, Pictures.MonthPrintPicture))
+    return Views.StarSignImage;
+  return Pictures.MonthPrintPicture;
 }
 
 // Each rebuild shows its picture at once on its page.

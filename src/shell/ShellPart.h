@@ -826,6 +826,10 @@ class ShellPart {
     QImage OnThisDayJpeg, CloudsJpeg, PlanetsJpeg, MoonPhaseJpeg, EventsJpeg, SunMoonJpeg, MonthPictureJpeg,
         CatalogJpeg, AboutJpeg;
     int MonthPictureMonth = 0;  // the month MonthPictureJpeg shows
+    // MonthPictureJpeg is decoded no larger than the Calendar page shows it; a printout takes
+    // the whole picture from its file (MonthPictureForPrint), kept until the month changes.
+    QString MonthPicturePath;
+    QImage MonthPrintPicture;
     int ZoneMapWidth = 0, ZoneMapHeight = 0;
     // Pictures of pages not yet seen, checked by start-up and decoded as their page first
     // comes up (LatePictures.h): the file and its bytes, empty once decoded.
@@ -895,6 +899,9 @@ class ShellPart {
   // The month picture of `month` from the theme (checked), or the user's own picture when
   // chosen; a user's picture that cannot be read gives a message and the theme's picture.
   void LoadMonthPicture(int month, const MonthPictureChoice& choice);
+  // The shown month's picture whole, for a printout; the shown one when its file no longer
+  // reads.
+  QImage MonthPictureForPrint();
   // A required file that exists but cannot be read: the stop of FileError with its own
   // message and the same log line.
   [[noreturn]] void DamagedFileError(const QString& fileName);

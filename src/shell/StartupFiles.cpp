@@ -157,11 +157,11 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode) {
   return {};
 }
 
-bool LoadPictureFile(const QString& path, QImage& image, QString* error) {
+bool LoadPictureFile(const QString& path, QImage& image, QString* error, QSize atLeast) {
   image = QImage();
   QByteArray data;
   if (!core::ReadPictureFile(path, data, error)) return false;
-  if (data.startsWith("\xFF\xD8")) return core::DecodeJpeg(data, image, error);
+  if (data.startsWith("\xFF\xD8")) return core::DecodeJpeg(data, image, error, atLeast);
   if (!ReadPictureBytes(data, image)) {
     image = QImage();
     if (error) *error = QStringLiteral("The file is not a picture Orlenda can read.");

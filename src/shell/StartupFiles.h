@@ -92,8 +92,10 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode);
 
 // Reads a picture file (resolved case-blind): JPEG through libjpeg, every other format the
 // window toolkit knows (BMP, PNG, ...) through QImage. False with a reason when the file
-// cannot be read or is not a picture; never ends the program.
-[[nodiscard]] bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr);
+// cannot be read or is not a picture; never ends the program. `atLeast`: a JPEG shown no
+// larger than that is decoded at a fraction of its size that still covers it
+// (core::DecodeJpeg); other formats are read whole.
+[[nodiscard]] bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr, QSize atLeast = {});
 // A picture's bytes decoded, or a picture file's size from its head, by the toolkit's own
 // reader when the head names a format it reads itself (BMP, PNG): a reader left to find the
 // format loads every picture plug-in of the toolkit to ask it first. A head that misleads, and

@@ -15,9 +15,11 @@
 #include "calendarview/ShownMonth.h"
 #include "calendar/FixtureLines.h"
 #include "core/DateTimeBase.h"
+#include "core/Jpeg.h"
 #include "organiser/DiaryViews.h"
 #include "printing/CatalogTypes.h"
 #include "printing/PrintInputs.h"
+#include "shell/StartupFiles.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
 
@@ -122,6 +124,24 @@ TEST_F(ShowDateRoad, LoadsTheMonthPictureOncePerMonth) {
   Show(QDate(2012, 4, 1));
   EXPECT_NE(form->Pictures.MonthPictureJpeg.cacheKey(), march);
   EXPECT_EQ(form->Pictures.MonthPictureMonth, 4);
+
+  // The page gets the picture at the smallest size that still fills its box; a printout gets
+  // it whole, as its file holds it, and the next month's printout the next month's.
+  QImage photo(640, 480, QImage::Format_RGB888);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+  ASSERT_TRUE(core::SaveJpeg(photo, MonthPicturePath(6), 90));
+  Show(QDate(2012, 6, 1));
+  const QImage shown = form->Pictures.MonthPictureJpeg;
+  const QSize box = form->StarSignImage->size();
+  QImage whole;
+  ASSERT_TRUE(shell::LoadPictureFile(MonthPicturePath(6), whole));
+  EXPECT_EQ(shown.size(), QSize(320, 240));  // a half covers 180 x 135, a quarter would not
+  EXPECT_TRUE(shown.width() >= box.width() && shown.height() >= box.height());
+  EXPECT_EQ(form->MonthPictureForPrint(), whole);
+  EXPECT_EQ(form->GatherPrintInputs().MonthPicture, whole);
+  Show(QDate(2012, 7, 1));
+  EXPECT_EQ(form->MonthPictureForPrint().size(), QSize(16, 12));
 }
 
 TEST_F(ShowDateRoad, AMissingOrDamagedMonthPictureStopsTheProgram) {

@@ -28,6 +28,7 @@
 #include "support/ProgramFolderFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "widgets/TabSheets.h"
+#include "widgets/PictureBox.h"
 #include "worldclock/CityChoice.h"
 #include "worldclock/CityDialogs.h"
 #include "worldclock/GlobeView.h"
@@ -225,7 +226,9 @@ TEST_F(CityChoiceTest, TheHomeMenuBringsTheMonthPictureOfTheNewHemisphere) {
     QString relative;
     shell::MonthBackgroundPath(form->Settings.Lx600.WallpaperTheme, latitude, form->ChosenMonth, relative);
     QImage picture;
-    EXPECT_TRUE(shell::LoadPictureFile(core::JoinPath(form->ProgramFolder, u'\\' + relative), picture)) << relative.toStdString();
+    EXPECT_TRUE(shell::LoadPictureFile(core::JoinPath(form->ProgramFolder, u'\\' + relative), picture, nullptr,
+                                       form->StarSignImage->size()))
+        << relative.toStdString();
     return picture;
   };
   const QImage north = monthPicture(51.5), south = monthPicture(-33.9);
