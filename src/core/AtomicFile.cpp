@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/ProgramPaths.h"
+#include "core/SystemError.h"
 
 namespace core {
 namespace {
@@ -52,8 +52,6 @@ QString FollowLinks(const QString& path) {
 bool Inside(const QString& place, const QString& folder) {
   return place == folder || place.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
-
-QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 }  // namespace
 
@@ -114,7 +112,7 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString* error, 
   }
   // rename() replaces an existing file in one step (QFile::rename would refuse it).
   if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-    if (error) *error = QStringLiteral("Cannot replace %1: %2").arg(target, SystemReason());
+    if (error) *error = QStringLiteral("Cannot replace %1: %2").arg(target, LastSystemError());
     QFile::remove(partial);
     return false;
   }

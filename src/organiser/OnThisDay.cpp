@@ -2,13 +2,12 @@
 
 #include <QDate>
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/AtomicFile.h"
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
+#include "core/SystemError.h"
 #include "core/TextFile.h"
 #include "shell/StartupRules.h"
 
@@ -83,7 +82,7 @@ TRestoreResult RestoreOnThisDayBackup(const QString& stem, const QString& progra
     return TRestoreResult::Failed;
   // One rename: the day file is replaced whole or not at all, never left missing.
   if (std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(day).constData()) != 0) {
-    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    if (error) *error = core::LastSystemError();
     return TRestoreResult::Failed;
   }
   return TRestoreResult::Restored;

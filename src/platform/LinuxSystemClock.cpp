@@ -1,8 +1,8 @@
 #include "platform/LinuxSystemClock.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+
+#include "core/SystemError.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ bool LinuxSystemClock::SetUtc(const QDateTime& utc, QString* error) {
     to.tv_nsec += 1000000000;
   }
   if (clock_settime(CLOCK_REALTIME, &to) != 0) {
-    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    if (error) *error = core::LastSystemError();
     return false;
   }
   return true;

@@ -1,12 +1,10 @@
 #include "platform/ModuleHttp.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QTimer>
 #include <cstdio>
 
 #include "core/ProgramPaths.h"
+#include "platform/ProgramModule.h"
 
 namespace platform {
 
@@ -16,14 +14,12 @@ ModuleHttp::~ModuleHttp() = default;
 Http* ModuleHttp::Loaded() const {
   if (tried_) return http_.get();
   tried_ = true;
-  // Never unloaded: the adapter it made runs its code until the program ends.
-  const QString folder = folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
-  QLibrary module(QDir(folder).filePath(QString::fromLatin1(kNetworkModule)));
-  const auto make = reinterpret_cast<MakeHttpFunction>(module.resolve(kNetworkEntry));
+  QString why;
+  const auto make = reinterpret_cast<MakeHttpFunction>(ResolveModuleEntry(folder_, kNetworkModule, kNetworkEntry, &why));
   if (make) {
     http_.reset(make());
   } else {
-    error_ = QStringLiteral("The network module cannot be loaded (%1).").arg(module.errorString());
+    error_ = QStringLiteral("The network module cannot be loaded (%1).").arg(why);
     std::fprintf(stderr, "Orlenda: %s Nothing is downloaded.\n", qPrintable(error_));
   }
   return http_.get();
@@ -36,7 +32,8 @@ ConnectionState ModuleHttp::Connection() const {
 
 void ModuleHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                           std::function<void(const DownloadResult&)> done) {
-  if (Http* http = Loaded()) return http->Download(url, core::ResolvePath(targetFile), maxBytes, timeoutMs, std::move(done));
+  if (Http* http = Loaded())
+    return http->Download(url, core::ResolvePath(targetFile), maxBytes, timeoutMs, std::move(done));
   // As the module's own failures come: from the event loop, never inside the call.
   DownloadResult result;
   result.error = error_;

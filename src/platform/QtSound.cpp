@@ -1,6 +1,5 @@
 #include "platform/QtSound.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,9 +59,8 @@ QtSound::~QtSound() {
 WaveOutput* QtSound::Output() const {
   if (!triedModule_) {
     triedModule_ = true;
-    const QString folder = moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
     QString error;
-    output_ = LoadWaveOutput(folder, &error);
+    output_ = LoadWaveOutput(moduleFolder_, &error);
     if (!output_)
       std::fprintf(stderr, "Orlenda: the sound module cannot be loaded (%s); sounds are not played.\n",
                    qPrintable(error));

@@ -4,8 +4,8 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -21,6 +21,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
+
+#include "core/SystemError.h"
 
 namespace platform {
 namespace {
@@ -49,8 +51,6 @@ QString FolderKey(const QString& folder) {
       QCryptographicHash::hash(CanonicalFolder(folder).toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
 
-QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
 // The socket address of a path; false when the path is too long for one.
 bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
@@ -58,6 +58,13 @@ bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
   if (path.size() >= qsizetype(sizeof address.sun_path)) return false;
   std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
   return true;
+}
+
+// Whether the process at the other end of a connected socket runs as this user.
+bool PeerIsThisUser(int socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 }
 
 // A descriptor closed when it goes out of scope, unless taken.
@@ -86,21 +93,19 @@ bool SendOnce(const QByteArray& path, const QByteArray& message, QString& why) {
   }
   const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (socket.get() < 0) {
-    why = SystemError();
+    why = core::LastSystemError();
     return false;
   }
   // A copy that takes no callers (its queue full) holds this start for two seconds at most.
   const timeval wait{2, 0};
   ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    why = SystemError();
+    why = core::LastSystemError();
     return false;
   }
   // Only a copy of the user's own gets the command line (the socket may be in the shared
   // temporary folder).
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+  if (!PeerIsThisUser(socket.get())) {
     why = QStringLiteral("the socket belongs to another user");
     return false;
   }
@@ -109,7 +114,7 @@ bool SendOnce(const QByteArray& path, const QByteArray& message, QString& why) {
     const ssize_t written = ::send(socket.get(), message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      why = SystemError();
+      why = core::LastSystemError();
       return false;
     }
     sent += written;
@@ -203,7 +208,7 @@ bool SingleInstance::Listen(QString* error) {
   // The socket is made in a folder of the user's alone and moved into place once only the
   // user may connect to it, so no one else can reach it in between.
   QByteArray staging = QFile::encodeName(RuntimeFolder()) + "/orlenda-XXXXXX";
-  if (!::mkdtemp(staging.data())) return fail(SystemError());
+  if (!::mkdtemp(staging.data())) return fail(core::LastSystemError());
   const QByteArray made = staging + "/socket";
   Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   // The lock is ours: a socket left at the place belongs to a copy that was killed, and the
@@ -212,7 +217,7 @@ bool SingleInstance::Listen(QString* error) {
                          ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                          ::chmod(made.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), 16) == 0 &&
                          ::rename(made.constData(), target.constData()) == 0;
-  const QString why = listening ? QString() : SystemError();
+  const QString why = listening ? QString() : core::LastSystemError();
   ::unlink(made.constData());
   ::rmdir(staging.constData());
   if (!listening) return fail(why);
@@ -232,15 +237,13 @@ void SingleInstance::Accept() {
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;  // none left waiting
       // Out of descriptors or memory: the caller waits in the queue, and the socket is looked
       // at again in a second rather than at once, over and over.
-      qWarning().noquote() << QStringLiteral("Orlenda cannot take a later start now: %1").arg(SystemError());
+      qWarning().noquote() << QStringLiteral("Orlenda cannot take a later start now: %1").arg(core::LastSystemError());
       accepting_->setEnabled(false);
       QTimer::singleShot(1000, this, [this] { accepting_->setEnabled(true); });
       return;
     }
     // The socket's mode lets only the user in; the caller's user is checked as well.
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+    if (!PeerIsThisUser(socket)) {
       ::close(socket);
       continue;
     }

@@ -333,17 +333,13 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   const QSize shown = Form().StarSignImage ? Form().StarSignImage->size() : QSize();
   QImage picture;
   QString reason;
-  Pictures.MonthPicturePath = choice.userMonthPicturePath;
-  if (choice.userMonthPicture &&
-      !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
+  if (choice.userMonthPicture && !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
     Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show your month picture\r\r") +
                                       choice.userMonthPicturePath + QStringLiteral("\r\r") + reason +
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
                                   platform::MsgType::Warning, platform::mbOK);
-  if (picture.isNull()) {
-    Pictures.MonthPicturePath = themePath;
-    if (!shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
-  }
+  Pictures.MonthPicturePath = picture.isNull() ? themePath : choice.userMonthPicturePath;
+  if (picture.isNull() && !shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
   Pictures.MonthPictureJpeg = picture;
   Pictures.MonthPrintPicture = QImage();
   Views.UserImageCheckBox = choice.userMonthPicture;

@@ -8,11 +8,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/SystemError.h"
 #include "platform/Clock.h"
 #include "platform/SystemClock.h"
 
@@ -38,8 +38,6 @@ QString FaultText(ReplyFault fault) {
   }
   return {};
 }
-
-QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The socket address of `host` (a name or an address) at `port`: IPv4 first, as most time
 // servers answer there. Empty when the name does not resolve. With `numericOnly` nothing is
@@ -148,7 +146,7 @@ void TSNTPSend::Connect(const QByteArray& address) {
   // connects at once (no packet goes out).
   const auto* peer = reinterpret_cast<const sockaddr*>(address.constData());
   socket_ = ::socket(peer->sa_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (socket_ < 0 || ::connect(socket_, peer, socklen_t(address.size())) != 0) return Finish(false, SystemError());
+  if (socket_ < 0 || ::connect(socket_, peer, socklen_t(address.size())) != 0) return Finish(false, core::LastSystemError());
   replies_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
   connect(replies_, &QSocketNotifier::activated, this, [this] { ReadReply(); });
   SendRequest();
@@ -159,7 +157,7 @@ void TSNTPSend::SendRequest() {
   sent_ = EncodeTimestamp(RequestTime);
   const QByteArray request = BuildRequest(sent_);
   if (::send(socket_, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != kSntpPacketSize)
-    return Finish(false, SystemError());
+    return Finish(false, core::LastSystemError());
   replyTimer_->start(ReplyTimeout);
 }
 
