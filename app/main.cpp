@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/FirstFrame.h"
 #include "platform/HtmlHelp.h"
 #include "platform/Launcher.h"
 #include "platform/LinuxSystem.h"
@@ -82,8 +83,11 @@ int main(int argc, char* argv[]) {
   // From here on no exception crosses the event loop: it ends the program through the
   // form's exception exit, start-up included.
   app.SetMainForm(&form);
-  // Start-up shows the window or leaves the program in the tray, as the settings say.
+  // Start-up shows the window or leaves the program in the tray, as the settings say. The
+  // tray icon follows the window's first drawing.
+  tray.Hold();
   form.RunGuarded([&form] { form.FormCreate(); });
+  platform::AfterFirstFrame(form, [&tray] { tray.Release(); });
   // Later starts that came during start-up are taken from here on.
   instance.SetLaterStartHandler(
       [&form](const QStringList& later) { form.RunGuarded([&form, &later] { form.LaterStart(later); }); });

@@ -34,13 +34,18 @@ void QtTray::Show(int id, const QIcon& icon, const QString& tip) {
   QSystemTrayIcon* tray = Icon(id);
   tray->setIcon(icon);
   tray->setToolTip(tip);
-  tray->show();
+  if (held_)
+    waitingShows_.insert(id);
+  else
+    tray->show();
 }
 
 void QtTray::SetIcon(int id, const QIcon& icon) { Icon(id)->setIcon(icon); }
 void QtTray::SetTip(int id, const QString& tip) { Icon(id)->setToolTip(tip); }
 
 void QtTray::Hide(int id) {
+  waitingShows_.erase(id);
+  std::erase_if(waitingBalloons_, [id](const auto& balloon) { return balloon.first == id; });
   const auto it = icons_.find(id);
   if (it != icons_.end()) it->second->hide();
 }
@@ -53,7 +58,26 @@ void QtTray::ShowBalloon(int id, const QString& title, const QString& text, Ball
     case BalloonIcon::Warning: kind = QSystemTrayIcon::Warning; break;
     case BalloonIcon::Error: kind = QSystemTrayIcon::Critical; break;
   }
+  if (waitingShows_.count(id)) {
+    waitingBalloons_.emplace_back(id, [this, id, title, text, kind, msecs] { Icon(id)->showMessage(title, text, kind, msecs); });
+    return;
+  }
   Icon(id)->showMessage(title, text, kind, msecs);
+}
+
+void QtTray::Hold() { held_ = true; }
+
+bool QtTray::Visible(int id) const {
+  const auto it = icons_.find(id);
+  return it != icons_.end() && it->second->isVisible();
+}
+
+void QtTray::Release() {
+  held_ = false;
+  const std::set<int> shows = std::exchange(waitingShows_, {});
+  for (int id : shows) Icon(id)->show();
+  const auto balloons = std::exchange(waitingBalloons_, {});
+  for (const auto& balloon : balloons) balloon.second();
 }
 
 void QtTray::SetClickHandler(std::function<void(int, TrayClick)> handler) { handler_ = std::move(handler); }

@@ -228,16 +228,20 @@ class AstronomyPart {
     double NextApogeeTime = 0;
   };
   TApsisTimes Apsides;
-  // The searches and the table a tick left for a page not in view (the apsides of Sun & Moon,
-  // the Planets table: a good part of a start's first tick, and of every minute in the tray),
+  // The searches and the table a tick left for a page not in view (the apsides and eclipses of
+  // Sun & Moon, the Planets table: a good part of a start's first tick, and of every minute in the tray),
   // made as their page comes up, for the moment it does.
   struct TWaitingSky {
     bool Apsides = false;
     bool PlanetTable = false;
+    bool Eclipses = false;
   };
   TWaitingSky WaitingSky;
   // Today's eclipse lines, found again at refresh ticks and when the date or the home changed.
   skytexts::TEclipseLines EclipseLines;
+  // Shows the eclipse lines of `today` on Sun & Moon, found if need be; with the page not in
+  // view, leaves them to CatchUpSkyPage.
+  void ShowEclipseLinesWhenSeen(const skytexts::TSkyDate& today);
   // The sun times of the favourite slots 1 to 8 (LocationSunText fills them), as fractions of
   // the day, read by the world-location panels.
   struct TFavouriteSun {

@@ -37,6 +37,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "shell/TForm1.h"
+#include "platform/FirstFrame.h"
 #include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 
@@ -81,6 +82,7 @@ void TForm1::FormCreate() {
   // after a right click, so the first step from them starts at today.
   RightButtonCal();
   StartClockSync();
+  platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { CatchUpWorldLocations(); }); });
 }
 
 QString TForm1::ProgramFolderFor(platform::Registry& registry, const QString& programFile) {
@@ -492,7 +494,11 @@ void TForm1::StartFirstTick() {
   // 51.
   settings::ReadDeskClockSettings(ProgramFolder, Settings.DeskClock, &settingsProblems_);
   ReportDamagedSettings();
-  UpdateWorldLocations();
+  // The world locations show on the World Clocks and Location pages only: unless one of them
+  // is up, they wait for the window's first drawing (or their page).
+  const int page = PageControl1->ActivePageIndex();
+  WorldLocationsWaiting = true;
+  if (page == kClockFacesPage || page == kLocationPage) UpdateWorldLocations();
   UpdateWorldClocks();
   WriteRunLog(510);
 }

@@ -169,17 +169,25 @@ int TPageControl::TabRowCount() const { return rows_; }
 
 int TPageControl::NaturalTabWidth(int sheet) const {
   // The captions (fixed when a sheet is made) are measured once per font, not at every
-  // placing of the tabs: a sheet added later is measured alone.
-  if (captionWidthsFont_ != tabFont_) {
-    captionWidths_.clear();
-    captionWidthsFont_ = tabFont_;
+  // placing of the tabs: the search for a font that keeps the tabs to two rows tries the same
+  // few sizes each time, and a sheet added later is measured alone.
+  if (captionWidths_ == nullptr || captionWidths_->font != tabFont_) {
+    auto cached = std::find_if(captionWidthCache_.begin(), captionWidthCache_.end(),
+                               [this](const CaptionWidths& widths) { return widths.font == tabFont_; });
+    if (cached == captionWidthCache_.end()) {
+      // A handful of sizes per font the control has had; a long life of font changes starts over.
+      if (captionWidthCache_.size() >= kCaptionWidthFonts) captionWidthCache_.clear();
+      captionWidthCache_.push_back(CaptionWidths{tabFont_, {}});
+      cached = captionWidthCache_.end() - 1;
+    }
+    captionWidths_ = &*cached;
   }
-  if (captionWidths_.size() < sheets_.size()) {
+  QList<int>& widths = captionWidths_->widths;
+  if (widths.size() < sheets_.size()) {
     const QFontMetrics metrics(tabFont_);
-    for (qsizetype i = captionWidths_.size(); i < sheets_.size(); ++i)
-      captionWidths_.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
+    for (qsizetype i = widths.size(); i < sheets_.size(); ++i) widths.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
   }
-  return captionWidths_[sheet] + 2 * kTabPadding;
+  return widths[sheet] + 2 * kTabPadding;
 }
 
 QList<QList<int>> TPageControl::FillRows(int available) const {
@@ -236,14 +244,28 @@ void TPageControl::PlaceTabs() {
     // would take the pages' room: the font shrinks first, to three quarters at the least.
     const bool points = tabFont_.pointSizeF() > 0;
     const qreal base = points ? tabFont_.pointSizeF() : tabFont_.pixelSize();
-    rows = FillRows(available);
-    for (qreal size = base - (points ? 0.5 : 1); rows.size() > kMaxRows && size >= base * 0.75;
-         size -= points ? 0.5 : 1) {
+    const qreal step = points ? 0.5 : 1;
+    int smallest = 0;  // steps down to the smallest size allowed
+    while (base - (smallest + 1) * step >= base * 0.75) ++smallest;
+    const auto rowsAt = [&](int steps) {
+      const qreal size = base - steps * step;
       if (points)
         tabFont_.setPointSizeF(size);
       else
         tabFont_.setPixelSize(int(size));
-      rows = FillRows(available);
+      return FillRows(available);
+    };
+    rows = FillRows(available);
+    // The largest size that keeps to the rows, else the smallest. Where even the smallest does
+    // not keep to them (a control not yet given its width) the sizes between are not tried:
+    // each new size loads its glyphs.
+    if (rows.size() > kMaxRows && smallest > 0) {
+      QList<QList<int>> least = rowsAt(smallest);
+      for (int steps = 1; steps < smallest && least.size() <= kMaxRows; ++steps) {
+        rows = rowsAt(steps);
+        if (rows.size() <= kMaxRows) break;
+      }
+      if (rows.size() > kMaxRows) rows = rowsAt(smallest);
     }
   }
   const int rowHeight = RowHeight();

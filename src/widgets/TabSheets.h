@@ -12,7 +12,9 @@
 #include <QList>
 #include <QRect>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QStackedWidget;
@@ -125,6 +127,11 @@ class TPageControl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Nothing here shows the keyboard focus, so taking or losing it repaints nothing (the base
+  // class would repaint the whole control, and with it the page: the whole window, each time
+  // the window is activated).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   friend class TTabSheet;
@@ -158,8 +165,14 @@ class TPageControl : public QWidget {
   bool overflow_ = false;
   QWidget* corner_ = nullptr;
   QFont tabFont_;
-  mutable QList<int> captionWidths_;  // each sheet's caption at captionWidthsFont_
-  mutable QFont captionWidthsFont_;
+  struct CaptionWidths {
+    QFont font;
+    QList<int> widths;  // each sheet's caption at `font`
+  };
+  static constexpr std::size_t kCaptionWidthFonts = 16;
+  mutable std::vector<CaptionWidths> captionWidthCache_;
+  // The entry for the tab font last measured; set again whenever the cache grows or is cleared.
+  mutable CaptionWidths* captionWidths_ = nullptr;
 };
 
 }  // namespace widgets

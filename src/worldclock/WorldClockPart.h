@@ -341,6 +341,11 @@ class WorldClockPart {
   // a minute (and when a refresh is due); the analog clocks move their hands by themselves.
   void UpdateWorldLocations();
   void UpdateWorldClocks();
+  // Start-up leaves the locations' half (a rise and set search for each slot, a good part of
+  // start-up) to the moment after the window is first drawn, unless a page that shows it is
+  // up; a page that shows it catches up as it comes up. Runs the pair if it is still waiting.
+  void CatchUpWorldLocations();
+  bool WorldLocationsWaiting = false;
   // A slot's day state at its local time; colours its three panels.
   int HighlightLocation(int slot, int hour, int minute);
 

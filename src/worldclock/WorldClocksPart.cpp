@@ -53,6 +53,7 @@ WorldClockPart::TSlotSunText WorldClockPart::SlotSunText(int slot, const QDate& 
 
 void WorldClockPart::UpdateWorldLocations() {
   using namespace worldclock;
+  WorldLocationsWaiting = false;
   TForm1& form = Form();
   const TLocationState& loc = Locations;
   const settings::TLx600Settings& options = form.Settings.Lx600;
@@ -123,6 +124,12 @@ void WorldClockPart::UpdateWorldLocations() {
   compare.ClockFace = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockFace));
   compare.ClockHands = shell::ColourTableColour(shell::ColourIndexOrFirst(form.Settings.Lx2003.ClockHands));
   if (Form4) Form4->ShowLocations(compare);
+}
+
+void WorldClockPart::CatchUpWorldLocations() {
+  if (!WorldLocationsWaiting) return;
+  UpdateWorldLocations();
+  UpdateWorldClocks();
 }
 
 void WorldClockPart::UpdateWorldClocks() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "core/ProfileFile.h"
 #include "shell/LatePictures.h"
 #include "shell/PageBuilders.h"
 #include "support/ProgramFolderFixture.h"
@@ -66,6 +67,8 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
+    EXPECT_TRUE(form.WorldLocationsWaiting);  // the world locations' sun times
+    EXPECT_TRUE(form.LunarEclipseLabel->text().isEmpty());  // and the eclipses of Sun & Moon
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
                                &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
       EXPECT_TRUE(left->isNull());
@@ -84,6 +87,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     shell::BuildLatePages(*started->form);
     for (int page = 0; page < TForm1::kPageCount; ++page) shell::ShowLatePictures(*started->form, page);
     started->form->ShowQuoteMoveIcons();
+    started->form->CatchUpWorldLocations();
     early = RenderPages(*started->form);
   }
   ASSERT_EQ(late.size(), early.size());
@@ -111,6 +115,67 @@ TEST_F(FirstShow, TheTimeZoneMapIsReadWhenTheLocationPageFirstComesUp) {
   form.PageControl1->SelectByTab(TForm1::kCalendarPage);
   form.PageControl1->SelectByTab(TForm1::kLocationPage);
   EXPECT_EQ(form.Image7->Picture().cacheKey(), key);
+}
+
+// The world locations (a rise and set search for each favourite) wait for the window's first
+// drawing, or for the loop's first turn in the tray, unless their page comes up first or is
+// the start page; the pages then show what a start that made them shows.
+TEST_F(FirstShow, TheWorldLocationsFollowTheFirstDrawingOrTheirPage) {
+  CopyFactoryFolder();
+  const auto shown = [](const TForm1& form) {
+    const WorldClockPart::TBPanel& panel = form.BPanelsOfSlots[1];
+    return panel.RiseSet->text() + u'|' + panel.Location->text() + u'|' + panel.Panel->toolTip();
+  };
+  QString made;
+  {
+    const auto started = Start();
+    TForm1& form = *started->form;
+    ASSERT_TRUE(form.WorldLocationsWaiting);
+    EXPECT_TRUE(form.BPanelsOfSlots[1].RiseSet->text().isEmpty());
+    form.PageControl1->setCurrentIndex(TForm1::kClockFacesPage);
+    EXPECT_FALSE(form.WorldLocationsWaiting);
+    made = shown(form);
+    EXPECT_FALSE(form.BPanelsOfSlots[1].RiseSet->text().isEmpty());
+  }
+  {
+    const auto started = Start();
+    TForm1& form = *started->form;
+    for (int turn = 0; turn < 20 && form.WorldLocationsWaiting; ++turn) QApplication::processEvents();
+    EXPECT_FALSE(form.WorldLocationsWaiting);
+    EXPECT_EQ(shown(form), made);
+  }
+  {
+    core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+    lx600.WriteInteger(u"Settings", u"Page Index: ", TForm1::kClockFacesPage);
+    ASSERT_TRUE(lx600.UpdateFile());
+    const auto started = Start();
+    ASSERT_EQ(started->form->PageControl1->ActivePageIndex(), TForm1::kClockFacesPage);
+    EXPECT_FALSE(started->form->WorldLocationsWaiting);
+    EXPECT_EQ(shown(*started->form), made);
+  }
+}
+
+// The eclipse lines of Sun & Moon (a search over a year of new and full moons) wait for their
+// page, which then shows what a start on that page shows.
+TEST_F(FirstShow, TheEclipsesWaitForTheirPage) {
+  CopyFactoryFolder();
+  QString solar, lunar;
+  {
+    const auto started = Start();
+    TForm1& form = *started->form;
+    EXPECT_TRUE(form.SolarEclipseLabel->text().isEmpty());
+    form.PageControl1->SelectByTab(TForm1::kAstronomyPage);
+    solar = form.SolarEclipseLabel->text();
+    lunar = form.LunarEclipseLabel->text();
+  }
+  core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+  lx600.WriteInteger(u"Settings", u"Page Index: ", TForm1::kAstronomyPage);
+  ASSERT_TRUE(lx600.UpdateFile());
+  const auto started = Start();
+  ASSERT_EQ(started->form->PageControl1->ActivePageIndex(), TForm1::kAstronomyPage);
+  EXPECT_FALSE(solar.isEmpty());
+  EXPECT_EQ(started->form->SolarEclipseLabel->text(), solar);
+  EXPECT_EQ(started->form->LunarEclipseLabel->text(), lunar);
 }
 
 }  // namespace

@@ -106,6 +106,67 @@ TEST_F(PageControlTest, EachTabFitsItsCaptionAfterSheetsAreAddedAndAfterAFontCha
   }
 }
 
+// Several rows: the tabs take the largest font, in half points down to three quarters of the
+// control's, that keeps them to two rows, else the smallest. The widths come in an order that
+// goes back to fonts measured before.
+TEST_F(PageControlTest, SeveralRowsTakeTheLargestFontThatKeepsToTwoRows) {
+  const auto rowsAt = [](qreal points, int available) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    const QFontMetrics metrics(font);
+    int rows = 1, used = 0;
+    for (const char* caption : kCaptions) {
+      const int w = metrics.horizontalAdvance(QString::fromLatin1(caption)) + 12;
+      if (used > 0 && used + w > available) {
+        ++rows;
+        used = 0;
+      }
+      used += w;
+    }
+    return rows;
+  };
+  for (int width : {576, 100, 500, 380, 576, 440, 30}) {
+    tabs->resize(width, 454);
+    const int available = std::max(1, width - 4);
+    const qreal chosen = tabs->TabFont().pointSizeF();
+    qreal expected = 7;  // the smallest: 9 points down in half points, not under three quarters
+    for (qreal points : {9.0, 8.5, 8.0, 7.5})
+      if (rowsAt(points, available) <= 2) {
+        expected = points;
+        break;
+      }
+    EXPECT_EQ(chosen, expected) << width;
+    EXPECT_EQ(tabs->TabRowCount(), rowsAt(expected, available)) << width;
+  }
+}
+
+// The control draws no focus: the keyboard coming or going repaints none of the page.
+TEST(PageControlFocus, TakingTheFocusRepaintsNoPage) {
+  struct Counting : QWidget {
+    using QWidget::QWidget;
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+  };
+  QWidget window;  // as in the program, the control is not a window of its own
+  auto* tabs = new TPageControl(&window);
+  auto* sheet = new TTabSheet(QStringLiteral("Sheet"), QStringLiteral("Sheet"));
+  tabs->AddSheet(sheet);
+  auto* child = new Counting(sheet);
+  child->setGeometry(10, 10, 50, 50);
+  tabs->setGeometry(0, 0, 300, 200);
+  window.resize(300, 200);
+  window.show();
+  QApplication::processEvents();
+  const int before = child->paints;
+  ASSERT_GT(before, 0);
+  for (QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+    QFocusEvent focus(type, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(tabs, &focus);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(child->paints, before);
+}
+
 TEST_F(PageControlTest, AClickOnATabIsTheUsersChangeAndCodeRunsOnlyTheShow) {
   ClickAt(tabs->TabRect(TabOf(4)).center());
   EXPECT_EQ(tabs->currentIndex(), 4);
