@@ -494,12 +494,7 @@ void TForm1::StartFirstTick() {
   // 51.
   settings::ReadDeskClockSettings(ProgramFolder, Settings.DeskClock, &settingsProblems_);
   ReportDamagedSettings();
-  // The world locations show on the World Clocks and Location pages only: unless one of them
-  // is up, they wait for the window's first drawing (or their page).
-  const int page = PageControl1->ActivePageIndex();
-  WorldLocationsWaiting = true;
-  if (page == kClockFacesPage || page == kLocationPage) UpdateWorldLocations();
-  UpdateWorldClocks();
+  UpdateWorldWhenSeen();
   WriteRunLog(510);
 }
 

@@ -276,8 +276,7 @@ void ShellPart::TickWorldClocks(const TTickMoment& now) {
   t.EventLabel193.ShowIn(EventLabel193);
   if (MoonLabel196) MoonLabel196->setText(t.EventLabel193.Text());
   if (Startup.WorldClocksAfterTick) return;
-  form.UpdateWorldLocations();
-  form.UpdateWorldClocks();
+  form.UpdateWorldWhenSeen();
 }
 
 void ShellPart::TickTray(const TTickMoment& now) {

@@ -341,9 +341,13 @@ class WorldClockPart {
   // a minute (and when a refresh is due); the analog clocks move their hands by themselves.
   void UpdateWorldLocations();
   void UpdateWorldClocks();
-  // Start-up leaves the locations' half (a rise and set search for each slot, a good part of
-  // start-up) to the moment after the window is first drawn, unless a page that shows it is
-  // up; a page that shows it catches up as it comes up. Runs the pair if it is still waiting.
+  // The pair as start-up and the minute tick run it: the locations' half (a rise and set
+  // search for each slot, a good part of start-up and of each minute in the tray) only while
+  // something shows it (the World Clocks or Location page, the comparison window), else it
+  // waits. Start-up catches up after the window is first drawn, a page as it comes up.
+  void UpdateWorldWhenSeen();
+  bool WorldLocationsSeen();
+  // Runs the pair if the locations' half is waiting.
   void CatchUpWorldLocations();
   bool WorldLocationsWaiting = false;
   // A slot's day state at its local time; colours its three panels.

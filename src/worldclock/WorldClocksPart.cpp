@@ -126,6 +126,19 @@ void WorldClockPart::UpdateWorldLocations() {
   if (Form4) Form4->ShowLocations(compare);
 }
 
+bool WorldClockPart::WorldLocationsSeen() {
+  const int page = Form().PageControl1->ActivePageIndex();
+  return page == TForm1::kClockFacesPage || page == TForm1::kLocationPage || (Form4 && Form4->isVisible());
+}
+
+void WorldClockPart::UpdateWorldWhenSeen() {
+  if (WorldLocationsSeen())
+    UpdateWorldLocations();
+  else
+    WorldLocationsWaiting = true;
+  UpdateWorldClocks();
+}
+
 void WorldClockPart::CatchUpWorldLocations() {
   if (!WorldLocationsWaiting) return;
   UpdateWorldLocations();

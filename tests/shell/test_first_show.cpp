@@ -119,7 +119,8 @@ TEST_F(FirstShow, TheTimeZoneMapIsReadWhenTheLocationPageFirstComesUp) {
 
 // The world locations (a rise and set search for each favourite) wait for the window's first
 // drawing, or for the loop's first turn in the tray, unless their page comes up first or is
-// the start page; the pages then show what a start that made them shows.
+// the start page; the pages then show what a start that made them shows. The minute's tick
+// leaves them to their page as well.
 TEST_F(FirstShow, TheWorldLocationsFollowTheFirstDrawingOrTheirPage) {
   CopyFactoryFolder();
   const auto shown = [](const TForm1& form) {
@@ -143,6 +144,17 @@ TEST_F(FirstShow, TheWorldLocationsFollowTheFirstDrawingOrTheirPage) {
     for (int turn = 0; turn < 20 && form.WorldLocationsWaiting; ++turn) QApplication::processEvents();
     EXPECT_FALSE(form.WorldLocationsWaiting);
     EXPECT_EQ(shown(form), made);
+    // A minute's tick leaves them waiting again while no page shows them, and runs them with
+    // one up.
+    started->fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 0)));
+    form.Timer1Timer();
+    EXPECT_TRUE(form.WorldLocationsWaiting);
+    form.PageControl1->setCurrentIndex(TForm1::kLocationPage);
+    EXPECT_FALSE(form.WorldLocationsWaiting);
+    EXPECT_EQ(shown(form), made);
+    started->fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 4, 0)));
+    form.Timer1Timer();
+    EXPECT_FALSE(form.WorldLocationsWaiting);
   }
   {
     core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
