@@ -1,7 +1,6 @@
 #include "platform/FirstFrame.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <utility>

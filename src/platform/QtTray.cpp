@@ -59,7 +59,9 @@ void QtTray::ShowBalloon(int id, const QString& title, const QString& text, Ball
     case BalloonIcon::Error: kind = QSystemTrayIcon::Critical; break;
   }
   if (waitingShows_.count(id)) {
-    waitingBalloons_.emplace_back(id, [this, id, title, text, kind, msecs] { Icon(id)->showMessage(title, text, kind, msecs); });
+    waitingBalloons_.emplace_back(id, [this, id, title, text, kind, msecs] {
+      Icon(id)->showMessage(title, text, kind, msecs);
+    });
     return;
   }
   Icon(id)->showMessage(title, text, kind, msecs);

@@ -229,8 +229,8 @@ class AstronomyPart {
   };
   TApsisTimes Apsides;
   // The searches and the table a tick left for a page not in view (the apsides and eclipses of
-  // Sun & Moon, the Planets table: a good part of a start's first tick, and of every minute in the tray),
-  // made as their page comes up, for the moment it does.
+  // Sun & Moon, the Planets table: a good part of a start's first tick, and of every minute in
+  // the tray), made as their page comes up, for the moment it does.
   struct TWaitingSky {
     bool Apsides = false;
     bool PlanetTable = false;

@@ -26,6 +26,7 @@
 #include "core/PlainText.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "platform/FirstFrame.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
 #include "settings/RegistryValues.h"
@@ -37,7 +38,6 @@
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
 #include "shell/TForm1.h"
-#include "platform/FirstFrame.h"
 #include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 

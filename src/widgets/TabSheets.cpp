@@ -185,7 +185,8 @@ int TPageControl::NaturalTabWidth(int sheet) const {
   QList<int>& widths = captionWidths_->widths;
   if (widths.size() < sheets_.size()) {
     const QFontMetrics metrics(tabFont_);
-    for (qsizetype i = widths.size(); i < sheets_.size(); ++i) widths.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
+    for (qsizetype i = widths.size(); i < sheets_.size(); ++i)
+      widths.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
   }
   return widths[sheet] + 2 * kTabPadding;
 }
@@ -260,8 +261,8 @@ void TPageControl::PlaceTabs() {
     // not keep to them (a control not yet given its width) the sizes between are not tried:
     // each new size loads its glyphs.
     if (rows.size() > kMaxRows && smallest > 0) {
-      QList<QList<int>> least = rowsAt(smallest);
-      for (int steps = 1; steps < smallest && least.size() <= kMaxRows; ++steps) {
+      const bool leastKeeps = rowsAt(smallest).size() <= kMaxRows;
+      for (int steps = 1; steps < smallest && leastKeeps; ++steps) {
         rows = rowsAt(steps);
         if (rows.size() <= kMaxRows) break;
       }
