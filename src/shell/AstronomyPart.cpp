@@ -199,7 +199,7 @@ void AstronomyPart::LiveSkyEvents(const TSkyTick& tick) {
   const skytexts::THomeSky home = HomeSky(true);
   const skytexts::TSkyDate& today = tick.Now.Date;
   if (tick.RefreshTick) EclipseLines.Valid = false;
-  ShowEclipseLinesWhenSeen(today);
+  ShowEclipseLinesWhenSeen(home, today);
 
   const QString facts = skytexts::DayFactsText(form.Calendar, today, form.Settings.Lx600.SundayFirst);
   for (QLabel* label : {AstroLabel20, Label490, EventLabel194, MoonLabel197}) Show(label, facts);
@@ -212,11 +212,11 @@ void AstronomyPart::LiveSkyEvents(const TSkyTick& tick) {
   Show(AstroLabel644, skytexts::MoonAgeText(skytexts::MoonAge(library, home, flag, tick.Now)));
 }
 
-void AstronomyPart::ShowEclipseLinesWhenSeen(const skytexts::TSkyDate& today) {
+void AstronomyPart::ShowEclipseLinesWhenSeen(const skytexts::THomeSky& home, const skytexts::TSkyDate& today) {
   // The search runs over a year of new and full moons: with the page away it waits for it.
   WaitingSky.Eclipses = !PageInView(ShellPart::kAstronomyPage);
   if (WaitingSky.Eclipses) return;
-  const skytexts::TEclipseLines& eclipses = skytexts::EclipseLines(SkyLib(), HomeSky(true), today, EclipseLines);
+  const skytexts::TEclipseLines& eclipses = skytexts::EclipseLines(SkyLib(), home, today, EclipseLines);
   Show(SolarEclipseLabel, eclipses.SolarText);
   Show(LunarEclipseLabel, eclipses.LunarText);
 }
@@ -241,7 +241,7 @@ void AstronomyPart::CatchUpSkyPage(int page) {
   }
   if (page == ShellPart::kAstronomyPage && WaitingSky.Eclipses && SkyLibAvailable()) {
     const QDate today = Form().Services().clock.Now().date();
-    ShowEclipseLinesWhenSeen({today.day(), today.month(), today.year()});
+    ShowEclipseLinesWhenSeen(HomeSky(true), {today.day(), today.month(), today.year()});
   }
   if (page == ShellPart::kAstronomyPage && WaitingSky.Apsides) {
     const shell::TTickMoment now =

@@ -239,9 +239,9 @@ class AstronomyPart {
   TWaitingSky WaitingSky;
   // Today's eclipse lines, found again at refresh ticks and when the date or the home changed.
   skytexts::TEclipseLines EclipseLines;
-  // Shows the eclipse lines of `today` on Sun & Moon, found if need be; with the page not in
-  // view, leaves them to CatchUpSkyPage.
-  void ShowEclipseLinesWhenSeen(const skytexts::TSkyDate& today);
+  // Shows the eclipse lines of `today` at `home` on Sun & Moon, found if need be; with the page
+  // not in view, leaves them to CatchUpSkyPage.
+  void ShowEclipseLinesWhenSeen(const skytexts::THomeSky& home, const skytexts::TSkyDate& today);
   // The sun times of the favourite slots 1 to 8 (LocationSunText fills them), as fractions of
   // the day, read by the world-location panels.
   struct TFavouriteSun {

@@ -288,7 +288,7 @@ void BuildPageControls(TForm1& form) {
     form.RunGuarded([&form, page] {
       shell::ShowLatePictures(form, page);
       form.CatchUpSkyPage(page);
-      if (page == TForm1::kClockFacesPage || page == TForm1::kLocationPage) form.CatchUpWorldLocations();
+      if (form.WorldLocationsSeen()) form.CatchUpWorldLocations();
     });
     if (page == TForm1::kOnThisDayPage) form.ShowQuoteMoveIcons();
   });
