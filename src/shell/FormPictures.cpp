@@ -1,8 +1,11 @@
 // Start-up's pictures and fonts, and the brightness of the three page pictures.
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QTimer>
+#include <algorithm>
 #include <utility>
 
+#include "core/FileStamp.h"
 #include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
 #include "platform/PlatformServices.h"
@@ -322,10 +325,49 @@ void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astrono
   if (PageControl1) shell::ShowLatePictures(Form(), PageControl1->ActivePageIndex());
 }
 
-void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
+namespace {
+
+// A month picture is worth decoding ahead a while after its month is shown: once the page
+// is drawn, and seldom while the user is still stepping.
+constexpr int kMonthPicturesAheadDelayMs = 300;
+
+QString ThemeMonthPicturePath(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month) {
   QString relative;
-  shell::MonthBackgroundPath(choice.wallpaperTheme, choice.homeLatitude, month, relative);
-  const QString themePath = core::JoinPath(ProgramFolder, u'\\' + relative);
+  shell::MonthBackgroundPath(wallpaperTheme, homeLatitude, month, relative);
+  return core::JoinPath(programFolder, u'\\' + relative);
+}
+
+// The pictures of the months after and before `month`.
+QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month) {
+  return {ThemeMonthPicturePath(programFolder, wallpaperTheme, homeLatitude, month % 12 + 1),
+          ThemeMonthPicturePath(programFolder, wallpaperTheme, homeLatitude, (month + 10) % 12 + 1)};
+}
+
+using KeptMonthPictures = std::array<ShellPart::TKeptMonthPicture, 3>;
+
+// The kept picture of `path` at `size`, while its file is as it was when decoded.
+bool TakeKeptMonthPicture(const KeptMonthPictures& kept, const QString& path, QSize size,
+                          const core::FileStamp& stamp, QImage& picture) {
+  for (const ShellPart::TKeptMonthPicture& entry : kept)
+    if (!entry.Picture.isNull() && entry.Path == path && entry.Size == size && entry.Stamp == stamp) {
+      picture = entry.Picture;
+      return true;
+    }
+  return false;
+}
+
+// Keeps a decoded picture in the place of the same file's, or of one not among `wanted`.
+void KeepMonthPicture(KeptMonthPictures& kept, ShellPart::TKeptMonthPicture entry, const QStringList& wanted) {
+  auto place = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.Path == entry.Path; });
+  if (place == kept.end())
+    place = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return !wanted.contains(e.Path); });
+  if (place != kept.end()) *place = std::move(entry);
+}
+
+}  // namespace
+
+void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
+  const QString themePath = ThemeMonthPicturePath(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month);
   Pictures.MonthPictureMonth = month;
   FileError(themePath);
 
@@ -339,12 +381,49 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
                                   platform::MsgType::Warning, platform::mbOK);
   Pictures.MonthPicturePath = picture.isNull() ? themePath : choice.userMonthPicturePath;
-  if (picture.isNull() && !shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
+  if (picture.isNull()) {
+    // The stamp is taken before the read: a file changed during it is read again next time.
+    core::FileStamp stamp;
+    const bool settled = core::SettledFileStamp(themePath, stamp);
+    if (!settled || !TakeKeptMonthPicture(KeptMonthPictures, themePath, shown, stamp, picture)) {
+      if (!shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
+      if (settled)
+        KeepMonthPicture(KeptMonthPictures, {themePath, shown, stamp, picture},
+                         NeighbourMonthPicturePaths(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month)
+                             << themePath);
+    }
+  }
+  if (!MonthPicturesAheadTimer) {
+    MonthPicturesAheadTimer = new QTimer(&Form());
+    MonthPicturesAheadTimer->setSingleShot(true);
+    MonthPicturesAheadTimer->setInterval(kMonthPicturesAheadDelayMs);
+    QObject::connect(MonthPicturesAheadTimer, &QTimer::timeout, &Form(),
+                     [this] { Form().RunGuarded([this] { DecodeMonthPicturesAhead(); }); });
+  }
+  MonthPicturesAheadTimer->start();
   Pictures.MonthPictureJpeg = picture;
   Pictures.MonthPrintPicture = QImage();
   Views.UserImageCheckBox = choice.userMonthPicture;
   Views.StarSignImage = Pictures.MonthPictureJpeg;
   Views.ThumbNail0 = Pictures.MonthPictureJpeg;
+}
+
+void ShellPart::DecodeMonthPicturesAhead() {
+  // The user's own picture is the same for every month.
+  if (Settings.Lx2005.UserMonthPicture || Pictures.MonthPictureMonth < 1) return;
+  const QSize shown = Form().StarSignImage ? Form().StarSignImage->size() : QSize();
+  const QStringList neighbours = NeighbourMonthPicturePaths(ProgramFolder, Settings.Lx600.WallpaperTheme,
+                                                            Form().Locations.HomeLatitude, Pictures.MonthPictureMonth);
+  const QStringList wanted = QStringList(neighbours) << Pictures.MonthPicturePath;
+  for (const QString& path : neighbours) {
+    core::FileStamp stamp;
+    QImage picture;
+    // A missing or damaged file is left to the step that shows it, with its message.
+    if (!core::SettledFileStamp(path, stamp) || TakeKeptMonthPicture(KeptMonthPictures, path, shown, stamp, picture))
+      continue;
+    if (shell::LoadPictureFile(path, picture, nullptr, shown))
+      KeepMonthPicture(KeptMonthPictures, {path, shown, stamp, std::move(picture)}, wanted);
+  }
 }
 
 QImage ShellPart::MonthPictureForPrint() {

@@ -13,6 +13,7 @@
 
 #include "astrolib/AstroLib.h"
 #include "core/DelphiFormat.h"
+#include "core/FileStamp.h"
 #include "shell/Diagnostics.h"
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
@@ -902,6 +903,19 @@ class ShellPart {
   // The shown month's picture whole, for a printout; the shown one when its file no longer
   // reads.
   QImage MonthPictureForPrint();
+  // The theme pictures of the shown month and of the months on either side, decoded while
+  // the window waits (a while after each new month), so that a step to the next or the
+  // previous month finds its picture ready. Each is kept with its file's stamp: a file
+  // changed since is read again, and one that may still be changing is not kept.
+  struct TKeptMonthPicture {
+    QString Path;
+    QSize Size;  // the size it was decoded for
+    core::FileStamp Stamp;
+    QImage Picture;
+  };
+  std::array<TKeptMonthPicture, 3> KeptMonthPictures;
+  QTimer* MonthPicturesAheadTimer = nullptr;
+  void DecodeMonthPicturesAhead();
   // A required file that exists but cannot be read: the stop of FileError with its own
   // message and the same log line.
   [[noreturn]] void DamagedFileError(const QString& fileName);

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -142,6 +144,44 @@ TEST_F(ShowDateRoad, LoadsTheMonthPictureOncePerMonth) {
   EXPECT_EQ(form->GatherPrintInputs().MonthPicture, whole);
   Show(QDate(2012, 7, 1));
   EXPECT_EQ(form->MonthPictureForPrint().size(), QSize(16, 12));
+}
+
+// The pictures of the months on either side are decoded while the window waits, and a step
+// takes them as they are, unless their file has changed since.
+TEST_F(ShowDateRoad, AStepFindsTheNextOrPreviousMonthsPictureDecodedAhead) {
+  // A file is kept only once it has stood unchanged for a second.
+  QThread::msleep(1100);
+  const auto decodedAlone = [&](int month) {
+    QImage picture;
+    EXPECT_TRUE(shell::LoadPictureFile(MonthPicturePath(month), picture, nullptr, form->StarSignImage->size()));
+    return picture;
+  };
+  const auto keptKeys = [&] {
+    std::set<qint64> keys;
+    for (const auto& kept : form->KeptMonthPictures) keys.insert(kept.Picture.cacheKey());
+    return keys;
+  };
+  Show(QDate(2012, 3, 10));
+  ASSERT_TRUE(form->MonthPicturesAheadTimer && form->MonthPicturesAheadTimer->isActive());
+  form->DecodeMonthPicturesAhead();
+  for (const auto& [date, month] : {std::pair{QDate(2012, 4, 10), 4}, {QDate(2012, 3, 1), 3}, {QDate(2012, 2, 3), 2}}) {
+    Show(date);
+    EXPECT_TRUE(keptKeys().count(form->Pictures.MonthPictureJpeg.cacheKey())) << month;
+    EXPECT_EQ(form->Pictures.MonthPictureJpeg, decodedAlone(month)) << month;
+    EXPECT_EQ(form->StarSignImage->Picture().cacheKey(), form->Pictures.MonthPictureJpeg.cacheKey());
+    form->DecodeMonthPicturesAhead();
+  }
+  // January waits decoded; its file is replaced, and has stood for a second, before the step.
+  QImage photo(640, 480, QImage::Format_RGB888);
+  photo.fill(qRgb(200, 40, 90));
+  ASSERT_TRUE(core::SaveJpeg(photo, MonthPicturePath(1), 90));
+  QThread::msleep(1100);
+  Show(QDate(2012, 1, 5));
+  EXPECT_EQ(form->Pictures.MonthPictureJpeg, decodedAlone(1));
+  const QColor corner = form->Pictures.MonthPictureJpeg.pixelColor(5, 5);
+  EXPECT_NEAR(corner.red(), 200, 3);
+  EXPECT_NEAR(corner.green(), 40, 3);
+  EXPECT_NEAR(corner.blue(), 90, 3);
 }
 
 TEST_F(ShowDateRoad, AMissingOrDamagedMonthPictureStopsTheProgram) {
