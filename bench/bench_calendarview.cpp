@@ -4,6 +4,7 @@
 // for the month pictures.
 #include <QApplication>
 #include <QDateEdit>
+#include <QThread>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
@@ -113,6 +114,24 @@ void BM_RoadToNewMonthWithPicture(benchmark::State& state) {
   w.Report(state);
 }
 BENCHMARK(BM_RoadToNewMonthWithPicture)->Unit(benchmark::kMillisecond);
+
+// The month arrow on the Calendar page, clicked after a pause: the step finds the new
+// month's picture decoded while the window waited (outside the timing, as in the program).
+void BM_NextMonthArrowAfterAPause(benchmark::State& state) {
+  Window w;
+  if (!w.Started(state)) return;
+  // Pictures are kept only once their files have stood for a second.
+  QThread::msleep(1100);
+  w.Show(QDate(2012, 3, 1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.form->DecodeMonthPicturesAhead();
+    state.ResumeTiming();
+    w.form->SpeedButton13Click();
+  }
+  w.Report(state);
+}
+BENCHMARK(BM_NextMonthArrowAfterAPause)->Unit(benchmark::kMillisecond);
 
 // The next-day arrow on the Calendar page, held down: the step and the road it runs, a new
 // month's picture decode included when the arrow enters one. Target: within 5 ms, so that a
