@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <utility>
 
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
@@ -70,6 +71,11 @@ TContactRec OrganiserPart::TakeContactEditor() const {
 }
 
 void OrganiserPart::OpenContacts() {
+  if (!ContactsListBox) {
+    Form().FileError(ContactsPath());
+    contactsOpenWaiting_ = true;
+    return;
+  }
   QToolButton* down[] = {PersonalBut, BusinessBut, AllBut};
   const int filter = Form().Settings.Lx2003.ContactFilter;
   if (filter < 0 || filter > 2) return;
@@ -77,6 +83,12 @@ void OrganiserPart::OpenContacts() {
   ReadContacts();
   SelectContactRow(0);
   ContactsListBoxClick();
+}
+
+void OrganiserPart::EnsureContactsPage() {
+  if (ContactsListBox) return;
+  BuildContactsPage();
+  if (std::exchange(contactsOpenWaiting_, false)) OpenContacts();
 }
 
 void OrganiserPart::ReadContacts() {

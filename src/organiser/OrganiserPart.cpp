@@ -13,7 +13,6 @@ void OrganiserPart::BuildOrganiserPart() {
   using shell::NewControl;
   TForm1& form = Form();
   BuildOnThisDayPage();
-  BuildContactsPage();
   OutlookConnect1 = std::make_unique<organiser::TOutlookConnect>(form.Services().automation);
   BuildJewishDateCommand();
   BuildDiaryPanel();

@@ -275,8 +275,12 @@ class OrganiserPart {
   };
   TContactsState ContactsTab;
 
-  // Start-up: the favourite filter down, its list read, the first contact shown.
+  // Start-up: the favourite filter down, its list read, the first contact shown. The page is
+  // made as it first comes up: until then start-up only checks that the file is there (the
+  // program ends without it), and the page reads it as it is made.
   void OpenContacts();
+  // Makes the Contacts page if it is not made yet, opened as start-up would have opened it.
+  void EnsureContactsPage();
   // Reads Data\CONTACTS.TXT and fills the list for the filter that is down; the program ends
   // when the file is missing.
   void ReadContacts();
@@ -371,6 +375,7 @@ class OrganiserPart {
   void TakeQuoteEditor();
   void ShowQuoteEditor();
 
+  bool contactsOpenWaiting_ = false;  // start-up's opening of the contacts waits for the page
   organiser::TContactFilter ContactFilterDown() const;
   QString ContactsPath();
   // The list widget's rows from the book, with no row selected.

@@ -470,6 +470,7 @@ void BuildLatePage(TForm1& form, int page) {
   switch (page) {
     case ShellPart::kConversionPage: form.EnsureConversionPage(); break;
     case ShellPart::kPlanetsPage: form.EnsurePlanetsPage(); break;
+    case ShellPart::kContactsPage: form.EnsureContactsPage(); break;
     default: break;
   }
 }

@@ -54,6 +54,7 @@ class ContactsTabTest : public testsupport::ProgramFolderTest {
     form->ProgramFolder = ProgramFolder();
     form->Settings.Lx2003.ContactFilter = filter;
     form->OpenContacts();
+    form->EnsureContactsPage();  // as the page first comes up
   }
   QString Path() const { return InProgramFolder("Data/CONTACTS.TXT"); }
   void Select(int row) {

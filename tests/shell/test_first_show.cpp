@@ -1,7 +1,7 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
-// Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion
-// page and of the planet table): every page, first shown after the start, looks as it does in
-// a window whose start did all of it, on the same program folder at the same moment.
+// Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion and
+// Contacts pages and of the planet table): every page, first shown after the start, looks as
+// it does in a window whose start did all of it, on the same program folder at the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -67,6 +67,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
+    EXPECT_EQ(form.ContactsListBox, nullptr);  // and the Contacts page
     EXPECT_TRUE(form.WorldLocationsWaiting);  // the world locations' sun times
     EXPECT_TRUE(form.LunarEclipseLabel->text().isEmpty());  // and the eclipses of Sun & Moon
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
@@ -80,6 +81,10 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     // On This Day shows its picture behind the page.
     EXPECT_EQ(form.OnThisDayImg->Picture().cacheKey(), form.Views.OnThisDayImg.cacheKey());
     EXPECT_EQ(form.Globe41->LayerCount(), 9);
+    // The Contacts page opened as start-up opens it: the favourite filter down, its list read.
+    ASSERT_NE(form.ContactsListBox, nullptr);
+    EXPECT_TRUE(form.PersonalBut->isChecked() || form.BusinessBut->isChecked() || form.AllBut->isChecked());
+    EXPECT_FALSE(form.Label281->text().isEmpty());
   }
   {
     const auto started = Start();

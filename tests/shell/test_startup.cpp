@@ -174,6 +174,16 @@ TEST_F(StartupTest, EachRequiredFileMissingStopsWithItsMessage) {
   }
 }
 
+// The Contacts page is made as it first comes up; a start without its file stops all the same.
+TEST_F(StartupTest, AMissingContactsFileStopsTheStartBeforeItsPageIsMade) {
+  const QString path = core::JoinPath(ProgramFolder(), QStringLiteral("Data\\CONTACTS.TXT"));
+  ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away")));
+  NewForm();
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(Messages(), QStringList{MissingFileMessage(path)});
+  EXPECT_EQ(form->ContactsListBox, nullptr);
+}
+
 TEST_F(StartupTest, SystemDateBefore2000EndsTheProgramBeforeAnySettingIsRead) {
   fakes->clock.Set(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0)));
   fakes->exit.onExit = [this](int) {
