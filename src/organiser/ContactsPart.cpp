@@ -71,14 +71,14 @@ TContactRec OrganiserPart::TakeContactEditor() const {
 }
 
 void OrganiserPart::OpenContacts() {
+  const int filter = Form().Settings.Lx2003.ContactFilter;
+  if (filter < 0 || filter > 2) return;
   if (!ContactsListBox) {
     Form().FileError(ContactsPath());
     contactsOpenWaiting_ = true;
     return;
   }
   QToolButton* down[] = {PersonalBut, BusinessBut, AllBut};
-  const int filter = Form().Settings.Lx2003.ContactFilter;
-  if (filter < 0 || filter > 2) return;
   down[filter]->setChecked(true);
   ReadContacts();
   SelectContactRow(0);
