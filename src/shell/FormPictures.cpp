@@ -343,6 +343,10 @@ QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpap
           ThemeMonthPicturePath(programFolder, wallpaperTheme, homeLatitude, (month + 10) % 12 + 1)};
 }
 
+// Month pictures are decoded no larger than the Calendar page shows them (the printouts read
+// them whole).
+QSize ShownMonthPictureSize(TForm1& form) { return form.StarSignImage ? form.StarSignImage->size() : QSize(); }
+
 using KeptMonthPictures = std::array<ShellPart::TKeptMonthPicture, 3>;
 
 // The kept picture of `path` at `size`, while its file is as it was when decoded.
@@ -371,8 +375,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   Pictures.MonthPictureMonth = month;
   FileError(themePath);
 
-  // Decoded no larger than the Calendar page shows it (the printouts read it whole).
-  const QSize shown = Form().StarSignImage ? Form().StarSignImage->size() : QSize();
+  const QSize shown = ShownMonthPictureSize(Form());
   QImage picture;
   QString reason;
   if (choice.userMonthPicture && !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
@@ -411,7 +414,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
 void ShellPart::DecodeMonthPicturesAhead() {
   // The user's own picture is the same for every month.
   if (Settings.Lx2005.UserMonthPicture || Pictures.MonthPictureMonth < 1) return;
-  const QSize shown = Form().StarSignImage ? Form().StarSignImage->size() : QSize();
+  const QSize shown = ShownMonthPictureSize(Form());
   const QStringList neighbours = NeighbourMonthPicturePaths(ProgramFolder, Settings.Lx600.WallpaperTheme,
                                                             Form().Locations.HomeLatitude, Pictures.MonthPictureMonth);
   const QStringList wanted = QStringList(neighbours) << Pictures.MonthPicturePath;

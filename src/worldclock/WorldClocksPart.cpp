@@ -127,8 +127,9 @@ void WorldClockPart::UpdateWorldLocations() {
 }
 
 bool WorldClockPart::WorldLocationsSeen() {
-  const int page = Form().PageControl1->ActivePageIndex();
-  return page == TForm1::kClockFacesPage || page == TForm1::kLocationPage || (Form4 && Form4->isVisible());
+  TForm1& form = Form();
+  return form.PageInView(TForm1::kClockFacesPage) || form.PageInView(TForm1::kLocationPage) ||
+         (Form4 && Form4->isVisible());
 }
 
 void WorldClockPart::UpdateWorldWhenSeen() {
