@@ -117,7 +117,8 @@ void CalendarViewPart::ShowDateModifierVariants() {
   if (!dateSun_) return;
   TForm1& form = Form();
   // The keys held right now choose the line.
-  const skytexts::TModifierKeys keys{form.ShiftKeyDown(), form.CtrlKeyDown(), form.AltKeyDown()};
+  const platform::HeldKeys held = form.KeysHeld();
+  const skytexts::TModifierKeys keys{held.Shift, held.Ctrl, held.Alt};
   skytexts::ShownDateKeyVariant(dateSunInput_, keys, *dateSun_);
   if (dateSun_->SunLine) SetText(form.Label487, *dateSun_->SunLine);
   if (dateSun_->MoonLine) SetText(SidePanel.Label3, *dateSun_->MoonLine);

@@ -66,6 +66,11 @@ bool LinuxSystem::CtrlDown() const { return ModifierDown(Qt::ControlModifier); }
 bool LinuxSystem::ShiftDown() const { return ModifierDown(Qt::ShiftModifier); }
 bool LinuxSystem::AltDown() const { return ModifierDown(Qt::AltModifier); }
 
+HeldKeys LinuxSystem::KeysHeld() const {
+  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier)};
+}
+
 namespace {
 // Reads an area of the screen it lies on; offsets are counted from that screen's corner.
 QImage GrabFromScreen(const QRect& area) {

@@ -20,6 +20,7 @@ class LinuxSystem final : public System {
   bool CtrlDown() const override;
   bool ShiftDown() const override;
   bool AltDown() const override;
+  HeldKeys KeysHeld() const override;
   bool StartScreenSaver() override;
   bool SetScreenSaverActive(bool active) override;
   bool IsScreenSaverActive() const override { return inhibitCookie_ == 0; }

@@ -9,6 +9,12 @@ namespace platform {
 
 enum class PowerAction { Shutdown, Restart, Suspend, Hibernate, LogOff };
 
+struct HeldKeys {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool Alt = false;
+};
+
 // Facts about the machine and the few system actions the program offers. Actions that Linux
 // has no equivalent for answer false, so callers can tell the user.
 class System {
@@ -17,6 +23,9 @@ class System {
   virtual bool CtrlDown() const = 0;
   virtual bool ShiftDown() const = 0;
   virtual bool AltDown() const = 0;
+  // All three at one moment. Asking the window system is a round trip to its server, so a
+  // system that can should answer this with one question.
+  virtual HeldKeys KeysHeld() const { return {ShiftDown(), CtrlDown(), AltDown()}; }
   virtual bool StartScreenSaver() = 0;
   // Lets the desktop's screen saver start again (true) or keeps it off (false); false when
   // the desktop offers no way to do so.

@@ -26,6 +26,9 @@ void ShellPart::RegRead2(const QString& key, const QString& name, QString& text,
 bool ShellPart::CtrlKeyDown() { return Services().system && Services().system->CtrlDown(); }
 bool ShellPart::ShiftKeyDown() { return Services().system && Services().system->ShiftDown(); }
 bool ShellPart::AltKeyDown() { return Services().system && Services().system->AltDown(); }
+platform::HeldKeys ShellPart::KeysHeld() {
+  return Services().system ? Services().system->KeysHeld() : platform::HeldKeys{};
+}
 
 void ShellPart::WindowsFolderPath(QString& text) {
   text = Services().shell

@@ -21,6 +21,7 @@
 #include "shell/AlarmRules.h"
 #include "shell/TickRules.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
 
@@ -548,6 +549,7 @@ class ShellPart {
   bool CtrlKeyDown();
   bool ShiftKeyDown();
   bool AltKeyDown();
+  platform::HeldKeys KeysHeld();
   // The Windows folder stand-in, with a trailing '/'; empty when it cannot be made.
   void WindowsFolderPath(QString& text);
   // The local zone's standard offset from UTC in hours, east positive, without daylight saving.

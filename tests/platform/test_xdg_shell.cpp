@@ -190,6 +190,8 @@ TEST(LinuxSystem, MachineFactsFromSixtyFourBitSources) {
   EXPECT_GT(system.TotalMemoryBytes(), 0);
   EXPECT_GT(system.UptimeMilliseconds(), 0);
   EXPECT_FALSE(system.CtrlDown());  // no keyboard in the offscreen session
+  const HeldKeys held = system.KeysHeld();
+  EXPECT_FALSE(held.Shift || held.Ctrl || held.Alt);
 }
 
 }  // namespace
