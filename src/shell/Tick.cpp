@@ -16,6 +16,7 @@
 #include "shell/ProgramIcon.h"
 #include "shell/ShellUtilities.h"
 #include "shell/TForm1.h"
+#include "widgets/ChangedText.h"
 #include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
 #include "worldclock/DaylightRules.h"
@@ -46,9 +47,10 @@ void ShellPart::TLiveText::ShowIn(QLabel* label) {
   if (!label) return;
   const QString& text = buffers_[next_];
   // An unchanged text stays where it is; a new one goes to the label, which then shares this
-  // buffer, so the next text is written into the other one.
+  // buffer, so the next text is written into the other one. Only the changed end of the line
+  // is drawn again: most ticks change a clock's seconds and nothing else.
   if (label->text() == text) return;
-  label->setText(text);
+  widgets::SetTextDrawingChange(label, text);
   next_ ^= 1;
 }
 

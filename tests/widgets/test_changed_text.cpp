@@ -1,0 +1,111 @@
+// A label that draws again only the part of its line that changed.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "widgets/ChangedText.h"
+
+using widgets::ChangedTextArea;
+using widgets::SetTextDrawingChange;
+
+namespace {
+
+const QString kAt26 = QStringLiteral("Wednesday, 16 December 2026 at 7:59:26 am");
+const QString kAt27 = QStringLiteral("Wednesday, 16 December 2026 at 7:59:27 am");
+
+// A clock's line as the Calendar page shows it: white on a navy panel, the label itself
+// transparent.
+struct ClockLine {
+  QWidget panel;
+  QLabel* label;
+  ClockLine() {
+    panel.setFixedSize(380, 24);
+    panel.setAutoFillBackground(true);
+    QPalette navy = panel.palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, Qt::white);
+    panel.setPalette(navy);
+    label = new QLabel(&panel);
+    label->setGeometry(4, 4, 354, 16);
+  }
+  QImage OnScreen() {
+    QApplication::processEvents();
+    return panel.screen()->grabWindow(panel.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+// Records the areas a widget is asked to paint.
+struct PaintAreas : QObject {
+  std::vector<QRect> areas;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(e)->rect());
+    return false;
+  }
+};
+
+TEST(ChangedText, OnlyALeftAlignedPlainLineIsDrawnInPart) {
+  QLabel label;
+  label.resize(354, 16);
+  EXPECT_TRUE(ChangedTextArea(label, kAt26, kAt26).isEmpty());
+  const QRect seconds = ChangedTextArea(label, kAt26, kAt27);
+  EXPECT_GT(seconds.left(), label.width() / 2);  // the date stays as it is
+  EXPECT_EQ(seconds.right(), label.rect().right());
+  EXPECT_EQ(seconds.height(), label.height());
+  // A new day changes the line from its start.
+  EXPECT_EQ(ChangedTextArea(label, kAt26, QStringLiteral("Thursday, 17 December 2026 at 0:00:00 am")), label.rect());
+
+  struct Case {
+    const char* name;
+    void (*set)(QLabel&);
+    QString to;
+  } wholes[] = {
+      {"right-aligned", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }, kAt27},
+      {"centred", [](QLabel& l) { l.setAlignment(Qt::AlignCenter); }, kAt27},
+      {"right to left", [](QLabel& l) { l.setLayoutDirection(Qt::RightToLeft); }, kAt27},
+      {"wrapped", [](QLabel& l) { l.setWordWrap(true); }, kAt27},
+      {"rich text", [](QLabel& l) { l.setTextFormat(Qt::RichText); }, kAt27},
+      {"looks like markup", [](QLabel&) {}, QStringLiteral("<b>Wednesday</b>, 16 December 2026 at 7:59:27 am")},
+      {"two lines", [](QLabel&) {}, kAt26 + QStringLiteral("\nand more")},
+      {"selectable", [](QLabel& l) { l.setTextInteractionFlags(Qt::TextSelectableByMouse); }, kAt27},
+  };
+  for (const Case& c : wholes) {
+    SCOPED_TRACE(c.name);
+    QLabel other;
+    other.resize(354, 16);
+    c.set(other);
+    EXPECT_EQ(ChangedTextArea(other, kAt26, c.to), other.rect());
+  }
+}
+
+TEST(ChangedText, TheScreenShowsWhatAWholeRedrawShows) {
+  // Seconds that change, a line that gets shorter (its old end must go) and one that gets
+  // longer again.
+  const QString steps[] = {kAt27, QStringLiteral("Wednesday, 16 December 2026 at 7:59:3"),
+                           QStringLiteral("Wednesday, 16 December 2026 at 10:00:00 pm")};
+  ClockLine shown;
+  shown.label->setText(kAt26);
+  shown.panel.show();
+  shown.OnScreen();
+  PaintAreas painted;
+  shown.label->installEventFilter(&painted);
+  for (const QString& text : steps) {
+    SCOPED_TRACE(text.toStdString());
+    painted.areas.clear();
+    SetTextDrawingChange(shown.label, text);
+    const QImage screen = shown.OnScreen();
+    EXPECT_EQ(shown.label->text(), text);
+    ClockLine fresh;
+    fresh.label->setText(text);
+    fresh.panel.show();
+    EXPECT_TRUE(screen == fresh.OnScreen()) << "the screen differs from the line drawn whole";
+    ASSERT_FALSE(painted.areas.empty());
+    for (const QRect& area : painted.areas) EXPECT_LT(area.width(), shown.label->width());
+  }
+}
+
+}  // namespace
