@@ -1,10 +1,11 @@
 #include "widgets/ChangedText.h"
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QLabel>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
 
 namespace widgets {
 
@@ -27,6 +28,31 @@ bool DrawsOnePlainLine(const QLabel& label, const QString& from, const QString& 
   return !from.contains(u'\n') && !to.contains(u'\n');
 }
 
+// Where the unchanged start of a line ends. Measuring it shapes the whole start, as costly as
+// drawing the line, so the last few widths are kept: a clock's line keeps its start for a
+// minute. Each keeps its own copy of the start (never a share of the label's text, whose
+// buffer the caller may write into next).
+struct TMeasuredStart {
+  QFont Font;
+  QString Start;
+  int Width = 0;
+};
+std::array<TMeasuredStart, 4> measuredStarts;
+std::size_t nextMeasuredStart = 0;
+
+int StartWidth(const QLabel& label, const QString& text, qsizetype length) {
+  const QStringView start = QStringView(text).left(length);
+  for (const TMeasuredStart& m : measuredStarts)
+    if (QStringView(m.Start) == start && m.Font == label.font()) return m.Width;
+  TMeasuredStart& m = measuredStarts[nextMeasuredStart];
+  nextMeasuredStart = (nextMeasuredStart + 1) % measuredStarts.size();
+  m.Font = label.font();
+  m.Start.resize(0);
+  m.Start.append(start);
+  m.Width = label.fontMetrics().horizontalAdvance(text, int(length));
+  return m.Width;
+}
+
 }  // namespace
 
 QRect ChangedTextArea(const QLabel& label, const QString& from, const QString& to) {
@@ -44,10 +70,8 @@ QRect ChangedTextArea(const QLabel& label, const QString& from, const QString& t
   qsizetype kept = std::max<qsizetype>(0, same - 2);
   if (kept > 0 && to[kept - 1].isHighSurrogate()) --kept;
   if (kept == 0) return whole;
-  const QFontMetrics metrics = label.fontMetrics();
   // Indents only move the text to the right, so leaving them out keeps the area wide enough.
-  const int left = label.contentsRect().left() + std::max(label.margin(), 0) +
-                   metrics.horizontalAdvance(to.left(kept)) - 2;
+  const int left = label.contentsRect().left() + std::max(label.margin(), 0) + StartWidth(label, to, kept) - 2;
   if (left <= whole.left()) return whole;
   return QRect(QPoint(left, whole.top()), whole.bottomRight());
 }

@@ -83,24 +83,39 @@ TEST(ChangedText, OnlyALeftAlignedPlainLineIsDrawnInPart) {
 }
 
 TEST(ChangedText, TheScreenShowsWhatAWholeRedrawShows) {
-  // Seconds that change, a line that gets shorter (its old end must go) and one that gets
-  // longer again.
-  const QString steps[] = {kAt27, QStringLiteral("Wednesday, 16 December 2026 at 7:59:3"),
-                           QStringLiteral("Wednesday, 16 December 2026 at 10:00:00 pm")};
+  // Seconds that change, again within the same minute (the start's width already known), a
+  // line that gets shorter (its old end must go), one that gets longer, and the same start in
+  // a smaller type (its width measured again).
+  const struct {
+    QString text;
+    int points;
+  } steps[] = {{kAt27, 9},
+               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:28 am"), 9},
+               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:3"), 9},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:00 pm"), 9},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:01 pm"), 9},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:02 pm"), 7}};
   ClockLine shown;
+  shown.label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   shown.label->setText(kAt26);
   shown.panel.show();
   shown.OnScreen();
   PaintAreas painted;
   shown.label->installEventFilter(&painted);
-  for (const QString& text : steps) {
-    SCOPED_TRACE(text.toStdString());
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.text.toStdString());
+    const QFont font(QStringLiteral("DejaVu Sans"), step.points);
+    if (shown.label->font() != font) {
+      shown.label->setFont(font);
+      shown.OnScreen();
+    }
     painted.areas.clear();
-    SetTextDrawingChange(shown.label, text);
+    SetTextDrawingChange(shown.label, step.text);
     const QImage screen = shown.OnScreen();
-    EXPECT_EQ(shown.label->text(), text);
+    EXPECT_EQ(shown.label->text(), step.text);
     ClockLine fresh;
-    fresh.label->setText(text);
+    fresh.label->setFont(font);
+    fresh.label->setText(step.text);
     fresh.panel.show();
     EXPECT_TRUE(screen == fresh.OnScreen()) << "the screen differs from the line drawn whole";
     ASSERT_FALSE(painted.areas.empty());
