@@ -60,8 +60,13 @@ TFormSettings::TFormSettings(QWidget* owner, platform::Registry* registry, const
 
 QString TFormSettings::GetKeyName() const {
   if (!KeyName.isEmpty()) return KeyName;
-  if (!owner_ || applicationTitle_.isEmpty()) return {};
-  return QStringLiteral("Software\\") + applicationTitle_ + u'\\' + owner_->objectName();
+  if (!owner_) return {};
+  return KeyNameOf(applicationTitle_, owner_->objectName());
+}
+
+QString TFormSettings::KeyNameOf(const QString& applicationTitle, const QString& windowName) {
+  if (applicationTitle.isEmpty()) return {};
+  return QStringLiteral("Software\\") + applicationTitle + u'\\' + windowName;
 }
 
 QWidget* TFormSettings::Root() const { return RootControl ? RootControl : owner_; }
@@ -97,7 +102,7 @@ void TFormSettings::LoadSettings() {
     registry_->ReadString(kRoot, section, QStringLiteral("WindowState"), state, false);
     owner_->setWindowState(WindowStateFromText(state));
   }
-  if (LoadValues) LoadControlValues(key + QStringLiteral("\\Values"));
+  if (LoadValues) LoadControlValues(ValuesSection(key));
 }
 
 void TFormSettings::SaveSettings() {
@@ -115,7 +120,7 @@ void TFormSettings::SaveSettings() {
     }
     registry_->WriteString(kRoot, section, QStringLiteral("WindowState"), WindowStateText(owner_->windowState()));
   }
-  if (SaveValues) SaveControlValues(key + QStringLiteral("\\Values"));
+  if (SaveValues) SaveControlValues(ValuesSection(key));
 }
 
 void TFormSettings::LoadControlValues(const QString& section) {

@@ -56,6 +56,10 @@ class TFormSettings : public QObject {
   QWidget* RootControl = nullptr;  // none: the owner window
 
   QString GetKeyName() const;
+  // The key a window named `windowName` keeps its settings under, without KeyName; empty
+  // without a title. Its control values lie in the key's subkey ValuesSection.
+  static QString KeyNameOf(const QString& applicationTitle, const QString& windowName);
+  static QString ValuesSection(const QString& key) { return key + QStringLiteral("\\Values"); }
   void LoadSettings();
   void SaveSettings();
 

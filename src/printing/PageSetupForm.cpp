@@ -10,10 +10,16 @@
 
 #include "core/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/Registry.h"
 #include "printing/FormSettings.h"
 #include "printing/PreviewPrinter.h"
 
 namespace printing {
+
+namespace {
+// The dialog's name, which also names the key its stored values lie under.
+constexpr QStringView kFormName = u"PageSetupForm";
+}  // namespace
 
 void BuildPageSetupFormPage(TPageSetupForm& form);
 
@@ -29,7 +35,7 @@ std::optional<double> MarginFromText(const QString& text) {
 }
 
 TPageSetupForm::TPageSetupForm(TPreviewPrinter& printer, QWidget* parent) : QDialog(parent), printer_(printer) {
-  setObjectName(QStringLiteral("PageSetupForm"));
+  setObjectName(kFormName.toString());
   setWindowTitle(QStringLiteral("Page Setup"));
   BuildPageSetupFormPage(*this);
   // Stored values are read, never written, unless the user sets them as the defaults.
@@ -131,6 +137,12 @@ void TPageSetupForm::ControlsToOptions() {
   ReadMargin(FtrMarginEdit, o.FooterMargin);
   ReadTag(FooterGroup, o.FooterAlign, 2);
   o.FooterFont = FooterFontDialog->Font;
+}
+
+bool TPageSetupForm::HasStoredDefaults(const PreviewEnvironment& environment) {
+  const QString key = TFormSettings::KeyNameOf(environment.applicationTitle, kFormName.toString());
+  return environment.registry && !key.isEmpty() &&
+         environment.registry->KeyExists(platform::RegistryRoot::CurrentUser, TFormSettings::ValuesSection(key));
 }
 
 void TPageSetupForm::LoadDefaults() {

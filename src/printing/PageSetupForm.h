@@ -21,6 +21,7 @@ class TPreviewPrinter;
 class TFontDialog;
 class TFormSettings;
 struct FontSpec;
+struct PreviewEnvironment;
 
 class TPageSetupForm : public QDialog {
   Q_OBJECT
@@ -90,6 +91,10 @@ class TPageSetupForm : public QDialog {
   // The stored defaults into the printer: options to controls, stored values over them,
   // controls back to options.
   void LoadDefaults();
+  // Defaults were stored through the dialog ("Set Default") under `environment`'s registry
+  // and title. Without them, LoadDefaults gives a new printer's built-in options back as they
+  // are.
+  static bool HasStoredDefaults(const PreviewEnvironment& environment);
 
   // The tag of the checked radio button among the group's children (the last when several
   // are), -1 when none is.

@@ -74,6 +74,9 @@ void TPreviewPrinter::SetUnits(TUnits units) {
 }
 
 void TPreviewPrinter::Loaded() {
+  // The dialog, forty controls, is made only to read stored defaults: without them it would
+  // give the built-in options back as they are.
+  if (!TPageSetupForm::HasStoredDefaults(Environment)) return;
   TPageSetupForm setup(*this);
   setup.LoadDefaults();
 }

@@ -75,6 +75,8 @@ struct TTextOptions {
   TPrintPageNumber PrintPageNumber = TPrintPageNumber::pnBottom;
   TAlignment PageNumAlign = TAlignment::taRightJustify;
   QString PageNumText = QStringLiteral("Page %d");
+
+  bool operator==(const TTextOptions&) const = default;
 };
 
 // What the preview window and the page-setup defaults need from the program around them.

@@ -79,6 +79,17 @@ TEST(PageSetup, WithoutStoredDefaultsThePrinterKeepsItsOwnValues) {
   EXPECT_EQ(rig.printer.Orientation, TPrinterOrientation::poPortrait);
   // Loading writes nothing.
   EXPECT_TRUE(rig.registry.ValueNames(RegistryRoot::CurrentUser, kValues).isEmpty());
+  // Nothing stored, the dialog is not made at all: its way through the controls would give
+  // the same options.
+  EXPECT_FALSE(TPageSetupForm::HasStoredDefaults(rig.printer.Environment));
+  PrinterRig through;
+  TPageSetupForm(through.printer).LoadDefaults();
+  EXPECT_TRUE(through.printer.TextOptions == rig.printer.TextOptions);
+  EXPECT_EQ(through.printer.Units(), rig.printer.Units());
+  EXPECT_EQ(through.printer.Orientation, rig.printer.Orientation);
+  // A stored position alone is not a stored default.
+  rig.registry.WriteInteger(RegistryRoot::CurrentUser, kPosition, QStringLiteral("Left"), 40);
+  EXPECT_FALSE(TPageSetupForm::HasStoredDefaults(rig.printer.Environment));
 }
 
 TEST(PageSetup, DefaultsSetInTheDialogReachThePrinterAtTheNextStart) {
@@ -104,6 +115,7 @@ TEST(PageSetup, DefaultsSetInTheDialogReachThePrinterAtTheNextStart) {
   }
   PrinterRig next;
   next.printer.Environment.registry = &first.registry;
+  EXPECT_TRUE(TPageSetupForm::HasStoredDefaults(next.printer.Environment));
   next.printer.Loaded();
   EXPECT_EQ(next.printer.Units(), TUnits::unCentimeters);
   EXPECT_DOUBLE_EQ(next.printer.UnitFactor(), 2.54);
