@@ -89,7 +89,9 @@ void SetTextDrawingChange(QLabel* label, const QString& text) {
     label->setText(text);
     return;
   }
-  // The label itself would ask to draw all of it again.
+  // The label itself would ask to draw all of it again. Its updates are held off for this one
+  // call by the flag setUpdatesEnabled(false) sets, and the flag is cleared before anything
+  // else runs; setUpdatesEnabled(true) would itself ask for the whole redraw.
   label->setAttribute(Qt::WA_UpdatesDisabled, true);
   label->setText(text);
   label->setAttribute(Qt::WA_UpdatesDisabled, false);
