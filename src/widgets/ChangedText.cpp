@@ -11,6 +11,32 @@ namespace widgets {
 
 namespace {
 
+// A right-to-left letter or number anywhere in the line: the label then aligns the line by its
+// text's direction and reorders the runs, so the unchanged start is not where a left-to-right
+// measure puts it.
+bool HasRightToLeft(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t code = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    switch (QChar::direction(code)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirAN:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 bool DrawsOnePlainLine(const QLabel& label, const QString& from, const QString& to) {
   if (label.wordWrap() || label.buddy() || !label.pixmap().isNull()) return false;
   // A selectable or editable text is drawn by a text control of its own.
@@ -25,7 +51,7 @@ bool DrawsOnePlainLine(const QLabel& label, const QString& from, const QString& 
     default:
       return false;
   }
-  return !from.contains(u'\n') && !to.contains(u'\n');
+  return !from.contains(u'\n') && !to.contains(u'\n') && !HasRightToLeft(from) && !HasRightToLeft(to);
 }
 
 // Where the unchanged start of a line ends. Measuring it shapes the whole start, as costly as
@@ -71,7 +97,7 @@ QRect ChangedTextArea(const QLabel& label, const QString& from, const QString& t
   if (kept > 0 && to[kept - 1].isHighSurrogate()) --kept;
   if (kept == 0) return whole;
   // Indents only move the text to the right, so leaving them out keeps the area wide enough.
-  const int left = label.contentsRect().left() + std::max(label.margin(), 0) + StartWidth(label, to, kept) - 2;
+  const int left = label.contentsRect().left() + label.margin() + StartWidth(label, to, kept) - 2;
   if (left <= whole.left()) return whole;
   return QRect(QPoint(left, whole.top()), whole.bottomRight());
 }

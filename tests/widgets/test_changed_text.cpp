@@ -69,8 +69,6 @@ TEST(ChangedText, OnlyALeftAlignedPlainLineIsDrawnInPart) {
       {"right to left", [](QLabel& l) { l.setLayoutDirection(Qt::RightToLeft); }, kAt27},
       {"wrapped", [](QLabel& l) { l.setWordWrap(true); }, kAt27},
       {"rich text", [](QLabel& l) { l.setTextFormat(Qt::RichText); }, kAt27},
-      {"looks like markup", [](QLabel&) {}, QStringLiteral("<b>Wednesday</b>, 16 December 2026 at 7:59:27 am")},
-      {"two lines", [](QLabel&) {}, kAt26 + QStringLiteral("\nand more")},
       {"selectable", [](QLabel& l) { l.setTextInteractionFlags(Qt::TextSelectableByMouse); }, kAt27},
   };
   for (const Case& c : wholes) {
@@ -79,6 +77,24 @@ TEST(ChangedText, OnlyALeftAlignedPlainLineIsDrawnInPart) {
     other.resize(354, 16);
     c.set(other);
     EXPECT_EQ(ChangedTextArea(other, kAt26, c.to), other.rect());
+  }
+
+  // Texts a plain left-aligned label draws otherwise than as one left-to-right line. Each pair
+  // keeps a long start, so only the check for its kind can give the whole label.
+  const struct {
+    const char* name;
+    QString from, to;
+  } texts[] = {
+      {"looks like markup", kAt26, QStringLiteral("Wednesday, 16 December 2026 at 7:59:<b>27</b> am")},
+      {"two lines", kAt26, kAt26 + QStringLiteral("\nand more")},
+      {"right-to-left start", QStringLiteral("יום רביעי, 16 December 2026 at 7:59:26 am"),
+       QStringLiteral("יום רביעי, 16 December 2026 at 7:59:27 am")},
+      {"right-to-left word inside", QStringLiteral("Wednesday, 16 דצמבר 2026 at 7:59:26 am"),
+       QStringLiteral("Wednesday, 16 דצמבר 2026 at 7:59:27 am")},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(ChangedTextArea(label, t.from, t.to), label.rect());
   }
 }
 
