@@ -191,7 +191,9 @@ qint64 ParseProcUptime(const QByteArray& text) {
   const QByteArray first = text.trimmed().split(' ').value(0);
   bool ok = false;
   const double seconds = first.toDouble(&ok);
-  if (!ok || !std::isfinite(seconds) || seconds < 0) return -1;
+  // Beyond what milliseconds in 64 bits hold is a damaged file, not an uptime.
+  constexpr double kMostSeconds = 9.2e15;
+  if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kMostSeconds) return -1;
   return std::llround(seconds * 1000.0);
 }
 

@@ -243,7 +243,8 @@ void ShellPart::RestartWindows3Click() {
 void ShellPart::EjectCDClick() {
   platform::PlatformServices& services = Services();
   const QStringList drives = services.system ? services.system->DiscDrives() : QStringList();
-  const QString drive = shell::ChosenDiscDrive(drives, ShiftKeyDown(), CtrlKeyDown());
+  const platform::HeldKeys held = KeysHeld();
+  const QString drive = shell::ChosenDiscDrive(drives, held.Shift, held.Ctrl);
   if (drive.isEmpty()) {
     services.dialogs.MessageDlg(QStringLiteral("No CD drive was found."), platform::MsgType::Information,
                                 platform::mbOK);

@@ -49,9 +49,7 @@ void ShellPart::TLiveText::ShowIn(QLabel* label) {
   // An unchanged text stays where it is; a new one goes to the label, which then shares this
   // buffer, so the next text is written into the other one. Only the changed end of the line
   // is drawn again: most ticks change a clock's seconds and nothing else.
-  if (label->text() == text) return;
-  widgets::SetTextDrawingChange(label, text);
-  next_ ^= 1;
+  if (widgets::SetTextDrawingChange(label, text)) next_ ^= 1;
 }
 
 void ShellPart::TLiveText::ShowAsTitle(QWidget* window) {

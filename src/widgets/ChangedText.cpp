@@ -102,18 +102,18 @@ QRect ChangedTextArea(const QLabel& label, const QString& from, const QString& t
   return QRect(QPoint(left, whole.top()), whole.bottomRight());
 }
 
-void SetTextDrawingChange(QLabel* label, const QString& text) {
-  if (!label) return;
+bool SetTextDrawingChange(QLabel* label, const QString& text) {
+  if (!label) return false;
   const QString shown = label->text();
-  if (shown == text) return;
+  if (shown == text) return false;
   if (!label->isVisible() || !label->updatesEnabled()) {
     label->setText(text);
-    return;
+    return true;
   }
   const QRect area = ChangedTextArea(*label, shown, text);
   if (area == label->rect()) {
     label->setText(text);
-    return;
+    return true;
   }
   // The label itself would ask to draw all of it again. Its updates are held off for this one
   // call by the flag setUpdatesEnabled(false) sets, and the flag is cleared before anything
@@ -122,6 +122,7 @@ void SetTextDrawingChange(QLabel* label, const QString& text) {
   label->setText(text);
   label->setAttribute(Qt::WA_UpdatesDisabled, false);
   label->update(area);
+  return true;
 }
 
 }  // namespace widgets

@@ -15,7 +15,8 @@ namespace widgets {
 // label otherwise (other alignments move the unchanged characters too).
 QRect ChangedTextArea(const QLabel& label, const QString& from, const QString& to);
 
-// Shows `text` in `label`, drawing again only ChangedTextArea of it.
-void SetTextDrawingChange(QLabel* label, const QString& text);
+// Shows `text` in `label`, drawing again only ChangedTextArea of it. False when the label
+// already showed it (nothing changes).
+bool SetTextDrawingChange(QLabel* label, const QString& text);
 
 }  // namespace widgets

@@ -184,6 +184,7 @@ TEST(LinuxSystem, MachineFactsFromSixtyFourBitSources) {
   EXPECT_EQ(ParseProcUptime("350735.47 234388.90\n"), 350735470);
   EXPECT_EQ(ParseProcUptime("5000000000.00 1.00"), qint64(5000000000) * 1000);  // past 32 bits
   EXPECT_EQ(ParseProcUptime("garbage"), -1);
+  EXPECT_EQ(ParseProcUptime("1e300 1.00"), -1);  // no 64-bit count of milliseconds
   EXPECT_EQ(ParseProcUptime(""), -1);
 
   LinuxSystem system;

@@ -1,6 +1,8 @@
 // The page-setup dialog and the form settings under the registry: the stored defaults reach
 // the preview printer at start-up, bad stored values keep what was there, and the window's
 // position and state are kept as the platform keeps them.
+#include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +170,22 @@ TEST(PageSetup, RadioButtonsCarryTheValuesTheyStandFor) {
   EXPECT_FALSE(form.PortShape->isVisibleTo(&form));
   form.PrinterSetupButClick();
   EXPECT_EQ(rig.jobs.setupDialogs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as the user meets it, to be looked at: run on purpose, with ORLENDA_PNG_DIR naming
+// the folder for the picture.
+TEST(PageSetup, DISABLED_RenderPng) {
+  PrinterRig rig;
+  TPageSetupForm form(rig.printer);
+  form.FormShow();
+  form.show();
+  QApplication::processEvents();
+  const QString folder = qEnvironmentVariable("ORLENDA_PNG_DIR", QDir::tempPath());
+  EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/page-setup.png")));
 }
 
 }  // namespace
