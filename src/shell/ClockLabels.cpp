@@ -33,6 +33,8 @@ QPixmap DaylightClockPicture(int size) {
   return picture;
 }
 
+constexpr int kLeapImageSize = 22;
+
 // The leap-year mark: "366" on a small leaf.
 QPixmap LeapYearPicture(int size) {
   QPixmap picture(size, size);
@@ -76,7 +78,8 @@ void ShellPart::BuildClockLabels() {
   QFont small = Label447->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   Label447->setFont(small);
-  LeapImage = NewPicture(LXOriginalTabSheet, "LeapImage", QRect(200, 9, 22, 22), LeapYearPicture(22),
+  // Its picture waits for a leap year (ShowLeapImage): its bold type is a font of its own.
+  LeapImage = NewPicture(LXOriginalTabSheet, "LeapImage", QRect(200, 9, kLeapImageSize, kLeapImageSize), QPixmap(),
                          QStringLiteral("Leap year"));
   DSTClockImage2 = NewPicture(LXOriginalTabSheet, "DSTClockImage2", QRect(228, 11, 18, 18),
                               DaylightClockPicture(18), QStringLiteral("Daylight saving time"));
@@ -101,4 +104,13 @@ void ShellPart::BuildClockLabels() {
   DateTimePicker7->setDisplayFormat(QStringLiteral("HH:mm"));
   Label12 = NewControl<QLabel>(PlanetsTabSheet, "Label12", QRect(8, 40, 560, 16));
   Label11 = NewControl<QLabel>(PlanetsTabSheet, "Label11", QRect(8, 58, 560, 16));
+}
+
+void ShellPart::ShowLeapImage(bool leap) {
+  if (!LeapImage) return;
+  if (leap && !leapImageDrawn_) {
+    LeapImage->setPixmap(LeapYearPicture(kLeapImageSize));
+    leapImageDrawn_ = true;
+  }
+  LeapImage->setVisible(leap);
 }

@@ -1006,6 +1006,9 @@ class ShellPart {
   void TickSky(SkyBlock block, const shell::TTickMoment& now, bool minuteTick, bool refreshTick);
   shell::TTraySunTimes HomeSunTimes() const;
   void BuildClockLabels();
+  // Shows or hides the compact view's leap-year mark, drawing it the first time it shows.
+  void ShowLeapImage(bool leap);
+  bool leapImageDrawn_ = false;
   // A label's text remade each tick without allocating: two buffers take turns, so the one
   // written is never the one the label still shares.
   class TLiveText {

@@ -218,7 +218,7 @@ void ShellPart::TickClockTexts(const TTickMoment& now, bool minuteTick) {
   const calendar::CalendarMode& mode = form.Calendar;
   const int dayNumber = calendar::DayNumberOfDate(mode, now.Day, now.Month, now.Year);
   const bool leap = calendar::LeapYearWithReform(mode, now.Year);
-  if (LeapImage) LeapImage->setVisible(leap);
+  ShowLeapImage(leap);
   QString& compact = t.Label447.Begin();
   core::AppendFormatDateTime(compact, patterns.ShortDate, now.Value, t.Names);
   compact += u", Day: ";

@@ -55,21 +55,25 @@ void TVeltAnalogClock::hideEvent(QHideEvent* event) {
 
 TVeltAnalogClock::~TVeltAnalogClock() = default;
 
-void TVeltAnalogClock::Loaded() { MeasureTextFont(); }
+void TVeltAnalogClock::Loaded() { RemeasureDigits(); }
 
 QTime TVeltAnalogClock::Now() const {
   const QTime now = clock_ ? clock_->Now().time() : QTime::currentTime();
   return QTime(now.hour(), now.minute(), now.second());
 }
 
-void TVeltAnalogClock::MeasureTextFont() {
-  const QFontMetrics metrics(textFont_);
-  digitBox_ = DigitBoxOf(metrics.averageCharWidth(), metrics.height());
+TDigitBox TVeltAnalogClock::DigitBox() const {
+  if (digitBoxStale_) {
+    const QFontMetrics metrics(textFont_);
+    digitBox_ = DigitBoxOf(metrics.averageCharWidth(), metrics.height());
+    digitBoxStale_ = false;
+  }
+  return digitBox_;
 }
 
 void TVeltAnalogClock::SetTextFont(const QFont& font) {
   textFont_ = font;
-  MeasureTextFont();
+  RemeasureDigits();
   Repaint();  // so that a new font or colour shows at once
 }
 
@@ -122,8 +126,16 @@ void TVeltAnalogClock::SetTime(const QTime& time) {
   Repaint();
 }
 
+const TClockGeometry& TVeltAnalogClock::Geometry() const {
+  if (geometryStale_) {
+    geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, GeometryDigitHalfWidth(), ticks_.LargeTick);
+    geometryStale_ = false;
+  }
+  return geometry_;
+}
+
 void TVeltAnalogClock::Repaint() {
-  geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, digitBox_.HalfWidth, ticks_.LargeTick);
+  geometryStale_ = true;
   faceDirty_ = true;
   previousTime_ = QTime(0, 0);
   DrawHands();
@@ -191,8 +203,9 @@ void TVeltAnalogClock::DrawTicksAndDigits(QPainter& p) {
     if (!(quarter ? ticks_.ShowLargeTick : ticks_.ShowSmallTick)) continue;
     const QPoint point = at(i);
     if (ticks_.ShowDigitsOnClock) {
-      const QRect box(point.x() - digitBox_.HalfWidth, point.y() - digitBox_.HalfHeight, 2 * digitBox_.HalfWidth,
-                      2 * digitBox_.HalfHeight);
+      const TDigitBox digits = DigitBox();
+      const QRect box(point.x() - digits.HalfWidth, point.y() - digits.HalfHeight, 2 * digits.HalfWidth,
+                      2 * digits.HalfHeight);
       p.setPen(textColor_);
       p.drawText(box, Qt::AlignCenter, DigitText(i, mode_));
     } else if (quarter) {
@@ -231,8 +244,8 @@ void TVeltAnalogClock::DrawHand(QPainter& p, const QColor& fill, const QColor& o
 
 void TVeltAnalogClock::paintEvent(QPaintEvent*) {
   const bool resized = faceBitmap_.size() != size() * devicePixelRatioF();
-  if (resized)
-    geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, digitBox_.HalfWidth, ticks_.LargeTick);
+  if (resized) geometryStale_ = true;
+  Geometry();  // the face, ticks and hands below draw from it
   if (faceDirty_ || resized) {
     DrawFace();
     faceDirty_ = false;

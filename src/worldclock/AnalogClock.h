@@ -66,15 +66,18 @@ class TVeltAnalogClock : public QWidget {
   explicit TVeltAnalogClock(QWidget* parent = nullptr, const platform::Clock* clock = nullptr);
   ~TVeltAnalogClock() override;
 
-  // After the properties are set: measures the digit box of the text font.
+  // After the properties are set: the digit box follows the text font.
   void Loaded();
 
   const TColours& Colours() const { return colours_; }
   const TTicks& Ticks() const { return ticks_; }
   const THands& Hands() const { return hands_; }
   const TShadows& Shadows() const { return shadows_; }
-  const TClockGeometry& Geometry() const { return geometry_; }
-  TDigitBox DigitBox() const { return digitBox_; }
+  // Worked out when drawn or asked for: a clock on a page not yet shown measures no font.
+  const TClockGeometry& Geometry() const;
+  // The box an hour digit is centred in, measured from the text font when first needed after
+  // a change of font: a clock that draws ticks in place of digits never loads that font.
+  TDigitBox DigitBox() const;
 
   // Hand colours and widths redraw the hands at once through a tick.
   void SetColorHour(const QColor& c) { SetAndTick(colours_.Hour, c); }
@@ -176,7 +179,10 @@ class TVeltAnalogClock : public QWidget {
     Repaint();
   }
   void SetShadow(int& field, int value);
-  void MeasureTextFont();
+  void RemeasureDigits() { digitBoxStale_ = true; }
+  // The digits' half width as the clock's geometry takes it: unused (and unmeasured) when
+  // ticks are drawn in place of digits.
+  int GeometryDigitHalfWidth() const { return ticks_.ShowDigitsOnClock ? DigitBox().HalfWidth : digitBox_.HalfWidth; }
   void DrawFace();
   void DrawTicksAndDigits(QPainter& painter);
   void DrawTickMark(QPainter& painter, QPoint at, int halfSize, const QColor& colour, int frame);
@@ -194,8 +200,10 @@ class TVeltAnalogClock : public QWidget {
   TShadows shadows_;
   QFont textFont_;
   QColor textColor_{Qt::black};
-  TDigitBox digitBox_;
-  TClockGeometry geometry_;
+  mutable TDigitBox digitBox_;
+  mutable bool digitBoxStale_ = false;
+  mutable TClockGeometry geometry_;
+  mutable bool geometryStale_ = false;
   QPixmap faceBitmap_;
   bool faceDirty_ = true;
   QPixmap image_;

@@ -139,6 +139,7 @@ TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
   EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:02:11 pm, Day: 64-301");
   EXPECT_EQ(form->Label488->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
   EXPECT_FALSE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
+  EXPECT_TRUE(form->LeapImage->pixmap().isNull());  // drawn when a leap year first shows it
 
   form->Settings.Lx600.Clock24Hour = true;
   TickAt(At(2026, 3, 5, 14, 2, 12));
@@ -152,6 +153,7 @@ TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
   StartTicksAt(At(2028, 12, 31, 0, 0, 5));
   EXPECT_EQ(form->Label447->text(), u"Sun, 31 Dec, 2028 at 00:00:05, Day: 366-0");
   EXPECT_TRUE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
+  EXPECT_EQ(form->LeapImage->pixmap().size(), QSize(22, 22));
   EXPECT_EQ(form->Label488->text(), u"Paris");
 }
 

@@ -133,6 +133,30 @@ TEST_F(ClockWidget, StartsWithItsDefaults) {
   EXPECT_GT(clock->DigitBox().HalfWidth, 0);
 }
 
+// The digit box is measured when first needed, so a font set while ticks are shown must still
+// size the hands once digits are switched on, and a later font must size them again.
+TEST_F(ClockWidget, DigitsSizeTheHandsByTheFontInUse) {
+  const auto digitRoom = [&] {
+    const TClockGeometry& g = clock->Geometry();
+    return g.FaceRadius - g.TickMargin - g.HandRadius;
+  };
+  QFont small = clock->TextFont();
+  small.setPixelSize(8);
+  QFont large = small;
+  large.setPixelSize(24);
+  clock->SetTextFont(small);
+  clock->Loaded();
+  EXPECT_EQ(digitRoom(), clock->Ticks().LargeTick);  // ticks: the digits take no room
+  clock->SetShowDigitsOnClock(true);
+  const int smallRoom = digitRoom();
+  const QFontMetrics smallMetrics(small);
+  EXPECT_EQ(smallRoom, DigitBoxOf(smallMetrics.averageCharWidth(), smallMetrics.height()).HalfWidth);
+  clock->SetTextFont(large);
+  const QFontMetrics largeMetrics(large);
+  EXPECT_EQ(digitRoom(), DigitBoxOf(largeMetrics.averageCharWidth(), largeMetrics.height()).HalfWidth);
+  EXPECT_GT(digitRoom(), smallRoom);
+}
+
 TEST_F(ClockWidget, StoresTheOffsetsReducedAndShowsThem) {
   clock->SetDifHour(13);
   clock->SetDifMinute(-75);
