@@ -1,19 +1,72 @@
 #include "printing/TextMeasurer.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 namespace printing {
 
-QString PrintFamily(const QString& name) {
+namespace {
+
+QString LookUpPrintFamily(const QString& name) {
   const QString trimmed = name.trimmed();
   if (!trimmed.isEmpty() && QFontDatabase::hasFamily(trimmed)) return trimmed;
   const QString folded = trimmed.toCaseFolded();
   if (folded == u"times new roman" || folded == u"times") return QStringLiteral("Liberation Serif");
   if (folded == u"courier new" || folded == u"courier") return QStringLiteral("Liberation Mono");
   return QStringLiteral("Liberation Sans");
+}
+
+// Whether a family is installed is asked of fontconfig's substitution rules each time (about a
+// million instructions), and a page asks for every font of every text it measures. The answers
+// are kept until the application's fonts change (the program installs its own at start). The
+// database is not asked under the lock: Qt tells of a change with its own lock held.
+struct KnownFamilies {
+  QMutex mutex;
+  QHash<QString, QString> families;
+  QPointer<QGuiApplication> watched;
+  quint64 generation = 0;
+};
+
+KnownFamilies& Known() {
+  static KnownFamilies known;
+  return known;
+}
+
+}  // namespace
+
+QString PrintFamily(const QString& name) {
+  KnownFamilies& known = Known();
+  quint64 generation = 0;
+  {
+    const QMutexLocker lock(&known.mutex);
+    if (known.watched != qGuiApp) {
+      // A new application object (or none): start over, and hear of its font changes.
+      known.families.clear();
+      ++known.generation;
+      known.watched = qGuiApp;
+      if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+          KnownFamilies& changed = Known();
+          const QMutexLocker lockChanged(&changed.mutex);
+          changed.families.clear();
+          ++changed.generation;
+        });
+    }
+    const auto found = known.families.constFind(name);
+    if (found != known.families.cend()) return *found;
+    generation = known.generation;
+  }
+  QString family = LookUpPrintFamily(name);
+  const QMutexLocker lock(&known.mutex);
+  // Without an application object nothing would tell of new fonts, so nothing is kept.
+  if (known.generation == generation && known.watched) known.families.insert(name, family);
+  return family;
 }
 
 QFont QFontOf(const PageFont& font) {

@@ -1,5 +1,7 @@
 // The page display list: what the canvas records, font heights in page units, the brush rules
 // for texts, and where a replayed page lands in pixels.
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -165,6 +167,20 @@ TEST(PrintFonts, ArialAndAFontTheComputerLacksAreDrawnWithTheirMetricTwin) {
   EXPECT_LT(measurer.InkHeight(sans), measurer.TextHeight(sans));
   // A font the computer has is used as it is.
   EXPECT_EQ(PrintFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+}
+
+// The families are looked up once, and again when the program's fonts change: a name missing at
+// first is drawn in its own face once the program adds it, and in the twin once it is gone.
+TEST(PageCanvas, AFontAddedOrRemovedChangesTheFamilyDrawn) {
+  const QString name = QStringLiteral("Orlenda Test Face");
+  EXPECT_EQ(PrintFamily(name), QStringLiteral("Liberation Sans"));
+  QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/test_face.ttf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+  ASSERT_GE(id, 0);
+  EXPECT_EQ(PrintFamily(name), name);
+  QFontDatabase::removeApplicationFont(id);
+  EXPECT_EQ(PrintFamily(name), QStringLiteral("Liberation Sans"));
 }
 
 // A page replayed at 254 pixels per inch: one pixel per page unit, so page (x, y) is pixel
