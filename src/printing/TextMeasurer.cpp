@@ -1,6 +1,7 @@
 #include "printing/TextMeasurer.h"
 
 #include <QFontDatabase>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
@@ -42,21 +43,26 @@ KnownFamilies& Known() {
 
 QString PrintFamily(const QString& name) {
   KnownFamilies& known = Known();
+  auto* const application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   quint64 generation = 0;
   {
     const QMutexLocker lock(&known.mutex);
-    if (known.watched != qGuiApp) {
-      // A new application object (or none): start over, and hear of its font changes.
+    if (application == nullptr || known.watched != application) {
+      // No application object, or a new one: what was kept may be out of date.
       known.families.clear();
       ++known.generation;
-      known.watched = qGuiApp;
-      if (qGuiApp)
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
-          KnownFamilies& changed = Known();
-          const QMutexLocker lockChanged(&changed.mutex);
-          changed.families.clear();
-          ++changed.generation;
-        });
+      known.watched = application;
+      // Direct: a font added on another thread must not leave old answers for a while.
+      if (application)
+        QObject::connect(
+            application, &QGuiApplication::fontDatabaseChanged, application,
+            [] {
+              KnownFamilies& changed = Known();
+              const QMutexLocker lockChanged(&changed.mutex);
+              changed.families.clear();
+              ++changed.generation;
+            },
+            Qt::DirectConnection);
     }
     const auto found = known.families.constFind(name);
     if (found != known.families.cend()) return *found;
@@ -64,8 +70,9 @@ QString PrintFamily(const QString& name) {
   }
   QString family = LookUpPrintFamily(name);
   const QMutexLocker lock(&known.mutex);
-  // Without an application object nothing would tell of new fonts, so nothing is kept.
-  if (known.generation == generation && known.watched) known.families.insert(name, family);
+  // Kept only while an application object tells of font changes.
+  if (known.generation == generation && application && known.watched == application)
+    known.families.insert(name, family);
   return family;
 }
 

@@ -39,6 +39,7 @@ TVeltAnalogClock::TVeltAnalogClock(QWidget* parent, const platform::Clock* clock
   resize(150, 150);
   time_ = Now();
   geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, digitBox_.HalfWidth, ticks_.LargeTick);
+  geometrySize_ = size();
   clockTimer_->setInterval(kTickInterval);
   connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTimerTick(); });
 }
@@ -127,8 +128,9 @@ void TVeltAnalogClock::SetTime(const QTime& time) {
 }
 
 const TClockGeometry& TVeltAnalogClock::Geometry() const {
-  if (geometryStale_) {
+  if (geometryStale_ || geometrySize_ != size()) {
     geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, GeometryDigitHalfWidth(), ticks_.LargeTick);
+    geometrySize_ = size();
     geometryStale_ = false;
   }
   return geometry_;
@@ -244,7 +246,6 @@ void TVeltAnalogClock::DrawHand(QPainter& p, const QColor& fill, const QColor& o
 
 void TVeltAnalogClock::paintEvent(QPaintEvent*) {
   const bool resized = faceBitmap_.size() != size() * devicePixelRatioF();
-  if (resized) geometryStale_ = true;
   Geometry();  // the face, ticks and hands below draw from it
   if (faceDirty_ || resized) {
     DrawFace();

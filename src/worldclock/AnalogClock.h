@@ -73,10 +73,12 @@ class TVeltAnalogClock : public QWidget {
   const TTicks& Ticks() const { return ticks_; }
   const THands& Hands() const { return hands_; }
   const TShadows& Shadows() const { return shadows_; }
-  // Worked out when drawn or asked for: a clock on a page not yet shown measures no font.
+  // Worked out again when drawn or asked for after a change of size, font or ticks: a clock on
+  // a page not yet shown measures no font.
   const TClockGeometry& Geometry() const;
-  // The box an hour digit is centred in, measured from the text font when first needed after
-  // a change of font: a clock that draws ticks in place of digits never loads that font.
+  // The box an hour digit is centred in: empty until Loaded or SetTextFont, then measured from
+  // the text font when first needed, so a clock that draws ticks in place of digits never
+  // loads that font.
   TDigitBox DigitBox() const;
 
   // Hand colours and widths redraw the hands at once through a tick.
@@ -179,10 +181,10 @@ class TVeltAnalogClock : public QWidget {
     Repaint();
   }
   void SetShadow(int& field, int value);
-  void RemeasureDigits() { digitBoxStale_ = true; }
+  void RemeasureDigits() { digitBoxStale_ = geometryStale_ = true; }
   // The digits' half width as the clock's geometry takes it: unused (and unmeasured) when
   // ticks are drawn in place of digits.
-  int GeometryDigitHalfWidth() const { return ticks_.ShowDigitsOnClock ? DigitBox().HalfWidth : digitBox_.HalfWidth; }
+  int GeometryDigitHalfWidth() const { return ticks_.ShowDigitsOnClock ? DigitBox().HalfWidth : 0; }
   void DrawFace();
   void DrawTicksAndDigits(QPainter& painter);
   void DrawTickMark(QPainter& painter, QPoint at, int halfSize, const QColor& colour, int frame);
@@ -203,6 +205,7 @@ class TVeltAnalogClock : public QWidget {
   mutable TDigitBox digitBox_;
   mutable bool digitBoxStale_ = false;
   mutable TClockGeometry geometry_;
+  mutable QSize geometrySize_;  // the size geometry_ was worked out for
   mutable bool geometryStale_ = false;
   QPixmap faceBitmap_;
   bool faceDirty_ = true;

@@ -171,7 +171,7 @@ TEST(PrintFonts, ArialAndAFontTheComputerLacksAreDrawnWithTheirMetricTwin) {
 
 // The families are looked up once, and again when the program's fonts change: a name missing at
 // first is drawn in its own face once the program adds it, and in the twin once it is gone.
-TEST(PageCanvas, AFontAddedOrRemovedChangesTheFamilyDrawn) {
+TEST(PrintFonts, AFontAddedOrRemovedChangesTheFamilyDrawn) {
   const QString name = QStringLiteral("Orlenda Test Face");
   EXPECT_EQ(PrintFamily(name), QStringLiteral("Liberation Sans"));
   QFile file(QStringLiteral(ORLENDA_TEST_DATA_DIR "/test_face.ttf"));

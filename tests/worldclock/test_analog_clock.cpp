@@ -157,6 +157,12 @@ TEST_F(ClockWidget, DigitsSizeTheHandsByTheFontInUse) {
   EXPECT_GT(digitRoom(), smallRoom);
 }
 
+TEST_F(ClockWidget, TheGeometryFollowsTheSize) {
+  clock->resize(60, 80);
+  EXPECT_EQ(clock->Geometry().CentreX, 30);
+  EXPECT_EQ(clock->Geometry().FaceRadius, 30);
+}
+
 TEST_F(ClockWidget, StoresTheOffsetsReducedAndShowsThem) {
   clock->SetDifHour(13);
   clock->SetDifMinute(-75);

@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 font = TTFont(SOURCE)
 options = subset.Options()
-options.name_IDs = [0, 1, 2, 3, 4, 5, 6]  # the licence lines (0) go with the letters
+# The copyright (0), trademark (7) and licence (13, 14) notices go with the letters.
+options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 7, 13, 14]
 subsetter = subset.Subsetter(options)
 subsetter.populate(text="Example Font!")
 subsetter.subset(font)
