@@ -181,7 +181,8 @@ class TVeltAnalogClock : public QWidget {
     Repaint();
   }
   void SetShadow(int& field, int value);
-  void RemeasureDigits() { digitBoxStale_ = geometryStale_ = true; }
+  // The digits' box sets the hands' length and the radius of the ring of digits on the face.
+  void RemeasureDigits() { digitBoxStale_ = geometryStale_ = faceDirty_ = true; }
   // The digits' half width as the clock's geometry takes it: unused (and unmeasured) when
   // ticks are drawn in place of digits.
   int GeometryDigitHalfWidth() const { return ticks_.ShowDigitsOnClock ? DigitBox().HalfWidth : 0; }

@@ -157,6 +157,24 @@ TEST_F(ClockWidget, DigitsSizeTheHandsByTheFontInUse) {
   EXPECT_GT(digitRoom(), smallRoom);
 }
 
+// A face drawn before its digits were measured is drawn again once they are: the ring of digits
+// sits as far in as a clock measured from the start has it.
+TEST_F(ClockWidget, DigitsMeasuredLateMoveTheRingOfTheFaceDrawnBefore) {
+  const auto picture = [](TVeltAnalogClock& c) {
+    QImage image(c.size(), QImage::Format_RGB32);
+    c.render(&image);
+    return image;
+  };
+  clock->SetShowDigitsOnClock(true);
+  (void)picture(*clock);  // the face is drawn with no digit box yet
+  clock->Loaded();
+  TVeltAnalogClock measured(nullptr, &fakeClock);
+  measured.SetShowDigitsOnClock(true);
+  measured.Loaded();
+  measured.show();
+  EXPECT_EQ(picture(*clock), picture(measured));
+}
+
 TEST_F(ClockWidget, TheGeometryFollowsTheSize) {
   clock->resize(60, 80);
   EXPECT_EQ(clock->Geometry().CentreX, 30);

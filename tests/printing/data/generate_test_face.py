@@ -13,15 +13,15 @@ SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 FAMILY = "Orlenda Test Face"
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-font = TTFont(SOURCE)
+font = TTFont(SOURCE, recalcTimestamp=False)  # the same bytes at every run
 options = subset.Options()
-# The copyright (0), trademark (7) and licence (13, 14) notices go with the letters.
-options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 7, 13, 14]
+# The copyright (0) and licence (13, 14) notices go with the letters.
+options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 subsetter = subset.Subsetter(options)
 subsetter.populate(text="Example Font!")
 subsetter.subset(font)
 for record in font["name"].names:
-    if record.nameID in (1, 16):
+    if record.nameID == 1:
         record.string = FAMILY
     elif record.nameID in (3, 4):
         record.string = FAMILY + " Book"
