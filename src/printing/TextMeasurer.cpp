@@ -1,12 +1,12 @@
 #include "printing/TextMeasurer.h"
 
-#include <QFontDatabase>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 

@@ -38,8 +38,6 @@ TVeltAnalogClock::TVeltAnalogClock(QWidget* parent, const platform::Clock* clock
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(150, 150);
   time_ = Now();
-  geometry_ = ClockGeometry(width(), height(), ticks_.ShowDigitsOnClock, digitBox_.HalfWidth, ticks_.LargeTick);
-  geometrySize_ = size();
   clockTimer_->setInterval(kTickInterval);
   connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTimerTick(); });
 }

@@ -206,7 +206,7 @@ class TVeltAnalogClock : public QWidget {
   mutable TDigitBox digitBox_;
   mutable bool digitBoxStale_ = false;
   mutable TClockGeometry geometry_;
-  mutable QSize geometrySize_;  // the size geometry_ was worked out for
+  mutable QSize geometrySize_;  // the size geometry_ was worked out for (none yet: invalid)
   mutable bool geometryStale_ = false;
   QPixmap faceBitmap_;
   bool faceDirty_ = true;
