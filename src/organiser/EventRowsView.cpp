@@ -1,6 +1,7 @@
 #include "organiser/EventRowsView.h"
 
 #include <QLabel>
+#include <utility>
 
 #include "organiser/EventDisplay.h"
 #include "organiser/EventListDelegate.h"
@@ -48,18 +49,29 @@ TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
   setMinimumHeight(kRowHeight * kMaxActiveEvents);
 }
 
+QLabel* TEventRowsView::Label(int row, int column) const {
+  ShowTexts();
+  return labels_[std::size_t(row - 1)][std::size_t(column)];
+}
+
 void TEventRowsView::SetRows(const TMonthEventList& rows) {
+  for (int row = 1; row <= kMaxActiveEvents; ++row) texts_[std::size_t(row - 1)] = EventRowLabelTexts(rows[std::size_t(row)]);
+  textsShown_ = false;
+  if (isVisible()) ShowTexts();
+}
+
+void TEventRowsView::ShowTexts() const {
+  if (std::exchange(textsShown_, true)) return;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
-    const std::array<QString, 3> texts = EventRowLabelTexts(rows[std::size_t(row)]);
-    names_[std::size_t(row - 1)] = texts[0];
     ShowName(row);
-    for (int column = 1; column < 3; ++column) Label(row, column)->setText(texts[std::size_t(column)]);
+    for (int column = 1; column < 3; ++column)
+      labels_[std::size_t(row - 1)][std::size_t(column)]->setText(texts_[std::size_t(row - 1)][std::size_t(column)]);
   }
 }
 
-void TEventRowsView::ShowName(int row) {
-  QLabel* label = Label(row, 0);
-  const QString& name = names_[std::size_t(row - 1)];
+void TEventRowsView::ShowName(int row) const {
+  QLabel* label = labels_[std::size_t(row - 1)][0];
+  const QString& name = texts_[std::size_t(row - 1)][0];
   const QString shown = ElidedNameText(name, label->fontMetrics(), label->contentsRect().width());
   label->setText(shown);
   label->setToolTip(shown == name ? QString() : widgets::PlainToolTip(name));
@@ -70,11 +82,17 @@ void TEventRowsView::resizeEvent(QResizeEvent* event) {
   const int nameWidth = width() - kWeekdayWidth - kDateWidth;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     const int y = (row - 1) * kRowHeight;
-    Label(row, 0)->setGeometry(0, y, nameWidth - 4, kRowHeight);
-    Label(row, 1)->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
-    Label(row, 2)->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
-    ShowName(row);
+    labels_[std::size_t(row - 1)][0]->setGeometry(0, y, nameWidth - 4, kRowHeight);
+    labels_[std::size_t(row - 1)][1]->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
+    labels_[std::size_t(row - 1)][2]->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
+    // Names not yet given to their labels are fitted as they are.
+    if (textsShown_) ShowName(row);
   }
+}
+
+void TEventRowsView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ShowTexts();
 }
 
 }  // namespace organiser

@@ -19,23 +19,28 @@ class TEventRowsView : public QWidget {
   static constexpr int kRowHeight = 17;
   explicit TEventRowsView(QWidget* parent);
   // The rows' texts from the table (rows 1 to 50), as plain text; a name too long for its
-  // column loses its end and shows whole as the label's tooltip.
+  // column loses its end and shows whole as the label's tooltip. Hidden, the rows take their
+  // texts when shown or asked for.
   void SetRows(const TMonthEventList& rows);
-  // Column 0 name, 1 weekday, 2 date.
-  QLabel* Label(int row, int column) const { return labels_[std::size_t(row - 1)][std::size_t(column)]; }
+  // Column 0 name, 1 weekday, 2 date, with the row's texts.
+  QLabel* Label(int row, int column) const;
   // Called with the row of a label pressed.
   std::function<void(int row)> OnRowClick;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The texts SetRows was given into the labels, once.
+  void ShowTexts() const;
   // Shows row `row`'s name in its label's width: a long name loses its end and shows whole in
   // the label's tooltip.
-  void ShowName(int row);
+  void ShowName(int row) const;
 
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents> labels_{};
-  std::array<QString, kMaxActiveEvents> names_;
+  std::array<std::array<QString, 3>, kMaxActiveEvents> texts_;
+  mutable bool textsShown_ = true;
 };
 
 }  // namespace organiser

@@ -110,6 +110,14 @@ TEST(EventListView, LongNamesLoseTheirEndAndShowWholeAsTyped) {
   EXPECT_EQ(rows.Label(2, 0)->text(), "Short: ");
   EXPECT_EQ(rows.Label(2, 0)->toolTip(), "");
   EXPECT_EQ(rows.Label(1, 2)->text(), "12 May");
+
+  // Given its rows while hidden, a view shows them as it comes up, fitted to its width then.
+  TEventRowsView hidden(nullptr);
+  hidden.SetRows(table);
+  hidden.resize(rows.size());
+  hidden.show();
+  EXPECT_EQ(hidden.findChild<QLabel*>(QStringLiteral("Label85"))->text(), label->text());
+  EXPECT_EQ(hidden.findChild<QLabel*>(QStringLiteral("Label142"))->text(), "12 May");
 }
 
 }  // namespace
