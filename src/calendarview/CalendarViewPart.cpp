@@ -88,10 +88,7 @@ void CalendarViewPart::DateTimePicker1Change() {
   // 3.
   ShowYearInSpinners(y);
   // 4. The month box is also the printed calendars' first month.
-  if (form.ComboBox2 && !YearReportChosen()) {
-    const QSignalBlocker quiet(form.ComboBox2);
-    form.ComboBox2->setCurrentIndex(m - 1);
-  }
+  form.FollowShownMonth(m);
   // 5.
   const QDate today = form.Services().clock.Now().date();
   const bool sundayFirst = form.Settings.Lx600.SundayFirst;
@@ -310,8 +307,6 @@ void CalendarViewPart::ShowTodayInSpinners(int year, int month) {
   ShowYearInSpinners(year);
   if (UpDown10) UpDown10->SetPosition(month);
 }
-
-bool CalendarViewPart::YearReportChosen() { return Form().YearReportDown(); }
 
 void CalendarViewPart::ShowDateDiary() { Form().DiaryDisplay(); }
 

@@ -287,12 +287,15 @@ class CalendarViewPart {
   void UpDown5MouseDown(Qt::MouseButton button);
   void EventsImageMouseDown(Qt::MouseButton button);
 
+  // The Catalog tab's month box and report year's right button, as the tab is made.
+  void WireCatalogSteppers();
+
  protected:
   CalendarViewPart() = default;
   void BuildCalendarViewPart();
   // Connects the controls of the other parts that the steppers answer: the month menu's
-  // items, the month box and the report year's right button; places the arrows beside the
-  // On This Day page's date and the Events tab's year spinner.
+  // items; places the arrows beside the On This Day page's date and the Events tab's year
+  // spinner.
   void WireDateSteppers();
   TForm1& Form();
 
@@ -354,9 +357,6 @@ class CalendarViewPart {
   // diary makes editable by its own rule for the days that have a slot.
   void ShowTodayInSpinners(int year, int month);
   void AllowWeekDiaryEditing();
-  // Whether one of the Catalog tab's year reports is chosen: the month box is then its first
-  // month and the road leaves it alone.
-  bool YearReportChosen();
   void ShowPreviewHeaders();
   // Step 6 of the road: the month picture of `month` unless it shows already.
   void ShowMonthPicture(int month);

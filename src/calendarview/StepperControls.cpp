@@ -142,13 +142,17 @@ void CalendarViewPart::WireDateSteppers() {
   for (int month = 1; month <= 12; ++month)
     QObject::connect(form.MonthSelectorItems[month], &QAction::triggered, &form,
                      [&form, month] { form.RunGuarded([&] { form.MonthItemClick(month); }); });
+  BuildOtherPageSteppers();
+}
+
+void CalendarViewPart::WireCatalogSteppers() {
+  TForm1& form = Form();
   widgets::OnMouseDown(form.UpDown12, [&form](Qt::MouseButton button) {
     form.RunGuarded([&] { form.UpDown12MouseDown(button); });
   });
   // The user's choices only: the road sets the box from code.
   QObject::connect(form.ComboBox2, &QComboBox::activated, &form,
                    [&form] { form.RunGuarded([&] { form.ComboBox2Change(); }); });
-  BuildOtherPageSteppers();
 }
 
 void CalendarViewPart::BuildOtherPageSteppers() {

@@ -120,8 +120,4 @@ void PrintingPart::BuildCatalogPage() {
   ComboBox12 = NewControl<QComboBox>(sheet, "ComboBox12", QRect(6, 384, 100, 22));
   ComboBox12->hide();
 
-  auto* tabs = form.PageControl1;
-  QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [this, on](int index) {
-    if (index == ShellPart::kCatalogPage) on([this] { CatalogTabSheetShow(); })();
-  });
 }

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "calendar/CalendarRules.h"
 #include "core/DateTimeBase.h"
@@ -34,6 +35,7 @@
 #include "shell/Diary.h"
 #include "shell/DisplayRoutines.h"
 #include "shell/LatePictures.h"
+#include "shell/PageBuilders.h"
 #include "shell/StartupFiles.h"
 #include "shell/TForm1.h"
 #include "widgets/TabSheets.h"
@@ -101,7 +103,10 @@ void PrintingPart::BuildPrintingPart() {
   environment.registry = &form.Services().registry;
   environment.previewShown = [this] { PreviewShown(); };
   PreviewPrinter1->Loaded();
-  BuildCatalogPage();
+  // The tab itself is made as it first comes up (shell::BuildLatePage), before this runs.
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [this, &form](int index) {
+    if (index == ShellPart::kCatalogPage) form.RunGuarded([this] { CatalogTabSheetShow(); });
+  });
 }
 
 int PrintingPart::PrintDPI() const { return printing::EffectivePrintDpi(Form().Settings.Lx2003.PrintDPI); }
@@ -210,6 +215,7 @@ printing::CatalogPageChoice PrintingPart::CatalogChoice() const {
 void PrintingPart::RunCatalogPage(
     const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
     bool alwaysPreview) {
+  EnsureCatalogPage();
   const printing::CatalogPageChoice choice = CatalogChoice();
   printing::PrintInputs inputs = GatherPrintInputs();
   RunPrintedPage(
@@ -454,6 +460,7 @@ QPixmap ThumbnailFor(const QLabel* label, const QImage& picture) {
 }  // namespace
 
 void PrintingPart::ShowCatalogPictures() {
+  if (!PreviewImg) return;  // the tab shows them as it is made
   const TForm1& form = Form();
   PreviewImg->setPixmap(ThumbnailFor(PreviewImg, form.Views.PreviewImg));
   CatalogImg->setPixmap(ThumbnailFor(CatalogImg, form.Views.CatalogImg));
@@ -463,32 +470,61 @@ void PrintingPart::ShowCatalogPictures() {
 bool PrintingPart::YearReportDown() const {
   for (int id : {1, 4, 10, 11, 18}) {
     const QToolButton* button = CatalogButtons[static_cast<size_t>(id)];
-    if (button && button->isChecked()) return true;
+    if (button ? button->isChecked() : id == catalogWaiting_.type) return true;
   }
   return false;
+}
+
+void PrintingPart::FollowShownMonth(int month) {
+  if (YearReportDown()) return;
+  if (!ComboBox2) {
+    (catalogWaiting_.type ? catalogWaiting_.monthAfterType : catalogWaiting_.monthBeforeType) = month - 1;
+    return;
+  }
+  const QSignalBlocker quiet(ComboBox2);
+  ComboBox2->setCurrentIndex(month - 1);
+}
+
+printing::CatalogSelection PrintingPart::SelectionOf(const printing::CatalogType& type) {
+  TForm1& form = Form();
+  const size_t slot = static_cast<size_t>(type.slot);
+  return printing::SelectCatalogType(type, form.Settings.Lx2003.CatalogTypeSettings[slot],
+                                     form.Settings.Lx2006.CatalogItalic[slot], form.Settings.Lx2006.CatalogCentre[slot],
+                                     form.ChosenMonth, int(printing::FontSizeItems().size()));
 }
 
 void PrintingPart::SelectCatalogType(int id) {
   const printing::CatalogType* type = printing::CatalogTypeOf(id);
   if (!type) return;
   TForm1& form = Form();
+  form.Settings.Lx2003.FavouriteReport = id;
+  form.FileError(core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample)));
+  const printing::CatalogSelection s = SelectionOf(*type);
+  Catalog.CatalogSlot = s.slot;
+  if (!PreviewImg) {
+    // Shown as the tab is made; the month box's index set since the last choice came before
+    // this one.
+    TCatalogWaiting& waiting = catalogWaiting_;
+    if (waiting.monthAfterType) waiting.monthBeforeType = std::exchange(waiting.monthAfterType, std::nullopt);
+    waiting.type = id;
+    return;
+  }
+  ShowCatalogType(*type, s);
+}
+
+void PrintingPart::ShowCatalogType(const printing::CatalogType& type, const printing::CatalogSelection& s) {
+  TForm1& form = Form();
   for (QToolButton* button : CatalogButtons)
-    if (button) button->setChecked(button == CatalogButtons[static_cast<size_t>(id)]);
+    if (button) button->setChecked(button == CatalogButtons[static_cast<size_t>(type.id)]);
 
   ComboBox12->hide();
-  form.Settings.Lx2003.FavouriteReport = id;
 
-  const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample));
-  form.FileError(sample);
+  const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type.sample));
   QImage picture;
   if (!shell::LoadPictureFile(sample, picture)) form.DamagedFileError(sample);
   form.Pictures.CatalogSampleBitmap = picture;
   form.Views.PreviewImg = picture;
 
-  const size_t slot = static_cast<size_t>(type->slot);
-  const printing::CatalogSelection s =
-      printing::SelectCatalogType(*type, form.Settings.Lx2003.CatalogTypeSettings[slot], form.Settings.Lx2006.CatalogItalic[slot],
-                                  form.Settings.Lx2006.CatalogCentre[slot], form.ChosenMonth, FontCombo->count());
   XOffset->setText(s.xOffset);
   YOffset->setText(s.yOffset);
   if (s.italic) ToolButton17->setChecked(*s.italic);
@@ -497,7 +533,6 @@ void PrintingPart::SelectCatalogType(int id) {
   SelectFontName(dxfFontBox2, s.fontName);
   dxfFontBox2->setEditText(s.fontName);
   FontCombo->setCurrentIndex(s.fontSizePosition);
-  Catalog.CatalogSlot = s.slot;
 
   ComboBox5->clear();
   ComboBox5->addItems(s.countItems);
@@ -663,7 +698,43 @@ void PrintingPart::UpDown12Click() {
   form.RefreshEventsAndRows();
 }
 
+void PrintingPart::ShowCatalogListDefaults() {
+  shell::AddColourItems({ComboBox4});
+  ComboBox4->setCurrentIndex(4);
+  ComboBox5->setEnabled(false);
+  ComboBox2->setCurrentIndex(0);
+  ComboBox5->setCurrentIndex(11);
+}
+
+void PrintingPart::EnsureCatalogPage() {
+  if (PreviewImg) return;
+  TForm1& form = Form();
+  BuildCatalogPage();
+  // What start-up and the calendar set, in their order.
+  const TCatalogWaiting waiting = std::exchange(catalogWaiting_, {});
+  ShowCatalogListDefaults();
+  if (waiting.startSettings) ShowCatalogStartSettings();
+  const auto showMonth = [this](std::optional<int> index) {
+    if (!index) return;
+    const QSignalBlocker quiet(ComboBox2);
+    ComboBox2->setCurrentIndex(*index);
+  };
+  showMonth(waiting.monthBeforeType);
+  if (const printing::CatalogType* type = printing::CatalogTypeOf(waiting.type)) ShowCatalogType(*type, SelectionOf(*type));
+  showMonth(waiting.monthAfterType);
+  {
+    const QSignalBlocker quiet(UpDown12);
+    UpDown12->setValue(form.ChosenYear);
+  }
+  form.WireCatalogSteppers();
+  shell::WireCatalogLinks(form);
+}
+
 void PrintingPart::ShowCatalogStartSettings() {
+  if (!PreviewImg) {
+    catalogWaiting_.startSettings = true;
+    return;
+  }
   const TForm1& form = Form();
   (form.Settings.Lx2003.PrintDPI == 360 ? DPIBut2 : DPIBut1)->setChecked(true);
   {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "calendar/MonthGrid.h"
@@ -27,6 +28,7 @@ class TPreviewPrinter;
 class PrintingPart {
  public:
   // ---- The Catalog tab's controls (CatalogPage.cpp) ----
+  // Made as the tab first comes up (or a printed calendar first asks for them): null before.
 
   // The type buttons, by type id (12 and 0 unused); a selector puts its button down.
   std::array<QToolButton*, printing::kCatalogTypes + 1> CatalogButtons{};
@@ -103,8 +105,11 @@ class PrintingPart {
 
   // What the printed calendars print of the other parts, as they hold it now.
   // Whether the selector of a year report (one year, the moon phases, three years either way,
-  // two years) is down: the calendar's month box is then the report's first month.
+  // two years) is down (or, before the tab is made, chosen last).
   bool YearReportDown() const;
+  // The calendar's month (1 to 12) is also the catalog's first month, unless a year report is
+  // chosen.
+  void FollowShownMonth(int month);
   printing::PrintInputs GatherPrintInputs();
   // What the Catalog tab's controls say.
   printing::CatalogPageChoice CatalogChoice() const;
@@ -205,6 +210,9 @@ class PrintingPart {
   // Start-up, once the print settings are read: the resolution's button, the picture set, and
   // slot 1's margins and font in the tab.
   void ShowCatalogStartSettings();
+  // Makes the Catalog tab if it is not made yet, its controls as start-up and the calendar
+  // would have left them.
+  void EnsureCatalogPage();
   // The pictures of the tab (sample, picture set) as the main window holds them, as
   // thumbnails; again when a picture comes later.
   void ShowCatalogPictures();
@@ -236,4 +244,22 @@ class PrintingPart {
   QImage BlankFillPicture(bool first);
   // Runs the generator of a type; a type whose page is not built shows a message.
   void GenerateType(int id);
+  // A type's settings as its selector restores them (an empty margin or font of its slot gets
+  // its default).
+  printing::CatalogSelection SelectionOf(const printing::CatalogType& type);
+  // A chosen type shown in the tab: its button down, its sample, its settings and its lists.
+  void ShowCatalogType(const printing::CatalogType& type, const printing::CatalogSelection& s);
+  // What start-up gives the lists: the colours, the first month January, twelve months.
+  void ShowCatalogListDefaults();
+
+  // What reached the Catalog tab before it was made, shown into it as it is made: the start
+  // settings, the type chosen last, and the month box's index the calendar set before and
+  // after that choice.
+  struct TCatalogWaiting {
+    bool startSettings = false;
+    int type = 0;
+    std::optional<int> monthBeforeType;
+    std::optional<int> monthAfterType;
+  };
+  TCatalogWaiting catalogWaiting_;
 };

@@ -180,15 +180,14 @@ void TForm1::StartFirstUseState() {
   //     without a notification area. The quotation editor stays hidden until its setting
   //     is read.
   ShowQuotePanel(false);
-  shell::AddColourItems({ComboBox8, ComboBox20, ComboBox4});
-  ComboBox4->setCurrentIndex(4);
+  // The Catalog tab's lists get theirs as the tab is made.
+  shell::AddColourItems({ComboBox8, ComboBox20});
   WriteRunLog(120);
   // 13.
   Startup.SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
   Startup.SundialRefreshDue = false;
   Startup.WindowHidden = false;
   Startup.NewsCheckedThisRun = false;
-  ComboBox5->setEnabled(false);
   WriteRunLog(130);
   // 14.
   CompareSlot = 5;
@@ -200,8 +199,6 @@ void TForm1::StartFirstUseState() {
   Startup.AtomicFormFirstUse = true;
   Startup.AtomicSyncBusy = true;
   EventsSortedByName = true;
-  ComboBox2->setCurrentIndex(0);
-  ComboBox5->setCurrentIndex(11);
   WriteRunLog(140);
   // 15.
   LoadCategoryAndMoonPictures();

@@ -471,6 +471,7 @@ void BuildLatePage(TForm1& form, int page) {
     case ShellPart::kConversionPage: form.EnsureConversionPage(); break;
     case ShellPart::kPlanetsPage: form.EnsurePlanetsPage(); break;
     case ShellPart::kContactsPage: form.EnsureContactsPage(); break;
+    case ShellPart::kCatalogPage: form.EnsureCatalogPage(); break;
     default: break;
   }
 }

@@ -37,6 +37,7 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 class ShowDateRoad : public CalendarPageTest {};
 
 TEST_F(ShowDateRoad, FillsBothGridsAndTheirHeaders) {
+  form->EnsureCatalogPage();  // its month box follows the road
   Show(QDate(2009, 2, 1));  // a Sunday
   const auto& main = form->MainGrid;
   const auto& second = form->SecondGrid;
@@ -375,6 +376,7 @@ TEST_F(DayCells, TheOldStyleGridShowsFixedWeekRowsAroundTheChange) {
 class CatalogFromTheRoad : public CalendarPageTest {};
 
 TEST_F(CatalogFromTheRoad, AYearReportKeepsTheMonthBoxAndTheReportYearFollowsTheShownYear) {
+  form->EnsureCatalogPage();
   const std::set<int> yearReports = {1, 4, 10, 11, 18};
   for (const printing::CatalogType& type : printing::CatalogTypes()) {
     for (QToolButton* button : form->CatalogButtons)

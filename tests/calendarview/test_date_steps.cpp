@@ -202,6 +202,7 @@ TEST_F(DateSteppers, TheMonthMenuClampsTheDayAndKeepsItLowered) {
 
 TEST_F(DateSteppers, ShiftWithTheMonthBoxSetsThePrintedMonthsToDecember) {
   fakes.system.shift = true;
+  form->EnsureCatalogPage();
   form->ComboBox2->setCurrentIndex(3);  // April
   form->ComboBox2Change();
   EXPECT_EQ(form->ComboBox5->currentIndex(), 8);  // nine months, April to December

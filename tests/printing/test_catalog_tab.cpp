@@ -48,6 +48,7 @@ class CatalogTabTest : public shelltest::FormTest {
     form->ChosenMonth = 6;
     form->ChosenYear = 2008;
     form->DateTimePicker1->setDate(QDate(2008, 6, 15));
+    if (makeTab) form->EnsureCatalogPage();  // as the tab first comes up
   }
   const PageRecord& Page() const { return form->PreviewPrinter1->GetPage(0); }
   // The catalog's sample pictures and the picture sets, from the build's program folder.
@@ -71,6 +72,7 @@ class CatalogTabTest : public shelltest::FormTest {
     return QString::fromUtf8(ReadFile(QStringLiteral(ORLENDA_TEST_DATA_DIR "/") + QString::fromLatin1(name)));
   }
 
+  bool makeTab = true;
   JobLogPrinter jobs;
   int previews = 0;
   std::function<void()> duringPreview;
@@ -440,8 +442,66 @@ TEST_F(CatalogTabTest, DISABLED_TabPicture) {
   image.save(QStringLiteral("/tmp/orlenda-catalog-tab.png"));
 }
 
+// The tab is made as it first comes up.
+class LateCatalogTabTest : public CatalogTabTest {
+ protected:
+  LateCatalogTabTest() { makeTab = false; }
+  // The road of the calendar's date controls.
+  void Show(QDate date) {
+    form->DateTimePicker1->setDate(date);
+    form->DateTimePicker1Change();
+  }
+};
+
+// What the calendar's road and a type's choice (start-up chooses the favourite) set before the
+// tab is made shows in its controls as if it had been made first.
+TEST_F(LateCatalogTabTest, ShowsWhatTheRoadAndAChoiceSetBefore) {
+  struct Controls {
+    int month, count, countItems, colour;
+    bool monthEnabled, countEnabled;
+    QString xOffset, fontBox;
+    int reportYear;
+    std::vector<int> down;
+  };
+  const auto read = [](const TForm1& window) {
+    Controls c{window.ComboBox2->currentIndex(), window.ComboBox5->currentIndex(), window.ComboBox5->count(),
+               window.ComboBox4->currentIndex(), window.ComboBox2->isEnabled(), window.ComboBox5->isEnabled(),
+               window.XOffset->text(), window.dxfFontBox2->currentText(), window.UpDown12->value(), {}};
+    for (const printing::CatalogType& type : printing::CatalogTypes())
+      if (window.CatalogButtons[static_cast<size_t>(type.id)]->isChecked()) c.down.push_back(type.id);
+    return c;
+  };
+  // No choice; a year report; a month list that follows the month, stays, or starts disabled.
+  for (const int type : {0, 1, 2, 13, 15}) {
+    for (const bool stepAfter : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << (stepAfter ? ", a step after it" : ""));
+      const auto run = [&](bool madeFirst) {
+        NewForm();
+        form->Settings.Lx600.WallpaperTheme = 1;
+        if (madeFirst) form->EnsureCatalogPage();
+        Show(QDate(2011, 5, 9));
+        if (type) form->SelectCatalogType(type);
+        if (stepAfter) Show(QDate(2013, 8, 20));
+        form->EnsureCatalogPage();
+        return read(*form);
+      };
+      const Controls late = run(false), first = run(true);
+      EXPECT_EQ(late.month, first.month);
+      EXPECT_EQ(late.monthEnabled, first.monthEnabled);
+      EXPECT_EQ(late.count, first.count);
+      EXPECT_EQ(late.countItems, first.countItems);
+      EXPECT_EQ(late.countEnabled, first.countEnabled);
+      EXPECT_EQ(late.colour, first.colour);
+      EXPECT_EQ(late.xOffset, first.xOffset);
+      EXPECT_EQ(late.fontBox, first.fontBox);
+      EXPECT_EQ(late.reportYear, first.reportYear);
+      EXPECT_EQ(late.down, first.down);
+    }
+  }
+}
+
 // A start from print settings with garbage margins, a negative favourite report and no "DPI:".
-class DamagedPrintSettingsTest : public CatalogTabTest {};
+class DamagedPrintSettingsTest : public LateCatalogTabTest {};
 
 TEST_F(DamagedPrintSettingsTest, StartUpOpensTheTabAndTheCalendarsPrintWithTheUsualMargins) {
   QTemporaryDir windows;
@@ -470,9 +530,10 @@ TEST_F(DamagedPrintSettingsTest, StartUpOpensTheTabAndTheCalendarsPrintWithTheUs
   EXPECT_EQ(fakes.dialogs.Messages().front().text,
             settings::DamagedSettingsMessage({QStringLiteral("LX2003.INI")}, true));
   EXPECT_EQ(form->PrintDPI(), 300);
+  EXPECT_EQ(form->XOffset, nullptr);
+  form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
   EXPECT_TRUE(form->DPIBut1->isChecked());
   EXPECT_EQ(form->XOffset->text(), QStringLiteral("garbage"));
-  form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
   for (const int id : {1, 2}) {
     (form.get()->*(PrintingPart::CatalogSelectorOf(id)->click))();
     form->SpeedButton37Click();

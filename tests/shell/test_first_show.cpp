@@ -1,7 +1,8 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
-// Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion and
-// Contacts pages and of the planet table): every page, first shown after the start, looks as
-// it does in a window whose start did all of it, on the same program folder at the same moment.
+// Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion,
+// Contacts and Catalog pages and of the planet table): every page, first shown after the
+// start, looks as it does in a window whose start did all of it, on the same program folder at
+// the same moment.
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
@@ -68,6 +69,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
     EXPECT_EQ(form.ContactsListBox, nullptr);  // and the Contacts page
+    EXPECT_EQ(form.PreviewImg, nullptr);       // and the Catalog page
     EXPECT_TRUE(form.WorldLocationsWaiting);  // the world locations' sun times
     EXPECT_TRUE(form.LunarEclipseLabel->text().isEmpty());  // and the eclipses of Sun & Moon
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,

@@ -351,6 +351,7 @@ TEST_F(PagesTest, LinkLabelsTakeTheirHoverLookAndANeighbourTakesItOff) {
     return !label->font().underline() && label->palette().color(QPalette::WindowText) == QColor(Qt::black);
   };
   auto named = [this](const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); };
+  form->EnsureCatalogPage();  // its pictures are neighbours of two links
   // Each link with its frame and one other neighbour (none for the map caption).
   const struct {
     QLabel* link;

@@ -97,6 +97,8 @@ TEST_F(StartupTest, FactoryFolderStartsToTheShownDateWithOnlyTheInstalledMessage
   EXPECT_EQ(IniValue(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: ")), 1);
   EXPECT_EQ(form->EventFileName, core::JoinPath(ProgramFolder(), u"Data/Scheme601.TXT"));
   EXPECT_EQ(form->SchemeBox->currentText(), "Great Britain");
+  EXPECT_EQ(form->ComboBox4, nullptr);  // the Catalog tab's, with its tab
+  form->EnsureCatalogPage();
   EXPECT_EQ(form->ComboBox4->count(), 22);
   EXPECT_EQ(form->ComboBox4->currentIndex(), 4);
   EXPECT_EQ(form->DSTStartWeekCombo->count(), 8);

@@ -234,6 +234,7 @@ TEST_F(StartupPicturesTest, UserPicturesFallBackWhenMissingOrUnreadableAndFeedTh
   // The catalog template and the About picture come with their pages.
   EXPECT_TRUE(form->Views.CatalogImg.isNull());
   EXPECT_TRUE(form->Views.AboutImg.isNull());
+  form->EnsureCatalogPage();  // as its tab comes up, before its pictures
   shell::ShowLatePictures(*form, TForm1::kCatalogPage);
   ExpectColour(form->Views.CatalogImg, qRgb(250, 250, 0));
   ASSERT_FALSE(form->CatalogImg->pixmap().isNull());
