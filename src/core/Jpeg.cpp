@@ -150,7 +150,7 @@ bool RunDecode(DecodeJob* job) {
 struct EncodeJob {
   jpeg_compress_struct cinfo;
   ErrorManager err;
-  const QImage* rgb;  // Format_RGB888
+  const QImage* rgb;  // Format_RGB888, or Format_RGB32 (its bytes as libjpeg's extended layout)
   int quality;
   unsigned char* buffer;  // made by libjpeg; the caller frees it
   unsigned long size;
@@ -168,8 +168,14 @@ bool RunEncode(EncodeJob* job) {
   jpeg_mem_dest(cinfo, &job->buffer, &job->size);
   cinfo->image_width = JDIMENSION(job->rgb->width());
   cinfo->image_height = JDIMENSION(job->rgb->height());
-  cinfo->input_components = 3;
-  cinfo->in_color_space = JCS_RGB;
+  if (job->rgb->format() == QImage::Format_RGB32) {
+    // 0xffRRGGBB words: B, G, R, X in memory on little-endian machines.
+    cinfo->input_components = 4;
+    cinfo->in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  } else {
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_RGB;
+  }
   jpeg_set_defaults(cinfo);
   jpeg_set_quality(cinfo, job->quality, TRUE);
   cinfo->optimize_coding = TRUE;
@@ -250,7 +256,9 @@ bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* err
                                    : QStringLiteral("The picture is too large for a JPEG file."));
     return false;
   }
-  const QImage rgb = image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+  // Both layouts go to the encoder as they are; any other is made 24-bit first.
+  const bool direct = image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_RGB32;
+  const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_RGB888);
   EncodeJob job;
   std::memset(&job, 0, sizeof job);
   job.rgb = &rgb;

@@ -41,7 +41,10 @@ QImage PagePicture(const PageRecord& page) { return RenderSheet(page, PictureDpi
 bool EncodePageJpeg(const PageRecord& page, QByteArray& data, QString* error, QImage* sheet) {
   QImage own;
   QImage& picture = sheet ? *sheet : own;
-  if (!RenderSheetInto(page, PictureDpi(page), picture)) {
+  // A 32-bit sheet: Qt draws text onto it by its own fast path, where a 24-bit one takes every
+  // glyph's pixels through 64-bit colours and back (a 300-dpi year page replays in a third of
+  // the time), and the encoder reads it as it is.
+  if (!RenderSheetInto(page, PictureDpi(page), picture, QImage::Format_RGB32)) {
     if (error) *error = QStringLiteral("There is not enough memory for the picture of the page.");
     return false;
   }

@@ -57,6 +57,8 @@ TEST_F(JpegTest, SavedPictureLoadsBackAs24BitWithItsColours) {
   ExpectNear(loaded.pixel(56, 8), qRgb(30, 200, 30), 6);
   ExpectNear(loaded.pixel(8, 40), qRgb(30, 30, 200), 6);
   ExpectNear(loaded.pixel(56, 40), qRgb(240, 240, 240), 6);
+  // A 32-bit picture goes to the encoder as it is and makes the file its 24-bit copy makes.
+  EXPECT_EQ(Encoded(Quarters(64, 48)), Encoded(Quarters(64, 48).convertToFormat(QImage::Format_RGB888)));
 }
 
 TEST_F(JpegTest, GreyPictureLoadsAsRgb) {

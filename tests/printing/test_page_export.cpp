@@ -257,7 +257,7 @@ TEST(PageExport, PagesPaintedOnOneSheetAreThePagesOnSheetsOfTheirOwn) {
   const QImage kept = sheet;
   ASSERT_TRUE(EncodePageJpeg(rig.printer.GetPage(0), first, nullptr, &sheet));
   EXPECT_NE(kept, sheet);
-  EXPECT_EQ(kept, PagePicture(rig.printer.GetPage(1)));
+  EXPECT_EQ(kept.convertToFormat(QImage::Format_RGB888), PagePicture(rig.printer.GetPage(1)));
 }
 
 TEST(PageExport, APageGoesToTheClipboardAsMetafileOrJpegWithItsPicture) {

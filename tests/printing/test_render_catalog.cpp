@@ -16,6 +16,7 @@
 #include "shell/TForm1.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ShippedWindow.h"
+#include "widgets/TabSheets.h"
 
 using namespace printing;
 
@@ -32,6 +33,7 @@ TEST_F(RenderCatalog, DISABLED_EveryTypeAsJpegFromAFreshFolder) {
   JobLogPrinter printer;
   form.PreviewPrinter1->SetBackend(printer);
   form.PreviewPrinter1->Environment.runModal = [](QDialog&) { return 0; };
+  form.PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);  // the tab, as the user opens it
   for (const int dpi : {300, 360}) {
     printer.metrics = printingtest::A4At(dpi);
     dpi == 300 ? form.DPIBut1Click() : form.DPIBut2Click();
