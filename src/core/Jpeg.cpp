@@ -168,14 +168,15 @@ bool RunEncode(EncodeJob* job) {
   jpeg_mem_dest(cinfo, &job->buffer, &job->size);
   cinfo->image_width = JDIMENSION(job->rgb->width());
   cinfo->image_height = JDIMENSION(job->rgb->height());
+  cinfo->input_components = 3;
+  cinfo->in_color_space = JCS_RGB;
+#ifdef JCS_EXTENSIONS
   if (job->rgb->format() == QImage::Format_RGB32) {
     // 0xffRRGGBB words: B, G, R, X in memory on little-endian machines.
     cinfo->input_components = 4;
     cinfo->in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-  } else {
-    cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_RGB;
   }
+#endif
   jpeg_set_defaults(cinfo);
   jpeg_set_quality(cinfo, job->quality, TRUE);
   cinfo->optimize_coding = TRUE;
@@ -256,8 +257,13 @@ bool EncodeJpeg(const QImage& image, int quality, QByteArray& data, QString* err
                                    : QStringLiteral("The picture is too large for a JPEG file."));
     return false;
   }
-  // Both layouts go to the encoder as they are; any other is made 24-bit first.
+  // Both layouts go to the encoder as they are (32 bits with libjpeg-turbo's extended
+  // layouts); any other is made 24-bit first.
+#ifdef JCS_EXTENSIONS
   const bool direct = image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_RGB32;
+#else
+  const bool direct = image.format() == QImage::Format_RGB888;
+#endif
   const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_RGB888);
   EncodeJob job;
   std::memset(&job, 0, sizeof job);

@@ -49,7 +49,7 @@ TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
   setMinimumHeight(kRowHeight * kMaxActiveEvents);
 }
 
-QLabel* TEventRowsView::Label(int row, int column) const {
+QLabel* TEventRowsView::Label(int row, int column) {
   ShowTexts();
   return labels_[std::size_t(row - 1)][std::size_t(column)];
 }
@@ -60,7 +60,7 @@ void TEventRowsView::SetRows(const TMonthEventList& rows) {
   if (isVisible()) ShowTexts();
 }
 
-void TEventRowsView::ShowTexts() const {
+void TEventRowsView::ShowTexts() {
   if (std::exchange(textsShown_, true)) return;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     ShowName(row);
@@ -69,7 +69,7 @@ void TEventRowsView::ShowTexts() const {
   }
 }
 
-void TEventRowsView::ShowName(int row) const {
+void TEventRowsView::ShowName(int row) {
   QLabel* label = labels_[std::size_t(row - 1)][0];
   const QString& name = texts_[std::size_t(row - 1)][0];
   const QString shown = ElidedNameText(name, label->fontMetrics(), label->contentsRect().width());

@@ -23,7 +23,7 @@ class TEventRowsView : public QWidget {
   // texts when shown or asked for.
   void SetRows(const TMonthEventList& rows);
   // Column 0 name, 1 weekday, 2 date, with the row's texts.
-  QLabel* Label(int row, int column) const;
+  QLabel* Label(int row, int column);
   // Called with the row of a label pressed.
   std::function<void(int row)> OnRowClick;
 
@@ -33,14 +33,14 @@ class TEventRowsView : public QWidget {
 
  private:
   // The texts SetRows was given into the labels, once.
-  void ShowTexts() const;
+  void ShowTexts();
   // Shows row `row`'s name in its label's width: a long name loses its end and shows whole in
   // the label's tooltip.
-  void ShowName(int row) const;
+  void ShowName(int row);
 
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents> labels_{};
   std::array<std::array<QString, 3>, kMaxActiveEvents> texts_;
-  mutable bool textsShown_ = true;
+  bool textsShown_ = true;
 };
 
 }  // namespace organiser

@@ -119,5 +119,4 @@ void PrintingPart::BuildCatalogPage() {
   ComboBox4 = NewControl<QComboBox>(sheet, "ComboBox4", QRect(414, 356, 118, 22));
   ComboBox12 = NewControl<QComboBox>(sheet, "ComboBox12", QRect(6, 384, 100, 22));
   ComboBox12->hide();
-
 }

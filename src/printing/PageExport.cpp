@@ -98,8 +98,9 @@ bool CopyPageToClipboard(const PageRecord& page, PageFileFormat format, QString*
   QByteArray data;
   QImage sheet;
   if (!EncodePage(page, format, data, error, sheet)) return false;
-  // The JPEG's sheet is the page's picture already.
-  const QImage picture = format == PageFileFormat::Jpeg ? sheet : PagePicture(page);
+  // The JPEG's sheet is the page's picture already, kept 24-bit like the other's.
+  const QImage picture =
+      format == PageFileFormat::Jpeg ? sheet.convertToFormat(QImage::Format_RGB888) : PagePicture(page);
   auto mime = std::make_unique<QMimeData>();
   mime->setData(format == PageFileFormat::Emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/jpeg"), data);
   if (!picture.isNull()) mime->setImageData(picture);

@@ -42,11 +42,12 @@ PagePlacement SheetPlacement(const PageMetrics& metrics, TPrinterOrientation ori
 void ReplayPage(QPainter& painter, const PageRecord& page, const PagePlacement& placement);
 
 // The whole sheet as a white picture at `dotsPerInch`, the page painted as it prints. 24-bit
-// RGB by default: the layout a JPEG encoder takes as it is, and a quarter smaller.
+// RGB by default, a quarter smaller than 32-bit; Qt draws text faster on 32-bit, which the
+// JPEG files take (both layouts go to the encoder as they are).
 QImage RenderSheet(const PageRecord& page, double dotsPerInch, QImage::Format format = QImage::Format_RGB888);
 // The same into `sheet`, whose memory is used again when it has the size and the format (the
-// pages of one document usually do): a 300-dpi sheet is 26 MB, which a fresh picture of every
-// page would take from the system anew. False (and `sheet` null) when there is not memory.
+// pages of one document usually do): a 300-dpi sheet is 26 MB in 24 bits, which a fresh picture
+// of every page would take from the system anew. False (and `sheet` null) when there is not memory.
 bool RenderSheetInto(const PageRecord& page, double dotsPerInch, QImage& sheet,
                      QImage::Format format = QImage::Format_RGB888);
 

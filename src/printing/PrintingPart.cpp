@@ -460,7 +460,7 @@ QPixmap ThumbnailFor(const QLabel* label, const QImage& picture) {
 }  // namespace
 
 void PrintingPart::ShowCatalogPictures() {
-  if (!PreviewImg) return;  // the tab shows them as it is made
+  if (!PreviewImg) return;  // the tab shows them as it comes up
   const TForm1& form = Form();
   PreviewImg->setPixmap(ThumbnailFor(PreviewImg, form.Views.PreviewImg));
   CatalogImg->setPixmap(ThumbnailFor(CatalogImg, form.Views.CatalogImg));
@@ -485,46 +485,40 @@ void PrintingPart::FollowShownMonth(int month) {
   ComboBox2->setCurrentIndex(month - 1);
 }
 
-printing::CatalogSelection PrintingPart::SelectionOf(const printing::CatalogType& type) {
-  TForm1& form = Form();
-  const size_t slot = static_cast<size_t>(type.slot);
-  return printing::SelectCatalogType(type, form.Settings.Lx2003.CatalogTypeSettings[slot],
-                                     form.Settings.Lx2006.CatalogItalic[slot], form.Settings.Lx2006.CatalogCentre[slot],
-                                     form.ChosenMonth, int(printing::FontSizeItems().size()));
-}
-
 void PrintingPart::SelectCatalogType(int id) {
   const printing::CatalogType* type = printing::CatalogTypeOf(id);
   if (!type) return;
   TForm1& form = Form();
   form.Settings.Lx2003.FavouriteReport = id;
-  form.FileError(core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample)));
-  const printing::CatalogSelection s = SelectionOf(*type);
-  Catalog.CatalogSlot = s.slot;
-  if (!PreviewImg) {
-    // Shown as the tab is made; the month box's index set since the last choice came before
-    // this one.
-    TCatalogWaiting& waiting = catalogWaiting_;
-    if (waiting.monthAfterType) waiting.monthBeforeType = std::exchange(waiting.monthAfterType, std::nullopt);
-    waiting.type = id;
-    return;
-  }
-  ShowCatalogType(*type, s);
-}
-
-void PrintingPart::ShowCatalogType(const printing::CatalogType& type, const printing::CatalogSelection& s) {
-  TForm1& form = Form();
-  for (QToolButton* button : CatalogButtons)
-    if (button) button->setChecked(button == CatalogButtons[static_cast<size_t>(type.id)]);
-
-  ComboBox12->hide();
-
-  const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type.sample));
+  const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample));
+  form.FileError(sample);
   QImage picture;
   if (!shell::LoadPictureFile(sample, picture)) form.DamagedFileError(sample);
   form.Pictures.CatalogSampleBitmap = picture;
   form.Views.PreviewImg = picture;
 
+  const size_t slot = static_cast<size_t>(type->slot);
+  const printing::CatalogSelection s = printing::SelectCatalogType(
+      *type, form.Settings.Lx2003.CatalogTypeSettings[slot], form.Settings.Lx2006.CatalogItalic[slot],
+      form.Settings.Lx2006.CatalogCentre[slot], form.ChosenMonth, int(printing::FontSizeItems().size()));
+  Catalog.CatalogSlot = s.slot;
+  if (!PreviewImg) {
+    // Shown as the tab is made. Only start-up chooses before that, once: a choice replaces the
+    // one before it, and the month box's index set since then comes before it.
+    TCatalogWaiting& waiting = catalogWaiting_;
+    if (waiting.monthAfterType) waiting.monthBeforeType = std::exchange(waiting.monthAfterType, std::nullopt);
+    waiting.type = id;
+    waiting.selection = s;
+    return;
+  }
+  ShowCatalogType(id, s);
+}
+
+void PrintingPart::ShowCatalogType(int id, const printing::CatalogSelection& s) {
+  for (QToolButton* button : CatalogButtons)
+    if (button) button->setChecked(button == CatalogButtons[static_cast<size_t>(id)]);
+
+  ComboBox12->hide();
   XOffset->setText(s.xOffset);
   YOffset->setText(s.yOffset);
   if (s.italic) ToolButton17->setChecked(*s.italic);
@@ -583,6 +577,7 @@ void PrintingPart::BitBtn1Click() {
 }
 
 void PrintingPart::GenerateType(int id) {
+  EnsureCatalogPage();  // the generators read its controls
   switch (id) {
     case 1: PrintDPI() == 300 ? OneYearCalendarClick() : OneYearCalendar360Click(); return;
     case 2: OneMonthWithEvents(); return;
@@ -720,12 +715,8 @@ void PrintingPart::EnsureCatalogPage() {
     ComboBox2->setCurrentIndex(*index);
   };
   showMonth(waiting.monthBeforeType);
-  if (const printing::CatalogType* type = printing::CatalogTypeOf(waiting.type)) ShowCatalogType(*type, SelectionOf(*type));
+  if (waiting.type) ShowCatalogType(waiting.type, waiting.selection);
   showMonth(waiting.monthAfterType);
-  {
-    const QSignalBlocker quiet(UpDown12);
-    UpDown12->setValue(form.ChosenYear);
-  }
   form.WireCatalogSteppers();
   shell::WireCatalogLinks(form);
 }

@@ -244,20 +244,18 @@ class PrintingPart {
   QImage BlankFillPicture(bool first);
   // Runs the generator of a type; a type whose page is not built shows a message.
   void GenerateType(int id);
-  // A type's settings as its selector restores them (an empty margin or font of its slot gets
-  // its default).
-  printing::CatalogSelection SelectionOf(const printing::CatalogType& type);
-  // A chosen type shown in the tab: its button down, its sample, its settings and its lists.
-  void ShowCatalogType(const printing::CatalogType& type, const printing::CatalogSelection& s);
+  // A chosen type shown in the tab: its button down, its settings, its lists and its sample.
+  void ShowCatalogType(int id, const printing::CatalogSelection& s);
   // What start-up gives the lists: the colours, the first month January, twelve months.
   void ShowCatalogListDefaults();
 
   // What reached the Catalog tab before it was made, shown into it as it is made: the start
-  // settings, the type chosen last, and the month box's index the calendar set before and
-  // after that choice.
+  // settings, the type chosen last with its settings as they were chosen, and the month box's
+  // index the calendar set before and after that choice.
   struct TCatalogWaiting {
     bool startSettings = false;
     int type = 0;
+    printing::CatalogSelection selection;
     std::optional<int> monthBeforeType;
     std::optional<int> monthAfterType;
   };

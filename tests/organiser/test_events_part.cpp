@@ -177,7 +177,7 @@ TEST_F(EventsPartTest, BothOrdersHoldTheSameEventsAndRenewTheLines) {
 
   // The rows follow the date order; the event without a picture has its row.
   form->RefreshEventsAndRows();
-  const organiser::TEventRowsView& rows = *form->EventRows;
+  organiser::TEventRowsView& rows = *form->EventRows;
   EXPECT_EQ(rows.Label(3, 0)->text(), "Ann's Birthday: ");
   EXPECT_EQ(rows.Label(3, 1)->text(), "Sun,");
   EXPECT_EQ(rows.Label(3, 2)->text(), "12 May");

@@ -457,45 +457,51 @@ class LateCatalogTabTest : public CatalogTabTest {
 // tab is made shows in its controls as if it had been made first.
 TEST_F(LateCatalogTabTest, ShowsWhatTheRoadAndAChoiceSetBefore) {
   struct Controls {
-    int month, count, countItems, colour;
-    bool monthEnabled, countEnabled;
-    QString xOffset, fontBox;
+    int month, count, countItems, colour, pictureSet;
+    bool monthEnabled, countEnabled, dpi360, italic, centred;
+    QString xOffset, yOffset, fontBox;
     int reportYear;
     std::vector<int> down;
+    bool operator==(const Controls&) const = default;
   };
   const auto read = [](const TForm1& window) {
     Controls c{window.ComboBox2->currentIndex(), window.ComboBox5->currentIndex(), window.ComboBox5->count(),
-               window.ComboBox4->currentIndex(), window.ComboBox2->isEnabled(), window.ComboBox5->isEnabled(),
-               window.XOffset->text(), window.dxfFontBox2->currentText(), window.UpDown12->value(), {}};
+               window.ComboBox4->currentIndex(),  window.ComboBox6->currentIndex(), window.ComboBox2->isEnabled(),
+               window.ComboBox5->isEnabled(),     window.DPIBut2->isChecked(),      window.ToolButton17->isChecked(),
+               window.ToolButton18->isChecked(),  window.XOffset->text(),           window.YOffset->text(),
+               window.dxfFontBox2->currentText(), window.UpDown12->value(),         {}};
     for (const printing::CatalogType& type : printing::CatalogTypes())
       if (window.CatalogButtons[static_cast<size_t>(type.id)]->isChecked()) c.down.push_back(type.id);
     return c;
   };
+  enum class After { Nothing, RoadStep, MonthElsewhere };
   // No choice; a year report; a month list that follows the month, stays, or starts disabled.
   for (const int type : {0, 1, 2, 13, 15}) {
-    for (const bool stepAfter : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "type " << type << (stepAfter ? ", a step after it" : ""));
+    for (const After after : {After::Nothing, After::RoadStep, After::MonthElsewhere}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", then " << int(after));
       const auto run = [&](bool madeFirst) {
         NewForm();
-        form->Settings.Lx600.WallpaperTheme = 1;
+        settings::TSettings& stored = form->Settings;
+        stored.Lx600.WallpaperTheme = 2;
+        stored.Lx2003.PrintDPI = 360;
+        stored.Lx2003.CatalogTypeSettings[1].XOffset = QStringLiteral("1.5");
+        stored.Lx2003.CatalogTypeSettings[2].YOffset = QStringLiteral("2.25");
+        stored.Lx2006.CatalogItalic[2] = true;
+        stored.Lx2006.CatalogCentre[2] = false;
         if (madeFirst) form->EnsureCatalogPage();
+        // Start-up's order: the print settings, the road, the favourite.
+        form->ShowCatalogStartSettings();
         Show(QDate(2011, 5, 9));
         if (type) form->SelectCatalogType(type);
-        if (stepAfter) Show(QDate(2013, 8, 20));
-        form->EnsureCatalogPage();
+        if (after == After::RoadStep) Show(QDate(2013, 8, 20));
+        if (after == After::MonthElsewhere) form->ChosenMonth = 11;  // as the On This Day page's date does
+        form->PageControl1->SetActivePageIndex(ShellPart::kCatalogPage);
         return read(*form);
       };
       const Controls late = run(false), first = run(true);
-      EXPECT_EQ(late.month, first.month);
-      EXPECT_EQ(late.monthEnabled, first.monthEnabled);
-      EXPECT_EQ(late.count, first.count);
-      EXPECT_EQ(late.countItems, first.countItems);
-      EXPECT_EQ(late.countEnabled, first.countEnabled);
-      EXPECT_EQ(late.colour, first.colour);
-      EXPECT_EQ(late.xOffset, first.xOffset);
-      EXPECT_EQ(late.fontBox, first.fontBox);
-      EXPECT_EQ(late.reportYear, first.reportYear);
-      EXPECT_EQ(late.down, first.down);
+      EXPECT_TRUE(late == first) << "month " << late.month << " / " << first.month << ", count " << late.count
+                                 << " / " << first.count << ", x " << late.xOffset.toStdString() << " / "
+                                 << first.xOffset.toStdString();
     }
   }
 }
