@@ -194,7 +194,8 @@ printing::PrintInputs PrintingPart::GatherPrintInputs() {
   return in;
 }
 
-printing::CatalogPageChoice PrintingPart::CatalogChoice() const {
+printing::CatalogPageChoice PrintingPart::CatalogChoice() {
+  EnsureCatalogPage();  // a printed calendar may come before the tab (the tool bar's print)
   printing::CatalogPageChoice choice;
   choice.title.listFontName = ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText() : QString();
   choice.title.boxFontName = dxfFontBox2->currentText();
@@ -215,7 +216,6 @@ printing::CatalogPageChoice PrintingPart::CatalogChoice() const {
 void PrintingPart::RunCatalogPage(
     const std::function<printing::PageFrame(const printing::CatalogPageChoice&, printing::PrintInputs&)>& draw,
     bool alwaysPreview) {
-  EnsureCatalogPage();
   const printing::CatalogPageChoice choice = CatalogChoice();
   printing::PrintInputs inputs = GatherPrintInputs();
   RunPrintedPage(
@@ -577,7 +577,6 @@ void PrintingPart::BitBtn1Click() {
 }
 
 void PrintingPart::GenerateType(int id) {
-  EnsureCatalogPage();  // the generators read its controls
   switch (id) {
     case 1: PrintDPI() == 300 ? OneYearCalendarClick() : OneYearCalendar360Click(); return;
     case 2: OneMonthWithEvents(); return;

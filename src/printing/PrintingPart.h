@@ -111,8 +111,8 @@ class PrintingPart {
   // chosen.
   void FollowShownMonth(int month);
   printing::PrintInputs GatherPrintInputs();
-  // What the Catalog tab's controls say.
-  printing::CatalogPageChoice CatalogChoice() const;
+  // What the Catalog tab's controls say (the tab made first if it is not yet).
+  printing::CatalogPageChoice CatalogChoice();
 
   // ---- The printed calendars (each draws one page, then previews or prints it) ----
 
