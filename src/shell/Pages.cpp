@@ -40,9 +40,12 @@ void ShellPart::PageControl1DrawTab(QPainter& canvas, int tabIndex, const QRect&
   canvas.fillRect(rect, canvas.brush());
   const widgets::TTabSheet* sheet = PageControl1->VisibleSheet(tabIndex);
   if (!sheet) return;
-  // Centred by whole pixels; a caption wider than its tab is cut at the tab's edges.
+  // Centred by whole pixels; a caption wider than its tab is cut at the tab's edges. A tab
+  // not active is drawn in the tab font, whose caption widths the control has measured.
   const QFontMetrics metrics = canvas.fontMetrics();
-  const int x = rect.left() + rect.width() / 2 - metrics.horizontalAdvance(sheet->Caption()) / 2;
+  const int textWidth = active ? metrics.horizontalAdvance(sheet->Caption())
+                               : PageControl1->CaptionWidth(PageControl1->indexOf(sheet));
+  const int x = rect.left() + rect.width() / 2 - textWidth / 2;
   const int y = rect.top() + rect.height() / 2 - metrics.height() / 2;
   canvas.save();
   canvas.setClipRect(rect, Qt::IntersectClip);

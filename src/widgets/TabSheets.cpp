@@ -167,7 +167,9 @@ int TPageControl::TabAreaHeight() const { return rows_ * RowHeight() + kActiveOv
 
 int TPageControl::TabRowCount() const { return rows_; }
 
-int TPageControl::NaturalTabWidth(int sheet) const {
+int TPageControl::NaturalTabWidth(int sheet) const { return CaptionWidth(sheet) + 2 * kTabPadding; }
+
+int TPageControl::CaptionWidth(int sheet) const {
   // The captions (fixed when a sheet is made) are measured once per font, not at every
   // placing of the tabs: the search for a font that keeps the tabs to two rows tries the same
   // few sizes each time, and a sheet added later is measured alone.
@@ -188,14 +190,15 @@ int TPageControl::NaturalTabWidth(int sheet) const {
     for (qsizetype i = widths.size(); i < sheets_.size(); ++i)
       widths.append(metrics.horizontalAdvance(sheets_[i]->Caption()));
   }
-  return widths[sheet] + 2 * kTabPadding;
+  return widths[sheet];
 }
 
-QList<QList<int>> TPageControl::FillRows(int available) const {
+QList<QList<int>> TPageControl::FillRows(int available, qreal scale) const {
   QList<QList<int>> rows(1);
   int used = 0;
   for (int t = 0; t < tabs_.size(); ++t) {
-    const int w = NaturalTabWidth(tabs_[t].sheet);
+    const int w = scale == 1 ? NaturalTabWidth(tabs_[t].sheet)
+                             : qRound(CaptionWidth(tabs_[t].sheet) * scale) + 2 * kTabPadding;
     if (!rows.last().isEmpty() && used + w > available) {
       rows.append(QList<int>());
       used = 0;
@@ -248,25 +251,40 @@ void TPageControl::PlaceTabs() {
     const qreal step = points ? 0.5 : 1;
     int smallest = 0;  // steps down to the smallest size allowed
     while (base - (smallest + 1) * step >= base * 0.75) ++smallest;
-    const auto rowsAt = [&](int steps) {
+    const auto sizeAt = [&](int steps) {
       const qreal size = base - steps * step;
       if (points)
         tabFont_.setPointSizeF(size);
       else
         tabFont_.setPixelSize(int(size));
+    };
+    const auto rowsAt = [&](int steps) {
+      sizeAt(steps);
       return FillRows(available);
     };
     rows = FillRows(available);
-    // The largest size that keeps to the rows, else the smallest. Where even the smallest does
-    // not keep to them (a control not yet given its width) the sizes between are not tried:
-    // each new size loads its glyphs.
-    if (rows.size() > kMaxRows && smallest > 0) {
-      const bool leastKeeps = rowsAt(smallest).size() <= kMaxRows;
-      for (int steps = 1; steps < smallest && leastKeeps; ++steps) {
-        rows = rowsAt(steps);
-        if (rows.size() <= kMaxRows) break;
+    // The largest size that keeps to the rows, else the smallest. Each size tried loads its
+    // glyphs, so few are: a control not yet given its width (its sheets still being added)
+    // keeps its own size until it has one, and the search starts where the captions, measured
+    // at the control's size and scaled, would just keep to the rows (their widths grow about
+    // in proportion to the size), then steps to the largest size that does.
+    if (rows.size() > kMaxRows && smallest > 0 && testAttribute(Qt::WA_Resized)) {
+      int steps = 1;
+      while (steps < smallest && FillRows(available, (base - steps * step) / base).size() > kMaxRows) ++steps;
+      rows = rowsAt(steps);
+      if (rows.size() <= kMaxRows) {
+        for (; steps > 1; --steps) {
+          QList<QList<int>> larger = rowsAt(steps - 1);
+          if (larger.size() > kMaxRows) break;
+          rows = std::move(larger);
+        }
+        sizeAt(steps);
+      } else {
+        while (steps < smallest) {
+          rows = rowsAt(++steps);
+          if (rows.size() <= kMaxRows) break;
+        }
       }
-      if (rows.size() > kMaxRows) rows = rowsAt(smallest);
     }
   }
   const int rowHeight = RowHeight();

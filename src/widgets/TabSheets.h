@@ -102,6 +102,8 @@ class TPageControl : public QWidget {
   int TabRowCount() const;
   // The font the tabs are drawn in: the control's, made smaller when needed to keep to two rows.
   const QFont& TabFont() const { return tabFont_; }
+  // The advance of page `sheet`'s caption at the tab font, measured once per font.
+  int CaptionWidth(int sheet) const;
 
   // Draws the face of one tab inside its frame (the owner's draw handler). The painter comes
   // with the control's font and a brush of the control's face colour; `active` marks the
@@ -145,8 +147,9 @@ class TPageControl : public QWidget {
   int RowHeight() const;
   // A tab's width at the tab font: its sheet's caption and the padding.
   int NaturalTabWidth(int sheet) const;
-  // The visible tabs in rows, filled in order, each tab at its natural width.
-  QList<QList<int>> FillRows(int available) const;
+  // The visible tabs in rows, filled in order, each tab at its natural width; with a `scale`,
+  // at the widths its captions would have at the tab font's size times `scale` (not measured).
+  QList<QList<int>> FillRows(int available, qreal scale = 1) const;
   // The scroll arrows of the one-row strip, when the tabs do not fit.
   QRect ScrollLeftRect() const;
   QRect ScrollRightRect() const;

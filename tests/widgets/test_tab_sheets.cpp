@@ -108,7 +108,8 @@ TEST_F(PageControlTest, EachTabFitsItsCaptionAfterSheetsAreAddedAndAfterAFontCha
 
 // Several rows: the tabs take the largest font, in half points down to three quarters of the
 // control's, that keeps them to two rows, else the smallest. The widths come in an order that
-// goes back to fonts measured before.
+// goes back to fonts measured before; at 610 the captions' scaled widths promise a size too
+// large, at 630 one too small.
 TEST_F(PageControlTest, SeveralRowsTakeTheLargestFontThatKeepsToTwoRows) {
   const auto rowsAt = [](qreal points, int available) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -125,7 +126,7 @@ TEST_F(PageControlTest, SeveralRowsTakeTheLargestFontThatKeepsToTwoRows) {
     }
     return rows;
   };
-  for (int width : {576, 100, 500, 380, 576, 440, 30}) {
+  for (int width : {576, 100, 500, 380, 576, 440, 30, 610, 630}) {
     tabs->resize(width, 454);
     const int available = std::max(1, width - 4);
     const qreal chosen = tabs->TabFont().pointSizeF();
