@@ -265,7 +265,7 @@ void TPageControl::PlaceTabs() {
     rows = FillRows(available);
     // The largest size that keeps to the rows, else the smallest. Each size tried loads its
     // glyphs, so few are: a control not yet given its width (its sheets still being added)
-    // keeps its own size until it has one, and the search starts where the captions, measured
+    // keeps its own font until it has one, and the search starts where the captions, measured
     // at the control's size and scaled, would just keep to the rows (their widths grow about
     // in proportion to the size), then steps to the largest size that does.
     if (rows.size() > kMaxRows && smallest > 0 && testAttribute(Qt::WA_Resized)) {

@@ -106,7 +106,7 @@ class TPageControl : public QWidget {
   int CaptionWidth(int sheet) const;
 
   // Draws the face of one tab inside its frame (the owner's draw handler). The painter comes
-  // with the control's font and a brush of the control's face colour; `active` marks the
+  // with the tab font and a brush of the control's face colour; `active` marks the
   // active page's tab. When none is set, the caption is drawn plainly, bold when active.
   std::function<void(QPainter& canvas, int tabIndex, const QRect& rect, bool active)> OnDrawTab;
 
