@@ -85,6 +85,8 @@ class CalendarViewPart {
     std::array<TMiniLabels, 2> Minis{};
     QComboBox* MiniCalendarBox = nullptr;
     QLabel* Label3 = nullptr;
+    // The mini calendars' labels have not followed the last filling: their panel was hidden.
+    bool MinisWaiting = false;
     // The statistics' start date on the Reports page, beside DateTimePicker2.
     QRadioButton* CurrentdateButton1 = nullptr;
     QRadioButton* CurrentDateButton2 = nullptr;
@@ -135,11 +137,14 @@ class CalendarViewPart {
   // calendars read the grids.
   calendar::TMonthGrid MiniGrid1;
   calendar::TMonthGrid MiniGrid2;
-  // Fills both mini calendars for the shown month and the mode.
+  // Fills both mini calendars for the shown month and the mode. The grids follow at once; the
+  // labels of a hidden panel (the moon phases or a diary view stand in its place) wait until
+  // it comes up.
   void CalcMiniCalendar();
   // The side panel's mode: stored, its button down and the others up, its panels shown, the
   // mode chooser following.
   void ShowSidePanelMode(int mode);
+  void FillMiniCalendars(bool showLabels);
   // Mode 0: the month's moon phases; the diary's store button stays usable.
   void ToolButton56Click();
   // Mode 2: the mini calendars of the next two months.

@@ -149,7 +149,9 @@ void CalendarViewPart::BuildSidePanel() {
   });
 }
 
-void CalendarViewPart::CalcMiniCalendar() {
+void CalendarViewPart::CalcMiniCalendar() { FillMiniCalendars(!SidePanel.Panel17 || !SidePanel.Panel17->isHidden()); }
+
+void CalendarViewPart::FillMiniCalendars(bool showLabels) {
   TForm1& form = Form();
   QString language;
   shell::LocaleInfoText(shell::kLocaleEnglishLanguage, language);
@@ -158,7 +160,8 @@ void CalendarViewPart::CalcMiniCalendar() {
       ChosenMonth, ChosenYear, form.Settings.Lx2003.CalendarViewMode, sundayFirst, language, Calendar);
   MiniGrid1 = minis.Months[0].Grid;
   MiniGrid2 = minis.Months[1].Grid;
-  if (!SidePanel.Panel17) return;
+  SidePanel.MinisWaiting = !showLabels;
+  if (!SidePanel.Panel17 || !showLabels) return;
   for (size_t m = 0; m < 2; ++m) {
     const calendarview::TMiniMonth& month = minis.Months[m];
     TMiniLabels& labels = SidePanel.Minis[m];
@@ -186,6 +189,8 @@ void CalendarViewPart::ShowSidePanelMode(int mode) {
   const bool minis = mode == calendarview::kMinisBeforeAndAfterMode || mode == calendarview::kMinisNextTwoMode;
   if (SidePanel.Panel17) {
     SidePanel.Panel17->move(kPanel17Place);
+    // Filled for the shown month before they show.
+    if (minis && SidePanel.MinisWaiting) FillMiniCalendars(true);
     SidePanel.Panel17->setVisible(minis);
   }
   if (form.MoonPhasePanel) form.MoonPhasePanel->setVisible(mode == calendarview::kMoonPhasesMode);

@@ -102,6 +102,27 @@ TEST_F(SidePanelModes, MoonLineClicksSwitchTheMode) {
   EXPECT_FALSE(Showing(form->DiaryControls.Panel));
 }
 
+// While the moon phases stand in their place the mini calendars' labels wait; they come up
+// showing the month shown then, whichever way they are called up.
+TEST_F(SidePanelModes, HiddenMiniCalendarsComeUpWithTheShownMonth) {
+  Show(QDate(2012, 12, 14));
+  form->ToolButton56Click();
+  Show(QDate(2013, 5, 10));
+  Press(form->SidePanel.Label3, Qt::RightButton);
+  EXPECT_TRUE(Showing(form->SidePanel.Panel17));
+  EXPECT_EQ(MiniTitle(0), QStringLiteral("June 2013"));
+  EXPECT_EQ(MiniTitle(1), QStringLiteral("July 2013"));
+  EXPECT_EQ(form->SidePanel.Minis[0].Cells[5]->text(), QStringLiteral("1"));  // Saturday 1 June
+  EXPECT_EQ(form->MiniGrid1[6].Text, "1");
+  form->ToolButton56Click();
+  form->SunMonCheckBox->setChecked(true);
+  form->SunMonCheckBoxClick();
+  Show(QDate(2014, 2, 3));
+  form->ToolButton57Click();
+  EXPECT_EQ(MiniTitle(0), QStringLiteral("March 2014"));
+  for (const QLabel* week : form->SidePanel.Minis[0].Weeks) EXPECT_TRUE(week->text().isEmpty());
+}
+
 TEST_F(SidePanelModes, StatisticsCountFromTheStartDate) {
   form->Settings.Lx600.StatisticsUseToday = true;
   Show(QDate(2012, 3, 1));
