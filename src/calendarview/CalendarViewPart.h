@@ -144,6 +144,7 @@ class CalendarViewPart {
   // The side panel's mode: stored, its button down and the others up, its panels shown, the
   // mode chooser following.
   void ShowSidePanelMode(int mode);
+  // The mini calendars' grids, and their labels when `showLabels`.
   void FillMiniCalendars(bool showLabels);
   // Mode 0: the month's moon phases; the diary's store button stays usable.
   void ToolButton56Click();
