@@ -139,7 +139,7 @@ class CalendarViewPart {
   calendar::TMonthGrid MiniGrid2;
   // Fills both mini calendars for the shown month and the mode. The grids follow at once; the
   // labels of a hidden panel (the moon phases or a diary view stand in its place) wait until
-  // it comes up.
+  // ShowSidePanelMode brings it up, the only way it comes up.
   void CalcMiniCalendar();
   // The side panel's mode: stored, its button down and the others up, its panels shown, the
   // mode chooser following.

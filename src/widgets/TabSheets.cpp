@@ -264,11 +264,12 @@ void TPageControl::PlaceTabs() {
     };
     rows = FillRows(available);
     // The largest size that keeps to the rows, else the smallest. Each size tried loads its
-    // glyphs, so few are: a control not yet given its width (its sheets still being added)
-    // keeps its own font until it has one, and the search starts where the captions, measured
-    // at the control's size and scaled, would just keep to the rows (their widths grow about
-    // in proportion to the size), then steps to the largest size that does.
-    if (rows.size() > kMaxRows && smallest > 0 && testAttribute(Qt::WA_Resized)) {
+    // glyphs, so few are: a control neither sized by code nor shown (its sheets still being
+    // added) keeps its own font until it is, and the search starts where the captions,
+    // measured at the control's size and scaled, would just keep to the rows (their widths grow
+    // about in proportion to the size), then steps to the largest size that does. A caption
+    // is taken never to narrow as its font grows.
+    if (rows.size() > kMaxRows && smallest > 0 && (testAttribute(Qt::WA_Resized) || isVisible())) {
       int steps = 1;
       while (steps < smallest && FillRows(available, (base - steps * step) / base).size() > kMaxRows) ++steps;
       rows = rowsAt(steps);

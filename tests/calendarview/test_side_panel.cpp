@@ -102,24 +102,28 @@ TEST_F(SidePanelModes, MoonLineClicksSwitchTheMode) {
   EXPECT_FALSE(Showing(form->DiaryControls.Panel));
 }
 
-// While the moon phases stand in their place the mini calendars' labels wait; they come up
-// showing the month shown then, whichever way they are called up.
+// While the moon phases stand in their place the mini calendars' grids follow the shown month
+// and their labels wait; called up by a right click on the Moon line, they show the month shown
+// then and the week's first day chosen meanwhile.
 TEST_F(SidePanelModes, HiddenMiniCalendarsComeUpWithTheShownMonth) {
   Show(QDate(2012, 12, 14));
   form->ToolButton56Click();
   Show(QDate(2013, 5, 10));
+  EXPECT_FALSE(Showing(form->SidePanel.Panel17));
+  EXPECT_EQ(form->MiniGrid1[6].Text, "1");  // Saturday 1 June 2013
   Press(form->SidePanel.Label3, Qt::RightButton);
   EXPECT_TRUE(Showing(form->SidePanel.Panel17));
   EXPECT_EQ(MiniTitle(0), QStringLiteral("June 2013"));
   EXPECT_EQ(MiniTitle(1), QStringLiteral("July 2013"));
-  EXPECT_EQ(form->SidePanel.Minis[0].Cells[5]->text(), QStringLiteral("1"));  // Saturday 1 June
-  EXPECT_EQ(form->MiniGrid1[6].Text, "1");
+  EXPECT_EQ(form->SidePanel.Minis[0].Cells[5]->text(), QStringLiteral("1"));
+
   form->ToolButton56Click();
   form->SunMonCheckBox->setChecked(true);
   form->SunMonCheckBoxClick();
   Show(QDate(2014, 2, 3));
-  form->ToolButton57Click();
+  Press(form->SidePanel.Label3, Qt::RightButton);
   EXPECT_EQ(MiniTitle(0), QStringLiteral("March 2014"));
+  EXPECT_EQ(form->SidePanel.Minis[0].Cells[6]->text(), QStringLiteral("1"));  // Saturday 1 March, Sunday first
   for (const QLabel* week : form->SidePanel.Minis[0].Weeks) EXPECT_TRUE(week->text().isEmpty());
 }
 
