@@ -133,8 +133,8 @@ class CalendarViewPart {
   // The calendar tab's side panel: the month's moon phases (mode 0), the mini calendars
   // (modes 1 and 2) and the diary day and week views (modes 3 and 4). SidePanel.cpp.
   TSidePanel SidePanel;
-  // The two mini calendars as they show, also while hidden; the printed three-month
-  // calendars read the grids.
+  // The two mini calendars' grids as they show, also while hidden (the printed three-month
+  // calendars work out their own).
   calendar::TMonthGrid MiniGrid1;
   calendar::TMonthGrid MiniGrid2;
   // Fills both mini calendars for the shown month and the mode. The grids follow at once; the

@@ -51,7 +51,7 @@ TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
 
 QLabel* TEventRowsView::Label(int row, int column) {
   ShowTexts();
-  return labels_[std::size_t(row - 1)][std::size_t(column)];
+  return At(row, column);
 }
 
 void TEventRowsView::SetRows(const TMonthEventList& rows) {
@@ -65,12 +65,12 @@ void TEventRowsView::ShowTexts() {
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     ShowName(row);
     for (int column = 1; column < 3; ++column)
-      labels_[std::size_t(row - 1)][std::size_t(column)]->setText(texts_[std::size_t(row - 1)][std::size_t(column)]);
+      At(row, column)->setText(texts_[std::size_t(row - 1)][std::size_t(column)]);
   }
 }
 
 void TEventRowsView::ShowName(int row) {
-  QLabel* label = labels_[std::size_t(row - 1)][0];
+  QLabel* label = At(row, 0);
   const QString& name = texts_[std::size_t(row - 1)][0];
   const QString shown = ElidedNameText(name, label->fontMetrics(), label->contentsRect().width());
   label->setText(shown);
@@ -82,9 +82,9 @@ void TEventRowsView::resizeEvent(QResizeEvent* event) {
   const int nameWidth = width() - kWeekdayWidth - kDateWidth;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     const int y = (row - 1) * kRowHeight;
-    labels_[std::size_t(row - 1)][0]->setGeometry(0, y, nameWidth - 4, kRowHeight);
-    labels_[std::size_t(row - 1)][1]->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
-    labels_[std::size_t(row - 1)][2]->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
+    At(row, 0)->setGeometry(0, y, nameWidth - 4, kRowHeight);
+    At(row, 1)->setGeometry(nameWidth, y, kWeekdayWidth - 4, kRowHeight);
+    At(row, 2)->setGeometry(nameWidth + kWeekdayWidth, y, kDateWidth, kRowHeight);
     // Names not yet given to their labels are fitted as they are.
     if (textsShown_) ShowName(row);
   }

@@ -32,6 +32,8 @@ class TEventRowsView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The label itself, its text as it is.
+  QLabel* At(int row, int column) const { return labels_[std::size_t(row - 1)][std::size_t(column)]; }
   // The texts SetRows was given into the labels, once.
   void ShowTexts();
   // Shows row `row`'s name in its label's width: a long name loses its end and shows whole in
