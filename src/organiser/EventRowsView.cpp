@@ -35,6 +35,11 @@ std::array<int, 3> EventRowLabelNumbers(int row) { return kRowLabels[std::size_t
 
 TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EventRows"));
+  setMinimumHeight(kRowHeight * kMaxActiveEvents);
+}
+
+void TEventRowsView::MakeLabels() {
+  if (std::exchange(labelsMade_, true)) return;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     for (int column = 0; column < 3; ++column) {
       auto* label = new QLabel(this);
@@ -46,10 +51,15 @@ TEventRowsView::TEventRowsView(QWidget* parent) : QWidget(parent) {
       labels_[std::size_t(row - 1)][std::size_t(column)] = label;
     }
   }
-  setMinimumHeight(kRowHeight * kMaxActiveEvents);
+  if (resized_) PlaceLabels();
+  // Made in a view already shown (by its show or by a caller's ask), they show with it.
+  if (isVisible())
+    for (const auto& row : labels_)
+      for (QLabel* label : row) label->show();
 }
 
 QLabel* TEventRowsView::Label(int row, int column) {
+  MakeLabels();
   ShowTexts();
   return At(row, column);
 }
@@ -61,7 +71,7 @@ void TEventRowsView::SetRows(const TMonthEventList& rows) {
 }
 
 void TEventRowsView::ShowTexts() {
-  if (std::exchange(textsShown_, true)) return;
+  if (!labelsMade_ || std::exchange(textsShown_, true)) return;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     ShowName(row);
     for (int column = 1; column < 3; ++column)
@@ -79,6 +89,11 @@ void TEventRowsView::ShowName(int row) {
 
 void TEventRowsView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  resized_ = true;
+  if (labelsMade_) PlaceLabels();
+}
+
+void TEventRowsView::PlaceLabels() {
   const int nameWidth = width() - kWeekdayWidth - kDateWidth;
   for (int row = 1; row <= kMaxActiveEvents; ++row) {
     const int y = (row - 1) * kRowHeight;
@@ -92,6 +107,7 @@ void TEventRowsView::resizeEvent(QResizeEvent* event) {
 
 void TEventRowsView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  MakeLabels();
   ShowTexts();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Events tab's fifty rows: three labels per row of the year's table (name, weekday, date),
-// named as the rest of the window calls them, with one click handler for all of them.
+// named as the rest of the window calls them, with one click handler for all of them. The
+// labels are made as the view first comes up (or one is asked for), not with the window.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -32,8 +33,12 @@ class TEventRowsView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The label itself, its text as it is.
+  // The label itself, its text as it is (the labels made).
   QLabel* At(int row, int column) const { return labels_[std::size_t(row - 1)][std::size_t(column)]; }
+  // The 150 labels, once, in their places.
+  void MakeLabels();
+  // The rows one under another, the name taking what the weekday and date leave.
+  void PlaceLabels();
   // The texts SetRows was given into the labels, once.
   void ShowTexts();
   // Shows row `row`'s name in its label's width: a long name loses its end and shows whole in
@@ -43,6 +48,9 @@ class TEventRowsView : public QWidget {
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents> labels_{};
   std::array<std::array<QString, 3>, kMaxActiveEvents> texts_;
   bool textsShown_ = true;
+  bool labelsMade_ = false;
+  // A view is placed by its first resize, which Qt gives it as it first shows.
+  bool resized_ = false;
 };
 
 }  // namespace organiser

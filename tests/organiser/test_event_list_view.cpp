@@ -111,13 +111,28 @@ TEST(EventListView, LongNamesLoseTheirEndAndShowWholeAsTyped) {
   EXPECT_EQ(rows.Label(2, 0)->toolTip(), "");
   EXPECT_EQ(rows.Label(1, 2)->text(), "12 May");
 
-  // Given its rows while hidden, a view shows them as it comes up, fitted to its width then.
+  // Given its rows while hidden, a view makes its labels and shows the rows as it comes up,
+  // fitted to its width then.
   TEventRowsView hidden(nullptr);
   hidden.SetRows(table);
   hidden.resize(rows.size());
+  EXPECT_TRUE(hidden.findChildren<QLabel*>().isEmpty());
   hidden.show();
-  EXPECT_EQ(hidden.findChild<QLabel*>(QStringLiteral("Label85"))->text(), label->text());
+  EXPECT_EQ(hidden.findChildren<QLabel*>().size(), 3 * kMaxActiveEvents);
+  const QLabel* made = hidden.findChild<QLabel*>(QStringLiteral("Label85"));
+  EXPECT_EQ(made->text(), label->text());
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_EQ(made->geometry(), label->geometry());
   EXPECT_EQ(hidden.findChild<QLabel*>(QStringLiteral("Label142"))->text(), "12 May");
+
+  // Asked for a label, a hidden view makes them all at once; they come up with the view.
+  TEventRowsView asked(nullptr);
+  asked.resize(rows.size());
+  asked.SetRows(table);
+  EXPECT_EQ(asked.Label(2, 0)->text(), "Short: ");
+  asked.show();
+  EXPECT_TRUE(asked.Label(50, 2)->isVisible());
+  EXPECT_EQ(asked.Label(1, 0)->text(), label->text());
 }
 
 }  // namespace

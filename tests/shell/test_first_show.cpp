@@ -5,11 +5,13 @@
 // the same moment.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "core/ProfileFile.h"
+#include "organiser/EventRowsView.h"
 #include "shell/LatePictures.h"
 #include "shell/PageBuilders.h"
 #include "support/ProgramFolderFixture.h"
@@ -70,6 +72,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
     EXPECT_EQ(form.ContactsListBox, nullptr);  // and the Contacts page
     EXPECT_EQ(form.PreviewImg, nullptr);       // and the Catalog page
+    EXPECT_TRUE(form.EventRows->findChildren<QLabel*>().isEmpty());  // and the Events tab's rows
     EXPECT_TRUE(form.WorldLocationsWaiting);  // the world locations' sun times
     EXPECT_TRUE(form.LunarEclipseLabel->text().isEmpty());  // and the eclipses of Sun & Moon
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
@@ -95,6 +98,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     for (int page = 0; page < TForm1::kPageCount; ++page) shell::ShowLatePictures(*started->form, page);
     started->form->ShowQuoteMoveIcons();
     started->form->CatchUpWorldLocations();
+    (void)started->form->EventRows->Label(1, 0);
     early = RenderPages(*started->form);
   }
   ASSERT_EQ(late.size(), early.size());
