@@ -115,7 +115,9 @@ class AstronomyPart {
     QLabel* YearAndTime = nullptr;  // M373, M498, M500 .. M520
     widgets::TPictureBox* Picture = nullptr;  // Moon1Img .. Moon15Img
   };
+  // Made as the page first comes up; until then the displays keep only the slots' dates.
   shell::OneBasedArray<TMoonSlotControls, skytexts::kMoonSlotCount> MoonSlots{};
+  void EnsureMoonSlots();
   // The second set of slots 1 to 5, in the calendar page's side panel.
   struct TMoonPanelControls {
     QLabel* Weekday = nullptr;   // Label646 .. Label650

@@ -44,14 +44,10 @@ widgets::TPictureBox* NewSlotPicture(QWidget* parent, const QByteArray& name, QR
 
 }  // namespace
 
-void AstronomyPart::BuildMoonPage() {
+void AstronomyPart::EnsureMoonSlots() {
+  if (MoonSlots[1].Picture) return;
   TForm1& form = Form();
   QWidget* page = form.MoonTabSheet;
-
-  // The page's picture, in a strip beside the slots.
-  MoonPhaseImage = NewControl<widgets::TPictureBox>(page, "MoonPhaseImage", QRect(8, kSlotsTop, 100, 351));
-  MoonPhaseImage->SetStretch(true);
-
   for (int slot = 1; slot <= skytexts::kMoonSlotCount; ++slot) {
     TMoonSlotControls& c = MoonSlots[slot];
     const int top = SlotTop(slot);
@@ -78,6 +74,15 @@ void AstronomyPart::BuildMoonPage() {
     for (QLabel* label : {c.Phase, c.Weekday, c.Date, c.YearAndTime})
       widgets::OnMousePress(label, [&form, slot] { form.RunGuarded([&form, slot] { form.MoonImgClick(slot); }); });
   }
+}
+
+void AstronomyPart::BuildMoonPage() {
+  TForm1& form = Form();
+  QWidget* page = form.MoonTabSheet;
+
+  // The page's picture, in a strip beside the slots.
+  MoonPhaseImage = NewControl<widgets::TPictureBox>(page, "MoonPhaseImage", QRect(8, kSlotsTop, 100, 351));
+  MoonPhaseImage->SetStretch(true);
 
   // The display buttons and the picture's button, right of the slots.
   constexpr int kButtonsLeft = 458, kButtonWidth = 110;

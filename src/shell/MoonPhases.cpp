@@ -54,7 +54,10 @@ void AstronomyPart::ShowMoonPhaseDisplay(const skytexts::TMoonPhaseDisplay& disp
   for (int slot = 1; slot <= skytexts::kMoonSlotCount; ++slot) {
     const std::optional<skytexts::TMoonSlot>& shown = display.Slots[static_cast<std::size_t>(slot - 1)];
     if (!shown) continue;
+    if (shown->JumpDate) MoonPhaseDates[slot] = *shown->JumpDate;
     const TMoonSlotControls& c = MoonSlots[slot];
+    // Slots not yet made: the page's first showing draws every one of them again (display B).
+    if (!c.Picture) continue;
     if (shown->Phase) RightAligned(c.Phase, *shown->Phase, skytexts::kMoonPhaseRight);
     if (shown->Weekday) RightAligned(c.Weekday, *shown->Weekday, skytexts::kMoonWeekdayRight);
     if (shown->Date) {
@@ -67,7 +70,6 @@ void AstronomyPart::ShowMoonPhaseDisplay(const skytexts::TMoonPhaseDisplay& disp
     if (shown->YearAndTime) RightAligned(c.YearAndTime, *shown->YearAndTime, skytexts::kMoonYearAndTimeRight);
     c.Picture->SetPicture(picture(shown->Picture));
     if (shown->JumpDate) {
-      MoonPhaseDates[slot] = *shown->JumpDate;
       // A slot that leads to a date looks like a link.
       const QCursor cursor(shown->HasJump() ? Qt::PointingHandCursor : Qt::ArrowCursor);
       for (QWidget* part : std::initializer_list<QWidget*>{c.Phase, c.Weekday, c.Date, c.YearAndTime, c.Picture})

@@ -471,6 +471,7 @@ void BuildPageControls(TForm1& form) {
 
 void BuildLatePage(TForm1& form, int page) {
   switch (page) {
+    case ShellPart::kMoonPage: form.EnsureMoonSlots(); break;
     case ShellPart::kConversionPage: form.EnsureConversionPage(); break;
     case ShellPart::kPlanetsPage: form.EnsurePlanetsPage(); break;
     case ShellPart::kContactsPage: form.EnsureContactsPage(); break;

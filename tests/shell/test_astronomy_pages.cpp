@@ -14,6 +14,7 @@
 
 #include "core/ProfileFile.h"
 #include "FormFixture.h"
+#include "shell/PageBuilders.h"
 #include "shell/SundialView.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
@@ -33,6 +34,7 @@ class AstronomyPages : public shelltest::FormTest {
     form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
     form->FormCreate();
     ASSERT_TRUE(form->AstroLibLoaded());
+    shell::BuildLatePage(*form, TForm1::kMoonPage);  // its buttons are clicked here
     // Greenwich without daylight saving, on the 24-hour clock.
     worldclock::TLocationState& home = form->Locations;
     home.HomeLatitude = 51.48;

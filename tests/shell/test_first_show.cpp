@@ -73,6 +73,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.ContactsListBox, nullptr);  // and the Contacts page
     EXPECT_EQ(form.PreviewImg, nullptr);       // and the Catalog page
     EXPECT_TRUE(form.EventRows->findChildren<QLabel*>().isEmpty());  // and the Events tab's rows
+    EXPECT_EQ(form.MoonSlots[1].Picture, nullptr);                    // and the Moon page's slots
     EXPECT_TRUE(form.WorldLocationsWaiting);  // the world locations' sun times
     EXPECT_TRUE(form.LunarEclipseLabel->text().isEmpty());  // and the eclipses of Sun & Moon
     for (const QImage* left : {&form.Pictures.OnThisDayJpeg, &form.Pictures.PlanetsJpeg, &form.Pictures.CloudsJpeg,
