@@ -1,6 +1,9 @@
 #include "shell/ProgramIcon.h"
 
+#include <array>
+
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -68,8 +71,13 @@ QImage DrawIcon(int size, Sky sky = Sky::Night, bool awake = false) {
 }
 
 QIcon IconOf(Sky sky, bool awake) {
+  // Each look is drawn once a run: the window, the tray and the sky's changes ask again.
+  static std::array<QList<QImage>, 6> drawn;
+  QList<QImage>& images = drawn[std::size_t(sky) * 2 + (awake ? 1 : 0)];
+  if (images.isEmpty())
+    for (int size : {16, 22, 32, 48, 64}) images << DrawIcon(size, sky, awake);
   QIcon icon;
-  for (int size : {16, 22, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(DrawIcon(size, sky, awake)));
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
