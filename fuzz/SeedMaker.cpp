@@ -16,6 +16,7 @@
 #include "core/Jpeg.h"
 #include "core/RegistryStore.h"
 #include "support/LibjpegWriter.h"
+#include "support/MinimalFont.h"
 
 namespace {
 
@@ -183,5 +184,10 @@ int main(int argc, char** argv) {
     if (!picture.save(&buffer, format)) Die(QStringLiteral("The seed picture cannot be written as ") + QLatin1String(format));
     corpus.Add(QStringLiteral("picture_bytes"), QStringLiteral("Clouds.") + QString::fromLatin1(format).toLower(), bytes);
   }
+
+  // Fonts: a whole small one, and the head of a program font (its tables cut off).
+  corpus.Add(QStringLiteral("font_face"), QStringLiteral("minimal.ttf"),
+             testsupport::MinimalTrueTypeFont(QStringLiteral("Orlenda Seed"), QStringLiteral("Regular")));
+  corpus.Add(QStringLiteral("font_face"), QStringLiteral("BROADWAY-head.ttf"), file("FONTS/BROADWAY.TTF").left(1024));
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/FileStamp.h"
 #include "core/Jpeg.h"
 #include "core/ProgramPaths.h"
+#include "platform/FontFaces.h"
 #include "platform/PlatformServices.h"
 #include "shell/Brightness.h"
 #include "shell/DisplayRoutines.h"
@@ -188,10 +189,13 @@ void ShellPart::CheckFonts() {
     ErrorExit(QStringLiteral("Orlenda fonts missing! \r\r") + missing + QStringLiteral("\r\rPlease re-install Orlenda."),
               &missing);
   // Fonts are made known to this program only; a file the toolkit cannot read as a font is
-  // passed over (the labels then use a substitute).
+  // passed over (the labels then use a substitute). A face the desktop already has is left to
+  // it: the copy would change no text, and registering it reads every glyph.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    for (const QString& font : shell::ProgramFontFiles(windows, shell::OsVersionCode()))
-      QFontDatabase::addApplicationFont(font);
+    for (const QString& font : shell::ProgramFontFiles(windows, shell::OsVersionCode())) {
+      const std::optional<platform::FontFaceNames> face = platform::ReadFontFaceNames(font);
+      if (!face || !platform::DesktopHasFontFace(*face)) QFontDatabase::addApplicationFont(font);
+    }
 }
 
 void ShellPart::LoadSecondPictures() {

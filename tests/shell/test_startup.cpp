@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "shell/PageBuilders.h"
 #include "shell/StartupFiles.h"
 #include "shell/StartupRules.h"
+#include "support/MinimalFont.h"
 #include "platform/Autostart.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
@@ -366,6 +368,21 @@ TEST_F(StartupTest, FontsMissingEverywhereStopWithTheFontsMessage) {
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Orlenda fonts missing! \r\r") + font + QStringLiteral("\r\rPlease re-install Orlenda.")});
   // The font the program folder had was installed all the same.
   EXPECT_TRUE(core::FileExists(WindowsFolder() + QStringLiteral("FONTS/LX5FONT.fon")));
+}
+
+// A program font whose face the desktop lacks is made known to the program; one the desktop
+// has (the other, a copy of DejaVu Sans) is left to the desktop's own.
+TEST_F(StartupTest, AProgramFontTheDesktopLacksIsRegistered) {
+  const QString family = QStringLiteral("Orlenda Startup Test Face");
+  ASSERT_FALSE(QFontDatabase::hasFamily(family));
+  QFile font(InProgramFolder(QStringLiteral("FONTS/BROADWAY.TTF")));
+  ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  font.write(testsupport::MinimalTrueTypeFont(family, QStringLiteral("Regular")));
+  font.close();
+  const int families = int(QFontDatabase::families().size());
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_TRUE(QFontDatabase::hasFamily(family));
+  EXPECT_EQ(QFontDatabase::families().size(), families + 1);
 }
 
 TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
