@@ -116,6 +116,8 @@ void OrganiserPart::RefreshEventsAndRows() {
 void OrganiserPart::EventsTabSheetShow() {
   TForm1& form = Form();
   form.ShowFullSizePage(form.EventsTabSheet);
+  // Start-up opens its start page before it knows the scheme; it shows the page again then.
+  if (EventFileName.isEmpty()) return;
   RefreshEventsAndRows();
   const int scheme = SchemeBox ? SchemeBox->currentIndex() + 1 : 0;
   const auto& names = form.Settings.Lx600.SchemeNames;

@@ -17,7 +17,8 @@ std::optional<FontFaceNames> NamesOfFace(Open open) {
   std::optional<FontFaceNames> names;
   FT_Face face = nullptr;
   if (open(library, &face) == 0) {
-    if (face->family_name && *face->family_name)
+    // A collection's other faces are not asked after: such a file is registered whole.
+    if (face->num_faces == 1 && face->family_name && *face->family_name)
       names = FontFaceNames{QString::fromUtf8(face->family_name),
                             face->style_name ? QString::fromUtf8(face->style_name) : QString()};
     FT_Done_Face(face);

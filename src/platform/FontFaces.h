@@ -14,7 +14,8 @@ struct FontFaceNames {
   QString style;   // "Book"
 };
 
-// Empty when the file cannot be read or is no font FreeType knows, or names no family.
+// Empty when the file cannot be read, is no font FreeType knows, holds several faces or names
+// no family.
 // FreeType gives a name's letters outside ASCII as '?': such a face matches no family of the
 // desktop's, and start-up registers it as it would any other.
 std::optional<FontFaceNames> ReadFontFaceNames(const QString& path);

@@ -465,6 +465,8 @@ void TForm1::StartQuotationsAndScheme() {
   EventFileName = core::JoinPath(ProgramFolder, QStringLiteral("Data\\") + EventFileName);
   FileError(EventFileName);
   ReadEvents(true);
+  // The Events page as the start page came up before the scheme was known.
+  if (PageControl1->ActivePageIndex() == kEventsPage) EventsTabSheetShow();
   WriteRunLog(480);
 }
 

@@ -80,6 +80,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
                                &form.Pictures.AboutJpeg, &form.Pictures.AboutFadeBitmap, &form.Views.AboutImg})
       EXPECT_TRUE(left->isNull());
     late = RenderPages(*started->form);
+    EXPECT_FALSE(form.MoonSlots[1].Phase->text().isEmpty());  // made as the Moon page came up
     EXPECT_FALSE(form.Views.AboutImg.isNull());
     EXPECT_FALSE(form.Pictures.PlanetsJpeg.isNull());
     EXPECT_FALSE(form.Pictures.CloudsJpeg.isNull());

@@ -29,6 +29,7 @@
 #include "shell/Diary.h"
 #include "core/ProgramPaths.h"
 #include "core/TextFile.h"
+#include "organiser/EventRowsView.h"
 #include "organiser/QuoteFile.h"
 #include "settings/DamagedSettings.h"
 #include "settings/FirstRunSettings.h"
@@ -372,17 +373,41 @@ TEST_F(StartupTest, FontsMissingEverywhereStopWithTheFontsMessage) {
 
 // A program font whose face the desktop lacks is made known to the program; one the desktop
 // has (the other, a copy of DejaVu Sans) is left to the desktop's own.
-TEST_F(StartupTest, AProgramFontTheDesktopLacksIsRegistered) {
+TEST_F(StartupTest, OnlyAProgramFontTheDesktopLacksIsRegistered) {
   const QString family = QStringLiteral("Orlenda Startup Test Face");
-  ASSERT_FALSE(QFontDatabase::hasFamily(family));
   QFile font(InProgramFolder(QStringLiteral("FONTS/BROADWAY.TTF")));
   ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
   font.write(testsupport::MinimalTrueTypeFont(family, QStringLiteral("Regular")));
   font.close();
-  const int families = int(QFontDatabase::families().size());
+  // The program's registered fonts by their ids, which Qt hands out in order from 0.
+  const auto registered = [] {
+    std::map<int, QStringList> fonts;
+    for (int id = 0; id < 1000; ++id)
+      if (const QStringList families = QFontDatabase::applicationFontFamilies(id); !families.isEmpty())
+        fonts[id] = families;
+    return fonts;
+  };
+  const std::map<int, QStringList> before = registered();
   ASSERT_EQ(Start(), kNoExit);
-  EXPECT_TRUE(QFontDatabase::hasFamily(family));
-  EXPECT_EQ(QFontDatabase::families().size(), families + 1);
+  QStringList added;
+  for (const auto& [id, families] : registered())
+    if (!before.count(id)) added += families;
+  EXPECT_EQ(added, QStringList{family});
+  for (const auto& [id, families] : registered())
+    if (families.contains(family)) QFontDatabase::removeApplicationFont(id);
+}
+
+// Opened on the Events tab, the window shows the chosen scheme and its events (the tab comes up
+// before start-up has read which scheme that is).
+TEST_F(StartupTest, TheEventsTabAsTheStartPageShowsTheScheme) {
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Times LX Used: "), 6);
+  SetIni(QStringLiteral("LX600.INI"), QStringLiteral("Settings"), QStringLiteral("Page Index: "), TForm1::kEventsPage);
+  ASSERT_EQ(Start(), kNoExit) << Messages().join(u" | ").toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u" | ").toStdString();
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), TForm1::kEventsPage);
+  const int scheme = form->Settings.Lx600.SchemeChosen;
+  EXPECT_EQ(form->EventLabel100->text(), QStringLiteral("Scheme: ") + form->Settings.Lx600.SchemeNames[std::size_t(scheme)]);
+  EXPECT_FALSE(form->EventRows->Label(1, 0)->text().isEmpty());
 }
 
 TEST_F(StartupTest, LaterReleaseInTheNewsFileShowsTheNotice) {
@@ -425,6 +450,7 @@ TEST_F(StartupTest, TextsFromFilesShowAsPlainTextWithoutControlCharacters) {
   // (The notice is cut to its label's width, so only the start of the link is in view.)
   EXPECT_TRUE(form->Label369->text().contains("<a href=\"http://x\">")) << form->Label369->text().toStdString();
   shell::BuildLatePages(*form);  // their labels too
+  (void)form->EventRows->Label(1, 0);  // and the Events tab's rows
   const QList<QLabel*> labels = form->findChildren<QLabel*>();
   EXPECT_GE(labels.size(), 11);
   for (const QLabel* label : labels)
