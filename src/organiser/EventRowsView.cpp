@@ -51,7 +51,8 @@ void TEventRowsView::MakeLabels() {
       labels_[std::size_t(row - 1)][std::size_t(column)] = label;
     }
   }
-  if (resized_) PlaceLabels();
+  // A view not yet given its size (Qt sends the resize as it first shows) places them then.
+  if (!testAttribute(Qt::WA_PendingResizeEvent)) PlaceLabels();
   // Made in a view already shown (by its show or by a caller's ask), they show with it.
   if (isVisible())
     for (const auto& row : labels_)
@@ -89,7 +90,6 @@ void TEventRowsView::ShowName(int row) {
 
 void TEventRowsView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  resized_ = true;
   if (labelsMade_) PlaceLabels();
 }
 

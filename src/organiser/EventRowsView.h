@@ -49,8 +49,6 @@ class TEventRowsView : public QWidget {
   std::array<std::array<QString, 3>, kMaxActiveEvents> texts_;
   bool textsShown_ = true;
   bool labelsMade_ = false;
-  // A view is placed by its first resize, which Qt gives it as it first shows.
-  bool resized_ = false;
 };
 
 }  // namespace organiser
