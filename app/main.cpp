@@ -19,6 +19,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/XdgShell.h"
 #include "shell/OrlendaApplication.h"
+#include "shell/PicturesAhead.h"
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
@@ -38,7 +39,8 @@ int main(int argc, char* argv[]) {
   // that runs (which comes to the front) and ends, before it makes a window or a tray icon.
   const QString programFile = QCoreApplication::applicationFilePath();
   const QStringList arguments = QCoreApplication::arguments().mid(1);
-  platform::SingleInstance instance(TForm1::ProgramFolderFor(registry, programFile));
+  const QString programFolder = TForm1::ProgramFolderFor(registry, programFile);
+  platform::SingleInstance instance(programFolder);
   QString claimError;
   switch (instance.ClaimFolder(arguments, &claimError)) {
     case platform::SingleInstance::Claim::HandedOver: return 0;
@@ -70,7 +72,10 @@ int main(int argc, char* argv[]) {
   platform::HtmlHelp help([&mainForm] { return mainForm ? mainForm->ProgramFolder : QString(); });
   services.help = &help;
 
+  // The pictures every start reads are read on another thread while the window is made.
+  shell::TPicturesAhead pictures(shell::AlwaysReadPictures(programFolder));
   TForm1 form(services);
+  form.PicturesAhead = std::move(pictures);
   mainForm = &form;
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = programFile;

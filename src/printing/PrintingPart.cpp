@@ -493,7 +493,8 @@ void PrintingPart::SelectCatalogType(int id) {
   const QString sample = core::JoinPath(form.ProgramFolder, QString::fromLatin1(type->sample));
   form.FileError(sample);
   QImage picture;
-  if (!shell::LoadPictureFile(sample, picture)) form.DamagedFileError(sample);
+  if (!form.PicturesAhead.Take(sample, picture) && !shell::LoadPictureFile(sample, picture))
+    form.DamagedFileError(sample);
   form.Pictures.CatalogSampleBitmap = picture;
   form.Views.PreviewImg = picture;
 

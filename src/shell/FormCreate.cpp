@@ -82,6 +82,7 @@ void TForm1::FormCreate() {
   // after a right click, so the first step from them starts at today.
   RightButtonCal();
   StartClockSync();
+  PicturesAhead = {};
   platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { CatchUpWorldLocations(); }); });
 }
 

@@ -31,7 +31,7 @@ QImage To24Bit(const QImage& picture) { return shell::BrightnessSource(picture);
 QImage ReadRequiredPicture(ShellPart& part, const QString& path) {
   part.FileError(path);
   QImage picture;
-  if (!shell::LoadPictureFile(path, picture)) part.DamagedFileError(path);
+  if (!part.PicturesAhead.Take(path, picture) && !shell::LoadPictureFile(path, picture)) part.DamagedFileError(path);
   return picture;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/Diagnostics.h"
 #include "shell/Diary.h"
 #include "shell/OneBasedArray.h"
+#include "shell/PicturesAhead.h"
 #include "shell/StartupFiles.h"
 #include "shell/AlarmRules.h"
 #include "shell/TickRules.h"
@@ -849,6 +850,9 @@ class ShellPart {
     int TrackBar1Position = 0, TrackBar3Position = 0, TrackBar4Position = 0;
   };
   TPictures Pictures;
+  // The pictures every start reads, read on a worker thread from before the window is made
+  // (main starts it); start-up lets them go once its steps are done.
+  shell::TPicturesAhead PicturesAhead;
 
   // What the picture controls show, by control name; their pages draw from here.
   struct TPictureViews {

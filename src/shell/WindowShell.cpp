@@ -103,6 +103,8 @@ void ShellPart::FormDestroy() {
   }
   TForm1& form = Form();
   if (form.Quotes.QuoteFile.IsOpen()) form.Quotes.QuoteFile.Close();
+  // A stop during start-up ends the process: the worker reading pictures is done first.
+  PicturesAhead = {};
 }
 
 int ShellPart::MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,

@@ -11,6 +11,7 @@
 #include "shell/Brightness.h"
 #include "shell/DisplayRoutines.h"
 #include "shell/LatePictures.h"
+#include "shell/PicturesAhead.h"
 #include "shell/StartupFiles.h"
 #include "support/ManyScanJpeg.h"
 #include "widgets/PictureBox.h"
@@ -157,6 +158,64 @@ TEST_F(StartupPicturesTest, PicturesAreKeptWithTheirSizesAndTheMoonSpritesAs24Bi
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
+// The pictures read ahead are the ones the steps keep: each file is read once in a start, and
+// the catalog's sample serves both steps that show it.
+TEST_F(StartupPicturesTest, StepsKeepThePicturesReadAhead) {
+  WriteGroup(StartupCheck::CategoryAndMoonPictures);
+  WriteGroup(StartupCheck::SecondPictures);
+  const QString wedding = InProgramFolder(QStringLiteral("Backgrounds/19 - Wedding.bmp"));
+  const QString sample = InProgramFolder(shell::CatalogSampleFile());
+  WritePicture(wedding, qRgb(255, 0, 0), QSize(16, 16));
+  WritePicture(sample, qRgb(0, 255, 0), QSize(24, 12));
+  form->PicturesAhead = shell::TPicturesAhead(shell::AlwaysReadPictures(ProgramFolder()));
+  QImage waited;
+  ASSERT_TRUE(form->PicturesAhead.Take(core::JoinPath(ProgramFolder(), shell::CatalogSampleFile()), waited));
+  // Written again after the reading: the steps do not read them a second time.
+  WritePicture(wedding, qRgb(0, 0, 255), QSize(16, 16));
+  WritePicture(sample, qRgb(0, 0, 255), QSize(24, 12));
+
+  form->LoadCategoryAndMoonPictures();
+  form->LoadSecondPictures();
+  form->SpeedButton28Click();
+
+  ExpectColour(form->Pictures.EventCategoryBitmaps[19], qRgb(255, 0, 0), 0);
+  for (const QImage& sprite : form->Pictures.MoonSpriteBitmaps) EXPECT_EQ(sprite.format(), QImage::Format_RGB888);
+  ExpectColour(form->Pictures.CatalogSampleBitmap, qRgb(0, 255, 0), 0);
+  EXPECT_EQ(form->Views.PreviewImg, form->Pictures.CatalogSampleBitmap);
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+}
+
+TEST(PicturesAhead, GivesOnlyWhatItWasAskedForAndRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString good = dir.filePath(QStringLiteral("good.bmp"));
+  const QString damaged = dir.filePath(QStringLiteral("damaged.bmp"));
+  const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
+  QImage picture(8, 4, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  ASSERT_TRUE(picture.save(good, "BMP"));
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BM not really");
+  file.close();
+
+  shell::TPicturesAhead ahead(QStringList{good, damaged, missing});
+  QImage taken;
+  EXPECT_FALSE(ahead.Take(dir.filePath(QStringLiteral("other.bmp")), taken));
+  EXPECT_FALSE(ahead.Take(damaged, taken));
+  EXPECT_FALSE(ahead.Take(missing, taken));
+  ASSERT_TRUE(ahead.Take(good, taken));
+  EXPECT_EQ(taken.size(), QSize(8, 4));
+  EXPECT_EQ(taken.pixel(3, 2), qRgb(10, 20, 30));
+  QImage again;
+  ASSERT_TRUE(ahead.Take(good, again));
+  EXPECT_EQ(again, taken);
+  // Handed on, the reading goes with it.
+  shell::TPicturesAhead kept = std::move(ahead);
+  EXPECT_FALSE(ahead.Take(good, again));
+  EXPECT_TRUE(kept.Take(good, again));
+}
+
 // A required picture that is there but damaged stops the start like a missing one, with
 // its own message and the same log line, and never crashes.
 TEST_F(StartupPicturesTest, DamagedRequiredPictureStopsNamingIt) {
@@ -170,19 +229,24 @@ TEST_F(StartupPicturesTest, DamagedRequiredPictureStopsNamingIt) {
       {StartupCheck::ZoneMap, QStringLiteral("Backgrounds/NewWorldZone5.bmp"), "BM not really"},
       {StartupCheck::SecondPictures, QStringLiteral("Backgrounds/Clouds.jpg"), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00garbage")},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file.toStdString());
-    WriteGroup(c.group);
-    WriteFile(InProgramFolder(c.file), c.bytes);
-    QFile::remove(ErrorLog());
-    NewForm();
-    fakes.dialogs.Clear();
-    EXPECT_EQ(ExitCodeOf([&] { RunStep(c.group); }), 1);
-    const QString path = core::JoinPath(ProgramFolder(), c.file);
-    ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
-    EXPECT_EQ(Shown(0), QStringLiteral("Orlenda file damaged! \r\r") + path + QStringLiteral("\r\rPlease re-install Orlenda."));
-    EXPECT_EQ(ReadFile(ErrorLog()),
-              QByteArray("Last Program Termination: 05/03/2026 14:02:11, ") + path.toLocal8Bit() + "\r\n");
+  // The same with the pictures every start reads being read ahead on another thread: the one
+  // that does not read is read again by its step, which stops.
+  for (const bool ahead : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.file.toStdString() + (ahead ? " read ahead" : ""));
+      WriteGroup(c.group);
+      WriteFile(InProgramFolder(c.file), c.bytes);
+      QFile::remove(ErrorLog());
+      NewForm();
+      if (ahead) form->PicturesAhead = shell::TPicturesAhead(shell::AlwaysReadPictures(ProgramFolder()));
+      fakes.dialogs.Clear();
+      EXPECT_EQ(ExitCodeOf([&] { RunStep(c.group); }), 1);
+      const QString path = core::JoinPath(ProgramFolder(), c.file);
+      ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+      EXPECT_EQ(Shown(0), QStringLiteral("Orlenda file damaged! \r\r") + path + QStringLiteral("\r\rPlease re-install Orlenda."));
+      EXPECT_EQ(ReadFile(ErrorLog()),
+                QByteArray("Last Program Termination: 05/03/2026 14:02:11, ") + path.toLocal8Bit() + "\r\n");
+    }
   }
 }
 
