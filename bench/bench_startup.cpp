@@ -18,6 +18,7 @@
 #include "platform/ProcessExit.h"
 #include "platform/Registry.h"
 #include "platform/XdgShell.h"
+#include "shell/PicturesAhead.h"
 #include "shell/TForm1.h"
 #include "FolderCopy.h"
 #include "OffscreenMain.h"
@@ -84,8 +85,12 @@ void RunStartup(benchmark::State& state, Machine& machine, const QString& expect
     if (prepare) prepare();
     machine.dialogs.count = 0;
     state.ResumeTiming();
+    // As main does: the pictures every start reads are read on another thread meanwhile.
+    const QString programFile = machine.folder + QStringLiteral("orlenda");
+    shell::TPicturesAhead pictures(shell::AlwaysReadPictures(TForm1::ProgramFolderFor(machine.registry, programFile)));
     auto form = std::make_unique<TForm1>(machine.services);
-    form->ProgramFile = machine.folder + QStringLiteral("orlenda");
+    form->PicturesAhead = std::move(pictures);
+    form->ProgramFile = programFile;
     try {
       form->FormCreate();
     } catch (const StartupEnded&) {
