@@ -15,7 +15,12 @@ TPicturesAhead::TPicturesAhead(QStringList paths) : paths_(std::move(paths)) {
     for (const QString& path : paths) {
       QImage picture;
       // A file that does not read leaves a null picture: its step reads it again and tells.
-      (void)LoadPictureFile(path, picture);
+      // Nothing is thrown out of here, where the wait for the reading would end the program.
+      try {
+        (void)LoadPictureFile(path, picture);
+      } catch (...) {
+        picture = QImage();
+      }
       pictures.append(std::move(picture));
     }
     return pictures;

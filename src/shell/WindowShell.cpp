@@ -92,6 +92,8 @@ void ShellPart::QueryEndSession() {
 }
 
 void ShellPart::FormDestroy() {
+  // A stop during start-up ends the process: the worker reading pictures is done first.
+  PicturesAhead = {};
   // Start-up may have stopped before the icons or the quotation file existed: each goes only
   // when it is there.
   if (platform::Tray* tray = Services().tray) {
@@ -103,8 +105,6 @@ void ShellPart::FormDestroy() {
   }
   TForm1& form = Form();
   if (form.Quotes.QuoteFile.IsOpen()) form.Quotes.QuoteFile.Close();
-  // A stop during start-up ends the process: the worker reading pictures is done first.
-  PicturesAhead = {};
 }
 
 int ShellPart::MessageDlgWithCaptions(const QString& text, platform::MsgType type, unsigned buttons,
