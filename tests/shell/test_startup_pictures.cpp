@@ -185,23 +185,16 @@ TEST_F(StartupPicturesTest, StepsKeepThePicturesReadAhead) {
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 }
 
-TEST(PicturesAhead, GivesOnlyWhatItWasAskedForAndRead) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString good = dir.filePath(QStringLiteral("good.bmp"));
-  const QString damaged = dir.filePath(QStringLiteral("damaged.bmp"));
-  const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
-  QImage picture(8, 4, QImage::Format_RGB32);
-  picture.fill(qRgb(10, 20, 30));
-  ASSERT_TRUE(picture.save(good, "BMP"));
-  QFile file(damaged);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("BM not really");
-  file.close();
+TEST_F(StartupPicturesTest, ReadAheadGivesOnlyWhatItWasAskedForAndRead) {
+  const QString good = InProgramFolder(QStringLiteral("good.bmp"));
+  const QString damaged = InProgramFolder(QStringLiteral("damaged.bmp"));
+  const QString missing = InProgramFolder(QStringLiteral("missing.bmp"));
+  WritePicture(good, qRgb(10, 20, 30), QSize(8, 4));
+  WriteFile(damaged, "BM not really");
 
   shell::TPicturesAhead ahead(QStringList{good, damaged, missing});
   QImage taken;
-  EXPECT_FALSE(ahead.Take(dir.filePath(QStringLiteral("other.bmp")), taken));
+  EXPECT_FALSE(ahead.Take(InProgramFolder(QStringLiteral("other.bmp")), taken));
   EXPECT_FALSE(ahead.Take(damaged, taken));
   EXPECT_FALSE(ahead.Take(missing, taken));
   ASSERT_TRUE(ahead.Take(good, taken));
