@@ -76,9 +76,9 @@ skytexts::TDaylightFlags AstronomyPart::TodayFlags(const TSkyTick& tick) {
 
 void AstronomyPart::LiveJulianDate(const TSkyTick& tick) {
   tickValues_ = {};
-  if (!SkyLibAvailable()) return;
+  // Between minutes only the real-time line uses the date.
+  if (!SkyLibAvailable() || (!tick.MinuteTick && !Form().Settings.Lx2003.RealTimeAstronomy)) return;
   tickValues_.JulianDate = skytexts::PresentJulianDate(SkyLib(), tick.Now);
-  if (!tick.MinuteTick && !Form().Settings.Lx2003.RealTimeAstronomy) return;
   tickValues_.JulianDateText = skytexts::JulianDateText(tickValues_.JulianDate);
   if (tick.MinuteTick) Show(AstroLabel5, QStringLiteral("Julian Date: ") + tickValues_.JulianDateText);
 }

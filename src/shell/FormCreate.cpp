@@ -480,7 +480,10 @@ void TForm1::StartFirstTick() {
     Timer1Timer();
   }
   const bool trayThere = services_.tray && services_.tray->Available();
-  if (Settings.Lx600.ShowAtStartup || !trayThere) Details1Click();
+  if (Settings.Lx600.ShowAtStartup || !trayThere)
+    Details1Click();
+  else
+    Startup.WindowHidden = true;
   WriteRunLog(490);
   // 50. The count is the program's own bookkeeping: a failure to store it (a read-only
   //     program folder) is logged, not shown. A damaged LX600.INI gets the count with the

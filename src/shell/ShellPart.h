@@ -138,7 +138,9 @@ class ShellPart {
     int HomeDSTStartDayFlag = 0;      // passed to the astronomy library
     double SundialBaseTime = 0;
     bool SundialRefreshDue = false;
-    bool WindowHidden = false;        // the close button hid the window
+    // The window is away in the tray (closed into it, or left there by start-up): the tick's
+    // texts and checks that only the window shows wait for it to come back.
+    bool WindowHidden = false;
     bool NewsCheckedThisRun = false;
     bool NewsUpToDate = false;
     bool NewVersionShown = false;     // the new-version notice is up
@@ -390,6 +392,9 @@ class ShellPart {
 
   // Shows the window (not while the program is closing down).
   void Details1Click();
+  // The window is back from the tray: what the tick left while it was away, brought up to now
+  // before it is drawn.
+  void WindowBackFromTray();
   // A message of the tray icon: the open desk clock comes back on every one; the right button
   // opens the tray menu (not while closing down), the left (a double click unless "One
   // Click" is on) shows the window.

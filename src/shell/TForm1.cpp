@@ -104,6 +104,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
+  if (Startup.WindowHidden) RunGuarded([this] { WindowBackFromTray(); });
   // The compact view has its own small width; every other page the full one.
   const bool compact = PageControl1->ActivePageIndex() == kCompactPage;
   if (compact)  // its height by its top panel

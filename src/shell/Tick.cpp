@@ -75,9 +75,12 @@ void ShellPart::Timer1Timer() {
   } leave{Tick.Depth};
   const bool insideBox = Tick.Depth > 1 || Tick.BoxOpen;
 
-  // 1. and 2.
-  TickScreen();
-  TickToolsMenu();
+  // 1. and 2. While the window is away in the tray these wait for it (and for the tray's menu).
+  const bool windowAway = Startup.WindowHidden;
+  if (!windowAway) {
+    TickScreen();
+    TickToolsMenu();
+  }
   // 3. The library's entry points were found once, when it was loaded.
   // 4. Dates.
   const QDate chosen = form.DateTimePicker1->date();
@@ -109,7 +112,7 @@ void ShellPart::Timer1Timer() {
   const bool refreshTick = Startup.RefreshNeeded;
   const bool minuteTick = shell::IsMinuteTick(refreshTick, window);
   // 9.
-  TickClockTexts(now, minuteTick);
+  if (!windowAway) TickClockTexts(now, minuteTick);
   TickSky(SkyBlock::JulianDate, now, minuteTick, refreshTick);
   // 10.
   if (Tick.Steps.HourlyChime && shell::FullHourIn(window)) Tick.Steps.HourlyChime(form, window);
@@ -138,6 +141,15 @@ void ShellPart::Timer1Timer() {
   }
   // 15.
   TickTitleClock(now);
+}
+
+void ShellPart::WindowBackFromTray() {
+  Startup.WindowHidden = false;
+  TickScreen();
+  TickToolsMenu();
+  if (Startup.TicksHeld) return;
+  const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
+  TickClockTexts(now, true);
 }
 
 void ShellPart::TickScreen() {

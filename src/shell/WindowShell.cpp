@@ -16,7 +16,6 @@
 
 void ShellPart::Details1Click() {
   if (Exit.ClosingDown) return;
-  Startup.WindowHidden = false;
   // The sundial redraws when the window comes back after some minutes away.
   const double now = platform::ToDateTimeValue(Services().clock.Now());
   if (std::fabs(now - Startup.SundialBaseTime) > 0.0027) Startup.SundialRefreshDue = true;
@@ -37,6 +36,11 @@ void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
   if (form.DeskClockVisible) form.ShowDeskClockAgain();
   if (click == platform::TrayClick::Right) {
     if (!Exit.ClosingDown && PopupMenu1) {
+      // The menu's tools follow the screen, which the tick leaves while the window is away.
+      if (Startup.WindowHidden) {
+        TickScreen();
+        TickToolsMenu();
+      }
       form.activateWindow();
       PopupMenu1->popup(QCursor::pos());
     }

@@ -319,11 +319,20 @@ TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   ASSERT_EQ(Start(), kNoExit);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(fakes->tray.icons[0].shown);
+  // The window's clock waits in the tray and says the time when the window comes back.
+  const QString startTime = form->Label489->text();
+  fakes->clock.Set(fakes->clock.Now().addSecs(75));
+  form->Timer1Timer();
+  EXPECT_EQ(form->Label489->text(), startTime);
   // "One Click" is off: a single click does nothing, a double click shows the window.
   fakes->tray.Click(0, platform::TrayClick::Left);
   EXPECT_FALSE(form->isVisible());
   fakes->tray.Click(0, platform::TrayClick::Double);
   EXPECT_TRUE(form->isVisible());
+  const QString shownTime = form->Label489->text();
+  EXPECT_NE(shownTime, startTime);
+  form->Timer1Timer();
+  EXPECT_EQ(form->Label489->text(), shownTime);
   // Once the program is closing down, nothing shows it again.
   form->hide();
   form->Exit.ClosingDown = true;

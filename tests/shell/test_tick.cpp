@@ -157,6 +157,22 @@ TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
   EXPECT_EQ(form->Label488->text(), u"Paris");
 }
 
+// Closed into the tray, the window's clock texts wait; shown again, it says the time it comes
+// back at before it is drawn.
+TEST_F(TickTest, TheClockTextsWaitWhileTheWindowIsInTheTray) {
+  form->Tray.Main.Added = true;
+  form->show();
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  EXPECT_FALSE(form->close());
+  TickAt(At(2026, 3, 5, 14, 3, 0));
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
+  fakes.clock.Set(At(2026, 3, 5, 14, 3, 1));
+  form->Details1Click();
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:01 pm");
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:03:01 pm");
+  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:03:01 pm, Day: 64-301");
+}
+
 // The apsides of Sun & Moon and the Planets table are left while their page is not up, and
 // made as it comes up, for the moment it does: what the page then shows is what the tick
 // would have shown.
