@@ -139,7 +139,7 @@ class ShellPart {
     double SundialBaseTime = 0;
     bool SundialRefreshDue = false;
     // The window is away in the tray (closed into it, or left there by start-up): the tick's
-    // texts and checks that only the window shows wait for it to come back.
+    // texts and menu items that only the window shows wait for it to come back.
     bool WindowHidden = false;
     bool NewsCheckedThisRun = false;
     bool NewsUpToDate = false;

@@ -75,12 +75,11 @@ void ShellPart::Timer1Timer() {
   } leave{Tick.Depth};
   const bool insideBox = Tick.Depth > 1 || Tick.BoxOpen;
 
-  // 1. and 2. While the window is away in the tray these wait for it (and for the tray's menu).
+  // 1. and 2. While the window is away in the tray its tools menu waits for it (and for the
+  // tray's menu); the screen is still followed, for the windows placed from the tray.
   const bool windowAway = Startup.WindowHidden;
-  if (!windowAway) {
-    TickScreen();
-    TickToolsMenu();
-  }
+  TickScreen();
+  if (!windowAway) TickToolsMenu();
   // 3. The library's entry points were found once, when it was loaded.
   // 4. Dates.
   const QDate chosen = form.DateTimePicker1->date();
@@ -145,7 +144,6 @@ void ShellPart::Timer1Timer() {
 
 void ShellPart::WindowBackFromTray() {
   Startup.WindowHidden = false;
-  TickScreen();
   TickToolsMenu();
   if (Startup.TicksHeld) return;
   const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));

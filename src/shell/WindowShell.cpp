@@ -36,11 +36,8 @@ void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
   if (form.DeskClockVisible) form.ShowDeskClockAgain();
   if (click == platform::TrayClick::Right) {
     if (!Exit.ClosingDown && PopupMenu1) {
-      // The menu's tools follow the screen, which the tick leaves while the window is away.
-      if (Startup.WindowHidden) {
-        TickScreen();
-        TickToolsMenu();
-      }
+      // The tick leaves the menu's tools while the window is away.
+      if (Startup.WindowHidden) TickToolsMenu();
       form.activateWindow();
       PopupMenu1->popup(QCursor::pos());
     }

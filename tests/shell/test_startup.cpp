@@ -319,9 +319,10 @@ TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   ASSERT_EQ(Start(), kNoExit);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(fakes->tray.icons[0].shown);
-  // The window's clock waits in the tray and says the time when the window comes back.
+  // The window's clock waits in the tray and says the time when the window comes back, and
+  // goes on from there.
   const QString startTime = form->Label489->text();
-  fakes->clock.Set(fakes->clock.Now().addSecs(75));
+  fakes->clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 26)));
   form->Timer1Timer();
   EXPECT_EQ(form->Label489->text(), startTime);
   // "One Click" is off: a single click does nothing, a double click shows the window.
@@ -329,10 +330,10 @@ TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
   EXPECT_FALSE(form->isVisible());
   fakes->tray.Click(0, platform::TrayClick::Double);
   EXPECT_TRUE(form->isVisible());
-  const QString shownTime = form->Label489->text();
-  EXPECT_NE(shownTime, startTime);
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:26 pm");
+  fakes->clock.Set(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 27)));
   form->Timer1Timer();
-  EXPECT_EQ(form->Label489->text(), shownTime);
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:27 pm");
   // Once the program is closing down, nothing shows it again.
   form->hide();
   form->Exit.ClosingDown = true;

@@ -171,6 +171,8 @@ TEST_F(TickTest, TheClockTextsWaitWhileTheWindowIsInTheTray) {
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:01 pm");
   EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:03:01 pm");
   EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:03:01 pm, Day: 64-301");
+  TickAt(At(2026, 3, 5, 14, 3, 2));
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:02 pm");
 }
 
 // The apsides of Sun & Moon and the Planets table are left while their page is not up, and
