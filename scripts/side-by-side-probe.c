@@ -7,16 +7,19 @@
  *   drawn_ms      exec to the last drawing of the first burst (drawings less than `quiet`
  *                 apart belong to one burst)
  *   rss_kb        resident memory once settled
- *   cpu_pct       the share of one core used (utime + stime) over `idle` seconds after that
+ *   cpu_pct       the share of one core used (utime + stime, to the nanosecond) over `idle`
+ *                 seconds, from `idle-after` seconds after that
  *   click_ms      with --click X,Y (in the window): press and release there, then the time to
  *                 the last drawing of the burst it causes; repeated `clicks` times, median
  * and leaves the program running for the caller to end (its pid comes first on the line).
  * Build: cc -O2 -o side-by-side-probe scripts/side-by-side-probe.c -lX11 -lXdamage -lXtst
- * Usage: side-by-side-probe [--quiet MS] [--idle S] [--click X,Y] [--clicks N] -- PROGRAM ARGS */
+ * Usage: side-by-side-probe [--quiet MS] [--idle S] [--idle-after S] [--click X,Y] [--clicks N]
+ *          -- PROGRAM ARGS */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdio.h>
@@ -148,7 +151,7 @@ static long rss_kb(pid_t pid) {
   return kb;
 }
 
-static long cpu_ticks(pid_t pid) {
+static long long cpu_ticks(pid_t pid) {
   char path[64], buf[4096];
   snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
   FILE* f = fopen(path, "r");
@@ -158,18 +161,58 @@ static long cpu_ticks(pid_t pid) {
   buf[n] = 0;
   char* p = strrchr(buf, ')'); /* the command name may hold blanks */
   if (!p) return -1;
-  long utime = 0, stime = 0;
+  long long utime = 0, stime = 0;
   /* fields after the name: state(3) ... utime(14) stime(15) */
   int field = 2;
   for (char* tok = strtok(p + 1, " "); tok; tok = strtok(NULL, " ")) {
     ++field;
-    if (field == 14) utime = atol(tok);
+    if (field == 14) utime = atoll(tok);
     if (field == 15) {
-      stime = atol(tok);
+      stime = atoll(tok);
       break;
     }
   }
   return utime + stime;
+}
+
+/* The CPU time of the process so far in nanoseconds: the sum of its threads' run times (the
+ * first figure of each task's schedstat), and its threads' ids, sorted. An idle reading in whole
+ * clock ticks (10 ms) cannot tell 0.01 % from 0.02 % in two minutes. */
+enum { kMaxThreads = 256 };
+struct Threads {
+  int count;
+  long ids[kMaxThreads];
+};
+static int by_id(const void* a, const void* b) {
+  const long x = *(const long*)a, y = *(const long*)b;
+  return x < y ? -1 : x > y;
+}
+static long long cpu_ns(pid_t pid, struct Threads* threads) {
+  char path[64], line[128];
+  snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+  DIR* dir = opendir(path);
+  long long sum = 0;
+  threads->count = 0;
+  if (!dir) return -1;
+  for (struct dirent* e; (e = readdir(dir));) {
+    if (e->d_name[0] == '.' || threads->count == kMaxThreads) continue;
+    snprintf(path, sizeof path, "/proc/%d/task/%.16s/schedstat", (int)pid, e->d_name);
+    FILE* f = fopen(path, "r");
+    long long ns = 0;
+    if (!f) continue;
+    if (fgets(line, sizeof line, f) && sscanf(line, "%lld", &ns) == 1) {
+      sum += ns;
+      threads->ids[threads->count++] = atol(e->d_name);
+    }
+    fclose(f);
+  }
+  closedir(dir);
+  qsort(threads->ids, (size_t)threads->count, sizeof(long), by_id);
+  return threads->count ? sum : -1;
+}
+
+static int same_threads(const struct Threads* a, const struct Threads* b) {
+  return a->count == b->count && !memcmp(a->ids, b->ids, (size_t)a->count * sizeof(long));
 }
 
 static int by_value(const void* a, const void* b) {
@@ -178,17 +221,19 @@ static int by_value(const void* a, const void* b) {
 }
 
 int main(int argc, char** argv) {
-  double quiet = 300, idle = 0;
+  double quiet = 300, idle = 0, idle_after = 0;
   int click_x = -1, click_y = -1, clicks = 5;
   int i = 1;
   for (; i < argc && strcmp(argv[i], "--"); ++i) {
     if (!strcmp(argv[i], "--quiet") && i + 1 < argc) quiet = atof(argv[++i]);
     else if (!strcmp(argv[i], "--idle") && i + 1 < argc) idle = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--idle-after") && i + 1 < argc) idle_after = atof(argv[++i]);
     else if (!strcmp(argv[i], "--click") && i + 1 < argc) sscanf(argv[++i], "%d,%d", &click_x, &click_y);
     else if (!strcmp(argv[i], "--clicks") && i + 1 < argc) clicks = atoi(argv[++i]);
   }
   if (i + 1 >= argc) {
-    fprintf(stderr, "usage: side-by-side-probe [--quiet MS] [--idle S] [--click X,Y] [--clicks N] -- PROGRAM ARGS\n");
+    fprintf(stderr, "usage: side-by-side-probe [--quiet MS] [--idle S] [--idle-after S] [--click X,Y] [--clicks N] "
+                    "-- PROGRAM ARGS\n");
     return 2;
   }
   dpy = XOpenDisplay(NULL);
@@ -229,11 +274,20 @@ int main(int argc, char** argv) {
   const long rss = rss_kb(pid);
   double cpu = -1;
   if (idle > 0) {
-    const long before = cpu_ticks(pid);
+    pump(now_ms() + idle_after * 1000, 0, w);
+    static struct Threads threads_before, threads_after;
+    const long long ticks_before = cpu_ticks(pid), ns_before = cpu_ns(pid, &threads_before);
     const double from = now_ms();
     pump(from + idle * 1000, 0, w);
-    const long after = cpu_ticks(pid);
-    cpu = 100.0 * (after - before) / sysconf(_SC_CLK_TCK) / ((now_ms() - from) / 1000);
+    const long long ticks_after = cpu_ticks(pid), ns_after = cpu_ns(pid, &threads_after);
+    const double seconds = (now_ms() - from) / 1000;
+    /* A thread that ended in between takes its run time with it: then the ticks, which keep it. */
+    if (ticks_before < 0 || ticks_after < 0)
+      cpu = -1;
+    else if (ns_before >= 0 && ns_after >= 0 && same_threads(&threads_before, &threads_after))
+      cpu = 100.0 * (double)(ns_after - ns_before) / 1e9 / seconds;
+    else
+      cpu = 100.0 * (double)(ticks_after - ticks_before) / (double)sysconf(_SC_CLK_TCK) / seconds;
   }
   double click_median = -1;
   if (click_x >= 0 && clicks > 0) {
