@@ -145,7 +145,6 @@ void ShellPart::Timer1Timer() {
 void ShellPart::WindowBackFromTray() {
   Startup.WindowHidden = false;
   TickToolsMenu();
-  if (Startup.TicksHeld) return;
   const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
   TickClockTexts(now, true);
 }
