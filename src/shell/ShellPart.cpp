@@ -49,7 +49,7 @@ void ShellPart::BuildShellPart(QMainWindow& window) {
 
   Timer1 = new QTimer(&window);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1000);
+  Timer1->setInterval(kTickMilliseconds);
   Timer2 = new QTimer(&window);
   Timer2->setObjectName(QStringLiteral("Timer2"));
 }

@@ -113,6 +113,7 @@ class ShellPart {
   widgets::TTabSheet* AboutTabSheet = nullptr;
 
   QTimer* Timer1 = nullptr;  // the one-second tick
+  static constexpr int kTickMilliseconds = 1000;
   QTimer* Timer2 = nullptr;  // does nothing; only ever switched off by the exits
 
   // The folder every file name is built from, with a trailing '/'.
@@ -1009,6 +1010,9 @@ class ShellPart {
   void TickWorldClocks(const shell::TTickMoment& now);
   void TickTray(const shell::TTickMoment& now);
   void TickTitleClock(const shell::TTickMoment& now);
+  // When the next tick comes: every second, or while nothing shows the seconds only at those
+  // the steps keep.
+  void PaceTicks();
   // The sun and moon blocks the tick runs among its own (TickSky.cpp), and the home's sun
   // times they leave for the tray.
   enum class SkyBlock { JulianDate, SunToday, SunDetails, SunNow, MoonRiseSet, MoonAndSky };

@@ -140,13 +140,48 @@ void ShellPart::Timer1Timer() {
   }
   // 15.
   TickTitleClock(now);
+  PaceTicks();
 }
 
 void ShellPart::WindowBackFromTray() {
   Startup.WindowHidden = false;
+  TickScreen();
   TickToolsMenu();
   const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
   TickClockTexts(now, true);
+  PaceTicks();
+}
+
+void ShellPart::PaceTicks() {
+  // A timer stopped as the program closes down stays stopped.
+  if (!Timer1 || !Timer1->isActive()) return;
+  // While the window is away in the tray nothing shows the seconds, unless the title carries
+  // the clock (the tray's tip repeats it). A program that sits in the tray all day then wakes
+  // only at the seconds its steps keep: the turn of each minute (the minute's work, the chime,
+  // the day's change), second 45 (the internet check) and the second of each alarm that rings
+  // by its time. The steps take their due from the window since the last tick, as they do when
+  // a second is skipped, so none is missed or run twice.
+  if (!Startup.WindowHidden || Startup.TitleClock) {
+    if (Timer1->interval() != kTickMilliseconds || Timer1->timerType() != Qt::CoarseTimer) {
+      Timer1->setTimerType(Qt::CoarseTimer);
+      Timer1->start(kTickMilliseconds);
+    }
+    return;
+  }
+  std::array<int, 2 + settings::kAlarmCount> marks{0, 45};
+  std::size_t count = 2;
+  for (int k = 1; k <= settings::kAlarmCount; ++k) {
+    const settings::TAlarmTextRec& texts = Settings.Ve2004.AlarmTexts[std::size_t(k)];
+    const int second = Settings.Ve2004.AlarmTimes[std::size_t(k)].Seconds;
+    if (texts.On && texts.ByTime && second > 0 && second < 60) marks[count++] = second;
+  }
+  const core::TDateTime now = platform::ToDateTimeValue(Services().clock.Now());
+  // A millisecond over, for the rounding of the clock's reading; a timer that still comes
+  // early finds nothing due and waits again.
+  const qint64 wait = shell::MillisecondsToNextMark(now, std::span(marks.data(), count)) + 1;
+  // To the millisecond: a coarse timer may be late by a twentieth of its wait.
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->start(static_cast<int>(wait));
 }
 
 void ShellPart::TickScreen() {

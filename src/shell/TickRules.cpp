@@ -1,5 +1,6 @@
 #include "shell/TickRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -73,6 +74,17 @@ bool MomentIn(const TTickWindow& window, core::TDateTime moment) {
 
 bool IsMinuteTick(bool refreshNeeded, const TTickWindow& window) {
   return refreshNeeded || MinuteMarkIn(window, 0).has_value();
+}
+
+qint64 MillisecondsToNextMark(core::TDateTime now, std::span<const int> secondsOfMinute) {
+  constexpr qint64 kMinute = 60000;
+  const qint64 at = Millis(now);
+  qint64 next = kMinute;
+  // Each second of the minute comes once in the minute after now.
+  for (const int second : secondsOfMinute)
+    if (const std::optional<core::TDateTime> mark = FirstMarkIn({now, FromMillis(at + kMinute)}, kMinute, second * 1000LL))
+      next = std::min(next, Millis(*mark) - at);
+  return next;
 }
 
 int SmallScreenOffsetOf(int taskbarEdge, int screenHeight) {

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "core/DateTimeBase.h"
 
@@ -52,6 +53,10 @@ bool MomentIn(const TTickWindow& window, core::TDateTime moment);
 // A minute tick runs the once-a-minute blocks: RefreshNeeded is set, or a new minute began
 // within the tick's window.
 bool IsMinuteTick(bool refreshNeeded, const TTickWindow& window);
+
+// The milliseconds from `now` to the first moment after it that lies one of `secondsOfMinute`
+// after the start of a minute (each 0 to 59): 1 to 60000.
+qint64 MillisecondsToNextMark(core::TDateTime now, std::span<const int> secondsOfMinute);
 
 // ---- The screen ----
 

@@ -36,8 +36,12 @@ void ShellPart::TrayIconClick(int id, platform::TrayClick click) {
   if (form.DeskClockVisible) form.ShowDeskClockAgain();
   if (click == platform::TrayClick::Right) {
     if (!Exit.ClosingDown && PopupMenu1) {
-      // The tick leaves the menu's tools while the window is away.
-      if (Startup.WindowHidden) TickToolsMenu();
+      // While the window is away the tick leaves the menu's tools, and wakes only now and
+      // then: the screen as it is now, for the menu and the windows it opens.
+      if (Startup.WindowHidden) {
+        TickScreen();
+        TickToolsMenu();
+      }
       form.activateWindow();
       PopupMenu1->popup(QCursor::pos());
     }

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
@@ -26,6 +27,7 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second, int
 struct StepLog {
   std::vector<shell::TTickWindow> alarms;
   std::vector<shell::TTickWindow> chimes;
+  std::vector<shell::TTickWindow> internetChecks;
   int boxesShown = 0;
   std::function<void()> insideBox;  // runs while an alarm's box is up
 };
@@ -173,6 +175,52 @@ TEST_F(TickTest, TheClockTextsWaitWhileTheWindowIsInTheTray) {
   EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:03:01 pm, Day: 64-301");
   TickAt(At(2026, 3, 5, 14, 3, 2));
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:02 pm");
+}
+
+// In the tray nothing shows the seconds: the tick wakes only at those its steps keep, and each
+// step still comes at its second; shown again, or with the clock in the title (the tray's tip
+// repeats it), the window ticks every second.
+TEST_F(TickTest, InTheTrayTheTickWakesOnlyWhenAStepIsDue) {
+  form->Tick.Steps.HourlyChime = [](TForm1&, const shell::TTickWindow& w) { Log().chimes.push_back(w); };
+  form->Tick.Steps.InternetCheck = [](TForm1&, const shell::TTickWindow& w) { Log().internetChecks.push_back(w); };
+  form->Settings.Ve2004.AlarmTimes[1] = {0, 0, 0, 14, 59, 30, 1};
+  form->Settings.Ve2004.AlarmTexts[1] = {{}, {}, true, false, true};
+  form->Tray.Main.Added = true;
+  form->show();
+  QDateTime now = At(2026, 3, 5, 14, 58, 11, 500);
+  StartTicksAt(now);
+  EXPECT_EQ(form->Timer1->interval(), 1000);
+  EXPECT_FALSE(form->close());
+  TickAt(now = now.addMSecs(1000));
+  QStringList woke;
+  while (woke.size() < 9) {
+    EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);
+    TickAt(now = now.addMSecs(form->Timer1->interval()));
+    woke << now.time().toString(QStringLiteral("hh:mm:ss.zzz"));
+  }
+  EXPECT_EQ(woke, (QStringList{"14:58:30.001", "14:58:45.001", "14:59:00.001", "14:59:30.001", "14:59:45.001",
+                               "15:00:00.001", "15:00:30.001", "15:00:45.001", "15:01:00.001"}));
+  // The alarm rang at its second, the chime at the hour, the internet check every minute, and
+  // the minute's work went on.
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(fakes.dialogs.Messages()[0].text, shell::kDefaultAlarmNote);
+  ASSERT_EQ(Log().chimes.size(), 1u);
+  EXPECT_TRUE(Log().chimes[0].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 0))));
+  ASSERT_EQ(Log().internetChecks.size(), 3u);
+  EXPECT_TRUE(Log().internetChecks[2].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 45))));
+  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 3:01 pm");
+
+  fakes.clock.Set(now = now.addMSecs(5000));
+  form->Details1Click();
+  EXPECT_EQ(form->Timer1->interval(), 1000);
+  EXPECT_EQ(form->Timer1->timerType(), Qt::CoarseTimer);
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 3:01:05 pm");
+
+  form->Startup.TitleClock = true;
+  EXPECT_FALSE(form->close());
+  TickAt(now.addMSecs(1000));
+  EXPECT_EQ(form->Timer1->interval(), 1000);
+  EXPECT_TRUE(form->Timer1->isActive());
 }
 
 // The apsides of Sun & Moon and the Planets table are left while their page is not up, and

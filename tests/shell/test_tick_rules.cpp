@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/DelphiFormat.h"
 #include "shell/ShellUtilities.h"
 #include "shell/TickRules.h"
@@ -71,6 +73,22 @@ TEST(TickRules, MarksInTheWindowAreFoundEvenWhenTheirSecondWasSkipped) {
   EXPECT_TRUE(IsMinuteTick(false, skipped));
   EXPECT_FALSE(IsMinuteTick(false, startsOnMark));
   EXPECT_TRUE(IsMinuteTick(true, startsOnMark));
+}
+
+TEST(TickRules, TheWaitForTheNextMarkLeavesOutTheMarkItStartsOn) {
+  struct Case {
+    double now;
+    std::vector<int> seconds;
+    qint64 wait;
+  } cases[] = {
+      {ValueAt(2026, 3, 5, 14, 2, 11, 500), {0, 45}, 33500},
+      {ValueAt(2026, 3, 5, 14, 2, 45), {0, 45}, 15000},     // on a mark: the next one
+      {ValueAt(2026, 3, 5, 14, 2, 0), {0}, 60000},          // on its only mark: a minute
+      {ValueAt(2026, 3, 5, 14, 2, 46), {0, 45, 50}, 4000},  // an alarm's second first
+      {ValueAt(2026, 3, 5, 23, 59, 59, 999), {0, 45}, 1},   // into the next day
+      {ValueAt(2026, 3, 5, 14, 2, 11), {}, 60000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MillisecondsToNextMark(c.now, c.seconds), c.wait) << c.wait;
 }
 
 TEST(TickRules, TrayStateAndIcon) {
