@@ -3,6 +3,12 @@
 namespace skytexts {
 
 TRiseSet LoadedSkyLibrary::RiseAndSet(const TRiseSetRequest& r) const {
+  std::optional<TRiseSetAnswer>& kept = riseSets_[r.Body == ASTROLIB_BODY_MOON ? 1 : 0];
+  if (!kept || !(kept->Request == r)) kept = TRiseSetAnswer{r, AskRiseAndSet(r)};
+  return kept->Answer;
+}
+
+TRiseSet LoadedSkyLibrary::AskRiseAndSet(const TRiseSetRequest& r) const {
   TRiseSet out;
   if (!entries_.RiseAndSet) return out;
   int32_t firstHour = kNoEventHour, firstMinute = 0, transitHour = kNoEventHour, transitMinute = 0;
@@ -44,6 +50,18 @@ double LoadedSkyLibrary::GregToJul(int month, int year, double day) const {
 
 TMonthPhases LoadedSkyLibrary::CalcNextMoonPhases(int dstStartDayFlag, int month, int year, int weekdayOfJan1,
                                                   double zone, int daylightType, bool clock24Hour) const {
+  const std::array<int, 6> asked{dstStartDayFlag, month, year, weekdayOfJan1, daylightType, clock24Hour ? 1 : 0};
+  for (const std::optional<TPhasesAnswer>& kept : phases_)
+    if (kept && kept->Asked == asked && kept->Zone == zone) return kept->Answer;
+  std::optional<TPhasesAnswer>& slot = phases_[nextPhases_];
+  nextPhases_ = (nextPhases_ + 1) % phases_.size();
+  slot = TPhasesAnswer{asked, zone,
+                       AskMonthPhases(dstStartDayFlag, month, year, weekdayOfJan1, zone, daylightType, clock24Hour)};
+  return slot->Answer;
+}
+
+TMonthPhases LoadedSkyLibrary::AskMonthPhases(int dstStartDayFlag, int month, int year, int weekdayOfJan1,
+                                              double zone, int daylightType, bool clock24Hour) const {
   TMonthPhases out;
   if (!entries_.CalcNextMoonPhases) return out;
   int32_t days[kPhaseSlots] = {}, kinds[kPhaseSlots] = {-1, -1, -1, -1, -1, -1}, hours[kPhaseSlots] = {},

@@ -8,6 +8,7 @@
 // times of the zone. An hour of 88 marks an event that does not happen on the day.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "astrolib/AstroLib.h"
 #include "calendar/CalendarRules.h"
@@ -48,6 +49,7 @@ struct TRiseSetRequest {
   bool InDaylightSaving = false;
   bool DSTStartDay = false;
   bool DSTEndDay = false;
+  bool operator==(const TRiseSetRequest&) const = default;
 };
 
 // One clock time of a day; hour 88 when the event does not happen on it.
@@ -127,7 +129,26 @@ class LoadedSkyLibrary final : public SkyLibrary {
   int DateDifference(const TSkyDate& from, const TSkyDate& to) const override;
 
  private:
+  TRiseSet AskRiseAndSet(const TRiseSetRequest& request) const;
+  TMonthPhases AskMonthPhases(int dstStartDayFlag, int month, int year, int weekdayOfJan1, double zone,
+                              int daylightType, bool clock24Hour) const;
+
   const AstroLibEntryPoints& entries_;
+  // Minute after minute the tick asks for the same day's rising and setting of the Sun and for
+  // the same months' phases, which hang on nothing but what is asked: the last answers are
+  // kept, the day's for each body and those of the last four months asked. For one thread.
+  struct TRiseSetAnswer {
+    TRiseSetRequest Request;
+    TRiseSet Answer;
+  };
+  mutable std::array<std::optional<TRiseSetAnswer>, 2> riseSets_;  // the Sun's, the Moon's
+  struct TPhasesAnswer {
+    std::array<int, 6> Asked{};  // flag, month, year, weekday of 1 January, daylight type, 24 hours
+    double Zone = 0;
+    TMonthPhases Answer;
+  };
+  mutable std::array<std::optional<TPhasesAnswer>, 4> phases_;
+  mutable std::size_t nextPhases_ = 0;
 };
 
 }  // namespace skytexts

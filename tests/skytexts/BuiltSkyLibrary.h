@@ -9,12 +9,18 @@
 
 namespace skytest {
 
-inline const skytexts::SkyLibrary* BuiltSkyLibrary() {
+inline const AstroLibEntryPoints* BuiltSkyEntries() {
   static AstroLibEntryPoints entries{};
   static std::unique_ptr<QLibrary> library =
       shell::LoadAstroLibrary(QStringLiteral(ORLENDA_FACTORY_DIR "/" ASTROLIB_FILE_NAME), entries);
-  static const skytexts::LoadedSkyLibrary sky(entries);
-  return library ? &sky : nullptr;
+  return library ? &entries : nullptr;
+}
+
+inline const skytexts::SkyLibrary* BuiltSkyLibrary() {
+  const AstroLibEntryPoints* entries = BuiltSkyEntries();
+  if (!entries) return nullptr;
+  static const skytexts::LoadedSkyLibrary sky(*entries);
+  return &sky;
 }
 
 }  // namespace skytest

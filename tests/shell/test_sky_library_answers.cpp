@@ -1,0 +1,65 @@
+// The loaded astronomy library keeps its last answers for the tick, which asks the same
+// questions minute after minute: a kept answer is only ever given to the question it answers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "skytexts/BuiltSkyLibrary.h"
+
+namespace {
+
+using skytexts::LoadedSkyLibrary;
+using skytexts::TMonthPhases;
+using skytexts::TRiseSet;
+using skytexts::TRiseSetRequest;
+
+void ExpectSame(const TRiseSet& a, const TRiseSet& b, int question) {
+  EXPECT_EQ(a.Status, b.Status) << question;
+  for (auto [x, y] : {std::pair{a.First, b.First}, {a.Transit, b.Transit}, {a.Second, b.Second}}) {
+    EXPECT_EQ(x.Hour, y.Hour) << question;
+    EXPECT_EQ(x.Minute, y.Minute) << question;
+  }
+  EXPECT_EQ(a.Extras, b.Extras) << question;
+}
+
+TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
+  const AstroLibEntryPoints* entries = skytest::BuiltSkyEntries();
+  ASSERT_NE(entries, nullptr);
+  const LoadedSkyLibrary keeping(*entries);
+
+  // London on 5 March 2026, then each thing a question holds changed in turn.
+  const TRiseSetRequest london{ASTROLIB_BODY_SUN, 3, 0, {5, 3, 2026}, 51.5, 0.12, 0.0, 1, false, false, false};
+  std::vector<TRiseSetRequest> questions(8, london);
+  questions[1].Date.Day = 6;
+  questions[2].Latitude = 40.7;
+  questions[3].Longitude = 74.0;
+  questions[4].Zone = -5.0;
+  questions[5].InDaylightSaving = true;
+  questions[6].Body = ASTROLIB_BODY_MOON;
+  questions[7].Date = {5, 9, 2026};
+  // Twice round, each answer after another question's.
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+      const LoadedSkyLibrary fresh(*entries);
+      ExpectSame(keeping.RiseAndSet(questions[i]), fresh.RiseAndSet(questions[i]), int(i));
+    }
+  // The questions do give different answers, or the test could not tell.
+  const LoadedSkyLibrary fresh(*entries);
+  EXPECT_NE(fresh.RiseAndSet(london).First.Minute, fresh.RiseAndSet(questions[1]).First.Minute);
+
+  // More months than it keeps, round and round, and a zone that moves the times.
+  for (int round = 0; round < 2; ++round)
+    for (int month = 1; month <= 6; ++month)
+      for (double zone : {0.0, 5.5}) {
+        const LoadedSkyLibrary again(*entries);
+        const TMonthPhases kept = keeping.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
+        const TMonthPhases asked = again.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
+        EXPECT_EQ(kept.Count, asked.Count) << month;
+        EXPECT_EQ(kept.Days, asked.Days) << month;
+        EXPECT_EQ(kept.Hours, asked.Hours) << month << ' ' << zone;
+        EXPECT_EQ(kept.Minutes, asked.Minutes) << month << ' ' << zone;
+        EXPECT_EQ(kept.Kinds, asked.Kinds) << month;
+      }
+}
+
+}  // namespace
