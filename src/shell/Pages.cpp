@@ -290,6 +290,7 @@ void BuildPageControls(TForm1& form) {
   QObject::connect(tabs, &widgets::TPageControl::currentChanged, &form, [&form](int page) {
     form.RunGuarded([&form, page] {
       shell::ShowLatePictures(form, page);
+      form.CatchUpClockTexts();
       form.CatchUpSkyPage(page);
       if (form.WorldLocationsSeen()) form.CatchUpWorldLocations();
     });

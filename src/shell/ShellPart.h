@@ -396,6 +396,8 @@ class ShellPart {
   // The window is back from the tray: what the tick left while it was away, brought up to now
   // before it is drawn.
   void WindowBackFromTray();
+  // A page comes up: its clock texts, which wait while it is away, brought up to now.
+  void CatchUpClockTexts();
   // A message of the tray icon: the open desk clock comes back on every one; the right button
   // opens the tray menu (not while closing down), the left (a double click unless "One
   // Click" is on) shows the window.
@@ -1005,6 +1007,7 @@ class ShellPart {
   void TickDayChange(const shell::TTickMoment& now);
   void TickHomeDaylight(const shell::TTickMoment& now);
   void TickClockTexts(const shell::TTickMoment& now, bool minuteTick);
+  void TickCompactLine(const shell::TTickMoment& now, const shell::TClockPatterns& patterns);
   void TickScreenSaverState();
   void TickPlanets(const shell::TTickMoment& now);
   void TickWorldClocks(const shell::TTickMoment& now);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "calendar/CalendarRules.h"
 #include "platform/PlatformServices.h"
@@ -241,25 +242,42 @@ void ShellPart::TickClockTexts(const TTickMoment& now, bool minuteTick) {
   TForm1& form = Form();
   TClockTexts& t = clockTexts_;
   const shell::TClockPatterns patterns = shell::ClockPatterns(Settings.Lx600.Clock24Hour);
-  core::AppendFormatDateTime(t.Label489.Begin(), patterns.WithSeconds, now.Value, t.Names);
-  t.Label489.ShowIn(Label489);
-  core::AppendFormatDateTime(t.Label70.Begin(), u"dddd, d mmmm yyyy ", now.Value, t.Names);
-  t.Label70.ShowIn(Label70);
-  if (!Settings.Ve2004.CursorPosition) {
-    core::AppendFormatDateTime(t.Label488.Begin(), patterns.WithSeconds, now.Value, t.Names);
-    t.Label488.ShowIn(form.Label488);
+  // Each page's texts wait while another page is in view: it gets them as it comes up
+  // (CatchUpClockTexts).
+  const int page = PageControl1 ? PageControl1->ActivePageIndex() : kCalendarPage;
+  if (page == kCalendarPage) {
+    core::AppendFormatDateTime(t.Label489.Begin(), patterns.WithSeconds, now.Value, t.Names);
+    t.Label489.ShowIn(Label489);
+    core::AppendFormatDateTime(t.Label70.Begin(), u"dddd, d mmmm yyyy ", now.Value, t.Names);
+    t.Label70.ShowIn(Label70);
   }
-  core::AppendFormatDateTime(t.Datetime77.Begin(), patterns.LongDate, now.Value, t.Names);
-  t.Datetime77.ShowIn(form.Datetime77);
-  if (minuteTick && About348) {
+  if (page == kLocationPage) {
+    if (!Settings.Ve2004.CursorPosition) {
+      core::AppendFormatDateTime(t.Label488.Begin(), patterns.WithSeconds, now.Value, t.Names);
+      t.Label488.ShowIn(form.Label488);
+    }
+    core::AppendFormatDateTime(t.Datetime77.Begin(), patterns.LongDate, now.Value, t.Names);
+    t.Datetime77.ShowIn(form.Datetime77);
+  }
+  if (page == kCompactPage) TickCompactLine(now, patterns);
+  if (minuteTick && page == kAboutPage && About348) {
     // The system the program really runs on, not the version it behaves as.
     const QString system = shell::RunningSystemName() +
                            (shell::IsWow64() ? QStringLiteral(" (64 bit) ") : QStringLiteral(" (32 bit) ")) +
                            shell::UptimeText(Services().system ? Services().system->UptimeMilliseconds() : 0);
     widgets::SetRightAlignedText(About348, system, kAboutRightEdge, shell::TextPixelWidthEstimate(system));
   }
+}
+
+void ShellPart::CatchUpClockTexts() {
+  if (Startup.TicksHeld || Startup.WindowHidden) return;
+  TickClockTexts(shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now())), true);
+}
+
+void ShellPart::TickCompactLine(const TTickMoment& now, const shell::TClockPatterns& patterns) {
+  TClockTexts& t = clockTexts_;
   // The day of the year and the days left in it.
-  const calendar::CalendarMode& mode = form.Calendar;
+  const calendar::CalendarMode& mode = Form().Calendar;
   const int dayNumber = calendar::DayNumberOfDate(mode, now.Day, now.Month, now.Year);
   const bool leap = calendar::LeapYearWithReform(mode, now.Year);
   ShowLeapImage(leap);

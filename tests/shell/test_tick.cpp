@@ -137,26 +137,45 @@ TEST_F(TickTest, ClockTextsInTwelveAndTwentyFourHours) {
   StartTicksAt(At(2026, 3, 5, 14, 2, 11));
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
   EXPECT_EQ(form->Label70->text(), u"Thursday, 5 March 2026 ");
+  form->PageControl1->setCurrentIndex(TForm1::kLocationPage);
   EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:11 pm");
-  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:02:11 pm, Day: 64-301");
   EXPECT_EQ(form->Label488->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
+  form->PageControl1->setCurrentIndex(TForm1::kCompactPage);
+  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:02:11 pm, Day: 64-301");
   EXPECT_FALSE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
   EXPECT_TRUE(form->LeapImage->pixmap().isNull());  // drawn when a leap year first shows it
 
   form->Settings.Lx600.Clock24Hour = true;
   TickAt(At(2026, 3, 5, 14, 2, 12));
-  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 14:02:12");
-  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 14:02:12");
   EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 14:02:12, Day: 64-301");
+  form->PageControl1->setCurrentIndex(TForm1::kLocationPage);
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 14:02:12");
 
   // A leap year's last day; the cursor readout keeps Label488 for itself.
   form->Settings.Ve2004.CursorPosition = true;
   form->Label488->setText(QStringLiteral("Paris"));
   StartTicksAt(At(2028, 12, 31, 0, 0, 5));
+  EXPECT_EQ(form->Label488->text(), u"Paris");
+  form->PageControl1->setCurrentIndex(TForm1::kCompactPage);
   EXPECT_EQ(form->Label447->text(), u"Sun, 31 Dec, 2028 at 00:00:05, Day: 366-0");
   EXPECT_TRUE(form->LeapImage->isVisibleTo(form->LXOriginalTabSheet));
   EXPECT_EQ(form->LeapImage->pixmap().size(), QSize(22, 22));
-  EXPECT_EQ(form->Label488->text(), u"Paris");
+}
+
+// Only the page in view keeps its clock texts every second; another page's wait for it to come
+// up, and it then shows the time it comes up at.
+TEST_F(TickTest, TheClockTextsOfAPageNotInViewWaitForIt) {
+  StartTicksAt(At(2026, 3, 5, 14, 2, 11));
+  form->PageControl1->setCurrentIndex(TForm1::kLocationPage);
+  TickAt(At(2026, 3, 5, 14, 2, 12));
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:12 pm");
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:11 pm");
+  fakes.clock.Set(At(2026, 3, 5, 14, 2, 12, 700));
+  form->PageControl1->setCurrentIndex(TForm1::kCalendarPage);
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:12 pm");
+  TickAt(At(2026, 3, 5, 14, 2, 13));
+  EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:13 pm");
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:12 pm");
 }
 
 // Closed into the tray, the window's clock texts wait; shown again, it says the time it comes
@@ -171,8 +190,6 @@ TEST_F(TickTest, TheClockTextsWaitWhileTheWindowIsInTheTray) {
   fakes.clock.Set(At(2026, 3, 5, 14, 3, 1));
   form->Details1Click();
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:01 pm");
-  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:03:01 pm");
-  EXPECT_EQ(form->Label447->text(), u"Thu, 5 Mar, 2026 at 2:03:01 pm, Day: 64-301");
   TickAt(At(2026, 3, 5, 14, 3, 2));
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:03:02 pm");
 }
@@ -262,8 +279,6 @@ TEST_F(TickTest, MinuteTextsWaitForTheMinute) {
   EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:02 pm");
   EXPECT_EQ(form->EventLabel193->text(), u"Thursday, 5 March 2026 at 2:02 pm");
   EXPECT_EQ(form->MoonLabel196->text(), u"Thursday, 5 March 2026 at 2:02 pm");
-  EXPECT_TRUE(form->About348->text().contains(u"Uptime: 1 Hour 0 Mins")) << form->About348->text().toStdString();
-  EXPECT_EQ(form->About348->geometry().right() + 1, 565);
   // The Planets page's pickers are hidden: they follow the clock and Label12 tells the moment.
   EXPECT_EQ(form->Label12->text(), u"Thursday, 5 March 2026 at 2:02 pm");
   EXPECT_EQ(form->DateTimePicker7->time(), QTime(14, 2, 12));
@@ -272,6 +287,10 @@ TEST_F(TickTest, MinuteTextsWaitForTheMinute) {
   EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:02 pm");
   TickAt(At(2026, 3, 5, 14, 3, 0));
   EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 2:03 pm");
+  // The About page's uptime, as the page comes up.
+  form->PageControl1->setCurrentIndex(TForm1::kAboutPage);
+  EXPECT_TRUE(form->About348->text().contains(u"Uptime: 1 Hour 0 Mins")) << form->About348->text().toStdString();
+  EXPECT_EQ(form->About348->geometry().right() + 1, 565);
 }
 
 TEST_F(TickTest, HomeDaylightSavingShowsTheClockMarks) {
