@@ -1,6 +1,7 @@
 // The one-second tick of a main window started on a copy of the program folder the build
-// makes: a steady tick (no minute work) and a minute tick, with the window hidden in the tray
-// (how the program idles) and shown. Each run also counts the heap allocations per tick.
+// makes: a steady tick (no minute work) and a minute tick, with the window hidden and shown,
+// and a whole minute in the tray (how the program idles). The steady ticks also count the heap
+// allocations per tick.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -102,6 +103,34 @@ void BM_MinuteTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
+
+// A minute of the program left in the tray, tick by tick as its timer asks: the work its
+// ticks do while it idles there (the wakeups themselves are the system's).
+void BM_AMinuteInTheTray(benchmark::State& state) {
+  StartedWindow window(false);
+  if (!window.form) {
+    state.SkipWithError("the main window did not start on the factory folder");
+    return;
+  }
+  window.form->Startup.WindowHidden = true;  // as start-up leaves it in the tray
+  // The timer sets its own pace; the benchmark ticks when it asks (no event loop runs here).
+  window.form->Timer1->start();
+  QDateTime now(QDate(2026, 3, 5), QTime(14, 2, 0, 1));
+  window.clock.now = now;
+  window.form->Timer1Timer();
+  long long ticks = 0, minutes = 0;
+  for (auto _ : state) {
+    const QDateTime end = now.addSecs(60);
+    while (now < end) {
+      window.clock.now = now = now.addMSecs(window.form->Timer1->interval());
+      window.form->Timer1Timer();
+      ++ticks;
+    }
+    ++minutes;
+  }
+  state.counters["ticks_per_minute"] = double(ticks) / double(minutes);
+}
+BENCHMARK(BM_AMinuteInTheTray)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
