@@ -1,7 +1,7 @@
 // The one-second tick of a main window started on a copy of the program folder the build
 // makes: a steady tick (no minute work) and a minute tick, with the window hidden and shown,
-// and a whole minute in the tray (how the program idles). The steady ticks also count the heap
-// allocations per tick.
+// and a whole minute in the tray (how the program idles). The steady ticks and the minute in the
+// tray also count the heap allocations of the ticks.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -118,17 +118,20 @@ void BM_AMinuteInTheTray(benchmark::State& state) {
   QDateTime now(QDate(2026, 3, 5), QTime(14, 2, 0, 1));
   window.clock.now = now;
   window.form->Timer1Timer();
-  long long ticks = 0, minutes = 0;
+  long long ticks = 0, minutes = 0, minuteAllocations = 0;
   for (auto _ : state) {
     const QDateTime end = now.addSecs(60);
     while (now < end) {
       window.clock.now = now = now.addMSecs(window.form->Timer1->interval());
+      const long long before = allocations.load();
       window.form->Timer1Timer();
+      minuteAllocations += allocations.load() - before;
       ++ticks;
     }
     ++minutes;
   }
   state.counters["ticks_per_minute"] = double(ticks) / double(minutes);
+  state.counters["allocs_per_minute"] = double(minuteAllocations) / double(minutes);
 }
 BENCHMARK(BM_AMinuteInTheTray)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The astronomy displays of the main window: live sun and moon data, moon phases, planets.
 //
-// The live sky texts are kept by the one-second tick (ShellPart::Timer1Timer), which calls the
+// The live sky texts are kept by the tick (ShellPart::Timer1Timer), which calls the
 // steps below once per tick, in this order, interleaved with its own blocks:
 //
 //   tick step 9  (clock texts)        LiveJulianDate       every tick

@@ -157,6 +157,7 @@ void ShellPart::BuildShellControls() {
   // The tick runs from the first turn of the event loop on.
   QObject::connect(Timer1, &QTimer::timeout, &form, [&form] { form.RunGuarded([&form] { form.Timer1Timer(); }); });
   Timer1->start();
+  ClockWatch = std::make_unique<platform::ClockChangeWatch>([&form] { form.RunGuarded([&form] { form.ClockWasSet(); }); });
 }
 
 QAction* ShellPart::MainMenuItem(const QString& name) const {

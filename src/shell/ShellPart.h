@@ -21,6 +21,7 @@
 #include "shell/StartupFiles.h"
 #include "shell/AlarmRules.h"
 #include "shell/TickRules.h"
+#include "platform/ClockChangeWatch.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/Tray.h"
@@ -112,8 +113,9 @@ class ShellPart {
   widgets::TTabSheet* RSSTabSheet = nullptr;
   widgets::TTabSheet* AboutTabSheet = nullptr;
 
-  QTimer* Timer1 = nullptr;  // the one-second tick
+  QTimer* Timer1 = nullptr;  // the tick: every second, or only at the seconds its steps keep
   static constexpr int kTickMilliseconds = 1000;
+  std::unique_ptr<platform::ClockChangeWatch> ClockWatch;
   QTimer* Timer2 = nullptr;  // does nothing; only ever switched off by the exits
 
   // The folder every file name is built from, with a trailing '/'.
@@ -203,8 +205,8 @@ class ShellPart {
   QComboBox* ComboBox9 = nullptr;
   QDateEdit* DateTimePicker2 = nullptr;  // the statistics date
 
-  // ---- The one-second tick (Tick.cpp; its plain rules are in TickRules.h, its labels are
-  // made by ClockLabels.cpp) ----
+  // ---- The tick (Tick.cpp; its plain rules are in TickRules.h, its labels are made by
+  // ClockLabels.cpp) ----
 
   // The steps of the tick that other features fill in. Each is called in its place in the
   // tick with the moments the tick answers for, and does nothing while it is null. The steps
@@ -254,8 +256,9 @@ class ShellPart {
   QAction* PreventScreenSaver1 = nullptr;
   QAction* PreventScreenSaver2 = nullptr;
 
-  // The tick: once a second from Timer1, once from start-up before the first date is shown,
-  // and again after the home location changed. Reads the clock once.
+  // The tick: from Timer1 (every second, or while the window is away in the tray at the
+  // seconds its steps keep), once from start-up before the first date is shown, again after
+  // the home location changed, and when the clock was set. Reads the clock once.
   void Timer1Timer();
   // Opens a box from inside the tick (an alarm, a message): while a box of the tick is up no
   // other is opened, and false says so.
@@ -398,6 +401,8 @@ class ShellPart {
   void WindowBackFromTray();
   // A page comes up: its clock texts, which wait while it is away, brought up to now.
   void CatchUpClockTexts();
+  // The system's clock was set, or the machine woke from sleep (platform::ClockChangeWatch).
+  void ClockWasSet();
   // A message of the tray icon: the open desk clock comes back on every one; the right button
   // opens the tray menu (not while closing down), the left (a double click unless "One
   // Click" is on) shows the window.

@@ -1,8 +1,9 @@
-// The one-second tick: its steps in their fixed order. The clock is read once per tick; every
-// step works from that one moment. In its steady state (no minute work, the window hidden or
-// its texts unchanged) the tick reads no file and allocates nothing: its texts are composed
-// into buffers that keep their room (TLiveText) and the tray changes only when its icon or
-// tip does.
+// The tick, every second while the window is up: its steps in their fixed order. The clock is
+// read once per tick; every step works from that one moment. In its steady state (no minute
+// work, its texts unchanged) the tick reads no file and allocates nothing: its texts are
+// composed into buffers that keep their room (TLiveText) and the tray changes only when its
+// icon or tip does. While the window is away in the tray it wakes only at the seconds its steps
+// keep (PaceTicks); setting its timer for the next of them is the toolkit's one allocation.
 #include <QAction>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -161,8 +162,17 @@ void ShellPart::PaceTicks() {
   // only at the seconds its steps keep: the turn of each minute (the minute's work, the chime,
   // the day's change), second 45 (the internet check) and the second of each alarm that rings
   // by its time. The steps take their due from the window since the last tick, as they do when
-  // a second is skipped, so none is missed or run twice.
-  if (!Startup.WindowHidden || Startup.TitleClock) {
+  // a second is skipped. A setting of the clock or a wake from sleep ticks at once
+  // (ClockWasSet).
+  bool everySecond = !Startup.WindowHidden || Startup.TitleClock;
+  core::TDateTime now = 0;
+  if (!everySecond) {
+    now = platform::ToDateTimeValue(Services().clock.Now());
+    // The steps a box held back are answered by the first tick after it, which must come
+    // within their catching-up limit.
+    everySecond = now - Tick.BoxStepsUpTo > shell::kSecond;
+  }
+  if (everySecond) {
     if (Timer1->interval() != kTickMilliseconds || Timer1->timerType() != Qt::CoarseTimer) {
       Timer1->setTimerType(Qt::CoarseTimer);
       Timer1->start(kTickMilliseconds);
@@ -176,13 +186,19 @@ void ShellPart::PaceTicks() {
     const int second = Settings.Ve2004.AlarmTimes[std::size_t(k)].Seconds;
     if (texts.On && texts.ByTime && second > 0 && second < 60) marks[count++] = second;
   }
-  const core::TDateTime now = platform::ToDateTimeValue(Services().clock.Now());
   // A millisecond over, for the rounding of the clock's reading; a timer that still comes
   // early finds nothing due and waits again.
   const qint64 wait = shell::MillisecondsToNextMark(now, std::span(marks.data(), count)) + 1;
   // To the millisecond: a coarse timer may be late by a twentieth of its wait.
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->start(static_cast<int>(wait));
+}
+
+void ShellPart::ClockWasSet() {
+  // The timer counts the machine's running time: after a wake from sleep, or a setting of the
+  // clock, it may wait long past the moment it was set for. A tick now goes on from the
+  // present (one inside a box, as a timer's would).
+  if (Timer1 && Timer1->isActive()) Timer1Timer();
 }
 
 void ShellPart::TickScreen() {
@@ -243,15 +259,16 @@ void ShellPart::TickClockTexts(const TTickMoment& now, bool minuteTick) {
   TClockTexts& t = clockTexts_;
   const shell::TClockPatterns patterns = shell::ClockPatterns(Settings.Lx600.Clock24Hour);
   // Each page's texts wait while another page is in view: it gets them as it comes up
-  // (CatchUpClockTexts).
+  // (CatchUpClockTexts). The Location page's map, enlarged, lies over every page.
   const int page = PageControl1 ? PageControl1->ActivePageIndex() : kCalendarPage;
+  const bool locationSeen = page == kLocationPage || (form.Panel32 && form.Panel32->isVisibleTo(&form));
   if (page == kCalendarPage) {
     core::AppendFormatDateTime(t.Label489.Begin(), patterns.WithSeconds, now.Value, t.Names);
     t.Label489.ShowIn(Label489);
     core::AppendFormatDateTime(t.Label70.Begin(), u"dddd, d mmmm yyyy ", now.Value, t.Names);
     t.Label70.ShowIn(Label70);
   }
-  if (page == kLocationPage) {
+  if (locationSeen) {
     if (!Settings.Ve2004.CursorPosition) {
       core::AppendFormatDateTime(t.Label488.Begin(), patterns.WithSeconds, now.Value, t.Names);
       t.Label488.ShowIn(form.Label488);

@@ -1,5 +1,5 @@
 #pragma once
-// The plain rules of the one-second tick: when it runs its once-a-minute blocks, when the
+// The plain rules of the tick: when it runs its once-a-minute blocks, when the
 // clock jumped or the day changed, which moments fall into a tick, the tray's state and icon,
 // the clock texts' patterns and the tools-menu items that follow the screen's height. None of
 // them allocates, so the tick's steady state allocates nothing either.

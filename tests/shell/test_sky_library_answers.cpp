@@ -26,6 +26,7 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
   const AstroLibEntryPoints* entries = skytest::BuiltSkyEntries();
   ASSERT_NE(entries, nullptr);
   const LoadedSkyLibrary keeping(*entries);
+  const LoadedSkyLibrary fresh(*entries);
 
   // London on 5 March 2026, then each thing a question holds changed in turn.
   const TRiseSetRequest london{ASTROLIB_BODY_SUN, 3, 0, {5, 3, 2026}, 51.5, 0.12, 0.0, 1, false, false, false};
@@ -37,14 +38,19 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
   questions[5].InDaylightSaving = true;
   questions[6].Body = ASTROLIB_BODY_MOON;
   questions[7].Date = {5, 9, 2026};
-  // Twice round, each answer after another question's.
+  // Twice round, each answer after another question's, and asked twice over (the second time
+  // from what was kept).
   for (int round = 0; round < 2; ++round)
     for (std::size_t i = 0; i < questions.size(); ++i) {
-      const LoadedSkyLibrary fresh(*entries);
-      ExpectSame(keeping.RiseAndSet(questions[i]), fresh.RiseAndSet(questions[i]), int(i));
+      const TRiseSet answer = LoadedSkyLibrary(*entries).RiseAndSet(questions[i]);
+      ExpectSame(keeping.RiseAndSet(questions[i]), answer, int(i));
+      ExpectSame(keeping.RiseAndSet(questions[i]), answer, int(i));
     }
+  // The Sun's day is kept while the Moon is asked about.
+  (void)keeping.RiseAndSet(london);
+  (void)keeping.RiseAndSet(questions[6]);
+  ExpectSame(keeping.RiseAndSet(london), fresh.RiseAndSet(london), 0);
   // The questions do give different answers, or the test could not tell.
-  const LoadedSkyLibrary fresh(*entries);
   EXPECT_NE(fresh.RiseAndSet(london).First.Minute, fresh.RiseAndSet(questions[1]).First.Minute);
 
   // More months than it keeps, round and round, and a zone that moves the times.
@@ -52,8 +58,9 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
     for (int month = 1; month <= 6; ++month)
       for (double zone : {0.0, 5.5}) {
         const LoadedSkyLibrary again(*entries);
-        const TMonthPhases kept = keeping.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
         const TMonthPhases asked = again.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
+        (void)keeping.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
+        const TMonthPhases kept = keeping.CalcNextMoonPhases(0, month, 2026, 3, zone, 1, true);
         EXPECT_EQ(kept.Count, asked.Count) << month;
         EXPECT_EQ(kept.Days, asked.Days) << month;
         EXPECT_EQ(kept.Hours, asked.Hours) << month << ' ' << zone;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
@@ -176,6 +177,14 @@ TEST_F(TickTest, TheClockTextsOfAPageNotInViewWaitForIt) {
   TickAt(At(2026, 3, 5, 14, 2, 13));
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 2:02:13 pm");
   EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:12 pm");
+
+  // The map made full screen lies over every page, its clock with it.
+  form->PageControl1->setCurrentIndex(TForm1::kLocationPage);
+  form->ToolButton44->setChecked(true);
+  form->ToolButton44Click();
+  form->PageControl1->setCurrentIndex(TForm1::kCalendarPage);
+  TickAt(At(2026, 3, 5, 14, 2, 14));
+  EXPECT_EQ(form->Datetime77->text(), u"Thursday 5 March 2026 at 2:02:14 pm");
 }
 
 // Closed into the tray, the window's clock texts wait; shown again, it says the time it comes
@@ -238,6 +247,50 @@ TEST_F(TickTest, InTheTrayTheTickWakesOnlyWhenAStepIsDue) {
   TickAt(now.addMSecs(1000));
   EXPECT_EQ(form->Timer1->interval(), 1000);
   EXPECT_TRUE(form->Timer1->isActive());
+}
+
+// The timer counts the machine's running time: after a wake from sleep (or a setting of the
+// clock) the program ticks at once and waits from the present, so what comes next is on time.
+TEST_F(TickTest, AWakeFromSleepInTheTrayTicksAtOnceAndWaitsFromThePresent) {
+  form->Settings.Ve2004.AlarmTimes[1] = {0, 0, 0, 15, 30, 30, 1};
+  form->Settings.Ve2004.AlarmTexts[1] = {{}, {}, true, false, true};
+  form->Tray.Main.Added = true;
+  form->show();
+  StartTicksAt(At(2026, 3, 5, 14, 58, 11));
+  EXPECT_FALSE(form->close());
+  TickAt(At(2026, 3, 5, 14, 58, 12));
+  fakes.clock.Set(At(2026, 3, 5, 15, 30, 5));  // the lid opens half an hour later
+  form->ClockWasSet();
+  EXPECT_EQ(form->Startup.LastTickTime, platform::ToDateTimeValue(At(2026, 3, 5, 15, 30, 5)));
+  EXPECT_EQ(form->Timer1->interval(), 25001);
+  TickAt(At(2026, 3, 5, 15, 30, 30, 1));
+  ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(fakes.dialogs.Messages()[0].text, shell::kDefaultAlarmNote);
+}
+
+// A box a tick opened in the tray holds the steps back while it is up; the tick after it must
+// come within their catching-up limit, so the timer goes back to every second.
+TEST_F(TickTest, ABoxClosedInTheTrayIsCaughtUpWithinASecond) {
+  form->Tick.Steps.Alarms = [](TForm1& f, const shell::TTickWindow& w) {
+    Log().alarms.push_back(w);
+    if (Log().boxesShown) return;
+    (void)f.ShowTickBox([&f] {
+      ++Log().boxesShown;
+      f.Services().dialogs.MessageDlg(QStringLiteral("Alarm!"), platform::MsgType::Information, platform::mbOK);
+    });
+  };
+  form->Tray.Main.Added = true;
+  form->show();
+  EXPECT_FALSE(form->close());
+  // The box is answered 110 seconds after it opened.
+  fakes.dialogs.onMessage = [this](const testsupport::ShownMessage&) { fakes.clock.Set(At(2026, 3, 5, 14, 4, 0)); };
+  StartTicksAt(At(2026, 3, 5, 14, 2, 10));
+  EXPECT_EQ(form->Timer1->interval(), 1000);
+  fakes.dialogs.onMessage = nullptr;
+  TickAt(At(2026, 3, 5, 14, 4, 1));
+  EXPECT_TRUE(Log().alarms.back().Contains(platform::ToDateTimeValue(At(2026, 3, 5, 14, 3, 10))));
+  // Caught up, the tick goes back to the seconds its steps keep.
+  EXPECT_EQ(form->Timer1->interval(), 44001);
 }
 
 // The apsides of Sun & Moon and the Planets table are left while their page is not up, and
