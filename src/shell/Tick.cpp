@@ -149,8 +149,7 @@ void ShellPart::WindowBackFromTray() {
   Startup.WindowHidden = false;
   TickScreen();
   TickToolsMenu();
-  const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
-  TickClockTexts(now, true);
+  CatchUpClockTexts();
   PaceTicks();
 }
 
