@@ -14,12 +14,18 @@
 #include <QWidget>
 #include <type_traits>
 
+#include "widgets/TextLabel.h"
+
 namespace widgets {
 
 // A control that a layout places.
 template <class Control>
 Control* NewControl(QWidget* parent, const char* name) {
-  auto* control = new Control(parent);
+  Control* control = nullptr;
+  if constexpr (std::is_same_v<Control, QLabel>)
+    control = new TextLabel(parent);
+  else
+    control = new Control(parent);
   control->setObjectName(QString::fromLatin1(name));
   if constexpr (std::is_base_of_v<QLabel, Control>) control->setTextFormat(Qt::PlainText);
   if constexpr (std::is_base_of_v<QTextEdit, Control>) control->setAcceptRichText(false);

@@ -1,0 +1,153 @@
+#include "widgets/TextLabel.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QHash>
+#include <QTextLayout>
+#include <QTextLine>
+
+namespace widgets {
+
+namespace {
+
+bool keptLines = true;
+
+// Short texts (days' numbers, weekdays, hours) recur from label to label and month to month;
+// longer lines seldom do. Each is laid out once per font, up to a bound.
+constexpr int kShortText = 8;
+constexpr int kKeptShortLines = 512;
+using KeptLines = QHash<QString, std::shared_ptr<const QTextLayout>>;
+KeptLines& ShortLines() {
+  // Never destroyed: the lines hold fonts, which must not outlive the application's fonts.
+  static KeptLines* const kept = new KeptLines;
+  return *kept;
+}
+
+// One line with no width limit, as QPainter lays out a text it draws in a box without
+// wrapping: it depends on the text and the font alone.
+std::shared_ptr<const QTextLayout> LaidOut(const QString& text, const QFont& font) {
+  auto line = std::make_shared<QTextLayout>(text, font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  line->setTextOption(option);
+  line->setCacheEnabled(true);
+  line->beginLayout();
+  QTextLine only = line->createLine();
+  if (only.isValid()) {
+    only.setLineWidth(0x01000000);
+    only.setPosition(QPointF(0, 0));
+  }
+  line->endLayout();
+  return line;
+}
+
+// Characters that QPainter's text drawing rewrites before it lays a text out (breaks, tabs,
+// length variants) or that need the bidirectional path.
+bool DrawnAsItIs(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x9c || u == QChar::LineSeparator || u == QChar::ParagraphSeparator) return false;
+  }
+  return !text.isRightToLeft();
+}
+
+}  // namespace
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {}
+
+void TextLabel::SetKeptLinesForTests(bool on) { keptLines = on; }
+
+bool TextLabel::KeepsItsLine() const {
+  if (!keptLines || textFormat() != Qt::PlainText || wordWrap() || buddy() || layoutDirection() != Qt::LeftToRight)
+    return false;
+  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) return false;
+  if (!pixmap().isNull() || !picture().isNull() || movie()) return false;
+  // A style sheet anywhere above gives the label a style of its own, with its own palette.
+  QStyle* own = style();
+  if (own != QApplication::style() || own->name().compare(u"fusion", Qt::CaseInsensitive) != 0) return false;
+  return DrawnAsItIs(text());
+}
+
+void TextLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    fontKey_.clear();
+    line_.reset();
+  }
+  QLabel::changeEvent(event);
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+  if (!KeepsItsLine()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  const QString& shown = text();
+  if (shown.isEmpty()) return;
+
+  // The text's box, as QLabel finds it: inside the frame and the margin, and the indent on
+  // the sides the text is aligned to (half an x by default when there is a frame).
+  const int m = margin();
+  QRect box = contentsRect().adjusted(m, m, -m, -m);
+  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+  int in = indent();
+  if (in < 0 && frameWidth()) in = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+  if (in > 0) {
+    if (align & Qt::AlignLeft) box.setLeft(box.left() + in);
+    if (align & Qt::AlignRight) box.setRight(box.right() - in);
+    if (align & Qt::AlignTop) box.setTop(box.top() + in);
+    if (align & Qt::AlignBottom) box.setBottom(box.bottom() - in);
+  }
+
+  if (!line_ || laidOut_ != shown) {
+    if (fontKey_.isEmpty()) fontKey_ = font().key();
+    if (shown.size() <= kShortText) {
+      KeptLines& kept = ShortLines();
+      const QString key = fontKey_ + QChar(0) + shown;
+      auto found = kept.constFind(key);
+      if (found == kept.constEnd()) {
+        if (kept.size() >= kKeptShortLines) kept.clear();
+        found = kept.insert(key, LaidOut(shown, font()));
+      }
+      line_ = *found;
+    } else {
+      line_ = LaidOut(shown, font());
+    }
+    laidOut_ = shown;
+  }
+  const QTextLine only = line_->lineAt(0);
+  if (!only.isValid()) return;
+
+  const qreal height = only.ascent() + only.descent();
+  const qreal width = only.naturalTextWidth();
+  const qreal advance = only.horizontalAdvance();
+  qreal y = 0;
+  if (align & Qt::AlignBottom)
+    y = box.height() - height;
+  else if (align & Qt::AlignVCenter)
+    y = (box.height() - height) / 2;
+  qreal x = 0;
+  if (align & Qt::AlignRight)
+    x = box.width() - advance;
+  else if (align & Qt::AlignHCenter)
+    x = (box.width() - advance) / 2;
+
+  QStyleOption option;
+  option.initFrom(this);
+  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+  qreal boundsX = 0;
+  if (align & Qt::AlignRight)
+    boundsX = box.width() - width;
+  else if (align & Qt::AlignHCenter)
+    boundsX = (box.width() - width) / 2;
+  // Text that runs past its box is cut at the box's edges.
+  if (!QRectF(box).contains(QRectF(box.x() + boundsX, box.y() + y, width, height)))
+    painter.setClipRect(box, Qt::IntersectClip);
+  only.draw(&painter, QPointF(box.x() + x, box.y() + y));
+}
+
+}  // namespace widgets

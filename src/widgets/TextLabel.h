@@ -1,0 +1,36 @@
+#pragma once
+// The label every page's controls are made with. A plain QLabel lays out and shapes its text
+// again on every paint; a new month repaints some seventy of them at once, most with a day's
+// number that another cell showed the month before. This one draws a line laid out once for
+// its text and font, kept with the other labels' short texts, where QLabel would draw it,
+// pixel for pixel. Labels
+// it cannot match exactly (pictures, wrapped or selectable text, style sheets, a style other
+// than Fusion, right-to-left text, tabs or line breaks) are painted by QLabel itself.
+#include <QLabel>
+#include <QString>
+#include <memory>
+
+class QTextLayout;
+
+namespace widgets {
+
+class TextLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TextLabel(QWidget* parent = nullptr);
+
+  // Painted with the kept line (true) or by QLabel (false): for tests that compare the two.
+  bool KeepsItsLine() const;
+  static void SetKeptLinesForTests(bool on);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  std::shared_ptr<const QTextLayout> line_;  // of laidOut_ in the font of fontKey_
+  QString laidOut_;
+  QString fontKey_;
+};
+
+}  // namespace widgets
