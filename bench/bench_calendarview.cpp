@@ -41,6 +41,12 @@ struct Window {
     form->DateTimePicker1->setDate(date);
     form->DateTimePicker1Change();
   }
+  // What the window does while it waits for the next click: the neighbouring months'
+  // pictures decoded, the Sun's and Moon's times of the arrows' dates worked out.
+  void Wait() const {
+    form->DecodeMonthPicturesAhead();
+    form->WorkOutSkyLinesAhead();
+  }
   // A box shown while measuring means the benchmark measured something else.
   void Report(benchmark::State& state) const {
     state.counters["boxes"] = started.dialogs.count;
@@ -116,7 +122,8 @@ void BM_RoadToNewMonthWithPicture(benchmark::State& state) {
 BENCHMARK(BM_RoadToNewMonthWithPicture)->Unit(benchmark::kMillisecond);
 
 // The month arrow on the Calendar page, clicked after a pause: the step finds the new
-// month's picture decoded while the window waited (outside the timing, as in the program).
+// month's picture decoded and its Sun's and Moon's times worked out while the window waited
+// (outside the timing, as in the program).
 void BM_NextMonthArrowAfterAPause(benchmark::State& state) {
   Window w;
   if (!w.Started(state)) return;
@@ -125,13 +132,32 @@ void BM_NextMonthArrowAfterAPause(benchmark::State& state) {
   w.Show(QDate(2012, 3, 1));
   for (auto _ : state) {
     state.PauseTiming();
-    w.form->DecodeMonthPicturesAhead();
+    w.Wait();
     state.ResumeTiming();
     w.form->SpeedButton13Click();
   }
   w.Report(state);
 }
 BENCHMARK(BM_NextMonthArrowAfterAPause)->Unit(benchmark::kMillisecond);
+
+// The same click as a user sees it: the step and the repaint of what it changed, as the
+// window's next frame draws it.
+void BM_NextMonthArrowPainted(benchmark::State& state) {
+  Window w;
+  if (!w.Started(state)) return;
+  QThread::msleep(1100);
+  w.Show(QDate(2012, 3, 1));
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Wait();
+    state.ResumeTiming();
+    w.form->SpeedButton13Click();
+    QApplication::processEvents();
+  }
+  w.Report(state);
+}
+BENCHMARK(BM_NextMonthArrowPainted)->Unit(benchmark::kMillisecond);
 
 // The next-day arrow on the Calendar page, held down: the step and the road it runs, a new
 // month's picture decode included when the arrow enters one. Target: within 5 ms, so that a

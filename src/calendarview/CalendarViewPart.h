@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QWidget;
 class TForm1;
@@ -31,6 +32,7 @@ class TUpDown;
 namespace calendarview {
 enum class DateControl;
 enum class OldStyleArrow;
+struct TDateStepInput;
 struct TMarkerPlace;
 }
 
@@ -127,6 +129,10 @@ class CalendarViewPart {
   void DateTimePicker1Change();
   // The compact page's picker: its date goes to DateTimePicker1 and through the same road.
   void DateTimePicker3Change();
+  // A moment after a date is shown, the Sun's and the Moon's risings and settings of the
+  // dates the month arrows lead to are worked out, so that the arrow's new month finds them
+  // kept (the astronomy library keeps its last answers).
+  void WorkOutSkyLinesAhead();
   // Leaves the old-style view without changing the shown date; every full-size page runs it
   // when shown.
   void ClearJulianCalendar();
@@ -340,6 +346,8 @@ class CalendarViewPart {
   void HideOldStyleControls();
   // One step of `control`: the date into the pickers, the roads run, the month spinner set.
   void StepShownDate(calendarview::DateControl control, int position = 0);
+  calendarview::TDateStepInput DateStepInput(calendarview::DateControl control, int position);
+  QTimer* SkyLinesAheadTimer = nullptr;
   // The diary view buttons and the week memos after a year spinner's step.
   void ShowDiaryYearControls(int year);
   void BuildPreferencesPreview();

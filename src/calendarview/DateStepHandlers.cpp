@@ -29,7 +29,7 @@ void SetQuietly(QDateEdit* picker, const QDateTime& value) {
 
 }  // namespace
 
-void CalendarViewPart::StepShownDate(calendarview::DateControl control, int position) {
+calendarview::TDateStepInput CalendarViewPart::DateStepInput(calendarview::DateControl control, int position) {
   TForm1& form = Form();
   const QDate today = form.Services().clock.Now().date();
   calendarview::TDateStepInput in;
@@ -41,7 +41,12 @@ void CalendarViewPart::StepShownDate(calendarview::DateControl control, int posi
   in.SpinnerMonth = Shown.SpinnerMonth;
   in.SpinnerDay = Shown.SpinnerDay;
   in.Mode = Calendar;
-  const calendarview::TDateStep step = calendarview::StepDate(in);
+  return in;
+}
+
+void CalendarViewPart::StepShownDate(calendarview::DateControl control, int position) {
+  TForm1& form = Form();
+  const calendarview::TDateStep step = calendarview::StepDate(DateStepInput(control, position));
   if (step.Roads.empty()) return;
 
   // The month arrows and boxes keep the date they leave, for the road's month-change test.

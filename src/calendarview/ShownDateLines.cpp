@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "calendarview/CalendarViewPart.h"
+#include "calendarview/DateSteps.h"
 #include "calendarview/DayStatistics.h"
 #include "calendarview/LabelUpdates.h"
 #include "platform/Clock.h"
@@ -18,6 +20,9 @@
 namespace {
 
 using calendarview::SetText;
+
+// After a pause, as the month pictures are read ahead: a held arrow does not wait for it.
+constexpr int kSkyLinesAheadDelayMs = 300;
 
 }  // namespace
 
@@ -111,6 +116,31 @@ void CalendarViewPart::ShowDateMoonAndTwilight() {
                                      dateSunInput_, *dateSun_);
   if (dateSun_->MoonShort) SetText(form.Label446, *dateSun_->MoonShort);
   if (dateSun_->SunTimes) SetText(form.Label448, *dateSun_->SunTimes);
+  if (!SkyLinesAheadTimer) {
+    SkyLinesAheadTimer = new QTimer(&form);
+    SkyLinesAheadTimer->setSingleShot(true);
+    SkyLinesAheadTimer->setInterval(kSkyLinesAheadDelayMs);
+    QObject::connect(SkyLinesAheadTimer, &QTimer::timeout, &form,
+                     [this, &form] { form.RunGuarded([this] { WorkOutSkyLinesAhead(); }); });
+  }
+  SkyLinesAheadTimer->start();
+}
+
+void CalendarViewPart::WorkOutSkyLinesAhead() {
+  TForm1& form = Form();
+  if (!dateSun_ || !form.SkyLibAvailable()) return;
+  // The same questions the lines of those dates will ask; the texts themselves are not kept,
+  // nor the daylight flag each date sets.
+  int flag = form.Startup.HomeDSTStartDayFlag;
+  for (const calendarview::DateControl arrow : {calendarview::DateControl::NextMonth, calendarview::DateControl::PreviousMonth}) {
+    const calendarview::TDateStep step = calendarview::StepDate(DateStepInput(arrow, 0));
+    if (step.Roads.empty()) continue;
+    skytexts::TShownDateSunInput in = dateSunInput_;
+    in.Date = {step.Date.Day, step.Date.Month, step.Date.Year};
+    std::optional<skytexts::TShownDateSun> lines =
+        skytexts::ShownDateSunLine(form.SkyLib(), form.HomeSky(false), flag, in);
+    if (lines) skytexts::ShownDateMoonAndTwilight(form.SkyLib(), form.HomeSky(false), flag, in, *lines);
+  }
 }
 
 void CalendarViewPart::ShowDateModifierVariants() {

@@ -3,9 +3,16 @@
 namespace skytexts {
 
 TRiseSet LoadedSkyLibrary::RiseAndSet(const TRiseSetRequest& r) const {
-  std::optional<TRiseSetAnswer>& kept = riseSets_[r.Body == ASTROLIB_BODY_MOON ? 1 : 0];
-  if (!kept || !(kept->Request == r)) kept = TRiseSetAnswer{r, AskRiseAndSet(r)};
-  return kept->Answer;
+  std::optional<TRiseSetAnswer>* oldest = &riseSets_[0];
+  for (std::optional<TRiseSetAnswer>& kept : riseSets_) {
+    if (kept && kept->Request == r) {
+      kept->LastUse = ++uses_;
+      return kept->Answer;
+    }
+    if (!kept || (*oldest && kept->LastUse < (*oldest)->LastUse)) oldest = &kept;
+  }
+  *oldest = TRiseSetAnswer{r, AskRiseAndSet(r), ++uses_};
+  return (*oldest)->Answer;
 }
 
 TRiseSet LoadedSkyLibrary::AskRiseAndSet(const TRiseSetRequest& r) const {

@@ -116,6 +116,38 @@ TEST_F(LiveSkyTexts, AWholeDayOfTicksAtHomeShowsEveryText) {
   EXPECT_FALSE(form->Image1->pixmap().isNull());
 }
 
+// While the window waits, the Sun's and Moon's times of the dates the month arrows lead to
+// are worked out ahead: an arrow's new month then shows what it shows without, and the wait
+// leaves the shown date's daylight flag as it was (29 March is daylight saving's first day).
+TEST_F(LiveSkyTexts, TheMonthArrowsDatesWorkedOutAheadShowAsWithout) {
+  struct Step {
+    QDate from;
+    void (TForm1::*arrow)();
+  };
+  for (const Step step : {Step{QDate(2026, 4, 29), &TForm1::SpeedButton2Click},
+                          Step{QDate(2026, 2, 28), &TForm1::SpeedButton13Click},
+                          Step{QDate(2026, 3, 29), &TForm1::SpeedButton13Click}}) {
+    SCOPED_TRACE(step.from.toString(Qt::ISODate).toStdString());
+    std::vector<QString> shown[2];
+    int flag[2] = {};
+    for (const bool ahead : {false, true}) {
+      form->DateTimePicker1->setDate(step.from);
+      form->DateTimePicker1Change();
+      if (ahead) {
+        const int before = form->Startup.HomeDSTStartDayFlag;
+        form->WorkOutSkyLinesAhead();
+        EXPECT_EQ(form->Startup.HomeDSTStartDayFlag, before);
+      }
+      (form.get()->*step.arrow)();
+      for (QLabel* line : {form->Label446, form->Label448, form->Label487}) shown[ahead].push_back(line->text());
+      flag[ahead] = form->Startup.HomeDSTStartDayFlag;
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(flag[1], flag[0]);
+    EXPECT_FALSE(shown[1][2].isEmpty());
+  }
+}
+
 TEST_F(LiveSkyTexts, PolarDayAndNightAtSeventyNorth) {
   form->Locations.HomeLatitude = 70;
   ShowDate(2026, 6, 21);

@@ -30,7 +30,7 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
 
   // London on 5 March 2026, then each thing a question holds changed in turn.
   const TRiseSetRequest london{ASTROLIB_BODY_SUN, 3, 0, {5, 3, 2026}, 51.5, 0.12, 0.0, 1, false, false, false};
-  std::vector<TRiseSetRequest> questions(8, london);
+  std::vector<TRiseSetRequest> questions(12, london);
   questions[1].Date.Day = 6;
   questions[2].Latitude = 40.7;
   questions[3].Longitude = 74.0;
@@ -38,6 +38,8 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
   questions[5].InDaylightSaving = true;
   questions[6].Body = ASTROLIB_BODY_MOON;
   questions[7].Date = {5, 9, 2026};
+  // More days than it keeps.
+  for (int i = 8; i < 12; ++i) questions[static_cast<std::size_t>(i)].Date = {i, 4, 2026};
   // Twice round, each answer after another question's, and asked twice over (the second time
   // from what was kept).
   for (int round = 0; round < 2; ++round)
