@@ -21,8 +21,9 @@ namespace {
 
 using calendarview::SetText;
 
-// After a pause, as the month pictures are read ahead: a held arrow does not wait for it.
-constexpr int kSkyLinesAheadDelayMs = 300;
+// After a short pause (about a millisecond's work): clicks in quick succession still find the
+// next month ready, and a run of steps without a pause does not wait for it.
+constexpr int kSkyLinesAheadDelayMs = 100;
 
 }  // namespace
 
@@ -128,15 +129,15 @@ void CalendarViewPart::ShowDateMoonAndTwilight() {
 
 void CalendarViewPart::WorkOutSkyLinesAhead() {
   TForm1& form = Form();
-  if (!dateSun_ || !form.SkyLibAvailable()) return;
-  // The same questions the lines of those dates will ask; the texts themselves are not kept,
-  // nor the daylight flag each date sets.
-  int flag = form.Startup.HomeDSTStartDayFlag;
+  if (!dateSun_ || !form.SkyLibAvailable() || form.Exit.ClosingDown) return;
+  // The same questions the lines of those dates will ask from the shown date; the texts
+  // themselves are not kept, nor the daylight flag each date sets.
   for (const calendarview::DateControl arrow : {calendarview::DateControl::NextMonth, calendarview::DateControl::PreviousMonth}) {
     const calendarview::TDateStep step = calendarview::StepDate(DateStepInput(arrow, 0));
     if (step.Roads.empty()) continue;
     skytexts::TShownDateSunInput in = dateSunInput_;
     in.Date = {step.Date.Day, step.Date.Month, step.Date.Year};
+    int flag = form.Startup.HomeDSTStartDayFlag;
     std::optional<skytexts::TShownDateSun> lines =
         skytexts::ShownDateSunLine(form.SkyLib(), form.HomeSky(false), flag, in);
     if (lines) skytexts::ShownDateMoonAndTwilight(form.SkyLib(), form.HomeSky(false), flag, in, *lines);

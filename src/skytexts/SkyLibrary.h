@@ -137,14 +137,14 @@ class LoadedSkyLibrary final : public SkyLibrary {
   // Minute after minute the tick asks for the same day's rising and setting of the Sun and for
   // the same months' phases, and the Calendar page for those of the shown date and of the
   // dates its month arrows lead to, worked out ahead; the answers hang on nothing but what is
-  // asked: the last ones are kept, the eight days' used last and the last four months'. For
+  // asked: the last ones are kept, the twelve days' used last and the last four months'. For
   // one thread.
   struct TRiseSetAnswer {
     TRiseSetRequest Request;
     TRiseSet Answer;
     std::uint64_t LastUse = 0;
   };
-  mutable std::array<std::optional<TRiseSetAnswer>, 8> riseSets_;
+  mutable std::array<std::optional<TRiseSetAnswer>, 12> riseSets_;
   mutable std::uint64_t uses_ = 0;
   struct TPhasesAnswer {
     std::array<int, 6> Asked{};  // flag, month, year, weekday of 1 January, daylight type, 24 hours

@@ -1,6 +1,7 @@
 #include "widgets/TextLabel.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -20,16 +21,27 @@ bool keptLines = true;
 constexpr int kShortText = 8;
 constexpr int kKeptShortLines = 512;
 using KeptLines = QHash<QString, std::shared_ptr<const QTextLayout>>;
+// Fonts added to the application (the program's own) may change what a font draws with: every
+// kept line is laid out again after that.
+int fontsGeneration = 0;
 KeptLines& ShortLines() {
   // Never destroyed: the lines hold fonts, which must not outlive the application's fonts.
-  static KeptLines* const kept = new KeptLines;
+  static KeptLines* const kept = [] {
+    auto* lines = new KeptLines;
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [lines] {
+        lines->clear();
+        ++fontsGeneration;
+      });
+    return lines;
+  }();
   return *kept;
 }
 
 // One line with no width limit, as QPainter lays out a text it draws in a box without
 // wrapping: it depends on the text and the font alone.
-std::shared_ptr<const QTextLayout> LaidOut(const QString& text, const QFont& font) {
-  auto line = std::make_shared<QTextLayout>(text, font);
+std::shared_ptr<const QTextLayout> LaidOut(const QString& text, const QFont& font, const QPaintDevice* device) {
+  auto line = std::make_shared<QTextLayout>(text, font, device);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   line->setTextOption(option);
@@ -63,7 +75,13 @@ void TextLabel::SetKeptLinesForTests(bool on) { keptLines = on; }
 bool TextLabel::KeepsItsLine() const {
   if (!keptLines || textFormat() != Qt::PlainText || wordWrap() || buddy() || layoutDirection() != Qt::LeftToRight)
     return false;
-  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) return false;
+  // Selectable, editable or focusable text is drawn by QLabel's text control.
+  if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable) ||
+      focusPolicy() != Qt::NoFocus)
+    return false;
+  // QPainter lines up the strokes of underlined text across the fonts of a line.
+  const QFont& drawn = font();
+  if (drawn.underline() || drawn.strikeOut() || drawn.overline()) return false;
   if (!pixmap().isNull() || !picture().isNull() || movie()) return false;
   // A style sheet anywhere above gives the label a style of its own, with its own palette.
   QStyle* own = style();
@@ -103,21 +121,30 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     if (align & Qt::AlignBottom) box.setBottom(box.bottom() - in);
   }
 
-  if (!line_ || laidOut_ != shown) {
-    if (fontKey_.isEmpty()) fontKey_ = font().key();
+  KeptLines& kept = ShortLines();
+  const int dpi = logicalDpiY();
+  if (!line_ || laidOut_ != shown || laidOutDpi_ != dpi || laidOutFonts_ != fontsGeneration) {
+    // The font as the painter takes it: its description, what QFont::key leaves out that
+    // changes the glyphs or their places, and the screen's resolution.
+    if (fontKey_.isEmpty() || laidOutDpi_ != dpi) {
+      const QFont& f = font();
+      fontKey_ = f.key() + QChar(1) + QString::number(dpi) + QChar(1) + QString::number(f.kerning()) + QChar(1) +
+                 QString::number(f.hintingPreference());
+    }
     if (shown.size() <= kShortText) {
-      KeptLines& kept = ShortLines();
       const QString key = fontKey_ + QChar(0) + shown;
       auto found = kept.constFind(key);
       if (found == kept.constEnd()) {
         if (kept.size() >= kKeptShortLines) kept.clear();
-        found = kept.insert(key, LaidOut(shown, font()));
+        found = kept.insert(key, LaidOut(shown, font(), this));
       }
       line_ = *found;
     } else {
-      line_ = LaidOut(shown, font());
+      line_ = LaidOut(shown, font(), this);
     }
     laidOut_ = shown;
+    laidOutDpi_ = dpi;
+    laidOutFonts_ = fontsGeneration;
   }
   const QTextLine only = line_->lineAt(0);
   if (!only.isValid()) return;

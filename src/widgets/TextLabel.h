@@ -31,6 +31,8 @@ class TextLabel : public QLabel {
   std::shared_ptr<const QTextLayout> line_;  // of laidOut_ in the font of fontKey_
   QString laidOut_;
   QString fontKey_;
+  int laidOutDpi_ = 0;
+  int laidOutFonts_ = 0;
 };
 
 }  // namespace widgets

@@ -55,6 +55,29 @@ TEST(SkyLibraryAnswers, EachQuestionGetsItsOwnAnswerWhateverWasAskedBefore) {
   // The questions do give different answers, or the test could not tell.
   EXPECT_NE(fresh.RiseAndSet(london).First.Minute, fresh.RiseAndSet(questions[1]).First.Minute);
 
+  // A kept answer spares the library; the least recently used day is the one let go.
+  static const AstroLibEntryPoints* real = entries;
+  static int libraryCalls = 0;
+  AstroLibEntryPoints counting = *entries;
+  counting.RiseAndSet = [](auto... args) {
+    ++libraryCalls;
+    return real->RiseAndSet(args...);
+  };
+  const LoadedSkyLibrary counted(counting);
+  for (const TRiseSetRequest& q : questions) (void)counted.RiseAndSet(q);
+  libraryCalls = 0;
+  (void)counted.RiseAndSet(questions[0]);  // kept: now the latest used
+  EXPECT_EQ(libraryCalls, 0);
+  TRiseSetRequest another = london;
+  another.Date = {20, 4, 2026};
+  (void)counted.RiseAndSet(another);  // lets questions[1] go
+  EXPECT_EQ(libraryCalls, 1);
+  (void)counted.RiseAndSet(questions[0]);
+  (void)counted.RiseAndSet(questions[2]);
+  EXPECT_EQ(libraryCalls, 1);
+  (void)counted.RiseAndSet(questions[1]);
+  EXPECT_EQ(libraryCalls, 2);
+
   // More months than it keeps, round and round, and a zone that moves the times.
   for (int round = 0; round < 2; ++round)
     for (int month = 1; month <= 6; ++month)
