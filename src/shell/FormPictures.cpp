@@ -348,7 +348,8 @@ QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpap
 }
 
 // Month pictures are decoded no larger than the Calendar page shows them (the printouts read
-// them whole).
+// them whole), and kept as its box draws them: each paint of the box is then a plain copy,
+// where the decoder's 24-bit pixels at twice the size were converted and scaled every time.
 QSize ShownMonthPictureSize(TForm1& form) { return form.StarSignImage ? form.StarSignImage->size() : QSize(); }
 
 using KeptMonthPictures = std::array<ShellPart::TKeptMonthPicture, 3>;
@@ -382,7 +383,9 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   const QSize shown = ShownMonthPictureSize(Form());
   QImage picture;
   QString reason;
-  if (choice.userMonthPicture && !shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
+  if (choice.userMonthPicture && shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
+    picture = shell::PictureAsDrawnIn(picture, shown);
+  else if (choice.userMonthPicture)
     Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show your month picture\r\r") +
                                       choice.userMonthPicturePath + QStringLiteral("\r\r") + reason +
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
@@ -394,6 +397,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
     const bool settled = core::SettledFileStamp(themePath, stamp);
     if (!settled || !TakeKeptMonthPicture(KeptMonthPictures, themePath, shown, stamp, picture)) {
       if (!shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
+      picture = shell::PictureAsDrawnIn(picture, shown);
       if (settled)
         KeepMonthPicture(KeptMonthPictures, {themePath, shown, stamp, picture},
                          NeighbourMonthPicturePaths(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month)
@@ -428,8 +432,10 @@ void ShellPart::DecodeMonthPicturesAhead() {
     // A missing or damaged file is left to the step that shows it, with its message.
     if (!core::SettledFileStamp(path, stamp) || TakeKeptMonthPicture(KeptMonthPictures, path, shown, stamp, picture))
       continue;
-    if (shell::LoadPictureFile(path, picture, nullptr, shown))
+    if (shell::LoadPictureFile(path, picture, nullptr, shown)) {
+      picture = shell::PictureAsDrawnIn(picture, shown);
       KeepMonthPicture(KeptMonthPictures, {path, shown, stamp, std::move(picture)}, wanted);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <array>
 
 #include "core/AtomicFile.h"
@@ -203,6 +204,17 @@ QSize PictureFileSize(const QString& path) {
     }
   }
   return QImageReader(path).size();
+}
+
+QImage PictureAsDrawnIn(const QImage& picture, QSize box) {
+  if (picture.isNull() || box.isEmpty() || picture.devicePixelRatio() != 1.0) return picture;
+  const bool alpha = picture.hasAlphaChannel();
+  QImage drawn(box, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (alpha) drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QRect(QPoint(0, 0), box), picture);
+  return drawn;
 }
 
 }  // namespace shell

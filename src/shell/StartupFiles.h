@@ -96,6 +96,12 @@ QString MissingProgramFont(const QString& windowsFolder, int osVersionCode);
 // larger than that is decoded at a fraction of its size that still covers it
 // (core::DecodeJpeg); other formats are read whole.
 [[nodiscard]] bool LoadPictureFile(const QString& path, QImage& image, QString* error = nullptr, QSize atLeast = {});
+
+// `picture` as a control that stretches it over `box` draws it, in the screen's own pixel
+// format: drawn from this, the control's every paint is a plain copy, the same pixels. As it
+// is when empty or of a scale of its own.
+QImage PictureAsDrawnIn(const QImage& picture, QSize box);
+
 // A picture's bytes decoded, or a picture file's size from its head, by the toolkit's own
 // reader when the head names a format it reads itself (BMP, PNG): a reader left to find the
 // format loads every picture plug-in of the toolkit to ask it first. A head that misleads, and

@@ -34,7 +34,17 @@ const QColor kNavy(0, 0, 0x80);
 using calendarviewtest::kWhite;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-class ShowDateRoad : public CalendarPageTest {};
+class ShowDateRoad : public CalendarPageTest {
+ protected:
+  // A decoded picture as the page's box draws it, stretched to the box.
+  QImage AsTheBoxDrawsIt(const QImage& decoded) const {
+    widgets::TPictureBox box;
+    box.resize(form->StarSignImage->size());
+    box.SetStretch(true);
+    box.SetPicture(decoded);
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+};
 
 TEST_F(ShowDateRoad, FillsBothGridsAndTheirHeaders) {
   form->EnsureCatalogPage();  // its month box follows the road
@@ -128,8 +138,9 @@ TEST_F(ShowDateRoad, LoadsTheMonthPictureOncePerMonth) {
   EXPECT_NE(form->Pictures.MonthPictureJpeg.cacheKey(), march);
   EXPECT_EQ(form->Pictures.MonthPictureMonth, 4);
 
-  // The page gets the picture at the smallest size that still fills its box; a printout gets
-  // it whole, as its file holds it, and the next month's printout the next month's.
+  // The page gets the picture decoded at the smallest size that still fills its box, and kept
+  // as the box draws it, pixel for pixel; a printout gets it whole, as its file holds it, and
+  // the next month's printout the next month's.
   QImage photo(640, 480, QImage::Format_RGB888);
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
@@ -137,10 +148,13 @@ TEST_F(ShowDateRoad, LoadsTheMonthPictureOncePerMonth) {
   Show(QDate(2012, 6, 1));
   const QImage shown = form->Pictures.MonthPictureJpeg;
   const QSize box = form->StarSignImage->size();
-  QImage whole;
+  QImage whole, half;
   ASSERT_TRUE(shell::LoadPictureFile(MonthPicturePath(6), whole));
-  EXPECT_EQ(shown.size(), QSize(320, 240));  // a half covers 180 x 135, a quarter would not
-  EXPECT_TRUE(shown.width() >= box.width() && shown.height() >= box.height());
+  ASSERT_TRUE(shell::LoadPictureFile(MonthPicturePath(6), half, nullptr, box));
+  EXPECT_EQ(half.size(), QSize(320, 240));  // a half covers 180 x 135, a quarter would not
+  EXPECT_EQ(shown.size(), box);
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), AsTheBoxDrawsIt(half));
+  EXPECT_EQ(form->StarSignImage->grab().toImage().convertToFormat(QImage::Format_RGB32), AsTheBoxDrawsIt(half));
   EXPECT_EQ(form->MonthPictureForPrint(), whole);
   EXPECT_EQ(form->GatherPrintInputs().MonthPicture, whole);
   Show(QDate(2012, 7, 1));
@@ -168,7 +182,8 @@ TEST_F(ShowDateRoad, AStepFindsTheNextOrPreviousMonthsPictureDecodedAhead) {
   for (const auto& [date, month] : {std::pair{QDate(2012, 4, 10), 4}, {QDate(2012, 3, 1), 3}, {QDate(2012, 2, 3), 2}}) {
     Show(date);
     EXPECT_TRUE(keptKeys().count(form->Pictures.MonthPictureJpeg.cacheKey())) << month;
-    EXPECT_EQ(form->Pictures.MonthPictureJpeg, decodedAlone(month)) << month;
+    EXPECT_EQ(form->Pictures.MonthPictureJpeg.convertToFormat(QImage::Format_RGB32), AsTheBoxDrawsIt(decodedAlone(month)))
+        << month;
     EXPECT_EQ(form->StarSignImage->Picture().cacheKey(), form->Pictures.MonthPictureJpeg.cacheKey());
     form->DecodeMonthPicturesAhead();
   }
@@ -178,7 +193,7 @@ TEST_F(ShowDateRoad, AStepFindsTheNextOrPreviousMonthsPictureDecodedAhead) {
   ASSERT_TRUE(core::SaveJpeg(photo, MonthPicturePath(1), 90));
   QThread::msleep(1100);
   Show(QDate(2012, 1, 5));
-  EXPECT_EQ(form->Pictures.MonthPictureJpeg, decodedAlone(1));
+  EXPECT_EQ(form->Pictures.MonthPictureJpeg.convertToFormat(QImage::Format_RGB32), AsTheBoxDrawsIt(decodedAlone(1)));
   const QColor corner = form->Pictures.MonthPictureJpeg.pixelColor(5, 5);
   EXPECT_NEAR(corner.red(), 200, 3);
   EXPECT_NEAR(corner.green(), 40, 3);

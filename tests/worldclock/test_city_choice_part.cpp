@@ -229,7 +229,7 @@ TEST_F(CityChoiceTest, TheHomeMenuBringsTheMonthPictureOfTheNewHemisphere) {
     EXPECT_TRUE(shell::LoadPictureFile(core::JoinPath(form->ProgramFolder, u'\\' + relative), picture, nullptr,
                                        form->StarSignImage->size()))
         << relative.toStdString();
-    return picture;
+    return shell::PictureAsDrawnIn(picture, form->StarSignImage->size());
   };
   const QImage north = monthPicture(51.5), south = monthPicture(-33.9);
   ASSERT_NE(north, south);
