@@ -132,7 +132,8 @@ void CalendarViewPart::WorkOutSkyLinesAhead() {
   if (!dateSun_ || !form.SkyLibAvailable() || form.Exit.ClosingDown) return;
   // The same questions the lines of those dates will ask from the shown date; the texts
   // themselves are not kept, nor the daylight flag each date sets.
-  for (const calendarview::DateControl arrow : {calendarview::DateControl::NextMonth, calendarview::DateControl::PreviousMonth}) {
+  using calendarview::DateControl;
+  for (const DateControl arrow : {DateControl::NextMonth, DateControl::PreviousMonth}) {
     const calendarview::TDateStep step = calendarview::StepDate(DateStepInput(arrow, 0));
     if (step.Roads.empty()) continue;
     skytexts::TShownDateSunInput in = dateSunInput_;

@@ -98,13 +98,17 @@ void TextLabel::changeEvent(QEvent* event) {
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {
-  if (!KeepsItsLine()) {
+  const QString& shown = text();
+  // A longer line is kept once it is drawn a second time: a clock's line, new every second,
+  // is laid out once per paint either way.
+  const bool newLongLine = shown.size() > kShortText && (!line_ || laidOut_ != shown) && drawnOnce_ != shown;
+  if (newLongLine) drawnOnce_ = shown;
+  if (newLongLine || !KeepsItsLine()) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   drawFrame(&painter);
-  const QString& shown = text();
   if (shown.isEmpty()) return;
 
   // The text's box, as QLabel finds it: inside the frame and the margin, and the indent on

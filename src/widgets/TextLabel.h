@@ -2,10 +2,10 @@
 // The label every page's controls are made with. A plain QLabel lays out and shapes its text
 // again on every paint; a new month repaints some seventy of them at once, most with a day's
 // number that another cell showed the month before. This one draws a line laid out once for
-// its text and font, kept with the other labels' short texts, where QLabel would draw it,
-// pixel for pixel. Labels
-// it cannot match exactly (pictures, wrapped or selectable text, style sheets, a style other
-// than Fusion, right-to-left text, tabs or line breaks) are painted by QLabel itself.
+// its text and font (kept with the other labels' short texts, or by the label once it draws a
+// longer one again), where QLabel would draw it, pixel for pixel. Labels it cannot match
+// exactly (pictures, wrapped or selectable text, style sheets, a style other than Fusion,
+// right-to-left text, tabs or line breaks) are painted by QLabel itself.
 #include <QLabel>
 #include <QString>
 #include <memory>
@@ -30,6 +30,7 @@ class TextLabel : public QLabel {
  private:
   std::shared_ptr<const QTextLayout> line_;  // of laidOut_ in the font of fontKey_
   QString laidOut_;
+  QString drawnOnce_;  // a longer text drawn once, by QLabel
   QString fontKey_;
   int laidOutDpi_ = 0;
   int laidOutFonts_ = 0;
