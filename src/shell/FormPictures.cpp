@@ -348,9 +348,17 @@ QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpap
 }
 
 // Month pictures are decoded no larger than the Calendar page shows them (the printouts read
-// them whole), and kept as its box draws them: each paint of the box is then a plain copy,
-// where the decoder's 24-bit pixels at twice the size were converted and scaled every time.
+// them whole).
 QSize ShownMonthPictureSize(TForm1& form) { return form.StarSignImage ? form.StarSignImage->size() : QSize(); }
+
+// A month picture read for the page, kept as its box draws it: each paint of the box is then a
+// plain copy, where the decoder's 24-bit pixels at twice the size were converted and scaled
+// every time.
+bool LoadShownMonthPicture(const QString& path, QImage& picture, QString* reason, QSize shown) {
+  if (!shell::LoadPictureFile(path, picture, reason, shown)) return false;
+  picture = shell::PictureAsDrawnIn(picture, shown);
+  return true;
+}
 
 using KeptMonthPictures = std::array<ShellPart::TKeptMonthPicture, 3>;
 
@@ -383,9 +391,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   const QSize shown = ShownMonthPictureSize(Form());
   QImage picture;
   QString reason;
-  if (choice.userMonthPicture && shell::LoadPictureFile(choice.userMonthPicturePath, picture, &reason, shown))
-    picture = shell::PictureAsDrawnIn(picture, shown);
-  else if (choice.userMonthPicture)
+  if (choice.userMonthPicture && !LoadShownMonthPicture(choice.userMonthPicturePath, picture, &reason, shown))
     Services().dialogs.MessageDlg(QStringLiteral("Orlenda cannot show your month picture\r\r") +
                                       choice.userMonthPicturePath + QStringLiteral("\r\r") + reason +
                                       QStringLiteral("\r\rThe picture of the month is shown instead."),
@@ -396,8 +402,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
     core::FileStamp stamp;
     const bool settled = core::SettledFileStamp(themePath, stamp);
     if (!settled || !TakeKeptMonthPicture(KeptMonthPictures, themePath, shown, stamp, picture)) {
-      if (!shell::LoadPictureFile(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
-      picture = shell::PictureAsDrawnIn(picture, shown);
+      if (!LoadShownMonthPicture(themePath, picture, nullptr, shown)) DamagedFileError(themePath);
       if (settled)
         KeepMonthPicture(KeptMonthPictures, {themePath, shown, stamp, picture},
                          NeighbourMonthPicturePaths(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month)
@@ -432,10 +437,8 @@ void ShellPart::DecodeMonthPicturesAhead() {
     // A missing or damaged file is left to the step that shows it, with its message.
     if (!core::SettledFileStamp(path, stamp) || TakeKeptMonthPicture(KeptMonthPictures, path, shown, stamp, picture))
       continue;
-    if (shell::LoadPictureFile(path, picture, nullptr, shown)) {
-      picture = shell::PictureAsDrawnIn(picture, shown);
+    if (LoadShownMonthPicture(path, picture, nullptr, shown))
       KeepMonthPicture(KeptMonthPictures, {path, shown, stamp, std::move(picture)}, wanted);
-    }
   }
 }
 
