@@ -17,15 +17,24 @@
 #include "platform/QtTray.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartAhead.h"
 #include "platform/XdgShell.h"
 #include "shell/OrlendaApplication.h"
 #include "shell/PicturesAhead.h"
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
+  // fontconfig starts on a thread of its own while the application connects to the display.
+  platform::WorkAhead fontConfig = platform::FontConfigAhead();
   platform::QtEventLoopChoice eventLoop(argc, argv);
   OrlendaApplication app(argc, argv);
   eventLoop.Forget();
+  // Anything from here on may measure a text.
+  fontConfig.Wait();
+  // The session bus is connected on a thread of its own while the window is made. Nothing
+  // knows this program on the bus before its tray icon shows, so no call comes in that the
+  // event loop should have held back.
+  platform::WorkAhead sessionBus = platform::SessionBusAhead();
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
   // The program lives on in the tray with no window shown; only its exits end it.
