@@ -181,8 +181,7 @@ void TForm1::StartFirstUseState() {
   //     without a notification area. The quotation editor stays hidden until its setting
   //     is read.
   ShowQuotePanel(false);
-  // The Catalog tab's lists get theirs as the tab is made.
-  shell::AddColourItems({ComboBox8, ComboBox20});
+  // The colour lists of the World Clocks and Catalog tabs get their colours as the tab is made.
   WriteRunLog(120);
   // 13.
   Startup.SundialBaseTime = platform::ToDateTimeValue(services_.clock.Now());
@@ -413,15 +412,12 @@ void TForm1::StartLocationsAndPrefs() {
   StartAlarmEditor();
   WriteRunLog(400);
   // 41.
-  const settings::TLx2003Settings& p = Settings.Lx2003;
-  ComboBox8->setCurrentIndex(p.ClockFace);
-  ComboBox20->setCurrentIndex(p.ClockHands);
-  CheckBox12->setChecked(p.ClockDigits);
-  CheckBox18->setChecked(p.ClockText);
-  ComboBox8Change();
-  ComboBox20Change();
-  CheckBox12Click();
-  CheckBox18Click();
+  settings::TLx2003Settings& p = Settings.Lx2003;
+  // The clock faces take these options as their page is made; a colour outside the table
+  // reads as its first colour, as the page's list takes it.
+  p.ClockFace = shell::ColourIndexOrFirst(p.ClockFace);
+  p.ClockHands = shell::ColourIndexOrFirst(p.ClockHands);
+  if (ClockPanels[1].ShapeA) ShowClockFaceOptions();
   ToolButton47->setChecked(!Settings.Ve2004.ZoneMapSetting);
   ToolButton47Click();
   ShowQuotePanel(!p.HideQuoteEditor);

@@ -10,8 +10,8 @@ void BuildPageControls(TForm1& form);
 void BuildHoverLinks(TForm1& form);
 
 // Pages made as they first come up (by their tab or by code), not with the window: the
-// Conversion page, the Planets page's table, the Contacts page and the Catalog page. Makes
-// `page` if it is one of them and not made yet.
+// Conversion page, the Planets page's table, the World Clocks page, the Contacts page and the
+// Catalog page. Makes `page` if it is one of them and not made yet.
 void BuildLatePage(TForm1& form, int page);
 // Every page left for its first show, made now.
 void BuildLatePages(TForm1& form);

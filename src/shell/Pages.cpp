@@ -475,6 +475,7 @@ void BuildLatePage(TForm1& form, int page) {
     case ShellPart::kMoonPage: form.EnsureMoonSlots(); break;
     case ShellPart::kConversionPage: form.EnsureConversionPage(); break;
     case ShellPart::kPlanetsPage: form.EnsurePlanetsPage(); break;
+    case ShellPart::kClockFacesPage: form.EnsureClockFacesPage(); break;
     case ShellPart::kContactsPage: form.EnsureContactsPage(); break;
     case ShellPart::kCatalogPage: form.EnsureCatalogPage(); break;
     default: break;

@@ -111,26 +111,31 @@ void WorldClockPart::ConnectCompareSlots() {
   if (compareSlotsConnected_) return;
   compareSlotsConnected_ = true;
   TForm1& form = Form();
-  auto* filter = new TSlotPressFilter(&form, [&form](int slot) {
+  compareSlotFilter_ = new TSlotPressFilter(&form, [&form](int slot) {
     form.RunGuarded([&form, slot] { form.CompareSlotMouseDown(slot); });
   });
+  for (int slot = 1; slot <= kFavouriteSlots; ++slot) {
+    const TBPanel& b = BPanelsOfSlots[std::size_t(slot)];
+    InstallCompareSlotFilter(slot, {b.City, b.Location, b.TimeZone, b.RiseSet, b.Time});
+  }
+  ConnectCompareSlotsOfClockFaces();
+}
+
+void WorldClockPart::ConnectCompareSlotsOfClockFaces() {
   for (int slot = 1; slot <= kFavouriteSlots; ++slot) {
     const auto s = std::size_t(slot);
     const TClockPanel& c = ClockPanels[s];
     const TFavouriteRow& r = FavouriteRows[s];
-    const TBPanel& b = BPanelsOfSlots[s];
-    for (QWidget* control : {static_cast<QWidget*>(c.City), static_cast<QWidget*>(c.Time),
-                             static_cast<QWidget*>(c.Date), static_cast<QWidget*>(c.TimeZone),
-                             static_cast<QWidget*>(r.City), static_cast<QWidget*>(r.Location),
-                             static_cast<QWidget*>(r.Time), static_cast<QWidget*>(r.Difference),
-                             static_cast<QWidget*>(r.DateTime), static_cast<QWidget*>(b.City),
-                             static_cast<QWidget*>(b.Location), static_cast<QWidget*>(b.TimeZone),
-                             static_cast<QWidget*>(b.RiseSet), static_cast<QWidget*>(b.Time),
-                             static_cast<QWidget*>(c.Analog)}) {
-      if (!control) continue;
-      control->setProperty(kSlotProperty, slot);
-      control->installEventFilter(filter);
-    }
+    InstallCompareSlotFilter(slot, {c.City, c.Time, c.Date, c.TimeZone, r.City, r.Location, r.Time, r.Difference,
+                                    r.DateTime, c.Analog});
+  }
+}
+
+void WorldClockPart::InstallCompareSlotFilter(int slot, std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls) {
+    if (!control) continue;  // its page not made yet: the filter comes with the page
+    control->setProperty(kSlotProperty, slot);
+    control->installEventFilter(compareSlotFilter_);
   }
 }
 
@@ -159,6 +164,8 @@ void WorldClockPart::Form4Button1Click() {
 
 void WorldClockPart::Image3Click() {
   TForm1& form = Form();
+  // The desk clock shows the world clocks' panels as they are: their page is made first.
+  EnsureClockFacesPage();
   if (!Form6) {
     Form6 = new worldclock::TForm6(std::make_unique<TMainWindowHost>(form), &form);
     DeskClockFirstUse = false;

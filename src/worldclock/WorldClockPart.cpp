@@ -14,9 +14,12 @@ void WorldClockPart::BuildWorldClockPart() {
   TForm1& form = Form();
   BuildLocationPage(form.LocationTabSheet, form.PreferencesTabSheet);
   ConnectLocationPage();
-  BuildClockFacesPage(form.ClockFacesTabSheet);
+  // The World Clocks page waits for its first show (EnsureClockFacesPage); its show handler
+  // does not.
   BuildBPanelLabels();
-  ConnectClockFacesPage();
+  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
+    if (index == ShellPart::kClockFacesPage) form.RunGuarded([&form] { form.ClockFacesTabSheetShow(); });
+  });
 }
 
 void WorldClockPart::ReadHomeLocation(const settings::TSettings& settings) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "worldclock/FavouritePanels.h"
 #include "worldclock/GlobeProjection.h"
@@ -353,7 +354,13 @@ class WorldClockPart {
   // A slot's day state at its local time; colours its three panels.
   int HighlightLocation(int slot, int hour, int minute);
 
-  // The clock-face options.
+  // The World Clocks page is made as it first comes up (by its tab or by code, or for the desk
+  // clock, which shows its panels), with what start-up gave it before; until then its
+  // controls are null and the refreshes leave them.
+  void EnsureClockFacesPage();
+  // The clock-face options; the stored ones in the page's controls and on its clocks (the page
+  // made).
+  void ShowClockFaceOptions();
   void ClockFacesTabSheetShow();
   void ComboBox8Change();
   void ComboBox20Change();
@@ -439,8 +446,12 @@ class WorldClockPart {
   void CheckRegionItem(int view);
   double FlatScaleFactorNow() const;
   void CentreOnMark();
-  // The press handlers of the fifteen controls of each slot, set once.
+  // The press handlers of the fifteen controls of each slot, set once (those of the World
+  // Clocks page as it is made).
   void ConnectCompareSlots();
+  void ConnectCompareSlotsOfClockFaces();
+  void InstallCompareSlotFilter(int slot, std::initializer_list<QWidget*> controls);
   bool compareSlotsConnected_ = false;
+  QObject* compareSlotFilter_ = nullptr;
   void MakeCompareWindow();
 };

@@ -250,6 +250,18 @@ int WorldClockPart::HighlightLocation(int slot, int hour, int minute) {
 
 void WorldClockPart::ClockFacesTabSheetShow() { Form().ShowFullSizePage(Form().ClockFacesTabSheet); }
 
+void WorldClockPart::ShowClockFaceOptions() {
+  const settings::TLx2003Settings& options = Form().Settings.Lx2003;
+  ComboBox8->setCurrentIndex(options.ClockFace);
+  ComboBox20->setCurrentIndex(options.ClockHands);
+  CheckBox12->setChecked(options.ClockDigits);
+  CheckBox18->setChecked(options.ClockText);
+  ComboBox8Change();
+  ComboBox20Change();
+  CheckBox12Click();
+  CheckBox18Click();
+}
+
 void WorldClockPart::ComboBox8Change() {
   // A damaged settings file can leave the list without a choice: the first colour then.
   const int index = shell::ColourIndexOrFirst(ComboBox8->currentIndex());
@@ -298,7 +310,19 @@ void WorldClockPart::ConnectClockFacesPage() {
   QObject::connect(CheckBox12, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox12Click(); }); });
   QObject::connect(CheckBox18, &QCheckBox::clicked, &form, [&form] { form.RunGuarded([&form] { form.CheckBox18Click(); }); });
   QObject::connect(Image3, &QPushButton::clicked, &form, [&form] { form.RunGuarded([&form] { form.Image3Click(); }); });
-  QObject::connect(form.PageControl1, &widgets::TPageControl::currentChanged, &form, [&form](int index) {
-    if (index == ShellPart::kClockFacesPage) form.RunGuarded([&form] { form.ClockFacesTabSheetShow(); });
-  });
+}
+
+void WorldClockPart::EnsureClockFacesPage() {
+  if (ClockPanels[1].ShapeA) return;
+  TForm1& form = Form();
+  BuildClockFacesPage(form.ClockFacesTabSheet);
+  ConnectClockFacesPage();
+  // What start-up gave the page before it was made: the colour lists, the stored options on
+  // the clocks, the presses that open the comparison window, and the refreshes' texts: the
+  // locations' as the page is seen (they wait for it), the clocks' at once once the ticks run.
+  shell::AddColourItems({ComboBox8, ComboBox20});
+  ShowClockFaceOptions();
+  if (compareSlotsConnected_) ConnectCompareSlotsOfClockFaces();
+  WorldLocationsWaiting = true;
+  if (!form.Startup.TicksHeld) UpdateWorldClocks();
 }

@@ -1,11 +1,14 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
 // Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion,
-// Contacts and Catalog pages and of the planet table): every page, first shown after the
-// start, looks as it does in a window whose start did all of it, on the same program folder at
-// the same moment.
+// World Clocks, Contacts and Catalog pages and of the planet table): every page, first shown
+// after the start, looks as it does in a window whose start did all of it, on the same program
+// folder at the same moment.
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "support/ShippedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/CompareForm.h"
 #include "worldclock/GlobeView.h"
 
 namespace {
@@ -70,6 +74,7 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(form.Globe41->LayerCount(), 0);  // the map layers too
     EXPECT_EQ(form.PrecisionEdit, nullptr);  // and the Conversion page
     EXPECT_EQ(form.PlanetGrid, nullptr);     // and the Planets page's table
+    EXPECT_EQ(form.ClockPanels[1].ShapeA, nullptr);  // and the World Clocks page
     EXPECT_EQ(form.ContactsListBox, nullptr);  // and the Contacts page
     EXPECT_EQ(form.PreviewImg, nullptr);       // and the Catalog page
     EXPECT_TRUE(form.EventRows->findChildren<QLabel*>().isEmpty());  // and the Events tab's rows
@@ -110,6 +115,27 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     EXPECT_EQ(late[i].picture.size(), early[i].picture.size());
     EXPECT_TRUE(late[i].picture == early[i].picture);
   }
+}
+
+// The desk clock shows the World Clocks page's panels, so it makes the page, with the stored
+// options on its clocks; and a press on a control of the page, made after the start set the
+// comparison's presses, opens the comparison all the same.
+TEST_F(FirstShow, TheWorldClocksPageComesWithTheDeskClockAndAnswersPresses) {
+  CopyFactoryFolder();
+  const auto started = Start();
+  TForm1& form = *started->form;
+  ASSERT_EQ(form.ClockPanels[2].ShapeA, nullptr);
+  form.Image3Click();
+  ASSERT_NE(form.ClockPanels[2].ShapeA, nullptr);
+  EXPECT_FALSE(form.ClockPanels[2].Time->text().isEmpty());
+  EXPECT_EQ(form.ComboBox8->currentIndex(), form.Settings.Lx2003.ClockFace);
+  EXPECT_EQ(form.CheckBox12->isChecked(), form.Settings.Lx2003.ClockDigits);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(form.ClockPanels[2].City, &press);
+  ASSERT_NE(form.Form4, nullptr);
+  EXPECT_EQ(form.CompareSlot, 2);
+  EXPECT_TRUE(form.Form4->isVisible());
 }
 
 // The map is read once, whichever way the Location page comes up first, and not before.

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "LocationFixtures.h"
-#include "shell/ColourTable.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
 #include "support/ProgramFolderFixture.h"
@@ -31,7 +30,7 @@ class WorldClocksTest : public testsupport::ProgramFolderTest {
     form->ProgramFolder = ProgramFolder();
     form->Settings.Lx600.Clock24Hour = true;
     form->CompareSlot = 5;  // as start-up sets it
-    shell::AddColourItems({form->ComboBox8, form->ComboBox20});  // as start-up fills them
+    form->EnsureClockFacesPage();  // as the page's first show makes it
     TLocationState& loc = form->Locations;
     loc.TimeZones = worldclocktest::ZoneLines({"+12.00", "+05.50", "+00.00", "-08.00", "-05.00", "+01.00", "+10.00", "+09.00"});
     const TSlotFile favourites = worldclocktest::Slots({

@@ -52,6 +52,7 @@ class CityChoiceTest : public testsupport::ProgramFolderTest {
     form = std::make_unique<TForm1>(fakes.Services());
     form->ProgramFile = InProgramFolder(QStringLiteral("orlenda"));
     form->FormCreate();
+    form->EnsureClockFacesPage();  // its favourites' names are looked at
     fakes.dialogs.Clear();
   }
 
