@@ -15,14 +15,17 @@
 
 #include "core/ProfileFile.h"
 #include "organiser/EventRowsView.h"
+#include "shell/ColourTable.h"
 #include "shell/LatePictures.h"
 #include "shell/PageBuilders.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ShippedWindow.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/AnalogClock.h"
 #include "worldclock/CompareForm.h"
 #include "worldclock/GlobeView.h"
+#include "worldclock/WidgetColours.h"
 
 namespace {
 
@@ -136,6 +139,23 @@ TEST_F(FirstShow, TheWorldClocksPageComesWithTheDeskClockAndAnswersPresses) {
   ASSERT_NE(form.Form4, nullptr);
   EXPECT_EQ(form.CompareSlot, 2);
   EXPECT_TRUE(form.Form4->isVisible());
+}
+
+// A start on the World Clocks page makes the page before the clock options are read: the
+// clocks still show the stored ones.
+TEST_F(FirstShow, AStartOnTheWorldClocksPageShowsTheStoredClockOptions) {
+  CopyFactoryFolder();
+  core::ProfileFile lx600(InProgramFolder(QStringLiteral("LX600.INI")));
+  lx600.WriteInteger(u"Settings", u"Page Index: ", TForm1::kClockFacesPage);
+  ASSERT_TRUE(lx600.UpdateFile());
+  core::ProfileFile lx2003(InProgramFolder(QStringLiteral("LX2003.INI")));
+  lx2003.WriteInteger(u"Prefs 2003", u"Clock Face: ", 5);
+  ASSERT_TRUE(lx2003.UpdateFile());
+  const auto started = Start();
+  const TForm1& form = *started->form;
+  ASSERT_NE(form.ClockPanels[1].Analog, nullptr);
+  EXPECT_EQ(form.ComboBox8->currentIndex(), 5);
+  EXPECT_EQ(form.ClockPanels[1].Analog->Colours().Face, worldclock::OpaqueColour(shell::ColourTableColour(5)));
 }
 
 // The map is read once, whichever way the Location page comes up first, and not before.
