@@ -318,11 +318,13 @@ void WorldClockPart::EnsureClockFacesPage() {
   BuildClockFacesPage(form.ClockFacesTabSheet);
   ConnectClockFacesPage();
   // What start-up gave the page before it was made: the colour lists, the stored options on
-  // the clocks, the presses that open the comparison window, and the refreshes' texts: the
-  // locations' as the page is seen (they wait for it), the clocks' at once once the ticks run.
+  // the clocks, the presses that open the comparison window and, once start-up is past its
+  // first tick (until then its own refreshes fill the page), the refreshes' texts: the
+  // locations' as the page is seen (they wait for it), the clocks' now.
   shell::AddColourItems({ComboBox8, ComboBox20});
   ShowClockFaceOptions();
   if (compareSlotsConnected_) ConnectCompareSlotsOfClockFaces();
+  if (form.Startup.TicksHeld) return;
   WorldLocationsWaiting = true;
-  if (!form.Startup.TicksHeld) UpdateWorldClocks();
+  UpdateWorldClocks();
 }
