@@ -93,8 +93,12 @@ void AstronomyPart::LiveSunToday(const TSkyTick& tick) {
                                                countdown, form.Calendar.JulianMode, SunTimes);
   Show(AstroLabel6, sun.LongText);
   Show(Label493, sun.LongText);
-  if (sun.ShortText) Show(Label448, *sun.ShortText);
-  if (sun.StatusText) Show(Label487, *sun.StatusText);
+  // The Calendar page's sun lines are the shown date's: today's go there only while today is
+  // shown (another date keeps the lines the date road gave it, as its Moon line does).
+  if (todayShown) {
+    if (sun.ShortText) Show(Label448, *sun.ShortText);
+    if (sun.StatusText) Show(Label487, *sun.StatusText);
+  }
   tickValues_.Sun = std::move(sun);
 }
 

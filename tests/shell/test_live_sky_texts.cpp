@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QTime>
 #include <cmath>
 #include <QLabel>
@@ -146,6 +147,23 @@ TEST_F(LiveSkyTexts, TheMonthArrowsDatesWorkedOutAheadShowAsWithout) {
     EXPECT_EQ(flag[1], flag[0]);
     EXPECT_FALSE(shown[1][2].isEmpty());
   }
+}
+
+// The minute tick writes today's sun into the Calendar page's sun lines only while today is
+// shown: another date keeps the lines the date road wrote for it.
+TEST_F(LiveSkyTexts, TheMinuteTickLeavesTheSunLinesOfAnotherDate) {
+  form->DateTimePicker1->setDate(QDate(2026, 6, 21));
+  form->DateTimePicker1Change();
+  const QString sun = form->Label448->text(), line = form->Label487->text();
+  ASSERT_TRUE(sun.startsWith(QStringLiteral("Rise: "))) << sun.toStdString();
+  RunTick(At(2026, 3, 22, 10, 0, 0, true, true));
+  EXPECT_EQ(form->Label448->text(), sun);
+  EXPECT_EQ(form->Label487->text(), line);
+  form->DateTimePicker1->setDate(QDate(2026, 3, 22));
+  form->DateTimePicker1Change();
+  form->Label448->clear();
+  RunTick(At(2026, 3, 22, 10, 1, 0, true, false));
+  EXPECT_TRUE(form->Label448->text().startsWith(QStringLiteral("Rise: "))) << form->Label448->text().toStdString();
 }
 
 TEST_F(LiveSkyTexts, PolarDayAndNightAtSeventyNorth) {
