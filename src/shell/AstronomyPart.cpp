@@ -72,6 +72,12 @@ skytexts::TDaylightFlags AstronomyPart::TodayFlags(const TSkyTick& tick) {
   return skytexts::TodayDaylightFlags(HomeSky(true), tick.Now.Date, flag);
 }
 
+bool AstronomyPart::TodayShown(const TSkyTick& tick) {
+  const TForm1& form = Form();
+  return form.ChosenYear == tick.Now.Date.Year && form.ChosenMonth == tick.Now.Date.Month &&
+         form.ChosenDay == tick.Now.Date.Day;
+}
+
 // ---- The tick's steps ----
 
 void AstronomyPart::LiveJulianDate(const TSkyTick& tick) {
@@ -86,8 +92,7 @@ void AstronomyPart::LiveJulianDate(const TSkyTick& tick) {
 void AstronomyPart::LiveSunToday(const TSkyTick& tick) {
   if (!tick.MinuteTick || !SkyLibAvailable()) return;
   TForm1& form = Form();
-  const bool todayShown = form.ChosenYear == tick.Now.Date.Year && form.ChosenMonth == tick.Now.Date.Month &&
-                          form.ChosenDay == tick.Now.Date.Day;
+  const bool todayShown = TodayShown(tick);
   const bool countdown = todayShown && form.Settings.Lx2003.SolarEvent;
   skytexts::TSunToday sun = skytexts::SunToday(SkyLib(), HomeSky(true), form.Startup.HomeDSTStartDayFlag, tick.Now,
                                                countdown, form.Calendar.JulianMode, SunTimes);
@@ -137,9 +142,7 @@ void AstronomyPart::LiveMoonNow(const TSkyTick& tick) {
   Show(MAzText, moon.AzimuthText);
   Show(MAltText, moon.AltitudeText);
   Show(AstroLabel9, moon.Line);
-  const bool todayShown = form.ChosenYear == tick.Now.Date.Year && form.ChosenMonth == tick.Now.Date.Month &&
-                          form.ChosenDay == tick.Now.Date.Day;
-  if (todayShown && !form.Calendar.JulianMode) Show(Label446, moon.PositionsLine);
+  if (TodayShown(tick) && !form.Calendar.JulianMode) Show(Label446, moon.PositionsLine);
   Show(AstroLabel16, moon.LitLine);
   Show(Label517, moon.LitPercentText);
   if (tick.RefreshTick || tick.Now.Minute % 5 == 0) UpdateMoonImage(moon.Waxing, moon.LitPercent, moon.Tilt);

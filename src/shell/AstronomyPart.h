@@ -358,6 +358,8 @@ class AstronomyPart {
   TTickValues tickValues_;
   skytexts::TMoonDisplayInputs MoonDisplayInputs();
   skytexts::TDaylightFlags TodayFlags(const TSkyTick& tick);
+  // The Calendar page shows the tick's own day: its sun and Moon lines then follow the tick.
+  bool TodayShown(const TSkyTick& tick);
   const skytexts::SkyLibrary* testLibrary_ = nullptr;
   std::unique_ptr<skytexts::LoadedSkyLibrary> loadedLibrary_;
 };
