@@ -50,7 +50,7 @@ void CalendarViewPart::BuildCalendarPage() {
   QObject::connect(DateTimePicker1, &QDateEdit::editingFinished, &form,
                    [&form] { form.RunGuarded([&form] { form.DateTimePicker1Change(); }); });
 
-  StarSignImage = NewControl<widgets::TPictureBox>(page, "StarSignImage", QRect(8, 97, 180, 135));
+  StarSignImage = NewControl<widgets::TPictureBox>(page, "StarSignImage", QRect(QPoint(8, 97), shell::kMonthPictureBox));
   StarSignImage->SetStretch(true);
 
   // Behind the grid, lowest first: its white frame, the chosen-day marker, the today marker.

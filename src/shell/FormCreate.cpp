@@ -83,6 +83,7 @@ void TForm1::FormCreate() {
   RightButtonCal();
   StartClockSync();
   PicturesAhead = {};
+  MonthPictureAhead = {};
   platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { CatchUpWorldLocations(); }); });
 }
 

@@ -335,11 +335,8 @@ namespace {
 // is drawn, and seldom while the user is still stepping.
 constexpr int kMonthPicturesAheadDelayMs = 300;
 
-QString ThemeMonthPicturePath(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month) {
-  QString relative;
-  shell::MonthBackgroundPath(wallpaperTheme, homeLatitude, month, relative);
-  return core::JoinPath(programFolder, u'\\' + relative);
-}
+using shell::LoadShownMonthPicture;
+using shell::ThemeMonthPicturePath;
 
 // The pictures of the months after and before `month`.
 QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month) {
@@ -350,15 +347,6 @@ QStringList NeighbourMonthPicturePaths(const QString& programFolder, int wallpap
 // Month pictures are decoded no larger than the Calendar page shows them (the printouts read
 // them whole).
 QSize ShownMonthPictureSize(TForm1& form) { return form.StarSignImage ? form.StarSignImage->size() : QSize(); }
-
-// A month picture read for the page, kept as its box draws it: each paint of the box is then a
-// plain copy, where the decoder's 24-bit pixels at twice the size were converted and scaled
-// every time.
-bool LoadShownMonthPicture(const QString& path, QImage& picture, QString* reason, QSize shown) {
-  if (!shell::LoadPictureFile(path, picture, reason, shown)) return false;
-  picture = shell::PictureAsDrawnIn(picture, shown);
-  return true;
-}
 
 using KeptMonthPictures = std::array<ShellPart::TKeptMonthPicture, 3>;
 
@@ -387,6 +375,11 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   const QString themePath = ThemeMonthPicturePath(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month);
   Pictures.MonthPictureMonth = month;
   FileError(themePath);
+  // The picture start-up decoded while the window was made counts as one kept from before.
+  if (shell::TKeptMonthPicture ahead = MonthPictureAhead.Take(); !ahead.Picture.isNull()) {
+    const QStringList wanted{ahead.Path};
+    KeepMonthPicture(KeptMonthPictures, std::move(ahead), wanted);
+  }
 
   const QSize shown = ShownMonthPictureSize(Form());
   QImage picture;

@@ -6,8 +6,11 @@
 #include <QFuture>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include "core/FileStamp.h"
 
 namespace shell {
 
@@ -35,6 +38,51 @@ class TPicturesAhead {
   QFuture<QList<QImage>> reading_;
   QList<QImage> pictures_;  // by the index of paths_, once the reading is done
 };
+
+// The box the Calendar page shows its month picture in.
+inline constexpr QSize kMonthPictureBox(180, 135);
+
+// A theme's month picture decoded for the box that shows it, with its file's stamp taken
+// before the read.
+struct TKeptMonthPicture {
+  QString Path;
+  QSize Size;  // the size it was decoded for
+  core::FileStamp Stamp;
+  QImage Picture;
+};
+
+// The theme's picture of the month a start shows, decoded on a worker thread while the main
+// thread makes the window: the picture set of the settings, a northern home (start-up reads
+// the home later) and the month of `today`. Nothing is decoded when the user shows a picture
+// of their own. The month picture's step takes it as a picture kept from before, so its file
+// is checked and told of as ever: a picture for another path, size or stamp is not used.
+class TMonthPictureAhead {
+ public:
+  TMonthPictureAhead() = default;
+  TMonthPictureAhead(const QString& programFolder, int month, QSize box);
+  TMonthPictureAhead(TMonthPictureAhead&& other) noexcept;
+  TMonthPictureAhead& operator=(TMonthPictureAhead&& other) noexcept;
+  TMonthPictureAhead(const TMonthPictureAhead&) = delete;
+  TMonthPictureAhead& operator=(const TMonthPictureAhead&) = delete;
+  // Waits for the decoding: it never runs on past the object that asked for it.
+  ~TMonthPictureAhead();
+
+  // The decoded picture, after waiting for it, once; a null picture when none was decoded
+  // (none asked for, the user's own picture chosen, a file that did not read or was still
+  // changing).
+  TKeptMonthPicture Take();
+
+ private:
+  QFuture<TKeptMonthPicture> reading_;
+};
+
+// The theme's picture file of `month` (full path) for a home at `homeLatitude`.
+QString ThemeMonthPicturePath(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month);
+
+// A month picture read for the Calendar page, kept as its box of size `shown` draws it: each
+// paint of the box is then a plain copy, where the decoder's 24-bit pixels at twice the size
+// were converted and scaled every time.
+bool LoadShownMonthPicture(const QString& path, QImage& picture, QString* reason, QSize shown);
 
 // The pictures of the program folder that every start reads: the event categories, the moon
 // sprites, the moon backgrounds, the phase icons and the catalog's sample, as full paths.

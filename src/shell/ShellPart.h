@@ -926,13 +926,10 @@ class ShellPart {
   // the window waits (a while after each new month), so that a step to the next or the
   // previous month finds its picture ready. Each is kept with its file's stamp: a file
   // changed since is read again, and one that may still be changing is not kept.
-  struct TKeptMonthPicture {
-    QString Path;
-    QSize Size;  // the size it was decoded for
-    core::FileStamp Stamp;
-    QImage Picture;
-  };
+  using TKeptMonthPicture = shell::TKeptMonthPicture;
   std::array<TKeptMonthPicture, 3> KeptMonthPictures;
+  // The shown month's picture, decoded ahead from before the window is made (main starts it).
+  shell::TMonthPictureAhead MonthPictureAhead;
   QTimer* MonthPicturesAheadTimer = nullptr;
   void DecodeMonthPicturesAhead();
   // A required file that exists but cannot be read: the stop of FileError with its own

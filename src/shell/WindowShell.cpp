@@ -97,8 +97,9 @@ void ShellPart::QueryEndSession() {
 }
 
 void ShellPart::FormDestroy() {
-  // A stop during start-up ends the process: the worker reading pictures is done first.
+  // A stop during start-up ends the process: the workers reading pictures are done first.
   PicturesAhead = {};
+  MonthPictureAhead = {};
   // Start-up may have stopped before the icons or the quotation file existed: each goes only
   // when it is there.
   if (platform::Tray* tray = Services().tray) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
@@ -207,6 +208,36 @@ TEST_F(StartupPicturesTest, ReadAheadGivesOnlyWhatItWasAskedForAndRead) {
   shell::TPicturesAhead kept = std::move(ahead);
   EXPECT_FALSE(ahead.Take(good, again));
   EXPECT_TRUE(kept.Take(good, again));
+}
+
+// The shown month's picture is decoded ahead for the picture set the settings name, and the
+// month picture's step takes it; nothing is decoded for a user who shows a picture of their own.
+TEST_F(StartupPicturesTest, TheMonthPictureDecodedAheadIsTheOneTheStepShows) {
+  WriteUserPictureFiles(2);
+  WriteFile(InProgramFolder(QStringLiteral("LX600.INI")), "[Settings]\r\nWallpapers By: =2\r\n");
+  WriteFile(InProgramFolder(QStringLiteral("LX2005.INI")), "[Image]\r\nUser:=0\r\n");
+  // A picture is kept only once its file has stood unchanged for a second.
+  QThread::msleep(1100);
+  const QSize box = shell::kMonthPictureBox;
+  const QString march = shell::ThemeMonthPicturePath(ProgramFolder(), 2, 0.0, 3);
+  const shell::TKeptMonthPicture ahead = shell::TMonthPictureAhead(ProgramFolder(), 3, box).Take();
+  EXPECT_EQ(ahead.Path, march);
+  EXPECT_EQ(ahead.Size, box);
+  QImage alone;
+  ASSERT_TRUE(shell::LoadShownMonthPicture(march, alone, nullptr, box));
+  EXPECT_EQ(ahead.Picture, alone);
+
+  ASSERT_EQ(form->StarSignImage->size(), box);
+  form->MonthPictureAhead = shell::TMonthPictureAhead(ProgramFolder(), 3, box);
+  TForm1::MonthPictureChoice choice;
+  choice.wallpaperTheme = 2;
+  form->LoadMonthPicture(3, choice);
+  EXPECT_TRUE(form->MonthPictureAhead.Take().Picture.isNull());  // taken by the step
+  ExpectColour(form->Pictures.MonthPictureJpeg, qRgb(20, 100, 100));
+  EXPECT_TRUE(fakes.dialogs.Messages().empty());
+
+  WriteFile(InProgramFolder(QStringLiteral("LX2005.INI")), "[Image]\r\nUser:=1\r\n");
+  EXPECT_TRUE(shell::TMonthPictureAhead(ProgramFolder(), 3, box).Take().Picture.isNull());
 }
 
 // A required picture that is there but damaged stops the start like a missing one, with
