@@ -84,10 +84,11 @@ int main(int argc, char* argv[]) {
   // The pictures every start reads, and the shown month's picture, are read on other threads
   // while the window is made.
   shell::TPicturesAhead pictures(shell::AlwaysReadPictures(programFolder));
-  shell::TMonthPictureAhead monthPicture(programFolder, clock.Now().date().month(), shell::kMonthPictureBox);
+  shell::TMonthPicturesDecoding monthPicture =
+      shell::ShownMonthPictureAhead(programFolder, clock.Now().date().month(), shell::kMonthPictureBox);
   TForm1 form(services);
   form.PicturesAhead = std::move(pictures);
-  form.MonthPictureAhead = std::move(monthPicture);
+  form.MonthPicturesDecoding = std::move(monthPicture);
   mainForm = &form;
   // The program folder is this program's folder unless the registry's "Path" names another.
   form.ProgramFile = programFile;

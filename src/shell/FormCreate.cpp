@@ -83,7 +83,6 @@ void TForm1::FormCreate() {
   RightButtonCal();
   StartClockSync();
   PicturesAhead = {};
-  MonthPictureAhead = {};
   platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { CatchUpWorldLocations(); }); });
 }
 

@@ -375,11 +375,7 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   const QString themePath = ThemeMonthPicturePath(ProgramFolder, choice.wallpaperTheme, choice.homeLatitude, month);
   Pictures.MonthPictureMonth = month;
   FileError(themePath);
-  // The picture start-up decoded while the window was made counts as one kept from before.
-  if (shell::TKeptMonthPicture ahead = MonthPictureAhead.Take(); !ahead.Picture.isNull()) {
-    const QStringList wanted{ahead.Path};
-    KeepMonthPicture(KeptMonthPictures, std::move(ahead), wanted);
-  }
+  KeepDecodedMonthPictures();
 
   const QSize shown = ShownMonthPictureSize(Form());
   QImage picture;
@@ -417,22 +413,31 @@ void ShellPart::LoadMonthPicture(int month, const MonthPictureChoice& choice) {
   Views.ThumbNail0 = Pictures.MonthPictureJpeg;
 }
 
+void ShellPart::KeepDecodedMonthPictures() {
+  shell::TDecodedMonthPictures decoded = MonthPicturesDecoding.Take();
+  for (shell::TKeptMonthPicture& picture : decoded.Pictures)
+    KeepMonthPicture(KeptMonthPictures, std::move(picture), decoded.Wanted);
+}
+
 void ShellPart::DecodeMonthPicturesAhead() {
   // The user's own picture is the same for every month.
   if (Settings.Lx2005.UserMonthPicture || Pictures.MonthPictureMonth < 1) return;
+  KeepDecodedMonthPictures();
   const QSize shown = ShownMonthPictureSize(Form());
   const QStringList neighbours = NeighbourMonthPicturePaths(ProgramFolder, Settings.Lx600.WallpaperTheme,
                                                             Form().Locations.HomeLatitude, Pictures.MonthPictureMonth);
-  const QStringList wanted = QStringList(neighbours) << Pictures.MonthPicturePath;
+  QList<shell::TKeptMonthPicture> wanting;
   for (const QString& path : neighbours) {
     core::FileStamp stamp;
     QImage picture;
     // A missing or damaged file is left to the step that shows it, with its message.
-    if (!core::SettledFileStamp(path, stamp) || TakeKeptMonthPicture(KeptMonthPictures, path, shown, stamp, picture))
-      continue;
-    if (LoadShownMonthPicture(path, picture, nullptr, shown))
-      KeepMonthPicture(KeptMonthPictures, {path, shown, stamp, std::move(picture)}, wanted);
+    if (core::SettledFileStamp(path, stamp) && !TakeKeptMonthPicture(KeptMonthPictures, path, shown, stamp, picture))
+      wanting.append({path, shown, stamp, {}});
   }
+  // Decoded on a worker, so that the window answers meanwhile.
+  if (!wanting.isEmpty())
+    MonthPicturesDecoding =
+        shell::TMonthPicturesDecoding(std::move(wanting), QStringList(neighbours) << Pictures.MonthPicturePath);
 }
 
 QImage ShellPart::MonthPictureForPrint() {

@@ -63,45 +63,70 @@ bool TPicturesAhead::Take(const QString& path, QImage& picture) {
   return true;
 }
 
-TMonthPictureAhead::TMonthPictureAhead(const QString& programFolder, int month, QSize box) {
-  reading_ = QtConcurrent::run([programFolder, month, box] {
-    TKeptMonthPicture kept;
-    // Nothing is thrown out of here, where the wait for the decoding would end the program.
-    try {
-      // The two settings the month picture's step goes by, as start-up reads them.
-      settings::TSettings s = settings::FirstRunSettings();
-      settings::ReadNewsMapAndWorldSettings(programFolder, s);
-      if (s.Lx2005.UserMonthPicture) return kept;
-      settings::ReadOptionSettings(programFolder, s);
-      const QString path = ThemeMonthPicturePath(programFolder, s.Lx600.WallpaperTheme, 0.0, month);
-      core::FileStamp stamp;
-      QImage picture;
-      if (core::SettledFileStamp(path, stamp) && LoadShownMonthPicture(path, picture, nullptr, box))
-        kept = {path, box, stamp, std::move(picture)};
-    } catch (...) {
-      kept = {};
-    }
-    return kept;
-  });
+namespace {
+
+// Nothing is thrown out of a decoding, where the wait for it would end the program.
+template <class Work>
+TDecodedMonthPictures Guarded(Work&& work) {
+  try {
+    return work();
+  } catch (...) {
+    return {};
+  }
 }
 
-TMonthPictureAhead::TMonthPictureAhead(TMonthPictureAhead&& other) noexcept : reading_(std::exchange(other.reading_, {})) {}
+// Each picture that decodes, with its stamp as given.
+QList<TKeptMonthPicture> Decoded(QList<TKeptMonthPicture> pictures) {
+  QList<TKeptMonthPicture> decoded;
+  for (TKeptMonthPicture& picture : pictures)
+    if (LoadShownMonthPicture(picture.Path, picture.Picture, nullptr, picture.Size)) decoded << std::move(picture);
+  return decoded;
+}
 
-TMonthPictureAhead& TMonthPictureAhead::operator=(TMonthPictureAhead&& other) noexcept {
+}  // namespace
+
+TMonthPicturesDecoding::TMonthPicturesDecoding(QList<TKeptMonthPicture> pictures, QStringList wanted)
+    : decoding_(QtConcurrent::run([pictures = std::move(pictures), wanted = std::move(wanted)] {
+        return Guarded([&] { return TDecodedMonthPictures{Decoded(pictures), wanted}; });
+      })) {}
+
+TMonthPicturesDecoding::TMonthPicturesDecoding(TMonthPicturesDecoding&& other) noexcept
+    : decoding_(std::exchange(other.decoding_, {})) {}
+
+TMonthPicturesDecoding& TMonthPicturesDecoding::operator=(TMonthPicturesDecoding&& other) noexcept {
   if (this != &other) {
-    reading_.waitForFinished();
-    reading_ = std::exchange(other.reading_, {});
+    decoding_.waitForFinished();
+    decoding_ = std::exchange(other.decoding_, {});
   }
   return *this;
 }
 
-TMonthPictureAhead::~TMonthPictureAhead() { reading_.waitForFinished(); }
+TMonthPicturesDecoding::~TMonthPicturesDecoding() { decoding_.waitForFinished(); }
 
-TKeptMonthPicture TMonthPictureAhead::Take() {
-  if (!reading_.isValid()) return {};
-  TKeptMonthPicture kept = reading_.result();
-  reading_ = {};
-  return kept;
+TDecodedMonthPictures TMonthPicturesDecoding::Take() {
+  if (!decoding_.isValid()) return {};
+  TDecodedMonthPictures decoded = decoding_.result();
+  decoding_ = {};
+  return decoded;
+}
+
+TMonthPicturesDecoding ShownMonthPictureAhead(const QString& programFolder, int month, QSize box) {
+  TMonthPicturesDecoding ahead;
+  ahead.decoding_ = QtConcurrent::run([programFolder, month, box] {
+    return Guarded([&]() -> TDecodedMonthPictures {
+      // The two settings the month picture's step goes by, as start-up reads them.
+      settings::TSettings s = settings::FirstRunSettings();
+      settings::ReadNewsMapAndWorldSettings(programFolder, s);
+      if (s.Lx2005.UserMonthPicture) return {};
+      settings::ReadOptionSettings(programFolder, s);
+      const QString path = ThemeMonthPicturePath(programFolder, s.Lx600.WallpaperTheme, 0.0, month);
+      // The stamp is taken before the read: a file changed during it is read again.
+      core::FileStamp stamp;
+      if (!core::SettledFileStamp(path, stamp)) return {};
+      return {Decoded({{path, box, stamp, {}}}), {path}};
+    });
+  });
+  return ahead;
 }
 
 QString ThemeMonthPicturePath(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month) {

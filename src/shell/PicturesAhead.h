@@ -51,30 +51,40 @@ struct TKeptMonthPicture {
   QImage Picture;
 };
 
-// The theme's picture of the month a start shows, decoded on a worker thread while the main
-// thread makes the window: the picture set of the settings, a northern home (start-up reads
-// the home later) and the month of `today`. Nothing is decoded when the user shows a picture
-// of their own. The month picture's step takes it as a picture kept from before, so its file
-// is checked and told of as ever: a picture for another path, size or stamp is not used.
-class TMonthPictureAhead {
- public:
-  TMonthPictureAhead() = default;
-  TMonthPictureAhead(const QString& programFolder, int month, QSize box);
-  TMonthPictureAhead(TMonthPictureAhead&& other) noexcept;
-  TMonthPictureAhead& operator=(TMonthPictureAhead&& other) noexcept;
-  TMonthPictureAhead(const TMonthPictureAhead&) = delete;
-  TMonthPictureAhead& operator=(const TMonthPictureAhead&) = delete;
-  // Waits for the decoding: it never runs on past the object that asked for it.
-  ~TMonthPictureAhead();
+// Month pictures decoded on a worker thread: the shown month's at start, the months' on
+// either side once a month has been shown a while. They are kept as pictures kept from before
+// (ShellPart::KeptMonthPictures), so each file's stamp still decides and a missing or damaged
+// file is told of by the step that shows it, as ever.
+struct TDecodedMonthPictures {
+  QList<TKeptMonthPicture> Pictures;  // the ones that decoded
+  QStringList Wanted;                 // the pictures to keep beside them
+};
 
-  // The decoded picture, after waiting for it, once; a null picture when none was decoded
-  // (none asked for, the user's own picture chosen, a file that did not read or was still
-  // changing).
-  TKeptMonthPicture Take();
+class TMonthPicturesDecoding {
+ public:
+  TMonthPicturesDecoding() = default;
+  // Decodes each of `pictures` (path, size and stamp given, taken before the read) on the
+  // global pool.
+  TMonthPicturesDecoding(QList<TKeptMonthPicture> pictures, QStringList wanted);
+  TMonthPicturesDecoding(TMonthPicturesDecoding&& other) noexcept;
+  TMonthPicturesDecoding& operator=(TMonthPicturesDecoding&& other) noexcept;
+  TMonthPicturesDecoding(const TMonthPicturesDecoding&) = delete;
+  TMonthPicturesDecoding& operator=(const TMonthPicturesDecoding&) = delete;
+  // Waits for the decoding: it never runs on past the object that asked for it.
+  ~TMonthPicturesDecoding();
+
+  // The decoded pictures, after waiting for them, once.
+  TDecodedMonthPictures Take();
 
  private:
-  QFuture<TKeptMonthPicture> reading_;
+  friend TMonthPicturesDecoding ShownMonthPictureAhead(const QString& programFolder, int month, QSize box);
+  QFuture<TDecodedMonthPictures> decoding_;
 };
+
+// The theme's picture of the month a start shows, decoded while the main thread makes the
+// window: the picture set of the settings, a northern home (start-up reads the home later) and
+// `month`. Nothing is decoded when the user shows a picture of their own.
+TMonthPicturesDecoding ShownMonthPictureAhead(const QString& programFolder, int month, QSize box);
 
 // The theme's picture file of `month` (full path) for a home at `homeLatitude`.
 QString ThemeMonthPicturePath(const QString& programFolder, int wallpaperTheme, double homeLatitude, int month);

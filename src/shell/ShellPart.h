@@ -928,8 +928,10 @@ class ShellPart {
   // changed since is read again, and one that may still be changing is not kept.
   using TKeptMonthPicture = shell::TKeptMonthPicture;
   std::array<TKeptMonthPicture, 3> KeptMonthPictures;
-  // The shown month's picture, decoded ahead from before the window is made (main starts it).
-  shell::TMonthPictureAhead MonthPictureAhead;
+  // Month pictures being decoded on a worker thread (main starts the shown month's), kept
+  // by the next step that asks for a month picture (KeepDecodedMonthPictures).
+  shell::TMonthPicturesDecoding MonthPicturesDecoding;
+  void KeepDecodedMonthPictures();
   QTimer* MonthPicturesAheadTimer = nullptr;
   void DecodeMonthPicturesAhead();
   // A required file that exists but cannot be read: the stop of FileError with its own

@@ -99,7 +99,7 @@ void ShellPart::QueryEndSession() {
 void ShellPart::FormDestroy() {
   // A stop during start-up ends the process: the workers reading pictures are done first.
   PicturesAhead = {};
-  MonthPictureAhead = {};
+  MonthPicturesDecoding = {};
   // Start-up may have stopped before the icons or the quotation file existed: each goes only
   // when it is there.
   if (platform::Tray* tray = Services().tray) {

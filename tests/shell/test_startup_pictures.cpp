@@ -220,24 +220,26 @@ TEST_F(StartupPicturesTest, TheMonthPictureDecodedAheadIsTheOneTheStepShows) {
   QThread::msleep(1100);
   const QSize box = shell::kMonthPictureBox;
   const QString march = shell::ThemeMonthPicturePath(ProgramFolder(), 2, 0.0, 3);
-  const shell::TKeptMonthPicture ahead = shell::TMonthPictureAhead(ProgramFolder(), 3, box).Take();
-  EXPECT_EQ(ahead.Path, march);
-  EXPECT_EQ(ahead.Size, box);
+  const shell::TDecodedMonthPictures ahead = shell::ShownMonthPictureAhead(ProgramFolder(), 3, box).Take();
+  ASSERT_EQ(ahead.Pictures.size(), 1);
+  EXPECT_EQ(ahead.Pictures[0].Path, march);
+  EXPECT_EQ(ahead.Pictures[0].Size, box);
+  EXPECT_EQ(ahead.Wanted, QStringList{march});
   QImage alone;
   ASSERT_TRUE(shell::LoadShownMonthPicture(march, alone, nullptr, box));
-  EXPECT_EQ(ahead.Picture, alone);
+  EXPECT_EQ(ahead.Pictures[0].Picture, alone);
 
   ASSERT_EQ(form->StarSignImage->size(), box);
-  form->MonthPictureAhead = shell::TMonthPictureAhead(ProgramFolder(), 3, box);
+  form->MonthPicturesDecoding = shell::ShownMonthPictureAhead(ProgramFolder(), 3, box);
   TForm1::MonthPictureChoice choice;
   choice.wallpaperTheme = 2;
   form->LoadMonthPicture(3, choice);
-  EXPECT_TRUE(form->MonthPictureAhead.Take().Picture.isNull());  // taken by the step
+  EXPECT_TRUE(form->MonthPicturesDecoding.Take().Pictures.isEmpty());  // taken by the step
   ExpectColour(form->Pictures.MonthPictureJpeg, qRgb(20, 100, 100));
   EXPECT_TRUE(fakes.dialogs.Messages().empty());
 
   WriteFile(InProgramFolder(QStringLiteral("LX2005.INI")), "[Image]\r\nUser:=1\r\n");
-  EXPECT_TRUE(shell::TMonthPictureAhead(ProgramFolder(), 3, box).Take().Picture.isNull());
+  EXPECT_TRUE(shell::ShownMonthPictureAhead(ProgramFolder(), 3, box).Take().Pictures.isEmpty());
 }
 
 // A required picture that is there but damaged stops the start like a missing one, with
