@@ -1,31 +1,44 @@
 #include "core/ProgramPaths.h"
 
+#include <dirent.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace core {
 
 QString NormaliseSeparators(QStringView path) {
-  QString out;
-  out.reserve(path.size());
+  // One pass over the characters into a buffer of the full length, cut at the end: paths are
+  // looked up at every file a start reads.
+  QString out(path.size(), Qt::Uninitialized);
+  QChar* const begin = out.data();
+  QChar* end = begin;
   for (QChar c : path) {
     if (c == u'\\') c = u'/';
-    if (c == u'/' && out.endsWith(u'/')) continue;
-    out.append(c);
+    if (c == u'/' && end != begin && end[-1] == u'/') continue;
+    *end++ = c;
   }
+  out.truncate(end - begin);
   return out;
 }
 
 namespace {
 
-// The entry of `dir` whose name equals `name` without regard to case, or an empty string.
+// The entry of `dir` whose name equals `name` without regard to case, or an empty string; of
+// several, the first in the order of their names. The names alone are read, nothing is looked
+// up for each entry.
 QString FindCaseBlind(const QString& dir, const QString& name) {
-  QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-  const QStringList entries =
-      d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& e : entries)
-    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-  return {};
+  DIR* const listing = ::opendir(dir.isEmpty() ? "." : QFile::encodeName(dir).constData());
+  if (!listing) return {};
+  QString found;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QString e = QFile::decodeName(entry->d_name);
+    if (e == u"." || e == u"..") continue;
+    if (e.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || e < found)) found = e;
+  }
+  ::closedir(listing);
+  return found;
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST_F(PathsTest, AnExactMatchWinsOverACaseBlindOne) {
   WriteFile(InProgramFolder("a/FILE.TXT"), "2");
   EXPECT_EQ(ResolvePath(ProgramFolder() + "a/FILE.TXT"), ProgramFolder() + "a/FILE.TXT");
   EXPECT_EQ(ResolvePath(ProgramFolder() + "a/File.txt"), ProgramFolder() + "a/File.txt");
+  // Neither written so: the first of them in the order of their names.
+  EXPECT_EQ(ResolvePath(ProgramFolder() + "A/file.TXT"), ProgramFolder() + "a/FILE.TXT");
 }
 
 class TextFileTest : public ProgramFolderTest {};
