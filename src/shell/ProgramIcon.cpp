@@ -26,10 +26,14 @@ QImage DrawIcon(int size, Sky sky = Sky::Night, bool awake = false) {
   p.setPen(QPen(QColor(0, 0, 80), 2));
   p.setBrush(QColor(250, 250, 245));
   p.drawRoundedRect(leaf, 6, 6);
-  QPainterPath header;
-  header.addRoundedRect(QRectF(6, 8, 52, 16), 6, 6);
-  header.addRect(QRectF(6, 16, 52, 8));
-  p.fillPath(header.simplified(), QColor(0, 0, 128));
+  // The header's outline is the same at every size (the painter scales it): made once.
+  static const QPainterPath header = [] {
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(6, 8, 52, 16), 6, 6);
+    rounded.addRect(QRectF(6, 16, 52, 8));
+    return rounded.simplified();
+  }();
+  p.fillPath(header, QColor(0, 0, 128));
   p.setBrush(QColor(200, 200, 210));
   p.setPen(Qt::NoPen);
   for (int x : {18, 46}) p.drawRoundedRect(QRectF(x - 3, 3, 6, 11), 3, 3);
