@@ -331,9 +331,9 @@ void ShellPart::LoadUserPictures(QString& moonPhasePicturePath, QString& astrono
 
 namespace {
 
-// A month picture is worth decoding ahead a while after its month is shown: once the page
-// is drawn, and seldom while the user is still stepping.
-constexpr int kMonthPicturesAheadDelayMs = 300;
+// The pictures on either side are decoded ahead once the page is drawn, on a worker: soon
+// enough for a user who steps on at a few clicks a second to find them ready.
+constexpr int kMonthPicturesAheadDelayMs = 100;
 
 using shell::LoadShownMonthPicture;
 using shell::ThemeMonthPicturePath;
