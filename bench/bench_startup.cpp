@@ -85,11 +85,16 @@ void RunStartup(benchmark::State& state, Machine& machine, const QString& expect
     if (prepare) prepare();
     machine.dialogs.count = 0;
     state.ResumeTiming();
-    // As main does: the pictures every start reads are read on another thread meanwhile.
+    // As main does: the pictures every start reads, and the shown month's, are read on other
+    // threads meanwhile.
     const QString programFile = machine.folder + QStringLiteral("orlenda");
-    shell::TPicturesAhead pictures(shell::AlwaysReadPictures(TForm1::ProgramFolderFor(machine.registry, programFile)));
+    const QString programFolder = TForm1::ProgramFolderFor(machine.registry, programFile);
+    shell::TPicturesAhead pictures(shell::AlwaysReadPictures(programFolder));
+    shell::TMonthPicturesDecoding monthPicture =
+        shell::ShownMonthPictureAhead(programFolder, machine.clock.Now().date().month(), shell::kMonthPictureBox);
     auto form = std::make_unique<TForm1>(machine.services);
     form->PicturesAhead = std::move(pictures);
+    form->MonthPicturesDecoding = std::move(monthPicture);
     form->ProgramFile = programFile;
     try {
       form->FormCreate();
