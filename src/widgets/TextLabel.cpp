@@ -15,6 +15,7 @@ namespace widgets {
 namespace {
 
 bool keptLines = true;
+int endsDrawn = 0;
 
 // Short texts (days' numbers, weekdays, hours) recur from label to label and month to month;
 // longer lines seldom do. Each is laid out once per font, up to a bound.
@@ -66,11 +67,26 @@ bool DrawnAsItIs(const QString& text) {
   return !text.isRightToLeft();
 }
 
+// Where the line goes down its box, given its ascent and descent.
+qreal LineTop(Qt::Alignment align, const QRect& box, qreal height) {
+  if (align & Qt::AlignBottom) return box.height() - height;
+  if (align & Qt::AlignVCenter) return (box.height() - height) / 2;
+  return 0;
+}
+
+void SetTextPen(QPainter& painter, const QWidget& label) {
+  QStyleOption option;
+  option.initFrom(&label);
+  painter.setPen(QPen(option.palette.brush(label.foregroundRole()), painter.pen().widthF()));
+}
+
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {}
 
 void TextLabel::SetKeptLinesForTests(bool on) { keptLines = on; }
+
+int TextLabel::EndsDrawnForTests() { return endsDrawn; }
 
 bool TextLabel::KeepsItsLine() const {
   if (!keptLines || textFormat() != Qt::PlainText || wordWrap() || buddy() || layoutDirection() != Qt::LeftToRight)
@@ -97,11 +113,77 @@ void TextLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
 }
 
+// The text's box, as QLabel finds it: inside the frame and the margin, and the indent on the
+// sides the text is aligned to (half an x by default when there is a frame).
+QRect TextLabel::TextBox(Qt::Alignment align) const {
+  const int m = margin();
+  QRect box = contentsRect().adjusted(m, m, -m, -m);
+  int in = indent();
+  if (in < 0 && frameWidth()) in = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+  if (in > 0) {
+    if (align & Qt::AlignLeft) box.setLeft(box.left() + in);
+    if (align & Qt::AlignRight) box.setRight(box.right() - in);
+    if (align & Qt::AlignTop) box.setTop(box.top() + in);
+    if (align & Qt::AlignBottom) box.setBottom(box.bottom() - in);
+  }
+  return box;
+}
+
+// A clock's line changes only at its end, and only the end is asked to be drawn again. The
+// end alone is shaped and drawn where the line laid out for an earlier text with the same
+// start places it. The cut comes after a space that both texts share, with the character
+// after it: nothing joins or kerns across a space, and the place of a character depends only
+// on the characters before it and its own neighbour. Anything else is drawn whole.
+bool TextLabel::PaintChangedEnd(const QPaintEvent& event) {
+  const QString& shown = text();
+  if (!line_ || laidOut_ == shown || laidOutDpi_ != logicalDpiY() || laidOutFonts_ != fontsGeneration) return false;
+  const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+  if (align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) return false;
+  const QRect area = event.region().boundingRect();
+  const QRect box = TextBox(align);
+  if (area.left() <= box.left() || !KeepsItsLine()) return false;
+  const QTextLine whole = line_->lineAt(0);
+  if (!whole.isValid()) return false;
+
+  qsizetype same = 0;
+  const qsizetype common = std::min(shown.size(), laidOut_.size());
+  while (same < common && shown[same] == laidOut_[same]) ++same;
+  // A glyph may reach past its advance to the right: the one before the space must stay out
+  // of the area, as the space itself does.
+  // (The font's engine works this out anew each time it is asked.)
+  if (overhang_ < 0) overhang_ = std::max<qreal>(0, -fontMetrics().minRightBearing());
+  qsizetype cut = same - 1;
+  for (; cut > 0; --cut)
+    if (shown[cut - 1] == u' ' && box.x() + whole.cursorToX(int(cut - 1)) + overhang_ <= area.left()) break;
+  if (cut <= 0) return false;
+  const qreal cutX = whole.cursorToX(int(cut));
+
+  const std::shared_ptr<const QTextLayout> endLayout = LaidOut(shown.mid(cut), font(), this);
+  const QTextLine end = endLayout->lineAt(0);
+  // The line's height is the tallest of its fonts': unchanged only when the end's is the
+  // earlier line's.
+  if (!end.isValid() || end.ascent() != whole.ascent() || end.descent() != whole.descent()) return false;
+
+  QPainter painter(this);
+  drawFrame(&painter);
+  const qreal height = whole.ascent() + whole.descent();
+  const qreal y = LineTop(align, box, height);
+  SetTextPen(painter, *this);
+  if (!QRectF(box).contains(QRectF(box.x(), box.y() + y, cutX + end.naturalTextWidth(), height)))
+    painter.setClipRect(box, Qt::IntersectClip);
+  end.draw(&painter, QPointF(box.x() + cutX, box.y() + y));
+  ++endsDrawn;
+  return true;
+}
+
 void TextLabel::paintEvent(QPaintEvent* event) {
   const QString& shown = text();
-  // A longer line is kept once it is drawn a second time: a clock's line, new every second,
-  // is laid out once per paint either way.
-  const bool newLongLine = shown.size() > kShortText && (!line_ || laidOut_ != shown) && drawnOnce_ != shown;
+  if (PaintChangedEnd(*event)) return;
+  // A longer line is kept once it is drawn a second time, or once it is drawn in part (a
+  // clock's line, whose later ends are drawn from it).
+  const bool partly = !event->rect().contains(rect());
+  const bool newLongLine =
+      shown.size() > kShortText && (!line_ || laidOut_ != shown) && drawnOnce_ != shown && !partly;
   if (newLongLine) drawnOnce_ = shown;
   if (newLongLine || !KeepsItsLine()) {
     QLabel::paintEvent(event);
@@ -111,19 +193,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   drawFrame(&painter);
   if (shown.isEmpty()) return;
 
-  // The text's box, as QLabel finds it: inside the frame and the margin, and the indent on
-  // the sides the text is aligned to (half an x by default when there is a frame).
-  const int m = margin();
-  QRect box = contentsRect().adjusted(m, m, -m, -m);
   const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-  int in = indent();
-  if (in < 0 && frameWidth()) in = fontMetrics().horizontalAdvance(u'x') / 2 - m;
-  if (in > 0) {
-    if (align & Qt::AlignLeft) box.setLeft(box.left() + in);
-    if (align & Qt::AlignRight) box.setRight(box.right() - in);
-    if (align & Qt::AlignTop) box.setTop(box.top() + in);
-    if (align & Qt::AlignBottom) box.setBottom(box.bottom() - in);
-  }
+  const QRect box = TextBox(align);
 
   KeptLines& kept = ShortLines();
   const int dpi = logicalDpiY();
@@ -149,6 +220,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     laidOut_ = shown;
     laidOutDpi_ = dpi;
     laidOutFonts_ = fontsGeneration;
+    overhang_ = -1;  // the screen or the fonts may have changed
   }
   const QTextLine only = line_->lineAt(0);
   if (!only.isValid()) return;
@@ -156,20 +228,14 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   const qreal height = only.ascent() + only.descent();
   const qreal width = only.naturalTextWidth();
   const qreal advance = only.horizontalAdvance();
-  qreal y = 0;
-  if (align & Qt::AlignBottom)
-    y = box.height() - height;
-  else if (align & Qt::AlignVCenter)
-    y = (box.height() - height) / 2;
+  const qreal y = LineTop(align, box, height);
   qreal x = 0;
   if (align & Qt::AlignRight)
     x = box.width() - advance;
   else if (align & Qt::AlignHCenter)
     x = (box.width() - advance) / 2;
 
-  QStyleOption option;
-  option.initFrom(this);
-  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+  SetTextPen(painter, *this);
   qreal boundsX = 0;
   if (align & Qt::AlignRight)
     boundsX = box.width() - width;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/ChangedText.h"
+#include "widgets/TextLabel.h"
 
 using widgets::ChangedTextArea;
 using widgets::SetTextDrawingChange;
@@ -23,14 +24,15 @@ const QString kAt27 = QStringLiteral("Wednesday, 16 December 2026 at 7:59:27 am"
 struct ClockLine {
   QWidget panel;
   QLabel* label;
-  ClockLine() {
+  explicit ClockLine(bool keepsItsLine = false) {
     panel.setFixedSize(380, 24);
     panel.setAutoFillBackground(true);
     QPalette navy = panel.palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     navy.setColor(QPalette::WindowText, Qt::white);
     panel.setPalette(navy);
-    label = new QLabel(&panel);
+    label = keepsItsLine ? new widgets::TextLabel(&panel) : new QLabel(&panel);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(4, 4, 354, 16);
   }
   QImage OnScreen() {
@@ -100,42 +102,68 @@ TEST(ChangedText, OnlyALeftAlignedPlainLineIsDrawnInPart) {
 
 TEST(ChangedText, TheScreenShowsWhatAWholeRedrawShows) {
   // Seconds that change, again within the same minute (the start's width already known), a
-  // line that gets shorter (its old end must go), one that gets longer, and the same start in
-  // a smaller type (its width measured again).
+  // line that gets shorter (its old end must go), one that gets longer, the same start in a
+  // smaller type (its width measured again), slanted type (whose glyphs reach past their
+  // places), and a start whose letters join and kern.
   const struct {
     QString text;
     int points;
-  } steps[] = {{kAt27, 9},
-               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:28 am"), 9},
-               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:3"), 9},
-               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:00 pm"), 9},
-               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:01 pm"), 9},
-               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:02 pm"), 7}};
-  ClockLine shown;
-  shown.label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  shown.label->setText(kAt26);
-  shown.panel.show();
-  shown.OnScreen();
-  PaintAreas painted;
-  shown.label->installEventFilter(&painted);
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.text.toStdString());
-    const QFont font(QStringLiteral("DejaVu Sans"), step.points);
-    if (shown.label->font() != font) {
-      shown.label->setFont(font);
-      shown.OnScreen();
+    bool italic;
+    bool newStart = false;  // drawn whole
+  } steps[] = {{kAt27, 9, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:28 am"), 9, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 7:59:3"), 9, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:00 pm"), 9, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:01 pm"), 9, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:02 pm"), 7, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:03 pm"), 7, false},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:04 pm"), 11, true},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:00:05 pm"), 11, true},
+               {QStringLiteral("Wednesday, 16 December 2026 at 10:01:00 pm"), 11, true},
+               {QStringLiteral("Office To AV Tea, 7:59:26 Wf"), 10, false, true},
+               {QStringLiteral("Office To AV Tea, 7:59:27 Wf"), 10, false},
+               {QStringLiteral("Office To AV Tea, 7:59:28 Wf"), 10, false},
+               {QStringLiteral("Coffee break 7:59:29 affi1"), 10, false, true},
+               {QStringLiteral("Coffee break 7:59:29 affi2"), 10, false},
+               {QStringLiteral("Coffee break 7:59:29 affle"), 10, false},
+               {QStringLiteral("Coffee break 7:59:29 affla"), 10, false}};
+  // A plain label, and ours, which draws only the changed end from the line it laid out.
+  for (const bool keepsItsLine : {false, true}) {
+    SCOPED_TRACE(keepsItsLine ? "kept line" : "plain label");
+    const int endsBefore = widgets::TextLabel::EndsDrawnForTests();
+    ClockLine shown(keepsItsLine);
+    shown.label->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    shown.label->setText(kAt26);
+    shown.panel.show();
+    shown.OnScreen();
+    PaintAreas painted;
+    shown.label->installEventFilter(&painted);
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.text.toStdString());
+      QFont font(QStringLiteral("DejaVu Sans"), step.points);
+      font.setItalic(step.italic);
+      if (shown.label->font() != font) {
+        shown.label->setFont(font);
+        shown.OnScreen();
+      }
+      painted.areas.clear();
+      SetTextDrawingChange(shown.label, step.text);
+      const QImage screen = shown.OnScreen();
+      EXPECT_EQ(shown.label->text(), step.text);
+      ClockLine fresh;
+      fresh.label->setFont(font);
+      fresh.label->setText(step.text);
+      fresh.panel.show();
+      EXPECT_TRUE(screen == fresh.OnScreen()) << "the screen differs from the line drawn whole";
+      ASSERT_FALSE(painted.areas.empty());
+      for (const QRect& area : painted.areas) {
+        EXPECT_TRUE(step.newStart || area.width() < shown.label->width()) << "the whole line drawn again";
+      }
     }
-    painted.areas.clear();
-    SetTextDrawingChange(shown.label, step.text);
-    const QImage screen = shown.OnScreen();
-    EXPECT_EQ(shown.label->text(), step.text);
-    ClockLine fresh;
-    fresh.label->setFont(font);
-    fresh.label->setText(step.text);
-    fresh.panel.show();
-    EXPECT_TRUE(screen == fresh.OnScreen()) << "the screen differs from the line drawn whole";
-    ASSERT_FALSE(painted.areas.empty());
-    for (const QRect& area : painted.areas) EXPECT_LT(area.width(), shown.label->width());
+    // Most seconds above drew their end alone.
+    if (keepsItsLine) {
+      EXPECT_GE(widgets::TextLabel::EndsDrawnForTests() - endsBefore, 6);
+    }
   }
 }
 
