@@ -137,9 +137,11 @@ QRect TextLabel::TextBox(Qt::Alignment align) const {
 bool TextLabel::PaintChangedEnd(const QPaintEvent& event) {
   const QString& shown = text();
   if (!line_ || laidOut_ == shown || laidOutDpi_ != logicalDpiY() || laidOutFonts_ != fontsGeneration) return false;
+  // Most paints (a new month, a page shown) ask for the whole label.
+  const QRect area = event.region().boundingRect();
+  if (area.left() <= contentsRect().left()) return false;
   const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
   if (align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) return false;
-  const QRect area = event.region().boundingRect();
   const QRect box = TextBox(align);
   if (area.left() <= box.left() || !KeepsItsLine()) return false;
   const QTextLine whole = line_->lineAt(0);
