@@ -131,9 +131,10 @@ QRect TextLabel::TextBox(Qt::Alignment align) const {
 
 // A clock's line changes only at its end, and only the end is asked to be drawn again. The
 // end alone is shaped and drawn where the line laid out for an earlier text with the same
-// start places it. The cut comes after a space that both texts share, with the character
-// after it: nothing joins or kerns across a space, and the place of a character depends only
-// on the characters before it and its own neighbour. Anything else is drawn whole.
+// start places it. The cut comes just after a space, and both texts share all before it and
+// the character after it: no glyph joins a space to its neighbours, and a character's place
+// depends only on the characters before it and the kerning of each with the next. Anything
+// else is drawn whole.
 bool TextLabel::PaintChangedEnd(const QPaintEvent& event) {
   const QString& shown = text();
   if (!line_ || laidOut_ == shown || laidOutDpi_ != logicalDpiY() || laidOutFonts_ != fontsGeneration) return false;
@@ -152,11 +153,10 @@ bool TextLabel::PaintChangedEnd(const QPaintEvent& event) {
   while (same < common && shown[same] == laidOut_[same]) ++same;
   // A glyph may reach past its advance to the right: the one before the space must stay out
   // of the area, as the space itself does.
-  // (The font's engine works this out anew each time it is asked.)
-  if (overhang_ < 0) overhang_ = std::max<qreal>(0, -fontMetrics().minRightBearing());
+  const qreal overhang = std::max<qreal>(0, -fontMetrics().minRightBearing());
   qsizetype cut = same - 1;
   for (; cut > 0; --cut)
-    if (shown[cut - 1] == u' ' && box.x() + whole.cursorToX(int(cut - 1)) + overhang_ <= area.left()) break;
+    if (shown[cut - 1] == u' ' && box.x() + whole.cursorToX(int(cut - 1)) + overhang <= area.left()) break;
   if (cut <= 0) return false;
   const qreal cutX = whole.cursorToX(int(cut));
 
@@ -222,7 +222,6 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     laidOut_ = shown;
     laidOutDpi_ = dpi;
     laidOutFonts_ = fontsGeneration;
-    overhang_ = -1;  // the screen or the fonts may have changed
   }
   const QTextLine only = line_->lineAt(0);
   if (!only.isValid()) return;

@@ -42,7 +42,6 @@ class TextLabel : public QLabel {
   QString fontKey_;
   int laidOutDpi_ = 0;
   int laidOutFonts_ = 0;
-  qreal overhang_ = -1;  // how far any glyph of the font reaches past its advance; -1: not known
 };
 
 }  // namespace widgets
