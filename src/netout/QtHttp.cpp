@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSslSocket>
 #include <QTimer>
 #include <memory>
 
@@ -149,10 +150,19 @@ class QtHttp final : public QObject, public Http {
   ConnectionState Connection() const override;
   void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                 std::function<void(const DownloadResult&)> done) override;
+  void PrepareDownloads() override;
 
  private:
   QNetworkAccessManager* manager_;
 };
+
+void QtHttp::PrepareDownloads() {
+  // Every request asks for the default TLS settings, whose first use loads the TLS backend
+  // and OpenSSL and looks for the system's certificates; Qt does it once, under its own lock.
+#if QT_CONFIG(ssl)
+  QSslSocket::supportsSsl();
+#endif
+}
 
 ConnectionState QtHttp::Connection() const {
   const Reachability reachability = SystemReachability();

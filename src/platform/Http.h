@@ -35,6 +35,10 @@ class Http {
   virtual ConnectionState Connection() const = 0;
   virtual void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                         std::function<void(const DownloadResult&)> done) = 0;
+  // Loads what downloads need on their first request (the TLS library and its settings, some
+  // 30 million instructions), so that the first download does not hold up the window while it
+  // loads. Safe to call from any thread; nothing to load by default.
+  virtual void PrepareDownloads() {}
 };
 
 // The downloads over Qt Network live in a module of their own beside the program

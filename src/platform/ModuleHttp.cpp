@@ -30,6 +30,12 @@ ConnectionState ModuleHttp::Connection() const {
   return http ? http->Connection() : ConnectionState::Offline;
 }
 
+void ModuleHttp::PrepareDownloads() {
+  if (preparing_) return;
+  preparing_ = true;
+  if (Http* http = Loaded()) prepared_ = WorkAhead([http] { http->PrepareDownloads(); });
+}
+
 void ModuleHttp::Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                           std::function<void(const DownloadResult&)> done) {
   if (Http* http = Loaded())

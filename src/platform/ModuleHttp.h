@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Http.h"
+#include "platform/StartAhead.h"
 
 namespace platform {
 
@@ -17,6 +18,8 @@ class ModuleHttp final : public Http {
   ConnectionState Connection() const override;
   void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                 std::function<void(const DownloadResult&)> done) override;
+  // Loads the module here and what its downloads need on a thread of its own, once.
+  void PrepareDownloads() override;
 
  private:
   Http* Loaded() const;
@@ -25,6 +28,8 @@ class ModuleHttp final : public Http {
   mutable bool tried_ = false;
   mutable std::unique_ptr<Http> http_;
   mutable QString error_;
+  bool preparing_ = false;
+  WorkAhead prepared_;  // after http_: waited for before the module's adapter goes
 };
 
 }  // namespace platform

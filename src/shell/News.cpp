@@ -84,13 +84,17 @@ void ShellPart::InternetCheck(const shell::TTickWindow& window) {
   ++NewsCheck.NewsCheckCount;
   const shell::TTickMoment at = shell::DecodeTickMoment(*mark);
   if (!news::InternetCheckDue(NewsCheck.NewsCheckCount, Startup.NewsCheckedThisRun, Settings.Lx2006.AtomicClockSync,
-                              at.Hour, at.Minute))
+                              at.Hour, at.Minute)) {
+    // The run's first check comes at the next mark. The network is looked at now, and what
+    // its downloads load on their first request is loaded on a thread of its own, so that
+    // the check does not hold up the window.
+    if (NewsCheck.NewsCheckCount == 1 && !Startup.NewsCheckedThisRun && CheckableConnection())
+      Services().http->PrepareDownloads();
     return;
+  }
   // A check whose downloads are still under way is not started twice.
   if (NewsCheck.Busy) return;
-  QString connection;
-  if (!ConnectionTypeText(connection) || (connection != u"Modem" && connection != u"LAN" && connection != u"Proxy"))
-    return;
+  if (!CheckableConnection()) return;
   Startup.NewsCheckedThisRun = true;
   NewsCheck.Busy = true;
   NewsCheck.StoreFailed = false;
@@ -109,6 +113,11 @@ void ShellPart::InternetCheck(const shell::TTickWindow& window) {
           Help526->setText(news::LastBackupStatusText(Startup.LastBackupText));
         DownloadEuroRates([this] { NewsAfterRates(); });
       });
+}
+
+bool ShellPart::CheckableConnection() {
+  QString connection;
+  return ConnectionTypeText(connection) && (connection == u"Modem" || connection == u"LAN" || connection == u"Proxy");
 }
 
 bool ShellPart::ConnectionTypeText(QString& text) {

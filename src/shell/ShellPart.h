@@ -295,6 +295,8 @@ class ShellPart {
   void InternetCheck(const shell::TTickWindow& window);
   // "Modem", "LAN", "Proxy" or "Modem Busy"; false (and empty) without a connection.
   bool ConnectionTypeText(QString& text);
+  // A modem, a LAN or a proxy: the connections a news check goes out over.
+  bool CheckableConnection();
   // Downloads `url` into the check's temporary folder as `stagedName`; `take` checks it and
   // puts it in place. `done` gets whether both succeeded.
   void DownloadUrlToFile(const QString& url, const QString& stagedName, std::function<bool(const QString&)> take,

@@ -137,13 +137,15 @@ class NewsTest : public shelltest::FormTest {
 TEST_F(NewsTest, TheTickChecksFromItsSecondSecond45OncePerRun) {
   StartTicksAt(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 44)));
   TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 45)));
-  EXPECT_TRUE(server.Requests().isEmpty()) << "the first second 45 does nothing";
+  EXPECT_TRUE(server.Requests().isEmpty()) << "the first second 45 downloads nothing";
+  EXPECT_EQ(fakes.http.prepared, 1) << "what the downloads need is loaded ahead of the check";
   TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 45)));
   ASSERT_TRUE(testsupport::WaitFor([this] { return !form->NewsCheck.Busy; }));
   EXPECT_EQ(server.Requests(), (QStringList{"/ruve2007.ini", "/euro.wml"}));
   EXPECT_TRUE(form->Startup.NewsCheckedThisRun);
   TickAt(QDateTime(QDate(2026, 3, 5), QTime(14, 4, 45)));
   EXPECT_EQ(server.Requests().size(), 2) << "once per run";
+  EXPECT_EQ(fakes.http.prepared, 1);
 
   // With the clock synchronisation option on, again at 10:00, 15:00 and 20:00. (Without a
   // system clock the synchronisation itself does nothing: no test sets the machine's clock.)
@@ -162,6 +164,10 @@ TEST_F(NewsTest, OnlyAModemLanOrProxyConnectionIsChecked) {
   for (platform::ConnectionState state : {platform::ConnectionState::Offline, platform::ConnectionState::ModemBusy,
                                           platform::ConnectionState::Unknown}) {
     fakes.http.connection = state;
+    form->NewsCheck.NewsCheckCount = 0;  // the run's first second 45
+    const double first = platform::ToDateTimeValue(QDateTime(QDate(2026, 3, 5), QTime(14, 2, 45)));
+    form->InternetCheck(shell::TTickWindow{first - shell::kSecond, first});
+    EXPECT_EQ(fakes.http.prepared, 0) << "nothing loaded ahead for a check that will not go out";
     RunCheck();
     EXPECT_TRUE(server.Requests().isEmpty());
     EXPECT_FALSE(form->Startup.NewsCheckedThisRun) << "tried again at the next second 45";

@@ -365,9 +365,14 @@ class FakeHttp final : public platform::Http {
   platform::ConnectionState Connection() const override { return connection; }
   void Download(const QUrl& url, const QString& targetFile, qint64 maxBytes, int timeoutMs,
                 std::function<void(const platform::DownloadResult&)> done) override;
+  void PrepareDownloads() override {
+    ++prepared;
+    real.PrepareDownloads();
+  }
 
   platform::ConnectionState connection = platform::ConnectionState::Offline;
   std::vector<QUrl> downloads;  // every address asked for
+  int prepared = 0;              // times asked to load what downloads need
   platform::ModuleHttp real{QStringLiteral(ORLENDA_PROGRAM_DIR)};
 };
 
