@@ -158,7 +158,7 @@ class QtHttp final : public QObject, public Http {
 
 void QtHttp::PrepareDownloads() {
   // Every request asks for the default TLS settings, whose first use loads the TLS backend
-  // and OpenSSL and looks for the system's certificates; Qt does it once, under its own lock.
+  // and OpenSSL and reads OpenSSL's configuration; Qt does it once, under its own lock.
 #if QT_CONFIG(ssl)
   QSslSocket::supportsSsl();
 #endif
