@@ -24,6 +24,8 @@
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
+  // The heap the window's making grows into, faulted in on another thread (see below).
+  const platform::HeapAhead heap(5 << 20);
   // fontconfig starts on a thread of its own while the application connects to the display.
   platform::WorkAhead fontConfig = platform::FontConfigAhead();
   platform::QtEventLoopChoice eventLoop(argc, argv);
@@ -33,8 +35,9 @@ int main(int argc, char* argv[]) {
   fontConfig.Wait();
   // The session bus is connected on a thread of its own while the window is made. Nothing
   // knows this program on the bus before its tray icon shows, so no call comes in that the
-  // event loop should have held back.
-  platform::WorkAhead sessionBus = platform::SessionBusAhead();
+  // event loop should have held back. The heap is faulted in after it: without a bus, the
+  // connection forks to start one.
+  platform::WorkAhead sessionBus = platform::SessionBusAhead([&heap] { heap.Warm(); });
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));
   // The program lives on in the tray with no window shown; only its exits end it.

@@ -2,6 +2,7 @@
 // Start-up work that needs no window but would hold up its making: each piece runs on a
 // thread of its own while the main thread goes on, and is waited for before its result is
 // first needed.
+#include <cstddef>
 #include <functional>
 #include <thread>
 
@@ -34,6 +35,33 @@ WorkAhead FontConfigAhead();
 // The connection to the session bus, which the first change of a control's text asks for
 // (Qt's accessibility bridge) and the main thread would otherwise wait for while it makes the
 // window. Made after the application object; a later asker waits for it or finds it made.
-WorkAhead SessionBusAhead();
+// `then` runs on the same thread once the connection is made or has failed.
+WorkAhead SessionBusAhead(std::function<void()> then = {});
+
+// The main thread's heap for the making of the window, laid out in one piece at the start and
+// written to ahead by another thread. The first write to each new page of memory costs a fault
+// in the kernel, some microseconds on a virtual machine, and the window's making writes to
+// about a thousand of them; faulted in ahead, the main thread finds them ready. The piece goes
+// back to the allocator at once but for its highest block, kept so that the allocator does not
+// give the rest back to the system (it trims only what lies above its last block in use).
+class HeapAhead {
+ public:
+  explicit HeapAhead(std::size_t bytes);
+  ~HeapAhead();
+  HeapAhead(const HeapAhead&) = delete;
+  HeapAhead& operator=(const HeapAhead&) = delete;
+
+  // Faults the piece in. For a thread of its own, and after anything that forks: a fork
+  // write-protects every page the program has, and the first write to each faults again.
+  void Warm() const;
+  // The pages Warm faults in (none when the piece did not come out in one run of the heap).
+  const char* WarmBegin() const { return from_; }
+  std::size_t WarmBytes() const { return static_cast<std::size_t>(to_ - from_); }
+
+ private:
+  char* from_ = nullptr;
+  char* to_ = nullptr;
+  void* fence_ = nullptr;
+};
 
 }  // namespace platform
