@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QSysInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -83,6 +85,36 @@ class Descriptor {
   int fd_;
 };
 
+enum class LockTaken { Taken, Held, CannotMake };
+
+// The lock: the file at `path` opened and locked with flock. The system lets go of it when the
+// copy ends, however it ends, so a lock file left by a killed copy holds nothing, and nothing
+// needs to be on the disk before the copy goes on (a lock whose file names its process has to
+// be written through to the disk, a wait of milliseconds at every start).
+LockTaken TakeLock(const QByteArray& path, int& locked) {
+  // A copy that ends removes its file while it holds the lock: a file opened just before that
+  // is locked in vain, and the one now at the path is tried again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    Descriptor file(::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.get() < 0) return LockTaken::CannotMake;
+    int taken;
+    do taken = ::flock(file.get(), LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    if (taken != 0) return errno == EWOULDBLOCK ? LockTaken::Held : LockTaken::CannotMake;
+    struct stat opened {}, named {};
+    if (::fstat(file.get(), &opened) != 0 || ::stat(path.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino)
+      continue;
+    // The file names the copy that holds it, for whoever looks.
+    const QByteArray holder = QByteArray::number(qint64(::getpid())) + "\norlenda\n" +
+                              QSysInfo::machineHostName().toUtf8() + "\n";
+    if (::ftruncate(file.get(), 0) == 0) (void)!::pwrite(file.get(), holder.constData(), size_t(holder.size()), 0);
+    locked = file.release();
+    return LockTaken::Taken;
+  }
+  return LockTaken::CannotMake;
+}
+
 // One try at handing `message` to the copy listening on `path`: true once all of it is in the
 // socket (the running copy reads it when its event loop comes to it).
 bool SendOnce(const QByteArray& path, const QByteArray& message, QString& why) {
@@ -138,6 +170,11 @@ SingleInstance::~SingleInstance() {
     // The socket goes with the copy that listened on it, before its lock does.
     ::unlink(QFile::encodeName(socketPath_).constData());
   }
+  if (lock_ >= 0) {
+    // Removed while still held, so that no later start locks a file no longer at the path.
+    ::unlink(lockPath_.constData());
+    ::close(lock_);
+  }
 }
 
 QByteArray SingleInstance::LaterStartMessage(const QStringList& arguments) {
@@ -176,22 +213,21 @@ QString SingleInstance::SocketPath(const QString& programFolder) {
 SingleInstance::Claim SingleInstance::ClaimFolder(const QStringList& arguments, QString* error) {
   const QString fallBack = RuntimeFolder() + QStringLiteral("/orlenda-") + FolderKey(folder_) + QStringLiteral(".lock");
   for (const QString& path : {LockFilePath(folder_), fallBack}) {
-    lock_ = std::make_unique<QLockFile>(path);
-    // A running copy holds its lock for days: only a lock whose process is gone is stale.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-      QString why;
-      // Without its socket the copy still runs alone: later starts cannot reach it and say so.
-      if (!Listen(&why)) qWarning().noquote() << why;
-      return Claim::Running;
+    const QByteArray name = QFile::encodeName(path);
+    switch (TakeLock(name, lock_)) {
+      case LockTaken::Taken: {
+        lockPath_ = name;
+        QString why;
+        // Without its socket the copy still runs alone: later starts cannot reach it and say so.
+        if (!Listen(&why)) qWarning().noquote() << why;
+        return Claim::Running;
+      }
+      case LockTaken::Held: return HandOver(arguments, error) ? Claim::HandedOver : Claim::Failed;
+      // The program folder cannot hold the lock (read-only, or no locks on its file system): the
+      // runtime folder holds it.
+      case LockTaken::CannotMake: break;
     }
-    if (lock_->error() == QLockFile::LockFailedError) {
-      lock_.reset();
-      return HandOver(arguments, error) ? Claim::HandedOver : Claim::Failed;
-    }
-    // The program folder cannot hold the lock (read-only): the runtime folder holds it.
   }
-  lock_.reset();
   if (error) *error = QStringLiteral("Orlenda cannot make its lock file %1.").arg(fallBack);
   return Claim::Failed;
 }

@@ -6,7 +6,7 @@
 // The running copy holds a lock file in the program folder ("Orlenda.lock"; in the user's
 // runtime folder when the program folder cannot be written) and listens on a local socket of
 // the user's own (its name made from the program folder's path). A lock whose copy was killed
-// is taken over: the lock names its process, and a process that is gone holds nothing. Only
+// is taken over: the lock is the system's (flock), let go of when its process ends. Only
 // the user's own processes can reach the socket; what they send is a list of arguments, of
 // which the running copy takes the switches it knows.
 #include <QByteArray>
@@ -15,9 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
-#include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace platform {
@@ -66,7 +64,8 @@ class SingleInstance : public QObject {
   void Deliver(const QStringList& arguments);
 
   QString folder_;
-  std::unique_ptr<QLockFile> lock_;
+  int lock_ = -1;
+  QByteArray lockPath_;
   int listener_ = -1;
   QString socketPath_;
   QSocketNotifier* accepting_ = nullptr;
