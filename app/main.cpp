@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
   fontConfig.Wait();
   // The session bus is connected on a thread of its own while the window is made. Nothing
   // knows this program on the bus before its tray icon shows, so no call comes in that the
-  // event loop should have held back. The heap is faulted in after it: without a bus, the
-  // connection forks to start one.
+  // event loop should have held back. The heap is faulted in after the connection, which forks
+  // to start a bus when the session has none: a fork write-protects every page there is.
   platform::WorkAhead sessionBus = platform::SessionBusAhead([&heap] { heap.Warm(); });
   QApplication::setApplicationName(QStringLiteral("Orlenda"));
   QApplication::setOrganizationName(QStringLiteral("Orlenda"));

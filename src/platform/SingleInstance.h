@@ -4,11 +4,12 @@
 // copy that runs and ends.
 //
 // The running copy holds a lock file in the program folder ("Orlenda.lock"; in the user's
-// runtime folder when the program folder cannot be written) and listens on a local socket of
-// the user's own (its name made from the program folder's path). A lock whose copy was killed
-// is taken over: the lock is the system's (flock), let go of when its process ends. Only
-// the user's own processes can reach the socket; what they send is a list of arguments, of
-// which the running copy takes the switches it knows.
+// runtime folder when the program folder cannot hold it: read-only, or a file system without
+// locks) and listens on a local socket of the user's own (its name made from the program
+// folder's path). A lock whose copy was killed is taken over: the lock is the system's
+// (flock), let go of when its process ends. Only the user's own processes can reach the
+// socket; what they send is a list of arguments, of which the running copy takes the switches
+// it knows.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
