@@ -55,20 +55,6 @@ namespace {
 // bookkeeping before the run is faulted in.
 constexpr std::size_t kHeapPiece = 124 * 1024;
 
-bool HeapAheadWanted() {
-#if defined(__SANITIZE_ADDRESS__)
-  return false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return false;
-#else
-  return true;
-#endif
-#else
-  return true;
-#endif
-}
-
 // A read of the page by this thread. The populated page table entry is not yet one the
 // processor has used, and on a virtual machine the first use still traps to the host; a read
 // here takes that trap instead of the main thread's first write. Written as a plain load the
@@ -88,7 +74,7 @@ void ReadPage(const char* page) {
 }  // namespace
 
 HeapAhead::HeapAhead(std::size_t bytes) {
-  if (!HeapAheadWanted() || bytes < 2 * kHeapPiece) return;
+  if (!kInThisBuild || bytes < 2 * kHeapPiece) return;
   std::vector<char*> pieces;
   pieces.reserve(bytes / kHeapPiece);
   for (std::size_t i = 0; i < bytes / kHeapPiece; ++i) {

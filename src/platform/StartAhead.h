@@ -46,6 +46,20 @@ WorkAhead SessionBusAhead(std::function<void()> then = {});
 // give the rest back to the system (it trims only what lies above its last block in use).
 class HeapAhead {
  public:
+  // Not in a build with the address sanitizer, whose allocator lays the heap out otherwise.
+  static constexpr bool kInThisBuild =
+#if defined(__SANITIZE_ADDRESS__)
+      false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+      false;
+#else
+      true;
+#endif
+#else
+      true;
+#endif
+
   explicit HeapAhead(std::size_t bytes);
   ~HeapAhead();
   HeapAhead(const HeapAhead&) = delete;

@@ -51,13 +51,7 @@ std::size_t ResidentPages(const char* from, std::size_t bytes) {
 // The run is laid out in the heap, mostly untouched until Warm faults every page of it in, and
 // the block kept above it holds it in the heap while blocks come and go below the break.
 TEST(HeapAhead, WarmsOneRunOfTheHeapThatStaysMapped) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizers' allocator lays the heap out otherwise";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "the sanitizers' allocator lays the heap out otherwise";
-#endif
-#endif
+  if (!platform::HeapAhead::kInThisBuild) GTEST_SKIP() << "the sanitizers' allocator lays the heap out otherwise";
   constexpr std::size_t kAsked = 4 << 20;
   const platform::HeapAhead heap(kAsked);
   const std::size_t bytes = heap.WarmBytes();
