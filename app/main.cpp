@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
   eventLoop.Forget();
   // Anything from here on may measure a text.
   fontConfig.Wait();
+  const platform::WorkAhead fontList = platform::FontListAhead();
   // The session bus is connected on a thread of its own while the window is made. Nothing
   // knows this program on the bus before its tray icon shows, so no call comes in that the
   // event loop should have held back. The heap is faulted in after the connection, which forks

@@ -1,6 +1,9 @@
 #include "platform/StartAhead.h"
 
 #include <QDBusConnection>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -39,6 +42,15 @@ void WorkAhead::Wait() {
 
 WorkAhead FontConfigAhead() {
   return WorkAhead([] { FcInit(); });
+}
+
+WorkAhead FontListAhead() {
+  return WorkAhead([] {
+    (void)QFontDatabase::families();
+    // Loading the application's font once also keeps its stand-ins in the shared list; the
+    // font itself stays with this thread.
+    (void)QFontMetrics(QGuiApplication::font()).height();
+  });
 }
 
 WorkAhead SessionBusAhead(std::function<void()> then) {

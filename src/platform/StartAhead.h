@@ -32,6 +32,13 @@ class WorkAhead {
 // and drops the other.
 WorkAhead FontConfigAhead();
 
+// Qt's list of the system's fonts, which the first text any window measures makes (every
+// font fontconfig knows, asked for and entered one by one), and the fonts that stand in for
+// the application's font where it lacks a character. The list is the process's, not a
+// thread's, and is made once whoever asks first, so it is made here while the main thread
+// goes on to make the window. Needs the application object.
+WorkAhead FontListAhead();
+
 // The connection to the session bus, which the first change of a control's text asks for
 // (Qt's accessibility bridge) and the main thread would otherwise wait for while it makes the
 // window. Made after the application object; a later asker waits for it or finds it made.
