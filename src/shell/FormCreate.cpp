@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "calendar/CalendarRules.h"
 #include "core/DelphiFormat.h"
@@ -91,6 +92,13 @@ QString TForm1::ProgramFolderFor(platform::Registry& registry, const QString& pr
 }
 
 QString TForm1::WorkOutProgramFolder() { return ProgramFolderFor(services_.registry, RunningProgramFile()); }
+
+void TForm1::StoreStartCount() {
+  if (!std::exchange(startCountToStore_, false)) return;
+  QString error;
+  if (!settings::WriteStartCounter(ProgramFolder, Settings, &error))
+    LogError(QStringLiteral("Start Count Not Saved"), error);
+}
 
 void TForm1::ReportDamagedSettings() {
   if (settingsProblems_.Empty()) return;
@@ -483,11 +491,10 @@ void TForm1::StartFirstTick() {
   WriteRunLog(490);
   // 50. The count is the program's own bookkeeping: a failure to store it (a read-only
   //     program folder) is logged, not shown. A damaged LX600.INI gets the count with the
-  //     rest of the file below.
-  QString error;
-  if (!settingsProblems_.files.contains(QStringView(settings::kLx600File)) &&
-      !settings::WriteStartCounter(ProgramFolder, Settings, &error))
-    LogError(QStringLiteral("Start Count Not Saved"), error);
+  //     rest of the file below. It is stored once the window is on the screen: the safe
+  //     replacement of the file waits for the disk, which the first drawing should not.
+  startCountToStore_ = !settingsProblems_.files.contains(QStringView(settings::kLx600File));
+  platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { StoreStartCount(); }); });
   ShowWeekStartOption();
   WriteRunLog(500);
   // 51.

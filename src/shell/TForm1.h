@@ -87,9 +87,12 @@ class TForm1 : public QMainWindow,
   // After the last settings read: damaged settings files are written again with the values
   // in use and the user is told once.
   void ReportDamagedSettings();
+  // The start's count, when start-up left it to be stored (once the window is on the screen).
+  void StoreStartCount();
 
   platform::PlatformServices& services_;
   std::optional<QPoint> bodyPress_;  // where the left button went down on the body, while held
   bool upgradeDone_ = false;  // the upgrade steps ran on this start
   settings::ReadProblems settingsProblems_;  // what start-up's settings reads could not use
+  bool startCountToStore_ = false;  // the start's count waits for the window's first drawing
 };

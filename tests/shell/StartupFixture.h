@@ -1,6 +1,7 @@
 #pragma once
 // Start-up on a copy of the program folder the build makes, with fake platform services: a
 // new start of the program for each NewForm and Start.
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,6 +50,8 @@ class StartupTest : public testsupport::ProgramFolderTest {
   int Start() {
     try {
       form->FormCreate();
+      // The event loop's first turns: the window's first drawing and what waits for it.
+      for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     } catch (const testsupport::ProcessExitCalled& e) {
       return e.code;
     }
