@@ -100,6 +100,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetOwner(&form);
   exit.SetShutdownHook([&form] {
     form.hide();
+    form.StoreStartCount();
     form.FormDestroy();
   });
   // From here on no exception crosses the event loop: it ends the program through the

@@ -39,6 +39,9 @@ class TForm1 : public QMainWindow,
   // The program folder a start of `programFile` works on: the registry's "Path", else the
   // program's own folder (main asks before the window is made, for the one running copy).
   static QString ProgramFolderFor(platform::Registry& registry, const QString& programFile);
+  // The start's count, when start-up left it to be stored after the window's first drawing: a
+  // start that ends before that drawing is counted all the same.
+  void StoreStartCount();
 
   // Hands the window to the window manager's move (tests count the calls instead).
   std::function<bool()> StartSystemMove;
@@ -87,8 +90,6 @@ class TForm1 : public QMainWindow,
   // After the last settings read: damaged settings files are written again with the values
   // in use and the user is told once.
   void ReportDamagedSettings();
-  // The start's count, when start-up left it to be stored (once the window is on the screen).
-  void StoreStartCount();
 
   platform::PlatformServices& services_;
   std::optional<QPoint> bodyPress_;  // where the left button went down on the body, while held
