@@ -84,7 +84,12 @@ void TForm1::FormCreate() {
   RightButtonCal();
   StartClockSync();
   PicturesAhead = {};
-  platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { CatchUpWorldLocations(); }); });
+  platform::AfterFirstFrame(*this, [this] {
+    RunGuarded([this] {
+      StoreStartCount();
+      CatchUpWorldLocations();
+    });
+  });
 }
 
 QString TForm1::ProgramFolderFor(platform::Registry& registry, const QString& programFile) {
@@ -491,10 +496,10 @@ void TForm1::StartFirstTick() {
   WriteRunLog(490);
   // 50. The count is the program's own bookkeeping: a failure to store it (a read-only
   //     program folder) is logged, not shown. A damaged LX600.INI gets the count with the
-  //     rest of the file below. It is stored once the window is on the screen: the safe
-  //     replacement of the file waits for the disk, which the first drawing should not.
+  //     rest of the file below. It is stored once the window is on the screen (the end of
+  //     FormCreate): the safe replacement of the file waits for the disk, which the first
+  //     drawing should not.
   startCountToStore_ = !settingsProblems_.files.contains(QStringView(settings::kLx600File));
-  platform::AfterFirstFrame(*this, [this] { RunGuarded([this] { StoreStartCount(); }); });
   ShowWeekStartOption();
   WriteRunLog(500);
   // 51.
