@@ -152,11 +152,22 @@ QImage As24Bit(const QImage& picture) {
   return picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
 }
 
-bool Inside(const QImage& picture, int x, int y) {
-  return x >= 0 && y >= 0 && x < picture.width() && y < picture.height();
-}
+// A 24-bit picture's pixels, read in the loops below without a call into the image for each
+// pixel (the picture is redrawn every few minutes, mostly while the window is away).
+class Pixels {
+ public:
+  explicit Pixels(const QImage& picture)
+      : bits_(picture.constBits()), stride_(picture.bytesPerLine()), width_(picture.width()),
+        height_(picture.height()) {}
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  const uchar* At(int x, int y) const { return bits_ + y * stride_ + 3 * x; }
 
-const uchar* PixelAt(const QImage& picture, int x, int y) { return picture.constScanLine(y) + 3 * x; }
+ private:
+  const uchar* bits_;
+  qsizetype stride_;
+  int width_;
+  int height_;
+};
 
 }  // namespace
 
@@ -165,8 +176,9 @@ QImage UpdateMoonImage(const TMoonSprites& sprites, bool waxing, double percent,
   if (!std::isfinite(tilt)) tilt = 0;
   percent = std::clamp(percent, 0.0, 100.0);
   const QImage lit = As24Bit(sprites.Lit);
-  const QImage unlit = As24Bit(sprites.Unlit);
-  const QImage mask = As24Bit(waxing ? sprites.WaxingMask : sprites.WaningMask);
+  const QImage unlitPicture = As24Bit(sprites.Unlit);
+  const QImage maskPicture = As24Bit(waxing ? sprites.WaxingMask : sprites.WaningMask);
+  const Pixels unlit(unlitPicture), mask(maskPicture);
   const int size = kMoonImageSize;
 
   // The ellipse over the mask: rows 0 to 102, columns from p to 103 - p (the right and the
@@ -179,18 +191,19 @@ QImage UpdateMoonImage(const TMoonSprites& sprites, bool waxing, double percent,
   auto maskBlack = [&](int x, int y) {
     const double ex = (x + 0.5 - cx) / rx, ey = (y + 0.5 - cy) / ry;
     if (ex * ex + ey * ey <= 1.0) return ellipseBlack;
-    if (!Inside(mask, x, y)) return false;
-    const uchar* m = PixelAt(mask, x, y);
+    if (!mask.Inside(x, y)) return false;
+    const uchar* m = mask.At(x, y);
     return m[0] == 0 && m[1] == 0 && m[2] == 0;
   };
 
   // The composed Moon: the unlit picture where the mask is black (rows and columns 0 to 101).
-  QImage composed = lit.copy();
-  for (int y = 0; y <= 101 && y < composed.height(); ++y) {
-    uchar* row = composed.scanLine(y);
-    for (int x = 0; x <= 101 && x < composed.width(); ++x) {
-      if (!maskBlack(x, y) || !Inside(unlit, x, y)) continue;
-      const uchar* u = PixelAt(unlit, x, y);
+  QImage composedPicture = lit.copy();
+  const int composedWidth = composedPicture.width();
+  for (int y = 0; y <= 101 && y < composedPicture.height(); ++y) {
+    uchar* row = composedPicture.scanLine(y);
+    for (int x = 0; x <= 101 && x < composedWidth; ++x) {
+      if (!maskBlack(x, y) || !unlit.Inside(x, y)) continue;
+      const uchar* u = unlit.At(x, y);
       row[3 * x] = u[0];
       row[3 * x + 1] = u[1];
       row[3 * x + 2] = u[2];
@@ -202,6 +215,7 @@ QImage UpdateMoonImage(const TMoonSprites& sprites, bool waxing, double percent,
   const double whole = std::trunc(tilt);
   const double angle = -(whole + (tilt - whole) / 100.0) * kPi / 180.0;
   const double c = std::cos(angle), s = std::sin(angle);
+  const Pixels composed(composedPicture);
   QImage out(size, size, QImage::Format_RGB888);
   const uchar sky[3] = {uchar(qRed(kMoonSkyColour)), uchar(qGreen(kMoonSkyColour)), uchar(qBlue(kMoonSkyColour))};
   for (int y = size - 1; y >= 0; --y) {
@@ -212,7 +226,7 @@ QImage UpdateMoonImage(const TMoonSprites& sprites, bool waxing, double percent,
       const int u = static_cast<int>(std::nearbyint(dx * c - dy * s));
       const int v = static_cast<int>(std::nearbyint(dx * s + dy * c));
       const int sx = (u - 1) / 2 + 51, sy = (v - 1) / 2 + 51;
-      const uchar* from = Inside(composed, sx, sy) ? PixelAt(composed, sx, sy) : sky;
+      const uchar* from = composed.Inside(sx, sy) ? composed.At(sx, sy) : sky;
       row[3 * x] = from[0];
       row[3 * x + 1] = from[1];
       row[3 * x + 2] = from[2];
