@@ -1022,6 +1022,8 @@ class ShellPart {
   // When the next tick comes: every second, or while nothing shows the seconds only at those
   // the steps keep.
   void PaceTicks();
+  // The run's internet check may be due at the next second 45 (PaceTicks in the tray).
+  bool InternetCheckMayBeDueAtNextMark(core::TDateTime now) const;
   // The sun and moon blocks the tick runs among its own (TickSky.cpp), and the home's sun
   // times they leave for the tray.
   enum class SkyBlock { JulianDate, SunToday, SunDetails, SunNow, MoonRiseSet, MoonAndSky };

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "calendar/CalendarRules.h"
+#include "core/DateTimeBase.h"
+#include "news/NewsCheck.h"
 #include "platform/PlatformServices.h"
 #include "shell/DisplayRoutines.h"
 #include "shell/ProgramIcon.h"
@@ -159,10 +161,12 @@ void ShellPart::PaceTicks() {
   // While the window is away in the tray nothing shows the seconds, unless the title carries
   // the clock (the tray's tip repeats it). A program that sits in the tray all day then wakes
   // only at the seconds its steps keep: the turn of each minute (the minute's work, the chime,
-  // the day's change), second 45 (the internet check) and the second of each alarm that rings
-  // by its time. The steps take their due from the window since the last tick, as they do when
-  // a second is skipped. A setting of the clock or a wake from sleep ticks at once
-  // (ClockWasSet).
+  // the day's change), second 45 while the internet check may be due there (until the run's
+  // check is made, then the hours the clock is set by the internet) and the second of each
+  // alarm that rings by its time. The steps take their due from the window since the last
+  // tick, as they do when a second is skipped: a mark of second 45 slept through reaches the
+  // check at the next minute's turn, where it finds nothing due. A setting of the clock or a
+  // wake from sleep ticks at once (ClockWasSet).
   bool everySecond = !Startup.WindowHidden || Startup.TitleClock;
   core::TDateTime now = 0;
   if (!everySecond) {
@@ -178,8 +182,9 @@ void ShellPart::PaceTicks() {
     }
     return;
   }
-  std::array<int, 2 + settings::kAlarmCount> marks{0, 45};
-  std::size_t count = 2;
+  std::array<int, 2 + settings::kAlarmCount> marks{0};
+  std::size_t count = 1;
+  if (InternetCheckMayBeDueAtNextMark(now)) marks[count++] = 45;
   for (int k = 1; k <= settings::kAlarmCount; ++k) {
     const settings::TAlarmTextRec& texts = Settings.Ve2004.AlarmTexts[std::size_t(k)];
     const int second = Settings.Ve2004.AlarmTimes[std::size_t(k)].Seconds;
@@ -191,6 +196,16 @@ void ShellPart::PaceTicks() {
   // To the millisecond: a coarse timer may be late by a twentieth of its wait.
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->start(static_cast<int>(wait));
+}
+
+bool ShellPart::InternetCheckMayBeDueAtNextMark(core::TDateTime now) const {
+  if (!Tick.Steps.InternetCheck) return false;
+  if (!Startup.NewsCheckedThisRun) return true;
+  constexpr std::array<int, 1> kMark{45};
+  const qint64 wait = shell::MillisecondsToNextMark(now, kMark);
+  const TTickMoment at = shell::DecodeTickMoment(now + double(wait) / core::kMSecsPerDay);
+  return news::InternetCheckDue(NewsCheck.NewsCheckCount + 1, Startup.NewsCheckedThisRun,
+                                Settings.Lx2006.AtomicClockSync, at.Hour, at.Minute);
 }
 
 void ShellPart::ClockWasSet() {

@@ -249,6 +249,41 @@ TEST_F(TickTest, InTheTrayTheTickWakesOnlyWhenAStepIsDue) {
   EXPECT_TRUE(form->Timer1->isActive());
 }
 
+// Once the run's internet check is made, second 45 is due again only in the hours the clock
+// is set by the internet: the tray's tick sleeps through it otherwise, and the marks it slept
+// through still reach the check, at the next minute's turn.
+TEST_F(TickTest, InTheTrayAfterTheRunsInternetCheckSecond45WakesOnlyWhenACheckMayBeDue) {
+  form->Tick.Steps.InternetCheck = [](TForm1&, const shell::TTickWindow& w) { Log().internetChecks.push_back(w); };
+  form->NewsCheck.NewsCheckCount = 2;  // the check made at the run's second mark
+  form->Startup.NewsCheckedThisRun = true;
+  form->Settings.Lx2006.AtomicClockSync = true;  // the clock set at 10:00, 15:00 and 20:00
+  form->Tray.Main.Added = true;
+  form->show();
+  QDateTime now = At(2026, 3, 5, 14, 58, 11, 500);
+  StartTicksAt(now);
+  EXPECT_FALSE(form->close());
+  TickAt(now = now.addMSecs(1000));
+  QStringList woke;
+  const auto wakeUntil = [&](const QTime& last) {
+    while (now.time() < last) {
+      TickAt(now = now.addMSecs(form->Timer1->interval()));
+      woke << now.time().toString(QStringLiteral("hh:mm:ss.zzz"));
+    }
+  };
+  wakeUntil(QTime(15, 1, 0));
+  EXPECT_EQ(woke, (QStringList{"14:59:00.001", "15:00:00.001", "15:00:45.001", "15:01:00.001"}));
+  ASSERT_EQ(Log().internetChecks.size(), 3u);
+  EXPECT_TRUE(Log().internetChecks[0].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 14, 58, 45))));
+  EXPECT_TRUE(Log().internetChecks[1].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 14, 59, 45))));
+  EXPECT_TRUE(Log().internetChecks[2].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 45))));
+
+  // Without the clock's setting nothing is due at second 45 any more.
+  form->Settings.Lx2006.AtomicClockSync = false;
+  woke.clear();
+  wakeUntil(QTime(15, 2, 0));
+  EXPECT_EQ(woke, (QStringList{"15:02:00.001"}));
+}
+
 // The timer counts the machine's running time: after a wake from sleep (or a setting of the
 // clock) the program ticks at once and waits from the present, so what comes next is on time.
 TEST_F(TickTest, AWakeFromSleepInTheTrayTicksAtOnceAndWaitsFromThePresent) {
