@@ -105,7 +105,8 @@ void BM_MinuteTick(benchmark::State& state) {
 BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
 
 // A minute of the program left in the tray, tick by tick as its timer asks: the work its
-// ticks do while it idles there (the wakeups themselves are the system's).
+// ticks do while it idles there (the wakeups themselves are the system's). Before the run's
+// internet check (0: it also wakes at second 45 for it) and after it (1: the rest of the day).
 void BM_AMinuteInTheTray(benchmark::State& state) {
   StartedWindow window(false);
   if (!window.form) {
@@ -113,6 +114,10 @@ void BM_AMinuteInTheTray(benchmark::State& state) {
     return;
   }
   window.form->Startup.WindowHidden = true;  // as start-up leaves it in the tray
+  if (state.range(0) == 1) {
+    window.form->NewsCheck.NewsCheckCount = 2;
+    window.form->Startup.NewsCheckedThisRun = true;
+  }
   // The timer sets its own pace; the benchmark ticks when it asks (no event loop runs here).
   window.form->Timer1->start();
   QDateTime now(QDate(2026, 3, 5), QTime(14, 2, 0, 1));
@@ -133,7 +138,7 @@ void BM_AMinuteInTheTray(benchmark::State& state) {
   state.counters["ticks_per_minute"] = double(ticks) / double(minutes);
   state.counters["allocs_per_minute"] = double(minuteAllocations) / double(minutes);
 }
-BENCHMARK(BM_AMinuteInTheTray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AMinuteInTheTray)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
