@@ -140,6 +140,28 @@ void BM_AMinuteInTheTray(benchmark::State& state) {
 }
 BENCHMARK(BM_AMinuteInTheTray)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The window shown again after a minute in the tray: what it does before it is drawn (the
+// pages' sky, the planets' pickers and the world clocks the tray's ticks left, its clock texts).
+void BM_BackFromTheTray(benchmark::State& state) {
+  StartedWindow window(false);
+  if (!window.form) {
+    state.SkipWithError("the main window did not start on the factory folder");
+    return;
+  }
+  QDateTime now(QDate(2026, 3, 5), QTime(14, 2, 0, 1));
+  window.clock.now = now;
+  window.form->Timer1Timer();
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.form->Startup.WindowHidden = true;
+    window.clock.now = now = now.addSecs(60);
+    window.form->Timer1Timer();
+    state.ResumeTiming();
+    window.form->WindowBackFromTray();
+  }
+}
+BENCHMARK(BM_BackFromTheTray)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -233,6 +233,9 @@ class ShellPart {
     double BoxStepsUpTo = 0;
     int Depth = 0;         // ticks under way; more than one while a box opened by a tick is up
     bool BoxOpen = false;  // a box opened from a tick is up
+    // A tick in the tray left the pages' sky, the planets' pickers and the world clocks for
+    // the window's return (CatchUpAwayPages).
+    bool PagesOwed = false;
     TTickSteps Steps;
   };
   TTickState Tick;
@@ -403,6 +406,9 @@ class ShellPart {
   void WindowBackFromTray();
   // A page comes up: its clock texts, which wait while it is away, brought up to now.
   void CatchUpClockTexts();
+  // The window is back: the sky, planets and world-clock texts the tray's ticks left, made
+  // for now as a refresh tick makes them.
+  void CatchUpAwayPages();
   // The system's clock was set, or the machine woke from sleep (platform::ClockChangeWatch).
   void ClockWasSet();
   // A message of the tray icon: the open desk clock comes back on every one; the right button
@@ -1017,6 +1023,8 @@ class ShellPart {
   void TickScreenSaverState();
   void TickPlanets(const shell::TTickMoment& now);
   void TickWorldClocks(const shell::TTickMoment& now);
+  // The blocks of the tick that only the window's pages show, in their order.
+  void TickPageSky(const shell::TTickMoment& now, bool minuteTick, bool refreshTick);
   void TickTray(const shell::TTickMoment& now);
   void TickTitleClock(const shell::TTickMoment& now);
   // When the next tick comes: every second, or while nothing shows the seconds only at those

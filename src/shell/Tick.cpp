@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimeEdit>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "widgets/ChangedText.h"
 #include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/CompareForm.h"
 #include "worldclock/DaylightRules.h"
 #include "worldclock/GlobeView.h"
 #include "worldclock/LocationMap.h"
@@ -121,17 +123,20 @@ void ShellPart::Timer1Timer() {
   if (Tick.Steps.HourlyChime && shell::FullHourIn(window)) Tick.Steps.HourlyChime(form, window);
   // 11.
   form.GlobeTick();
-  // 12. The sun and moon blocks, with the tick's own blocks between them.
+  // 12. The sun and moon blocks, with the tick's own blocks between them. While the window is
+  // away only today's sun times at home go on (the tray's day and night); the rest waits for
+  // its return (CatchUpAwayPages). A day in the tray then wakes once a minute for little
+  // more than the tray's own steps.
   TickSky(SkyBlock::SunToday, now, minuteTick, refreshTick);
   TickSky(SkyBlock::SunDetails, now, minuteTick, refreshTick);
   if (minuteTick) TickScreenSaverState();
-  TickSky(SkyBlock::SunNow, now, minuteTick, refreshTick);
-  TickSky(SkyBlock::MoonRiseSet, now, minuteTick, refreshTick);
-  if (minuteTick) {
-    TickPlanets(now);
-    TickWorldClocks(now);
+  if (windowAway) {
+    Tick.PagesOwed = true;
+    // The comparison window, up on its own, keeps its clocks going.
+    if (minuteTick && form.Form4 && form.Form4->isVisible()) TickWorldClocks(now);
+  } else {
+    TickPageSky(now, minuteTick, refreshTick);
   }
-  TickSky(SkyBlock::MoonAndSky, now, minuteTick, refreshTick);
   // The sundial's shadow moves on while its page is up.
   if (minuteTick && form.PageControl1->ActivePageIndex() == kSundialPage) form.DrawSundial();
   // 13.
@@ -147,12 +152,38 @@ void ShellPart::Timer1Timer() {
   PaceTicks();
 }
 
+void ShellPart::TickPageSky(const TTickMoment& now, bool minuteTick, bool refreshTick) {
+  TickSky(SkyBlock::SunNow, now, minuteTick, refreshTick);
+  TickSky(SkyBlock::MoonRiseSet, now, minuteTick, refreshTick);
+  if (minuteTick) {
+    TickPlanets(now);
+    TickWorldClocks(now);
+  }
+  TickSky(SkyBlock::MoonAndSky, now, minuteTick, refreshTick);
+}
+
 void ShellPart::WindowBackFromTray() {
   Startup.WindowHidden = false;
   TickScreen();
   TickToolsMenu();
+  CatchUpAwayPages();
   CatchUpClockTexts();
   PaceTicks();
+}
+
+void ShellPart::CatchUpAwayPages() {
+  if (!Tick.PagesOwed || Startup.TicksHeld || Startup.WindowHidden) return;
+  Tick.PagesOwed = false;
+  const TTickMoment now = shell::DecodeTickMoment(platform::ToDateTimeValue(Services().clock.Now()));
+  // As a refresh tick: what the minutes away changed (the Moon's picture, a new day's rising
+  // and setting, a refresh asked for meanwhile) is made for the moment of the return, and
+  // the planets' pickers show it, as they followed the clock while hidden. The blocks take
+  // today's values from the ones before them, so the chain runs from its start.
+  const QScopedValueRollback<bool> refresh(Startup.RefreshNeeded, true);
+  TickSky(SkyBlock::JulianDate, now, true, true);
+  TickSky(SkyBlock::SunToday, now, true, true);
+  TickSky(SkyBlock::SunDetails, now, true, true);
+  TickPageSky(now, true, true);
 }
 
 void ShellPart::PaceTicks() {

@@ -226,21 +226,22 @@ TEST_F(TickTest, InTheTrayTheTickWakesOnlyWhenAStepIsDue) {
   }
   EXPECT_EQ(woke, (QStringList{"14:58:30.001", "14:58:45.001", "14:59:00.001", "14:59:30.001", "14:59:45.001",
                                "15:00:00.001", "15:00:30.001", "15:00:45.001", "15:01:00.001"}));
-  // The alarm rang at its second, the chime at the hour, the internet check every minute, and
-  // the minute's work went on.
+  // The alarm rang at its second, the chime at the hour, the internet check every minute; the
+  // minute's work for the pages waited for the window.
   ASSERT_EQ(fakes.dialogs.Messages().size(), 1u);
   EXPECT_EQ(fakes.dialogs.Messages()[0].text, shell::kDefaultAlarmNote);
   ASSERT_EQ(Log().chimes.size(), 1u);
   EXPECT_TRUE(Log().chimes[0].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 0))));
   ASSERT_EQ(Log().internetChecks.size(), 3u);
   EXPECT_TRUE(Log().internetChecks[2].Contains(platform::ToDateTimeValue(At(2026, 3, 5, 15, 0, 45))));
-  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 3:01 pm");
+  EXPECT_TRUE(form->AstroLabel4->text().isEmpty());
 
   fakes.clock.Set(now = now.addMSecs(5000));
   form->Details1Click();
   EXPECT_EQ(form->Timer1->interval(), 1000);
   EXPECT_EQ(form->Timer1->timerType(), Qt::CoarseTimer);
   EXPECT_EQ(form->Label489->text(), u"Thursday, 5 March 2026 at 3:01:05 pm");
+  EXPECT_EQ(form->AstroLabel4->text(), u"Thursday, 5 March 2026 at 3:01 pm");
 
   form->Startup.TitleClock = true;
   EXPECT_FALSE(form->close());
@@ -493,6 +494,41 @@ TEST_F(TrayAtHomeTest, NightTwilightAndDayGiveTheirIconsAndTheTipIsTheCaption) {
   EXPECT_LT(sun.HomeSunrise, 6.75 / 24);
   EXPECT_GT(sun.HomeSunset, 17.66 / 24);
   EXPECT_LT(sun.HomeSunset, sun.HomeTwilightEnd);
+}
+
+// In the tray nothing shows the pages: their sky, the planets' pickers and the world clocks
+// wait, while the tray's day and night go on following the sun; shown again, the window has
+// them for the moment it comes back at, as a tick of the shown window would have left them,
+// before it is drawn.
+TEST_F(TrayAtHomeTest, ThePagesWaitForTheWindowWhileTheTrayFollowsTheSun) {
+  form->Tray.Main.Added = true;
+  form->show();
+  RefreshAt(QTime(14, 2, 12));
+  QLabel* const waiting[] = {form->SAzText, form->AstroLabel16, form->AstroLabel4, form->EventLabel193};
+  QStringList before;
+  for (QLabel* label : waiting) before << label->text();
+  ASSERT_FALSE(before.contains(QString())) << before.join(u'|').toStdString();
+  EXPECT_EQ(form->Tick.TrayDayState, shell::TrayDayState::Day);
+
+  EXPECT_FALSE(form->close());
+  for (QTime time : {QTime(14, 3), QTime(22, 30)}) {
+    fakes.clock.Set(QDateTime(QDate(2026, 3, 5), time));
+    form->Timer1Timer();
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(waiting[i]->text(), before[i]) << i;
+  EXPECT_EQ(form->DateTimePicker7->time(), QTime(14, 2, 12));
+  EXPECT_EQ(form->Tick.TrayDayState, shell::TrayDayState::Night);
+
+  fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(22, 30, 5)));
+  form->Details1Click();
+  QStringList back;
+  for (int i = 0; i < 4; ++i) {
+    back << waiting[i]->text();
+    EXPECT_NE(back[i], before[i]) << i;
+  }
+  EXPECT_EQ(form->DateTimePicker7->time(), QTime(22, 30, 5));
+  RefreshAt(QTime(22, 30, 5));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(waiting[i]->text(), back[i]) << i;
 }
 
 }  // namespace
