@@ -17,6 +17,7 @@
 #include "core/DelphiFormat.h"
 #include "support/MonthPictures.h"
 #include "widgets/TabSheets.h"
+#include "worldclock/CompareForm.h"
 
 namespace {
 
@@ -529,6 +530,22 @@ TEST_F(TrayAtHomeTest, ThePagesWaitForTheWindowWhileTheTrayFollowsTheSun) {
   EXPECT_EQ(form->DateTimePicker7->time(), QTime(22, 30, 5));
   RefreshAt(QTime(22, 30, 5));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(waiting[i]->text(), back[i]) << i;
+
+  // The comparison window, up on its own, keeps its clocks going.
+  form->CreateCompareForm();
+  form->Form4->show();
+  const auto compareClocks = [&] {
+    QStringList texts;
+    for (int n : {2, 3, 5, 6}) texts << form->Form4->Label(n)->text();
+    return texts;
+  };
+  RefreshAt(QTime(22, 31));
+  const QStringList compareBefore = compareClocks();
+  ASSERT_FALSE(compareBefore.contains(QString())) << compareBefore.join(u'|').toStdString();
+  EXPECT_FALSE(form->close());
+  fakes.clock.Set(QDateTime(QDate(2026, 3, 5), QTime(23, 45)));
+  form->Timer1Timer();
+  EXPECT_NE(compareClocks(), compareBefore) << compareBefore.join(u'|').toStdString();
 }
 
 }  // namespace
