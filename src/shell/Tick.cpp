@@ -137,8 +137,8 @@ void ShellPart::Timer1Timer() {
   } else {
     TickPageSky(now, minuteTick, refreshTick);
   }
-  // The sundial's shadow moves on while its page is up.
-  if (minuteTick && form.PageControl1->ActivePageIndex() == kSundialPage) form.DrawSundial();
+  // The sundial's shadow moves on while its page is up (and is drawn for the window's return).
+  if (minuteTick && !windowAway && form.PageControl1->ActivePageIndex() == kSundialPage) form.DrawSundial();
   // 13.
   TickTray(now);
   Startup.LastTickTime = now.Value;
@@ -184,6 +184,7 @@ void ShellPart::CatchUpAwayPages() {
   TickSky(SkyBlock::SunToday, now, true, true);
   TickSky(SkyBlock::SunDetails, now, true, true);
   TickPageSky(now, true, true);
+  if (PageControl1 && PageControl1->ActivePageIndex() == kSundialPage) Form().DrawSundial();
 }
 
 void ShellPart::PaceTicks() {

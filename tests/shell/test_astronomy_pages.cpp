@@ -202,6 +202,16 @@ TEST_F(AstronomyPages, TheSundialsShadowMovesWithTheTickWhileItsPageIsUp) {
   fakes.clock.Set(fakes.clock.Now().addSecs(3600));
   form->Timer1Timer();
   EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 14:")));
+  // Up with the window in the tray, it waits for the window, which comes back with it drawn.
+  form->PageControl1->SetActivePageIndex(TForm1::kSundialPage);
+  EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 15:")));
+  form->Startup.WindowHidden = true;
+  fakes.clock.Set(fakes.clock.Now().addSecs(3600));
+  form->Timer1Timer();
+  EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 15:")));
+  form->WindowBackFromTray();
+  EXPECT_TRUE(form->SundialSunLabel->text().startsWith(QStringLiteral("Apparent solar time 16:")))
+      << form->SundialSunLabel->text().toStdString();
 }
 
 TEST_F(AstronomyPages, TheCalendarsSunLineAndMoonPictureLeadToTheSunAndMoonPage) {
