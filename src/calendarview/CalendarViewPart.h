@@ -152,6 +152,8 @@ class CalendarViewPart {
   void ShowSidePanelMode(int mode);
   // The mini calendars' grids, and their labels when `showLabels`.
   void FillMiniCalendars(bool showLabels);
+  // The mini calendars' labels, made once.
+  void BuildMiniLabels();
   // Mode 0: the month's moon phases; the diary's store button stays usable.
   void ToolButton56Click();
   // Mode 2: the mini calendars of the next two months.

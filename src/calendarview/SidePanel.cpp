@@ -65,35 +65,7 @@ void CalendarViewPart::BuildSidePanel() {
   QFont small = side.Panel17->font();
   small.setPointSizeF(small.pointSizeF() * 0.7);
   side.Panel17->setFont(small);
-  for (int m = 0; m < 2; ++m) {
-    TMiniLabels& mini = side.Minis[static_cast<size_t>(m)];
-    const int left = m * (kMiniWidth + kMiniGap);
-    mini.Title = MiniLabel(side.Panel17, LabelName(kTitles[m]), QRect(left, 0, kMiniWidth, kMiniTitle), Qt::AlignHCenter);
-    QFont bold = small;
-    bold.setBold(true);
-    mini.Title->setFont(bold);
-    for (int column = 0; column < 7; ++column) {
-      mini.Headers[static_cast<size_t>(column)] =
-          MiniLabel(side.Panel17, LabelName(kFirstHeader[m] + column),
-                    QRect(left + HeaderLeft(column), kMiniTitle, kMiniColumn - 1, kMiniRow), Qt::AlignLeft);
-      for (int row = 0; row < 6; ++row) {
-        const QByteArray name = m == 0 && row == 1 && column == 0
-                                    ? QByteArray("L01")
-                                    : LabelName((row == 0 ? kFirstRowCells : kFirstRowBase)[m][column] + row);
-        mini.Cells[static_cast<size_t>(row * 7 + column)] =
-            MiniLabel(side.Panel17, name,
-                      QRect(left + column * kMiniColumn, kMiniTitle + (row + 1) * kMiniRow, kMiniColumn, kMiniRow),
-                      Qt::AlignRight);
-      }
-    }
-    for (int row = 0; row < 6; ++row) {
-      QLabel* week = MiniLabel(side.Panel17, LabelName(kFirstWeek[m] + row),
-                               QRect(left + 7 * kMiniColumn, kMiniTitle + (row + 1) * kMiniRow, kMiniColumn, kMiniRow),
-                               Qt::AlignRight);
-      SetFontColour(week, 0x800000);
-      mini.Weeks[static_cast<size_t>(row)] = week;
-    }
-  }
+  // The mini calendars' labels are made when the panel first comes up (BuildMiniLabels).
   side.Panel17->hide();
 
   // The month's moon phases take the same place: one row a phase, its picture, weekday and
@@ -149,6 +121,46 @@ void CalendarViewPart::BuildSidePanel() {
   });
 }
 
+// A hundred and more labels that most users never call up: made the first time the mini
+// calendars show, in the panel kept (hidden) in its place among the page's controls.
+void CalendarViewPart::BuildMiniLabels() {
+  TSidePanel& side = SidePanel;
+  if (side.Minis[0].Title) return;
+  const QFont small = side.Panel17->font();
+  for (int m = 0; m < 2; ++m) {
+    TMiniLabels& mini = side.Minis[static_cast<size_t>(m)];
+    const int left = m * (kMiniWidth + kMiniGap);
+    mini.Title = MiniLabel(side.Panel17, LabelName(kTitles[m]), QRect(left, 0, kMiniWidth, kMiniTitle), Qt::AlignHCenter);
+    QFont bold = small;
+    bold.setBold(true);
+    mini.Title->setFont(bold);
+    for (int column = 0; column < 7; ++column) {
+      mini.Headers[static_cast<size_t>(column)] =
+          MiniLabel(side.Panel17, LabelName(kFirstHeader[m] + column),
+                    QRect(left + HeaderLeft(column), kMiniTitle, kMiniColumn - 1, kMiniRow), Qt::AlignLeft);
+      for (int row = 0; row < 6; ++row) {
+        const QByteArray name = m == 0 && row == 1 && column == 0
+                                    ? QByteArray("L01")
+                                    : LabelName((row == 0 ? kFirstRowCells : kFirstRowBase)[m][column] + row);
+        mini.Cells[static_cast<size_t>(row * 7 + column)] =
+            MiniLabel(side.Panel17, name,
+                      QRect(left + column * kMiniColumn, kMiniTitle + (row + 1) * kMiniRow, kMiniColumn, kMiniRow),
+                      Qt::AlignRight);
+      }
+    }
+    for (int row = 0; row < 6; ++row) {
+      QLabel* week = MiniLabel(side.Panel17, LabelName(kFirstWeek[m] + row),
+                               QRect(left + 7 * kMiniColumn, kMiniTitle + (row + 1) * kMiniRow, kMiniColumn, kMiniRow),
+                               Qt::AlignRight);
+      SetFontColour(week, 0x800000);
+      mini.Weeks[static_cast<size_t>(row)] = week;
+    }
+  }
+  // Children made in a panel already up show only when told to.
+  if (!side.Panel17->isHidden())
+    for (QLabel* label : side.Panel17->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->show();
+}
+
 void CalendarViewPart::CalcMiniCalendar() { FillMiniCalendars(!SidePanel.Panel17 || !SidePanel.Panel17->isHidden()); }
 
 void CalendarViewPart::FillMiniCalendars(bool showLabels) {
@@ -162,6 +174,7 @@ void CalendarViewPart::FillMiniCalendars(bool showLabels) {
   MiniGrid2 = minis.Months[1].Grid;
   SidePanel.MinisWaiting = !showLabels;
   if (!SidePanel.Panel17 || !showLabels) return;
+  BuildMiniLabels();
   for (size_t m = 0; m < 2; ++m) {
     const calendarview::TMiniMonth& month = minis.Months[m];
     TMiniLabels& labels = SidePanel.Minis[m];
@@ -190,7 +203,7 @@ void CalendarViewPart::ShowSidePanelMode(int mode) {
   if (SidePanel.Panel17) {
     SidePanel.Panel17->move(kPanel17Place);
     // Filled for the shown month before they show.
-    if (minis && SidePanel.MinisWaiting) FillMiniCalendars(true);
+    if (minis && (SidePanel.MinisWaiting || !SidePanel.Minis[0].Title)) FillMiniCalendars(true);
     SidePanel.Panel17->setVisible(minis);
   }
   if (form.MoonPhasePanel) form.MoonPhasePanel->setVisible(mode == calendarview::kMoonPhasesMode);
@@ -204,13 +217,13 @@ void CalendarViewPart::ShowSidePanelMode(int mode) {
 void CalendarViewPart::ToolButton56Click() {
   ShowSidePanelMode(calendarview::kMoonPhasesMode);
   Form().MoonPhaseDisplayA();
-  Form().DiaryControls.ToolButton53->setEnabled(true);
+  if (QToolButton* store = Form().DiaryControls.ToolButton53) store->setEnabled(true);
 }
 
 void CalendarViewPart::ToolButton57Click() {
   ShowSidePanelMode(calendarview::kMinisNextTwoMode);
   CalcMiniCalendar();
-  Form().DiaryControls.ToolButton53->setEnabled(true);
+  if (QToolButton* store = Form().DiaryControls.ToolButton53) store->setEnabled(true);
 }
 
 void CalendarViewPart::ToolButton55Click() {

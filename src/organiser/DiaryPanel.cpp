@@ -69,14 +69,26 @@ QLabel* NewYearsLine(QWidget* parent, const char* name, const QRect& geometry, T
 
 }  // namespace
 
+// Under the grid's row of mode buttons, left of the Moon's picture in the corner.
+constexpr int kDiaryWidth = 452;
+
 void OrganiserPart::BuildDiaryPanel() {
   TForm1& form = Form();
   TDiaryControls& c = DiaryControls;
-  // Under the grid's row of mode buttons, left of the Moon's picture in the corner.
-  constexpr int kWidth = 452;
-  c.Panel = NewControl<QFrame>(form.CalendarTabSheet, "DiaryPanel", QRect(8, 258, kWidth, 164));
+  c.Panel = NewControl<QFrame>(form.CalendarTabSheet, "DiaryPanel", QRect(8, 258, kDiaryWidth, 164));
   c.Panel->setAutoFillBackground(true);
+  // The views come with the panel's first showing (BuildDiaryViews).
+  ShowDiaryView(form.Settings.Lx2003.CalendarViewMode);
+}
 
+// Nine text fields and their captions that only the diary's two modes show: made the first
+// time one of them is called up, in the panel kept (hidden) in its place among the page's
+// controls.
+void OrganiserPart::BuildDiaryViews() {
+  TForm1& form = Form();
+  TDiaryControls& c = DiaryControls;
+  if (c.DayView) return;
+  constexpr int kWidth = kDiaryWidth;
   // The day view: the date, its text, the counter.
   c.DayView = NewControl<QFrame>(c.Panel, "DiaryDayView", QRect(0, 0, kWidth, 136));
   c.TextDiary = NewControl<QLabel>(c.DayView, "TextDiary", QRect(0, 0, kWidth, 20));
@@ -112,5 +124,11 @@ void OrganiserPart::BuildDiaryPanel() {
   QObject::connect(c.Memo4, &QPlainTextEdit::textChanged, &form, [&form] { form.RunGuarded([&form] { form.Memo4Change(); }); });
   QObject::connect(c.ToolButton53, &QToolButton::clicked, &form,
                    [&form] { form.RunGuarded([&form] { form.ToolButton53Click(); }); });
-  ShowDiaryView(form.Settings.Lx2003.CalendarViewMode);
+  // As the mode and the date last shown left them.
+  const int mode = form.Settings.Lx2003.CalendarViewMode;
+  c.DayView->setVisible(mode == organiser::kDiaryDayMode);
+  c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
+  c.Label347->setVisible(mode == organiser::kDiaryDayMode);
+  if (DiaryShownDate.isValid() || QDate(form.ChosenYear, form.ChosenMonth, form.ChosenDay).isValid())
+    ShowDiaryEditability();
 }

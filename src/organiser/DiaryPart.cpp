@@ -33,10 +33,13 @@ void ShowYearsLine(OrganiserPart::TDiaryControls& c, const QDate& shown) {
 
 void OrganiserPart::ShowDiaryView(int mode) {
   TDiaryControls& c = DiaryControls;
-  c.DayView->setVisible(mode == organiser::kDiaryDayMode);
-  c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
-  c.Label347->setVisible(mode == organiser::kDiaryDayMode);
   const bool diary = mode == organiser::kDiaryDayMode || mode == organiser::kDiaryWeekMode;
+  if (diary) BuildDiaryViews();
+  if (c.DayView) {
+    c.DayView->setVisible(mode == organiser::kDiaryDayMode);
+    c.WeekView->setVisible(mode == organiser::kDiaryWeekMode);
+    c.Label347->setVisible(mode == organiser::kDiaryDayMode);
+  }
   c.Panel->setVisible(diary);
   if (diary) c.Panel->raise();
   ShowQuotationPlace();
@@ -59,6 +62,7 @@ void OrganiserPart::DiaryDisplay() {
   TForm1& form = Form();
   const int mode = form.Settings.Lx2003.CalendarViewMode;
   if (mode != organiser::kDiaryDayMode && mode != organiser::kDiaryWeekMode) return;
+  BuildDiaryViews();
   const QDate shown(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
   if (shown != DiaryShownDate) DiaryYearsTold = false;
   DiaryShownDate = shown;
@@ -87,6 +91,8 @@ void OrganiserPart::ShowDiaryEditability() {
   const QDate shown =
       DiaryShownDate.isValid() ? DiaryShownDate : QDate(form.ChosenYear, form.ChosenMonth, form.ChosenDay);
   TDiaryControls& c = DiaryControls;
+  // Views not made yet take the rule when they are.
+  if (!c.DayView) return;
   ShowYearsLine(c, shown);
   const bool dayEditable = organiser::DiaryDaySlot(shown).Editable;
   c.Memo4->setReadOnly(!dayEditable);

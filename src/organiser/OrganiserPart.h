@@ -360,6 +360,7 @@ class OrganiserPart {
   void BuildOnThisDayPage();
   void BuildContactsPage();
   void BuildDiaryPanel();
+  void BuildDiaryViews();
   void BuildEventsPage();
   void BuildEventEditorPage();
   void BuildJewishDateCommand();

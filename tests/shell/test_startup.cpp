@@ -311,7 +311,43 @@ TEST_F(StartupTest, StartEndsOnTodayAsTheRightButtonLeavesIt) {
   fakes->clock.Set(QDateTime(QDate(2005, 5, 10), QTime(9, 30)));
   ASSERT_EQ(Start(), kNoExit);
   EXPECT_TRUE(form->ToolButton58->isEnabled());
+  form->ToolButton58Click();
   for (const QPlainTextEdit* memo : form->DiaryControls.WeekMemos) EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
+}
+
+// The side panel opens in the mode the settings left, its mini calendars or diary fields made
+// and filled for today even though a start in the moon phases' mode leaves them unmade.
+TEST_F(StartupTest, TheSidePanelOpensInItsStoredModeFilledForToday) {
+  const QString ini = QStringLiteral("LX2003.INI"), section = QStringLiteral("Prefs 2003"),
+                key = QStringLiteral("Mini Calendar: ");
+  const auto showing = [this](const QWidget* widget) {
+    return widget && widget->isVisibleTo(form->CalendarTabSheet);
+  };
+  fakes->clock.Set(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+  SetIni(ini, section, key, 2);
+  ASSERT_EQ(Start(), kNoExit);
+  ASSERT_TRUE(showing(form->SidePanel.Panel17));
+  EXPECT_EQ(form->SidePanel.Minis[0].Title->text(), QStringLiteral("January 2027"));
+  EXPECT_EQ(form->SidePanel.Minis[1].Title->text(), QStringLiteral("February 2027"));
+  EXPECT_TRUE(showing(form->SidePanel.Minis[0].Cells[4]));
+  EXPECT_EQ(form->SidePanel.Minis[0].Cells[4]->text(), QStringLiteral("1"));  // Friday 1 January 2027
+  EXPECT_FALSE(showing(form->DiaryControls.Panel));
+
+  // The week diary in a year of the diary: the week of the date, its fields editable.
+  NewForm();
+  fakes->clock.Set(QDateTime(QDate(2005, 5, 10), QTime(9, 30)));
+  SetIni(ini, section, key, 4);
+  ASSERT_EQ(Start(), kNoExit);
+  EXPECT_FALSE(showing(form->SidePanel.Panel17));
+  ASSERT_TRUE(showing(form->DiaryControls.WeekView));
+  EXPECT_FALSE(showing(form->DiaryControls.DayView));
+  EXPECT_TRUE(form->ToolButton58->isChecked());
+  EXPECT_TRUE(form->DiaryControls.WeekCaptions[0]->text().contains(QStringLiteral("9")))
+      << form->DiaryControls.WeekCaptions[0]->text().toStdString();  // Monday 9 May
+  for (const QPlainTextEdit* memo : form->DiaryControls.WeekMemos) {
+    EXPECT_TRUE(showing(memo)) << memo->objectName().toStdString();
+    EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
+  }
 }
 
 TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
