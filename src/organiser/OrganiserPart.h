@@ -99,6 +99,8 @@ class OrganiserPart {
   void ShowDiaryEditability();
   // Shows the panel of a side-panel mode (3 day, 4 week) and hides it in the others.
   void ShowDiaryView(int mode);
+  // The views' controls, made once: with the first showing of a diary mode.
+  void BuildDiaryViews();
   // A click or a key on the line of a year without a diary: a message says the line, once
   // for the date shown.
   void DiaryYearsLineTouched();
@@ -360,7 +362,6 @@ class OrganiserPart {
   void BuildOnThisDayPage();
   void BuildContactsPage();
   void BuildDiaryPanel();
-  void BuildDiaryViews();
   void BuildEventsPage();
   void BuildEventEditorPage();
   void BuildJewishDateCommand();

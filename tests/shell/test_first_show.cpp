@@ -1,8 +1,8 @@
 // Start-up leaves some work until a page first comes up (the pictures of the Location, On This
 // Day, Planets and About pages, the quotation buttons' icons, the making of the Conversion,
-// World Clocks, Contacts and Catalog pages and of the planet table): every page, first shown
-// after the start, looks as it does in a window whose start did all of it, on the same program
-// folder at the same moment.
+// World Clocks, Contacts and Catalog pages, of the planet table and of the Calendar page's mini
+// calendars and diary views): every page, first shown after the start, looks as it does in a
+// window whose start did all of it, on the same program folder at the same moment.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -117,6 +118,52 @@ TEST_F(FirstShow, EveryPageLooksAsWhenTheStartMadeAllOfIt) {
     ASSERT_FALSE(late[i].picture.isNull());
     EXPECT_EQ(late[i].picture.size(), early[i].picture.size());
     EXPECT_TRUE(late[i].picture == early[i].picture);
+  }
+}
+
+// The Calendar page's side panel in each of its modes, called up after the start, looks as in
+// a window whose start made the mini calendars' labels and the diary's views.
+TEST_F(FirstShow, TheSidePanelsModesLookAsWhenTheStartMadeTheirControls) {
+  CopyFactoryFolder();
+  const auto renderModes = [](TForm1& form) {
+    std::vector<QImage> renders;
+    const std::function<void()> modes[] = {
+        [&form] { form.ToolButton57Click(); },  // the next two months
+        [&form] {                               // the months around the shown one
+          form.SidePanel.MiniCalendarBox->setCurrentIndex(1);
+          form.MiniCalendarBoxChange();
+        },
+        [&form] { form.ToolButton55Click(); },  // the day's diary
+        [&form] { form.ToolButton58Click(); },  // the week's
+        [&form] { form.ToolButton56Click(); },  // the moon phases again
+    };
+    for (const auto& mode : modes) {
+      mode();
+      QApplication::processEvents();
+      renders.push_back(form.grab().toImage());
+    }
+    return renders;
+  };
+  std::vector<QImage> late, early;
+  {
+    const auto started = Start();
+    TForm1& form = *started->form;
+    EXPECT_EQ(form.SidePanel.Minis[0].Title, nullptr);
+    EXPECT_EQ(form.DiaryControls.Memo4, nullptr);
+    late = renderModes(form);
+    EXPECT_NE(form.SidePanel.Minis[0].Title, nullptr);
+    EXPECT_NE(form.DiaryControls.Memo4, nullptr);
+  }
+  {
+    const auto started = Start();
+    started->form->BuildMiniLabels();
+    started->form->BuildDiaryViews();
+    early = renderModes(*started->form);
+  }
+  ASSERT_EQ(late.size(), early.size());
+  for (std::size_t i = 0; i < late.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(late[i] == early[i]);
   }
 }
 
