@@ -67,10 +67,10 @@ QLabel* NewYearsLine(QWidget* parent, const char* name, const QRect& geometry, T
   return line;
 }
 
-}  // namespace
-
 // Under the grid's row of mode buttons, left of the Moon's picture in the corner.
 constexpr int kDiaryWidth = 452;
+
+}  // namespace
 
 void OrganiserPart::BuildDiaryPanel() {
   TForm1& form = Form();
