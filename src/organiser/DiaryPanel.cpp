@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "organiser/DiaryViews.h"
@@ -70,6 +72,18 @@ QLabel* NewYearsLine(QWidget* parent, const char* name, const QRect& geometry, T
 // Under the grid's row of mode buttons, left of the Moon's picture in the corner.
 constexpr int kDiaryWidth = 452;
 
+// Controls made after the rest of the window come last in its Tab order: these go back to
+// their panel's place, after the controls made before it, as when the start made them.
+void TabInPanelsPlace(QWidget* panel, std::initializer_list<QWidget*> made) {
+  QWidget* before = panel->previousInFocusChain();
+  while (before != panel && before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
+  if (before == panel) return;
+  for (QWidget* control : made) {
+    QWidget::setTabOrder(before, control);
+    before = control;
+  }
+}
+
 }  // namespace
 
 void OrganiserPart::BuildDiaryPanel() {
@@ -124,6 +138,9 @@ void OrganiserPart::BuildDiaryViews() {
   QObject::connect(c.Memo4, &QPlainTextEdit::textChanged, &form, [&form] { form.RunGuarded([&form] { form.Memo4Change(); }); });
   QObject::connect(c.ToolButton53, &QToolButton::clicked, &form,
                    [&form] { form.RunGuarded([&form] { form.ToolButton53Click(); }); });
+  const std::array<QPlainTextEdit*, 7>& week = c.WeekMemos;
+  TabInPanelsPlace(c.Panel, {c.Memo4, c.TransMemo2, c.DayYearsLine, week[0], week[1], week[2], week[3], week[4], week[5],
+                             week[6], c.WeekYearsLine, c.ToolButton53});
   // As the mode and the date last shown left them.
   const int mode = form.Settings.Lx2003.CalendarViewMode;
   c.DayView->setVisible(mode == organiser::kDiaryDayMode);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextEdit>
 #include <QTemporaryDir>
@@ -348,6 +349,14 @@ TEST_F(StartupTest, TheSidePanelOpensInItsStoredModeFilledForToday) {
     EXPECT_TRUE(showing(memo)) << memo->objectName().toStdString();
     EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
   }
+  // Tab goes through the days' fields after the Today button and before the help button at
+  // the tabs' end, as in a window whose start made them.
+  QStringList tabbed;
+  for (QWidget* w = form->Button13->nextInFocusChain(); w != form->Button13 && tabbed.size() < 9;
+       w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form.get()) && w->isEnabled()) tabbed << w->objectName();
+  EXPECT_EQ(tabbed, (QStringList{"Memo5", "Memo6", "Memo7", "Memo8", "Memo9", "Memo10", "Memo11", "ToolButton53",
+                                 "HelpButton"}));
 }
 
 TEST_F(StartupTest, HiddenStartStaysInTheTrayUntilItsClickShowsTheWindow) {
