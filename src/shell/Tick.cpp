@@ -24,7 +24,6 @@
 #include "widgets/ChangedText.h"
 #include "widgets/FittedText.h"
 #include "widgets/TabSheets.h"
-#include "worldclock/CompareForm.h"
 #include "worldclock/DaylightRules.h"
 #include "worldclock/GlobeView.h"
 #include "worldclock/LocationMap.h"
@@ -133,12 +132,12 @@ void ShellPart::Timer1Timer() {
   if (windowAway) {
     Tick.PagesOwed = true;
     // The comparison window, up on its own, keeps its clocks going.
-    if (minuteTick && form.Form4 && form.Form4->isVisible()) TickWorldClocks(now);
+    if (minuteTick && form.CompareWindowUp()) TickWorldClocks(now);
   } else {
     TickPageSky(now, minuteTick, refreshTick);
   }
   // The sundial's shadow moves on while its page is up (and is drawn for the window's return).
-  if (minuteTick && !windowAway && form.PageControl1->ActivePageIndex() == kSundialPage) form.DrawSundial();
+  if (minuteTick && !windowAway && form.PageInView(kSundialPage)) form.DrawSundial();
   // 13.
   TickTray(now);
   Startup.LastTickTime = now.Value;
@@ -184,7 +183,7 @@ void ShellPart::CatchUpAwayPages() {
   TickSky(SkyBlock::SunToday, now, true, true);
   TickSky(SkyBlock::SunDetails, now, true, true);
   TickPageSky(now, true, true);
-  if (PageControl1 && PageControl1->ActivePageIndex() == kSundialPage) Form().DrawSundial();
+  if (Form().PageInView(kSundialPage)) Form().DrawSundial();
 }
 
 void ShellPart::PaceTicks() {

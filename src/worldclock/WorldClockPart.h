@@ -348,6 +348,8 @@ class WorldClockPart {
   // waits. Start-up catches up after the window is first drawn, a page as it comes up.
   void UpdateWorldWhenSeen();
   bool WorldLocationsSeen();
+  // The comparison window is up, on its own or beside the main window.
+  bool CompareWindowUp() const;
   // Runs the pair if the locations' half is waiting.
   void CatchUpWorldLocations();
   bool WorldLocationsWaiting = false;

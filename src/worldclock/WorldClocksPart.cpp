@@ -129,8 +129,10 @@ void WorldClockPart::UpdateWorldLocations() {
 bool WorldClockPart::WorldLocationsSeen() {
   TForm1& form = Form();
   return form.PageInView(TForm1::kClockFacesPage) || form.PageInView(TForm1::kLocationPage) ||
-         (Form4 && Form4->isVisible());
+         CompareWindowUp();
 }
+
+bool WorldClockPart::CompareWindowUp() const { return Form4 && Form4->isVisible(); }
 
 void WorldClockPart::UpdateWorldWhenSeen() {
   if (WorldLocationsSeen())
