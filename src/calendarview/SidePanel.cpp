@@ -156,9 +156,6 @@ void CalendarViewPart::BuildMiniLabels() {
       mini.Weeks[static_cast<size_t>(row)] = week;
     }
   }
-  // Children made in a panel already up show only when told to.
-  if (!side.Panel17->isHidden())
-    for (QLabel* label : side.Panel17->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->show();
 }
 
 void CalendarViewPart::CalcMiniCalendar() { FillMiniCalendars(!SidePanel.Panel17 || !SidePanel.Panel17->isHidden()); }
