@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "widgets/DrawnIcon.h"
 #include "widgets/ElidingComboBox.h"
 #include "widgets/NamedControl.h"
 #include "widgets/PictureBox.h"
@@ -30,7 +31,7 @@ using widgets::NewControl;
 enum class Icon { Menu, Globe, ZoomOut, ZoomIn, FullScreen, Normal, Cursor, City, Label };
 
 // The tool buttons' small pictures, drawn here so that the program ships no icon files.
-QIcon MapIcon(Icon icon) {
+QPixmap MapPicture(Icon icon) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -83,7 +84,7 @@ QIcon MapIcon(Icon icon) {
       p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
       break;
   }
-  return QIcon(pixmap);
+  return pixmap;
 }
 
 QToolButton* NewToolButton(QFrame* bar, const char* name, Icon icon, const QString& tip, bool checkable, int width) {
@@ -91,7 +92,7 @@ QToolButton* NewToolButton(QFrame* bar, const char* name, Icon icon, const QStri
   // walk the window's whole focus chain, twice.
   auto* button = new QToolButton;
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(MapIcon(icon));
+  button->setIcon(widgets::DrawnIcon([icon] { return MapPicture(icon); }));
   button->setIconSize(QSize(16, 16));
   button->setToolTip(tip);
   button->setCheckable(checkable);
