@@ -21,6 +21,7 @@
 #include "platform/XdgShell.h"
 #include "shell/OrlendaApplication.h"
 #include "shell/PicturesAhead.h"
+#include "shell/ProgramIcon.h"
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
   platform::QtEventLoopChoice eventLoop(argc, argv);
   OrlendaApplication app(argc, argv);
   eventLoop.Forget();
+  // The icon is drawn on another thread (shapes only, no text) while start-up goes on.
+  shell::DrawProgramIconAhead();
   // Anything from here on may measure a text.
   fontConfig.Wait();
   const platform::WorkAhead fontList = platform::FontListAhead();

@@ -1,6 +1,9 @@
 #include "shell/ProgramIcon.h"
 
 #include <array>
+#include <future>
+#include <system_error>
+#include <utility>
 
 #include <QImage>
 #include <QList>
@@ -74,18 +77,44 @@ QImage DrawIcon(int size, Sky sky = Sky::Night, bool awake = false) {
   return image;
 }
 
+constexpr int kIconSizes[] = {16, 22, 32, 48, 64};
+
+QList<QImage> DrawLook(Sky sky, bool awake) {
+  QList<QImage> images;
+  for (int size : kIconSizes) images << DrawIcon(size, sky, awake);
+  return images;
+}
+
+// The program's own look, drawn on another thread while the application starts.
+std::future<QList<QImage>>& ProgramLookAhead() {
+  static std::future<QList<QImage>> ahead;
+  return ahead;
+}
+
 QIcon IconOf(Sky sky, bool awake) {
   // Each look is drawn once a run: the window, the tray and the sky's changes ask again.
   static std::array<QList<QImage>, 6> drawn;
+  // The drawing ahead is taken (or waited for) before any other look is drawn here: the
+  // looks share the header's outline.
+  if (ProgramLookAhead().valid()) drawn[std::size_t(Sky::Night) * 2] = ProgramLookAhead().get();
   QList<QImage>& images = drawn[std::size_t(sky) * 2 + (awake ? 1 : 0)];
-  if (images.isEmpty())
-    for (int size : {16, 22, 32, 48, 64}) images << DrawIcon(size, sky, awake);
+  if (images.isEmpty()) images = DrawLook(sky, awake);
   QIcon icon;
   for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
 }  // namespace
+
+void DrawProgramIconAhead() {
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  try {
+    ProgramLookAhead() = std::async(std::launch::async, [] { return DrawLook(Sky::Night, false); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the icon is drawn when first asked for.
+  }
+}
 
 QIcon ProgramIcon() { return IconOf(Sky::Night, false); }
 
