@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 #include "calendarview/GridLabels.h"
 #include "calendarview/LabelUpdates.h"
@@ -186,32 +188,63 @@ void CalendarViewPart::OldCalDisplay(const calendar::TMonthGrid& grid, const cal
   ShowGrid(MainGrid, grid, &weeks, Form().Settings.Lx600.SundayFirst);
 }
 
+namespace {
+
+// Fills a grid now when its page is in view; else keeps the fill, the last one replacing any
+// earlier, for the page's coming up.
+void FillWhenInView(bool inView, std::function<void()>& waiting, std::function<void()> fill) {
+  if (inView) {
+    waiting = nullptr;
+    fill();
+  } else {
+    waiting = std::move(fill);
+  }
+}
+
+void RunWaiting(std::function<void()>& waiting) {
+  if (waiting) std::exchange(waiting, nullptr)();
+}
+
+}  // namespace
+
 void CalendarViewPart::NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks) {
-  ShowGrid(SecondGrid, grid, &weeks, Form().Settings.Lx600.SundayFirst);
+  FillWhenInView(Form().PageInView(TForm1::kCompactPage), SecondGridWaiting,
+                 [this, grid, weeks, sundayFirst = Form().Settings.Lx600.SundayFirst] {
+                   ShowGrid(SecondGrid, grid, &weeks, sundayFirst);
+                 });
 }
 
 void CalendarViewPart::JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks) {
   const calendar::TWeekNumbers shownWeeks =
       calendarview::ChangeoverWeekRows(Calendar.Reform1752, JulianYear, JulianMonth, weeks);
+  CatchUpGrids();
   ShowGrid(SecondGrid, grid, &shownWeeks, Form().Settings.Lx600.SundayFirst);
 }
 
 void CalendarViewPart::PrefCalDisplay() {
-  ShowGrid(PreviewGrid, Shown.MonthGrid, nullptr, false);
-  // The preview has no markers behind it: the chosen day (white) and today (navy) get the
-  // markers' colours as their own background, so that they stay readable on the white grid.
-  for (int cell = 1; cell <= 42; ++cell) {
-    QLabel* label = PreviewGrid.Cells[static_cast<size_t>(cell - 1)];
-    const int colour = Shown.MonthGrid[cell].Colour;
-    const bool marked = colour == calendarview::kCellWhite || colour == calendarview::kCellNavy;
-    if (marked) {
-      QPalette palette = label->palette();
-      palette.setColor(QPalette::Window, colour == calendarview::kCellWhite ? calendarview::kChosenDayFill
-                                                                           : calendarview::kTodayFill);
-      label->setPalette(palette);
+  // The preview keeps the month of the display that refreshed it.
+  FillWhenInView(Form().PageInView(TForm1::kPreferencesPage), PreviewGridWaiting, [this, grid = Shown.MonthGrid] {
+    ShowGrid(PreviewGrid, grid, nullptr, false);
+    // The preview has no markers behind it: the chosen day (white) and today (navy) get the
+    // markers' colours as their own background, so that they stay readable on the white grid.
+    for (int cell = 1; cell <= 42; ++cell) {
+      QLabel* label = PreviewGrid.Cells[static_cast<size_t>(cell - 1)];
+      const int colour = grid[cell].Colour;
+      const bool marked = colour == calendarview::kCellWhite || colour == calendarview::kCellNavy;
+      if (marked) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colour == calendarview::kCellWhite ? calendarview::kChosenDayFill
+                                                                             : calendarview::kTodayFill);
+        label->setPalette(palette);
+      }
+      label->setAutoFillBackground(marked);
     }
-    label->setAutoFillBackground(marked);
-  }
+  });
+}
+
+void CalendarViewPart::CatchUpGrids(std::optional<int> page) {
+  if (!page || *page == TForm1::kCompactPage) RunWaiting(SecondGridWaiting);
+  if (!page || *page == TForm1::kPreferencesPage) RunWaiting(PreviewGridWaiting);
 }
 
 void CalendarViewPart::DayCellMouseDown(int cell, Qt::MouseButton button) {

@@ -6,6 +6,7 @@
 #include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "calendar/CalendarRules.h"
@@ -123,6 +124,8 @@ class CalendarViewPart {
   // The Preferences page (PreferencesPreview.cpp): the week-start option and the preview grid.
   QCheckBox* SunMonCheckBox = nullptr;
   TGridLabels PreviewGrid;
+  // The fills of the second grid and the preview that wait for their page.
+  std::function<void()> SecondGridWaiting, PreviewGridWaiting;
 
   // The one road of a shown date: takes DateTimePicker1's date (its time of day dropped) as
   // the chosen date and rebuilds everything on the tab that depends on it.
@@ -188,10 +191,15 @@ class CalendarViewPart {
   // numbers beside the rows for Monday-first weeks. OldCalDisplay fills the main grid,
   // NewCalDisplay the second grid, JulCalDisplay the second grid in the old-style view (fixed
   // week rows around the calendar change), PrefCalDisplay the preview grid from Shown.MonthGrid.
+  // The second grid and the preview are filled as their page comes up: while another page is
+  // in view, what the display would show them waits (CatchUpGrids).
   void OldCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void PrefCalDisplay();
+  // Fills what waits for `page`, now in view; without a page, all that waits, before anything
+  // else writes to those grids' labels.
+  void CatchUpGrids(std::optional<int> page = std::nullopt);
 
   // A button pressed on day cell `cell` (0 to 41) of the main grid (Label21MouseDown to
   // Label244MouseDown): the right button returns to today, another shows the cell's day when

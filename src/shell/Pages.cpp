@@ -292,6 +292,7 @@ void BuildPageControls(TForm1& form) {
       shell::ShowLatePictures(form, page);
       form.CatchUpClockTexts();
       form.CatchUpSkyPage(page);
+      form.CatchUpGrids(page);
       if (form.WorldLocationsSeen()) form.CatchUpWorldLocations();
     });
     if (page == TForm1::kOnThisDayPage) form.ShowQuoteMoveIcons();

@@ -48,9 +48,13 @@ class ShowDateRoad : public CalendarPageTest {
 
 TEST_F(ShowDateRoad, FillsBothGridsAndTheirHeaders) {
   form->EnsureCatalogPage();  // its month box follows the road
+  Show(QDate(2008, 5, 20));
   Show(QDate(2009, 2, 1));  // a Sunday
   const auto& main = form->MainGrid;
   const auto& second = form->SecondGrid;
+  // The compact page's grid waits for its page, and then shows the last month the road showed.
+  EXPECT_EQ(second.Cells[6]->text(), "");
+  form->PageControl1->SetActivePageIndex(TForm1::kCompactPage);
   // Monday first: 26 to 31 January, the 1st in cell 7.
   EXPECT_EQ(main.Cells[0]->objectName(), "Label21");
   EXPECT_EQ(main.Cells[0]->text(), "26");
@@ -220,11 +224,18 @@ TEST_F(ShowDateRoad, TheDiaryDayButtonWorksFor2000To2010) {
 }
 
 TEST_F(ShowDateRoad, RedrawsThePreviewOnlyWhenAsked) {
+  form->PageControl1->SetActivePageIndex(TForm1::kPreferencesPage);
   Show(QDate(2012, 3, 1));
   EXPECT_EQ(form->PreviewGrid.Cells[0]->text(), "");
+  // Asked for on another page, the preview waits for its own, with the month of the road that
+  // asked: a later month shown meanwhile does not change it.
+  form->PageControl1->SetActivePageIndex(TForm1::kCalendarPage);
   form->RefreshPreview = true;
   Show(QDate(2012, 3, 2));
   EXPECT_FALSE(form->RefreshPreview);
+  Show(QDate(2012, 8, 3));
+  EXPECT_EQ(form->PreviewGrid.Cells[0]->text(), "");
+  form->PageControl1->SetActivePageIndex(TForm1::kPreferencesPage);
   EXPECT_EQ(form->PreviewGrid.Cells[0]->objectName(), "Label283");
   EXPECT_EQ(form->PreviewGrid.Cells[0]->text(), "27");
   EXPECT_EQ(form->PreviewGrid.Cells[41]->objectName(), "Label340");
@@ -352,9 +363,12 @@ TEST_F(DayCells, AHeadersRightClickSwitchesTheWeekStart) {
   EXPECT_EQ(form->MainGrid.Headers[0]->text(), "Su");
   EXPECT_EQ(form->PreviewGrid.Headers[0]->text(), "Su");
   for (QLabel* week : form->MainGrid.Weeks) EXPECT_EQ(week->text(), "");
+  form->PageControl1->SetActivePageIndex(TForm1::kCompactPage);
+  EXPECT_EQ(form->SecondGrid.Cells[0]->text(), "26");
   for (QLabel* week : form->SecondGrid.Weeks) EXPECT_EQ(week->text(), "");
   // The option's own step returns to today, and the preview shows today's month.
   EXPECT_EQ(Shown(), QDate(2012, 3, 14));
+  form->PageControl1->SetActivePageIndex(TForm1::kPreferencesPage);
   EXPECT_EQ(form->PreviewGrid.Cells[0]->text(), "26");
   Press(form->SecondGrid.Headers[0], Qt::RightButton);
   EXPECT_FALSE(form->Settings.Lx600.SundayFirst);
