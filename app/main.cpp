@@ -32,11 +32,10 @@ int main(int argc, char* argv[]) {
   platform::QtEventLoopChoice eventLoop(argc, argv);
   OrlendaApplication app(argc, argv);
   eventLoop.Forget();
-  // The icon is drawn on another thread (shapes only, no text) while start-up goes on.
-  shell::DrawProgramIconAhead();
   // Anything from here on may measure a text.
   fontConfig.Wait();
-  const platform::WorkAhead fontList = platform::FontListAhead();
+  // The font list's thread then draws the program's icon.
+  const platform::WorkAhead fontList = platform::FontListAhead(shell::ProgramIconDrawing());
   // The session bus is connected on a thread of its own while the window is made. Nothing
   // knows this program on the bus before its tray icon shows, so no call comes in that the
   // event loop should have held back. The heap is faulted in after the connection, which forks

@@ -217,7 +217,7 @@ void CalendarViewPart::NewCalDisplay(const calendar::TMonthGrid& grid, const cal
 void CalendarViewPart::JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks) {
   const calendar::TWeekNumbers shownWeeks =
       calendarview::ChangeoverWeekRows(Calendar.Reform1752, JulianYear, JulianMonth, weeks);
-  CatchUpGrids();
+  CatchUpGrids(TForm1::kCompactPage);
   ShowGrid(SecondGrid, grid, &shownWeeks, Form().Settings.Lx600.SundayFirst);
 }
 
@@ -242,9 +242,9 @@ void CalendarViewPart::PrefCalDisplay() {
   });
 }
 
-void CalendarViewPart::CatchUpGrids(std::optional<int> page) {
-  if (!page || *page == TForm1::kCompactPage) RunWaiting(SecondGridWaiting);
-  if (!page || *page == TForm1::kPreferencesPage) RunWaiting(PreviewGridWaiting);
+void CalendarViewPart::CatchUpGrids(int page) {
+  if (page == TForm1::kCompactPage) RunWaiting(SecondGridWaiting);
+  if (page == TForm1::kPreferencesPage) RunWaiting(PreviewGridWaiting);
 }
 
 void CalendarViewPart::DayCellMouseDown(int cell, Qt::MouseButton button) {

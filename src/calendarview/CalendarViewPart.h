@@ -197,9 +197,9 @@ class CalendarViewPart {
   void NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void PrefCalDisplay();
-  // Fills what waits for `page`, now in view; without a page, all that waits, before anything
-  // else writes to those grids' labels.
-  void CatchUpGrids(std::optional<int> page = std::nullopt);
+  // Fills what waits for `page`: as the page comes into view, and before anything else writes
+  // to its grid's labels.
+  void CatchUpGrids(int page);
 
   // A button pressed on day cell `cell` (0 to 41) of the main grid (Label21MouseDown to
   // Label244MouseDown): the right button returns to today, another shows the cell's day when

@@ -165,7 +165,7 @@ void CalendarViewPart::RootJulianCal(int month, int year) {
 
 void CalendarViewPart::CleanJulCalendar(int cell) {
   if (cell < 1 || cell > 42 || JulianGrid[cell].Colour == calendar::kCellSilver) return;
-  CatchUpGrids();
+  CatchUpGrids(TForm1::kCompactPage);
   SetFontColour(SecondGrid.Cells[static_cast<size_t>(cell - 1)],
                 calendarview::WeekdayColourOfColumn((cell - 1) % 7 + 1, Form().Settings.Lx600.SundayFirst));
 }

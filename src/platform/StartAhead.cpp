@@ -44,12 +44,13 @@ WorkAhead FontConfigAhead() {
   return WorkAhead([] { FcInit(); });
 }
 
-WorkAhead FontListAhead() {
-  return WorkAhead([] {
+WorkAhead FontListAhead(std::function<void()> then) {
+  return WorkAhead([then = std::move(then)] {
     (void)QFontDatabase::families();
     // Loading the application's font once also keeps its stand-ins in the shared list; the
     // font itself stays with this thread.
     (void)QFontMetrics(QGuiApplication::font()).height();
+    if (then) then();
   });
 }
 

@@ -36,8 +36,9 @@ WorkAhead FontConfigAhead();
 // font fontconfig knows, asked for and entered one by one), and the fonts that stand in for
 // the application's font where it lacks a character. The list is the process's, not a
 // thread's, and is made once whoever asks first, so it is made here while the main thread
-// goes on to make the window. Needs the application object.
-WorkAhead FontListAhead();
+// goes on to make the window. Needs the application object. `then` runs on the same thread
+// once the list is made.
+WorkAhead FontListAhead(std::function<void()> then = {});
 
 // The connection to the session bus, which the first change of a control's text asks for
 // (Qt's accessibility bridge) and the main thread would otherwise wait for while it makes the

@@ -1,9 +1,9 @@
 #include "shell/ProgramIcon.h"
 
 #include <array>
+#include <exception>
 #include <future>
-#include <system_error>
-#include <utility>
+#include <memory>
 
 #include <QImage>
 #include <QList>
@@ -96,7 +96,13 @@ QIcon IconOf(Sky sky, bool awake) {
   static std::array<QList<QImage>, 6> drawn;
   // The drawing ahead is taken (or waited for) before any other look is drawn here: the
   // looks share the header's outline.
-  if (ProgramLookAhead().valid()) drawn[std::size_t(Sky::Night) * 2] = ProgramLookAhead().get();
+  if (ProgramLookAhead().valid()) {
+    try {
+      drawn[std::size_t(Sky::Night) * 2] = ProgramLookAhead().get();
+    } catch (const std::future_error&) {
+      // The drawing never ran (no thread for it): drawn below.
+    }
+  }
   QList<QImage>& images = drawn[std::size_t(sky) * 2 + (awake ? 1 : 0)];
   if (images.isEmpty()) images = DrawLook(sky, awake);
   QIcon icon;
@@ -106,14 +112,16 @@ QIcon IconOf(Sky sky, bool awake) {
 
 }  // namespace
 
-void DrawProgramIconAhead() {
-  static bool started = false;
-  if (std::exchange(started, true)) return;
-  try {
-    ProgramLookAhead() = std::async(std::launch::async, [] { return DrawLook(Sky::Night, false); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the icon is drawn when first asked for.
-  }
+std::function<void()> ProgramIconDrawing() {
+  auto pictures = std::make_shared<std::promise<QList<QImage>>>();
+  ProgramLookAhead() = pictures->get_future();
+  return [pictures] {
+    try {
+      pictures->set_value(DrawLook(Sky::Night, false));
+    } catch (...) {
+      pictures->set_exception(std::current_exception());
+    }
+  };
 }
 
 QIcon ProgramIcon() { return IconOf(Sky::Night, false); }
