@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
-#include <functional>
 #include <utility>
 
 #include "calendarview/GridLabels.h"
@@ -133,7 +132,7 @@ void CalendarViewPart::DateTimePicker1Change() {
   Shape44->setVisible(shown.TodayMarkersVisible);
   // 13.
   OldCalDisplay(Shown.MonthGrid, Shown.WeekNumbers);
-  NewCalDisplay(Shown.MonthGrid, Shown.WeekNumbers);
+  NewCalDisplay();
   if (RefreshPreview) {
     PrefCalDisplay();
     RefreshPreview = false;
@@ -190,28 +189,29 @@ void CalendarViewPart::OldCalDisplay(const calendar::TMonthGrid& grid, const cal
 
 namespace {
 
-// Fills a grid now when its page is in view; else keeps the fill, the last one replacing any
-// earlier, for the page's coming up.
-void FillWhenInView(bool inView, std::function<void()>& waiting, std::function<void()> fill) {
-  if (inView) {
-    waiting = nullptr;
-    fill();
-  } else {
-    waiting = std::move(fill);
+// The preview has no markers behind it: the chosen day (white) and today (navy) get the
+// markers' colours as their own background, so that they stay readable on the white grid.
+void ShowPreviewGrid(CalendarViewPart::TGridLabels& labels, const calendar::TMonthGrid& grid) {
+  ShowGrid(labels, grid, nullptr, false);
+  for (int cell = 1; cell <= 42; ++cell) {
+    QLabel* label = labels.Cells[static_cast<size_t>(cell - 1)];
+    const int colour = grid[cell].Colour;
+    const bool marked = colour == calendarview::kCellWhite || colour == calendarview::kCellNavy;
+    if (marked) {
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::Window, colour == calendarview::kCellWhite ? calendarview::kChosenDayFill
+                                                                           : calendarview::kTodayFill);
+      label->setPalette(palette);
+    }
+    label->setAutoFillBackground(marked);
   }
-}
-
-void RunWaiting(std::function<void()>& waiting) {
-  if (waiting) std::exchange(waiting, nullptr)();
 }
 
 }  // namespace
 
-void CalendarViewPart::NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks) {
-  FillWhenInView(Form().PageInView(TForm1::kCompactPage), SecondGridWaiting,
-                 [this, grid, weeks, sundayFirst = Form().Settings.Lx600.SundayFirst] {
-                   ShowGrid(SecondGrid, grid, &weeks, sundayFirst);
-                 });
+void CalendarViewPart::NewCalDisplay() {
+  SecondGridOwed = true;
+  if (Form().PageInView(TForm1::kCompactPage)) CatchUpGrids(TForm1::kCompactPage);
 }
 
 void CalendarViewPart::JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks) {
@@ -222,29 +222,24 @@ void CalendarViewPart::JulCalDisplay(const calendar::TMonthGrid& grid, const cal
 }
 
 void CalendarViewPart::PrefCalDisplay() {
-  // The preview keeps the month of the display that refreshed it.
-  FillWhenInView(Form().PageInView(TForm1::kPreferencesPage), PreviewGridWaiting, [this, grid = Shown.MonthGrid] {
-    ShowGrid(PreviewGrid, grid, nullptr, false);
-    // The preview has no markers behind it: the chosen day (white) and today (navy) get the
-    // markers' colours as their own background, so that they stay readable on the white grid.
-    for (int cell = 1; cell <= 42; ++cell) {
-      QLabel* label = PreviewGrid.Cells[static_cast<size_t>(cell - 1)];
-      const int colour = grid[cell].Colour;
-      const bool marked = colour == calendarview::kCellWhite || colour == calendarview::kCellNavy;
-      if (marked) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, colour == calendarview::kCellWhite ? calendarview::kChosenDayFill
-                                                                             : calendarview::kTodayFill);
-        label->setPalette(palette);
-      }
-      label->setAutoFillBackground(marked);
-    }
-  });
+  if (Form().PageInView(TForm1::kPreferencesPage)) {
+    PreviewGridWaiting.reset();
+    ShowPreviewGrid(PreviewGrid, Shown.MonthGrid);
+  } else {
+    // The preview keeps the month of the display that refreshed it.
+    PreviewGridWaiting = Shown.MonthGrid;
+  }
 }
 
 void CalendarViewPart::CatchUpGrids(int page) {
-  if (page == TForm1::kCompactPage) RunWaiting(SecondGridWaiting);
-  if (page == TForm1::kPreferencesPage) RunWaiting(PreviewGridWaiting);
+  // The second grid shows the month the date's road last set; the week start changes only
+  // with a road.
+  if (page == TForm1::kCompactPage && std::exchange(SecondGridOwed, false))
+    ShowGrid(SecondGrid, Shown.MonthGrid, &Shown.WeekNumbers, Form().Settings.Lx600.SundayFirst);
+  if (page == TForm1::kPreferencesPage && PreviewGridWaiting) {
+    ShowPreviewGrid(PreviewGrid, *PreviewGridWaiting);
+    PreviewGridWaiting.reset();
+  }
 }
 
 void CalendarViewPart::DayCellMouseDown(int cell, Qt::MouseButton button) {

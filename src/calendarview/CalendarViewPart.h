@@ -6,7 +6,6 @@
 #include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "calendar/CalendarRules.h"
@@ -124,8 +123,10 @@ class CalendarViewPart {
   // The Preferences page (PreferencesPreview.cpp): the week-start option and the preview grid.
   QCheckBox* SunMonCheckBox = nullptr;
   TGridLabels PreviewGrid;
-  // The fills of the second grid and the preview that wait for their page.
-  std::function<void()> SecondGridWaiting, PreviewGridWaiting;
+  // What waits for the second grid's and the preview's page: the second grid's fill from
+  // Shown, and the month the preview was last asked to show.
+  bool SecondGridOwed = false;
+  std::optional<calendar::TMonthGrid> PreviewGridWaiting;
 
   // The one road of a shown date: takes DateTimePicker1's date (its time of day dropped) as
   // the chosen date and rebuilds everything on the tab that depends on it.
@@ -189,12 +190,13 @@ class CalendarViewPart {
   // The month grids as the labels show them: caption and font colour of every cell, the
   // arrow cursor on the neighbouring months' days and the hand on the others, the week
   // numbers beside the rows for Monday-first weeks. OldCalDisplay fills the main grid,
-  // NewCalDisplay the second grid, JulCalDisplay the second grid in the old-style view (fixed
-  // week rows around the calendar change), PrefCalDisplay the preview grid from Shown.MonthGrid.
+  // NewCalDisplay the second grid from Shown, JulCalDisplay the second grid in the old-style
+  // view (fixed week rows around the calendar change), PrefCalDisplay the preview grid from
+  // Shown.MonthGrid.
   // The second grid and the preview are filled as their page comes up: while another page is
   // in view, what the display would show them waits (CatchUpGrids).
   void OldCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
-  void NewCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
+  void NewCalDisplay();
   void JulCalDisplay(const calendar::TMonthGrid& grid, const calendar::TWeekNumbers& weeks);
   void PrefCalDisplay();
   // Fills what waits for `page`: as the page comes into view, and before anything else writes
