@@ -25,6 +25,8 @@
 #include "shell/TForm1.h"
 
 int main(int argc, char* argv[]) {
+  // Before any thread: it may set the environment.
+  platform::NoBusLaunchThatCannotRun();
   // The heap the window's making grows into, faulted in on another thread (see below).
   const platform::HeapAhead heap(5 << 20);
   // fontconfig starts on a thread of its own while the application connects to the display.

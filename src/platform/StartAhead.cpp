@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,41 @@ WorkAhead::~WorkAhead() { Wait(); }
 
 void WorkAhead::Wait() {
   if (thread_.joinable()) thread_.join();
+}
+
+bool NoSessionBusToFind(const SessionBusClues& clues, const std::function<bool(const std::string&)>& exists,
+                        const std::function<bool(const std::string&)>& runnable) {
+  if (clues.address) return false;
+  if (clues.runtimeFolder && !clues.runtimeFolder->empty() && exists(*clues.runtimeFolder + "/bus")) return false;
+  if (runnable("/usr/bin/dbus-launch")) return false;
+  // The search path as a program started by name is looked for: without one, the system's
+  // default; an empty entry is the current folder.
+  const std::string path = clues.searchPath.value_or("/bin:/usr/bin");
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t to = std::min(path.find(':', from), path.size());
+    const std::string folder = to > from ? path.substr(from, to - from) : std::string(".");
+    if (runnable(folder + "/dbus-launch")) return false;
+    if (to == path.size()) return true;
+    from = to + 1;
+  }
+}
+
+void NoBusLaunchThatCannotRun() {
+  const auto variable = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const SessionBusClues clues{variable("DBUS_SESSION_BUS_ADDRESS"), variable("XDG_RUNTIME_DIR"), variable("PATH")};
+  const auto exists = [](const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+  };
+  const auto runnable = [](const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+  };
+  if (NoSessionBusToFind(clues, exists, runnable)) ::setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBusAddress, 0);
 }
 
 WorkAhead FontConfigAhead() {

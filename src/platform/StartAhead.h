@@ -4,6 +4,8 @@
 // first needed.
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -45,6 +47,31 @@ WorkAhead FontListAhead(std::function<void()> then = {});
 // window. Made after the application object; a later asker waits for it or finds it made.
 // `then` runs on the same thread once the connection is made or has failed.
 WorkAhead SessionBusAhead(std::function<void()> then = {});
+
+// Where the session's bus would be found, as the bus library looks for it: the address the
+// session gives, else the bus in the user's runtime folder, else one that dbus-launch starts
+// (the library runs it from its own folder, /usr/bin, then from the search path).
+struct SessionBusClues {
+  std::optional<std::string> address;        // DBUS_SESSION_BUS_ADDRESS
+  std::optional<std::string> runtimeFolder;  // XDG_RUNTIME_DIR
+  std::optional<std::string> searchPath;     // PATH
+};
+
+// Whether no session bus can be found: no address, no bus in the runtime folder and no
+// dbus-launch to start one. `exists` and `runnable` ask the file system about a path.
+bool NoSessionBusToFind(const SessionBusClues& clues, const std::function<bool(const std::string&)>& exists,
+                        const std::function<bool(const std::string&)>& runnable);
+
+// The address given when no session bus can be found: one that fails at once.
+inline constexpr const char* kNoSessionBusAddress = "unix:path=/dev/null/no-session-bus";
+
+// When no session bus can be found, says so to the bus library before anything connects: it
+// would otherwise fork the program to try dbus-launch, which is not there. The fork only fails,
+// but it write-protects every page the program has while the window is being made, and each
+// first write to one faults again (tens of milliseconds of a start). The library, and the
+// programs started from this one, then fail at once where they would have failed after the
+// fork. Changes the environment: for the start of main, before any other thread runs.
+void NoBusLaunchThatCannotRun();
 
 // The main thread's heap for the making of the window, laid out in one piece at the start and
 // written to ahead by another thread. The first write to each new page of memory costs a fault

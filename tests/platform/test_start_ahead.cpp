@@ -3,11 +3,14 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 // main returns before it waits when a later start hands its command line over: the thread
@@ -34,6 +37,50 @@ TEST(WorkAhead, FontConfigIsReadyOnceWaitedFor) {
   const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
   ASSERT_NE(fonts, nullptr);
   EXPECT_GT(fonts->nfont, 0);
+}
+
+// The bus library forks to try dbus-launch only when it finds no bus any other way; "no bus" is
+// said in its place only where that try could not start one either.
+TEST(SessionBus, NoBusToFindOnlyWhenNothingCouldGiveOne) {
+  struct Case {
+    const char* what;
+    platform::SessionBusClues clues;
+    std::set<std::string> files;  // every file there is runnable
+    bool noBus;
+  };
+  const std::optional<std::string> none;
+  const Case cases[] = {
+      {"an address given", {"unix:path=/run/user/1000/bus", none, "/usr/bin"}, {}, false},
+      {"an empty address given", {"", none, "/usr/bin"}, {}, false},
+      {"a bus in the runtime folder", {none, "/run/user/1000", "/usr/bin"}, {"/run/user/1000/bus"}, false},
+      {"a runtime folder without a bus", {none, "/run/user/1000", "/usr/bin:/bin"}, {}, true},
+      {"dbus-launch in the library's folder", {none, none, "/opt/bin"}, {"/usr/bin/dbus-launch"}, false},
+      {"dbus-launch on the search path", {none, none, "/usr/bin:/opt/dbus/bin"}, {"/opt/dbus/bin/dbus-launch"}, false},
+      {"no search path: the default one", {none, none, none}, {"/bin/dbus-launch"}, false},
+      {"no search path, dbus-launch elsewhere", {none, none, none}, {"/opt/dbus/bin/dbus-launch"}, true},
+      {"an empty entry is the current folder", {none, none, "/opt/bin::/sbin"}, {"./dbus-launch"}, false},
+      {"nothing anywhere", {none, none, "/usr/local/bin:/usr/bin:/bin"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    const auto there = [&c](const std::string& path) { return c.files.count(path) > 0; };
+    EXPECT_EQ(platform::NoSessionBusToFind(c.clues, there, there), c.noBus) << c.what;
+  }
+}
+
+// A session that names its bus keeps it; the address said in place of none fails at once.
+TEST(SessionBus, AGivenAddressIsKept) {
+  const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::string kept = before ? before : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
+  platform::NoBusLaunchThatCannotRun();
+  EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+  if (before)
+    setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  struct stat info {};
+  EXPECT_NE(stat("/dev/null/no-session-bus", &info), 0);
+  EXPECT_EQ(std::string(platform::kNoSessionBusAddress), "unix:path=/dev/null/no-session-bus");
 }
 
 namespace {
