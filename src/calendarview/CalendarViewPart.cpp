@@ -222,13 +222,9 @@ void CalendarViewPart::JulCalDisplay(const calendar::TMonthGrid& grid, const cal
 }
 
 void CalendarViewPart::PrefCalDisplay() {
-  if (Form().PageInView(TForm1::kPreferencesPage)) {
-    PreviewGridWaiting.reset();
-    ShowPreviewGrid(PreviewGrid, Shown.MonthGrid);
-  } else {
-    // The preview keeps the month of the display that refreshed it.
-    PreviewGridWaiting = Shown.MonthGrid;
-  }
+  // The preview keeps the month of the display that refreshed it.
+  PreviewGridWaiting = Shown.MonthGrid;
+  if (Form().PageInView(TForm1::kPreferencesPage)) CatchUpGrids(TForm1::kPreferencesPage);
 }
 
 void CalendarViewPart::CatchUpGrids(int page) {
