@@ -66,18 +66,23 @@ void SteadyTick(benchmark::State& state, bool shown) {
     window.form->Timer1Timer();
     if (shown) QApplication::processEvents();
   }
-  long long ticks = 0, tickAllocations = 0;
+  long long ticks = 0, tickAllocations = 0, paintAllocations = 0;
   for (auto _ : state) {
     window.clock.now = moments[std::size_t(second = second % 59 + 1)];
     const long long before = allocations.load();
     window.form->Timer1Timer();
-    tickAllocations += allocations.load() - before;
+    const long long ticked = allocations.load();
+    tickAllocations += ticked - before;
     // Shown, the tick is done when its new texts are on the screen: the paints it asked for
-    // run in the event loop (the toolkit's, whose allocations are not the tick's).
-    if (shown) QApplication::processEvents();
+    // run in the event loop. Their allocations are counted apart, most being the toolkit's.
+    if (shown) {
+      QApplication::processEvents();
+      paintAllocations += allocations.load() - ticked;
+    }
     ++ticks;
   }
   state.counters["allocs_per_tick"] = double(tickAllocations) / double(ticks);
+  if (shown) state.counters["allocs_per_paint"] = double(paintAllocations) / double(ticks);
 }
 
 void BM_SteadyTickInTheTray(benchmark::State& state) { SteadyTick(state, false); }

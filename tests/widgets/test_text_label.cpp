@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +117,13 @@ TEST(TextLabel, LeavesToQLabelWhatItCannotMatch) {
          QPixmap p(4, 4);
          p.fill(Qt::red);
          l.setPixmap(p);
+       },
+       [](TextLabel& l) { l.setText(QStringLiteral("Set: 3:52 pm")); }},
+      {"a drawn picture",
+       [](TextLabel& l) {
+         QPicture p;
+         QPainter(&p).drawLine(0, 0, 3, 3);
+         l.setPicture(p);
        },
        [](TextLabel& l) { l.setText(QStringLiteral("Set: 3:52 pm")); }},
   };
