@@ -98,9 +98,9 @@ bool TextLabel::KeepsItsLine() const {
   // QPainter lines up the strokes of underlined text across the fonts of a line.
   const QFont& drawn = font();
   if (drawn.underline() || drawn.strikeOut() || drawn.overline()) return false;
-  // A label holds one content: setting a text clears its pixmap, picture or movie. Only an
-  // empty text may stand beside one, and only then is it looked for (the picture is handed
-  // out as a copy, which a paint of every label would otherwise make).
+  // A label holds one content: setting a text clears its pixmap, picture or movie, and setting
+  // one of those clears the text. So only a label without a text is asked for them (the
+  // picture is handed out as a copy, which a paint of every label would otherwise make).
   const QString& shown = text();
   if (shown.isEmpty() && (!pixmap().isNull() || !picture().isNull() || movie())) return false;
   // A style sheet anywhere above gives the label a style of its own, with its own palette.
